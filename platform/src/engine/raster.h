@@ -1,0 +1,52 @@
+#pragma once
+// raster.h - the engine's software raster operation, shared by EngBitBlt, EngCopyBits, EngStretchBlt and
+// EngStretchBltROP: every pixel of a destination rectangle (inside the clip) becomes the ROP3 of the pattern,
+// the translated source pixel and the destination pixel, the ROP3 chosen per pixel by the mask (ROP4: the low
+// byte where the mask is 1, the high byte where it is 0).
+
+#include <vector>
+#include "win/winddi.h"
+
+namespace platform::engine {
+
+// ROP3 of values: bit (p << 2 | s << 1 | d) of rop3 is the result bit for those input bits.
+inline ULONG ApplyRop3(BYTE rop3, ULONG p, ULONG s, ULONG d)
+{
+    ULONG result = 0;
+    for (int i = 0; i < 8; ++i) {
+        if ((rop3 >> i) & 1)
+            result |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    }
+    return result;
+}
+
+inline bool Rop3UsesSource(BYTE rop3) { return ((rop3 >> 2) & 0x33) != (rop3 & 0x33); }
+inline bool Rop3UsesPattern(BYTE rop3) { return ((rop3 >> 4) & 0x0F) != (rop3 & 0x0F); }
+
+struct RasterJob {
+    SURFOBJ* dest = nullptr;
+    RECTL destRect = {};             // well ordered, right and bottom exclusive
+    CLIPOBJ* clip = nullptr;
+    ROP4 rop4 = 0xCCCC;
+    // Source: per destination column and row the source column and row, -1 where the source has no pixel.
+    SURFOBJ* source = nullptr;
+    XLATEOBJ* xlate = nullptr;
+    std::vector<LONG> sourceX;
+    std::vector<LONG> sourceY;
+    // Mask (one bit per pixel), addressed the same way.
+    SURFOBJ* mask = nullptr;
+    std::vector<LONG> maskX;
+    std::vector<LONG> maskY;
+    // Pattern: a brush and the destination point where the pattern's (0, 0) falls.
+    BRUSHOBJ* brush = nullptr;
+    POINTL brushOrigin = {0, 0};
+};
+
+// Runs the job; FALSE with ERROR_INVALID_PARAMETER when the destination has no bits, a source, mask or
+// pattern the ROP4 needs is missing or unreadable, or the clip cannot be read.
+BOOL RunRasterJob(RasterJob& job);
+
+// The intersection of r with the surface's own rectangle.
+RECTL ClipToSurface(const RECTL& r, const SURFOBJ* pso);
+
+} // namespace platform::engine
