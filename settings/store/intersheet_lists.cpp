@@ -1,5 +1,6 @@
 // intersheet_lists.cpp - the InterSheet list group: allocation, copies, defaults, fields and registry walks.
 #include "settings/store/intersheet_lists.h"
+#include "settings/paper/feature_ids.h"
 #include "settings/paper/feature_query.h"
 #include "settings/paper/feature_table.h"
 #include "settings/base/global_memory.h"
@@ -12,15 +13,6 @@
 
 #include <cstring>
 #include <iterator>
-
-// Option-table features whose defaults a new list takes.
-constexpr WORD kFeatureMixplex = 124;
-constexpr WORD kFeatureTabPaperSize = 154;
-constexpr WORD kFeatureTabIndexNum = 155;
-constexpr WORD kFeatureTabTopMargin = 220;
-constexpr WORD kFeatureTabBottomMargin = 221;
-constexpr WORD kFeatureTabIndexSpace = 222;
-constexpr WORD kFeatureTabTextPosition = 223;
 
 static bool IsEnabled()
 {
