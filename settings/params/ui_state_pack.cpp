@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr DWORD kFeatureSlotBytes = sizeof(WORD);
+constexpr DWORD kSlotBytesPerFeature = sizeof(WORD);
 
 struct SlotShape {
     DWORD cbSlot;   // 0: no slot
@@ -32,7 +32,7 @@ static SlotShape GetSlotShape(UI_STATE* pState, const UIPARAM_RUN_ROW& row)
     if (row.pfnBind == nullptr)
         return { 0, 0 };
     if (row.wFeature != kNoFeature && IsFeatureBackedKind(row.dwKind))
-        return { kFeatureSlotBytes, kTypeI16 };
+        return { kSlotBytesPerFeature, kTypeI16 };
     if (FindParamDefault(row.wParamId) == nullptr)
         return { 0, 0 };
     DWORD cbField = 0;
@@ -86,7 +86,7 @@ static void FillPackedUiDefaults(UI_STATE* pState, BYTE* pPacked)
             continue;
         BYTE* pSlot = pPacked + row.dwPackedOffset;
         if (row.wFeature != kNoFeature && IsFeatureBackedKind(row.dwKind)) {
-            DWORD cb = kFeatureSlotBytes;
+            DWORD cb = kSlotBytesPerFeature;
             GetParamValue(row.wParamId, pSlot, &cb, kTypeI16, nullptr, nullptr, nullptr, pState, kParamDefault);
             continue;
         }
