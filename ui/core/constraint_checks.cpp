@@ -47,11 +47,6 @@ BOOL IsDefaultsButton(WORD wControl)
 
 namespace {
 
-bool OnDevicePage(WORD wControl)
-{
-    return GetItemPage(wControl) == kDeviceOptionsPage;
-}
-
 bool IsOptionRuleMet(WORD wControl)
 {
     return GetRuleTable2State(wControl) != 0;
@@ -60,7 +55,7 @@ bool IsOptionRuleMet(WORD wControl)
 bool AnyCapturedOnDevicePage(const CHANGE_LIST* pChanges)
 {
     for (WORD i = 0; i < pChanges->wCapturedCount && i < pChanges->wCount; ++i) {
-        if (OnDevicePage(pChanges->pEntries[i].wControl))
+        if (IsOnDeviceOptionsPage(pChanges->pEntries[i].wControl))
             return true;
     }
     return false;
@@ -333,9 +328,9 @@ bool PassesMemberTest(WORD c, const PROHIBITION_CONDITION* pRow, int n)
         return true;
     if (n == 2) {
         const WORD partner = pRow[1].wControl;
-        if (!OnDevicePage(partner) && IsRuleControlActive(partner) == 0)
+        if (!IsOnDeviceOptionsPage(partner) && IsRuleControlActive(partner) == 0)
             return false;
-        return IsRuleControlActive(c) != 0 || (OnDevicePage(c) && !OnDevicePage(partner));
+        return IsRuleControlActive(c) != 0 || (IsOnDeviceOptionsPage(c) && !IsOnDeviceOptionsPage(partner));
     }
     for (int k = 0; k < n; ++k) {
         if (IsRuleControlActive(pRow[k].wControl) == 0)
@@ -376,7 +371,7 @@ void ApplyProhibitions(UI_STATE* pState, const CHANGE_LIST* pChanges, CONFLICT_L
                 continue;
 
             WORD entryReason = reason;
-            if (OnDevicePage(y) || IsOptionRuleMet(y) || !OnDevicePage(c)) {
+            if (IsOnDeviceOptionsPage(y) || IsOptionRuleMet(y) || !IsOnDeviceOptionsPage(c)) {
                 if (!PassesMemberTest(c, pRow, n))
                     continue;
             } else {
@@ -398,7 +393,7 @@ void ApplyProhibitions(UI_STATE* pState, const CHANGE_LIST* pChanges, CONFLICT_L
                 undoesUser = true;
                 for (int m = 0; m < n; ++m) {
                     const WORD member = pRow[m].wControl;
-                    if (member == y || OnDevicePage(member) || IsCapturedControl(pChanges, member))
+                    if (member == y || IsOnDeviceOptionsPage(member) || IsCapturedControl(pChanges, member))
                         continue;
                     if (!AppendPartner(pConflicts, member, GetItemValue(member)))
                         return;

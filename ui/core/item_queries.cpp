@@ -183,6 +183,11 @@ WORD GetItemPage(WORD wControl)
     return pItem != nullptr ? pItem->wPage : kAbsentItem;
 }
 
+bool IsOnDeviceOptionsPage(WORD wControl)
+{
+    return GetItemPage(wControl) == kDeviceOptionsPage;
+}
+
 void* GetItemValuePtr(WORD wControl)
 {
     const UI_ITEM* pItem = FindUiItem(wControl);

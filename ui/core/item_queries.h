@@ -56,6 +56,8 @@ LPCWSTR GetItemLabel(WORD wControl);
 LONG GetItemKind(WORD wControl);
 // Owning page or dialog, 0xFFFF when absent.
 WORD GetItemPage(WORD wControl);
+// Whether the control stands on the device options page (the printer's hardware, not a job setting).
+bool IsOnDeviceOptionsPage(WORD wControl);
 // Bound storage; null when absent.
 void* GetItemValuePtr(WORD wControl);
 // The option list of a list item (kind 1); null for another kind, an absent id or a row not bound.

@@ -85,22 +85,17 @@ static bool IsPunchPosition(WORD wControl)
     return wControl == kIdPunchPosition || wControl == kIdFinishingPunchPosition;
 }
 
-static bool OnDevicePage(WORD wControl)
-{
-    return GetItemPage(wControl) == kDeviceOptionsPage;
-}
-
 // Whether a matching two-condition row prohibits the option of C, with the other member c1.
 static bool ProhibitsWithPartner(WORD c, WORD c1)
 {
     const DWORD activeC = IsRuleControlActive(c);
     if (activeC == 0 || IsRuleControlActive(c1) == 0) {
         // A fitted option unit counts even while its control is disabled; no other disabled partner does.
-        return OnDevicePage(c1) && activeC == 1;
+        return IsOnDeviceOptionsPage(c1) && activeC == 1;
     }
-    if (OnDevicePage(c)) {
+    if (IsOnDeviceOptionsPage(c)) {
         // A unit does not exclude the options of a unit that depends on it.
-        return OnDevicePage(c1) && GetControlRuleSource(c1) != c;
+        return IsOnDeviceOptionsPage(c1) && GetControlRuleSource(c1) != c;
     }
     // Staple positions against punch positions are the finishing rules' to decide.
     const bool staplePunch = (IsStaplePosition(c) && IsPunchPosition(c1)) || (IsPunchPosition(c) && IsStaplePosition(c1));
@@ -116,10 +111,10 @@ static bool ProhibitsWithMembers(WORD c, const PROHIBITION_CONDITION* pCondition
         if (IsRuleControlActive(pConditions[k].wControl) == 0)
             return false;
     }
-    if (!OnDevicePage(c))
+    if (!IsOnDeviceOptionsPage(c))
         return true;
     for (int k = 1; k < n; ++k) {
-        if (!OnDevicePage(pConditions[k].wControl) || GetControlRuleSource(pConditions[k].wControl) == c)
+        if (!IsOnDeviceOptionsPage(pConditions[k].wControl) || GetControlRuleSource(pConditions[k].wControl) == c)
             return false;
     }
     return true;
