@@ -36,13 +36,12 @@ static constexpr DEFAULT_DEPENDENCY_ROW kDefaultDependencies[] = {
     {},
 };
 
-constexpr DWORD kDefaultsButtonMask = 4;
 constexpr int kMaxConditions = 5;
 
 BOOL IsDefaultsButton(WORD wControl)
 {
     const DWORD flags = GetItemFlags(wControl);
-    return flags != 0xFFFFFFFF && (flags & kDefaultsButtonMask) != 0 ? TRUE : FALSE;
+    return flags != 0xFFFFFFFF && (flags & kPageMaskDefaultsButton) != 0 ? TRUE : FALSE;
 }
 
 namespace {

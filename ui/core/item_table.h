@@ -20,6 +20,9 @@ constexpr bool ItemCarriesValue(WORD wKind)
            wKind == kItemTrackbar;
 }
 
+// The dwPageMask bit that only the pages' defaults buttons carry.
+constexpr DWORD kPageMaskDefaultsButton = 4;
+
 // Message classes, read by the conflict report.
 constexpr DWORD kItemClassSetting = 1;
 constexpr DWORD kItemClassDefaults = 2;

@@ -108,7 +108,6 @@ void FreePendingConflictMessage(UI_STATE* pState)
 
 namespace {
 
-constexpr DWORD kDefaultsButtonMask = 4;
 constexpr WORD kInsertSheetDialog = 2400;
 constexpr WORD kNamedListDialog = 2430;
 constexpr WORD kTabTextDialog = 2450;
@@ -177,7 +176,7 @@ void CollectChangedItems(UI_STATE* pState)
     WORD count = 0;
     pState->pChangedItems = CollectRows(
         [](const UI_ITEM& row) {
-            return ItemCarriesValue(row.wKind) && (row.dwPageMask & kDefaultsButtonMask) == 0 &&
+            return ItemCarriesValue(row.wKind) && (row.dwPageMask & kPageMaskDefaultsButton) == 0 &&
                    row.wPage != kInsertSheetDialog && row.wPage != kNamedListDialog && row.wPage != kTabTextDialog;
         },
         false, &count);
