@@ -8,6 +8,7 @@
 #include "ui/core/item_queries.h"
 #include "ui/core/item_table.h"
 #include "ui/core/margin_limits.h"
+#include "ui/core/option_lists.h"
 #include "ui/core/paper_rules.h"
 #include "ui/core/prohibition_check.h"
 #include "ui/core/rule_tables.h"
@@ -72,15 +73,9 @@ bool IsAnyCaptured(const CHANGE_LIST* pChanges, std::initializer_list<WORD> cont
 // The first option of the list with the value; null when none has it.
 const ITEM_LIST_ENTRY* FindOption(WORD wControl, WORD wValue)
 {
-    const auto* pList = static_cast<const ITEM_LIST*>(GetItemValuePtr(wControl));
-    if (pList == nullptr || GetItemKind(wControl) != kItemList)
-        return nullptr;
-    const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    for (WORD i = 0; i < pList->wCount; ++i) {
-        if (pOptions[i].wValue == wValue)
-            return &pOptions[i];
-    }
-    return nullptr;
+    const ITEM_LIST* pList = GetItemOptionList(wControl);
+    const int index = GetOptionIndex(pList, wValue);
+    return index >= 0 ? &NamedEntries(pList)[index] : nullptr;
 }
 
 bool IsOptionAvailable(WORD wControl, WORD wValue)
@@ -92,7 +87,7 @@ bool IsOptionAvailable(WORD wControl, WORD wValue)
 // The value of the first available option; FALSE when none is.
 bool FirstAvailableOption(WORD wControl, WORD* pValue)
 {
-    const auto* pList = static_cast<const ITEM_LIST*>(GetItemValuePtr(wControl));
+    const ITEM_LIST* pList = GetItemOptionList(wControl);
     if (pList == nullptr)
         return false;
     const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);

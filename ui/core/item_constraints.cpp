@@ -5,6 +5,7 @@
 #include "ui/core/control_rules.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/item_table.h"
+#include "ui/core/option_lists.h"
 #include "ui/core/prohibition_check.h"
 #include "ui/core/rule_tables.h"
 #include "ui/core/special_rules.h"
@@ -29,16 +30,6 @@ void PutRuleStateBack(WORD wControl, const KeptRuleState& kept)
 {
     if (kept.wRow != kNoRuleRow)
         SetControlRuleEnabled(wControl, kept.dwState);
-}
-
-// The option holding the list's current value: the first with it; -1 when none has it.
-int CurrentOption(const ITEM_LIST* pList)
-{
-    const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    for (WORD i = 0; i < pList->wCount; ++i)
-        if (pOptions[i].wValue == pList->wCurrent)
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -97,7 +88,7 @@ BOOL SelectFirstAvailableItem(HWND /*hDlg*/, UI_STATE* pState, WORD wControl)
 
     BOOL changed = FALSE;
     const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    const int current = CurrentOption(pList);
+    const int current = GetOptionIndex(pList, pList->wCurrent);
     if (current < 0 || pOptions[current].wState != kOptionAvailable) {
         for (WORD i = 0; i < pList->wCount; ++i) {
             if (pOptions[i].wState == kOptionAvailable) {
@@ -128,7 +119,7 @@ BOOL SelectFirstAvailableTray(HWND /*hDlg*/, UI_STATE* pState, WORD* pwCount)
         for (WORD i = 0; i < pList->wCount; ++i)
             if (pOptions[i].wState == kOptionAvailable)
                 ++available;
-        const int current = CurrentOption(pList);
+        const int current = GetOptionIndex(pList, pList->wCurrent);
         currentStays = current >= 0 && pOptions[current].wState == kOptionAvailable;
     }
 

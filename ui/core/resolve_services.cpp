@@ -13,6 +13,7 @@
 #include "ui/core/item_queries.h"
 #include "ui/core/item_table.h"
 #include "ui/core/named_insert_lists.h"
+#include "ui/core/option_lists.h"
 #include "ui/core/rule_callbacks.h"
 #include "ui/core/saved_values.h"
 #include "settings/paper/paper_ids.h"
@@ -249,15 +250,9 @@ bool BothEnabled(WORD a, WORD b)
 // The state of the first option with the value; available when the list has no such option.
 bool IsOptionProhibited(WORD wControl, WORD wValue)
 {
-    const auto* pList = static_cast<const ITEM_LIST*>(GetItemValuePtr(wControl));
-    if (pList == nullptr || GetItemKind(wControl) != kItemList)
-        return false;
-    const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    for (WORD i = 0; i < pList->wCount; ++i) {
-        if (pOptions[i].wValue == wValue)
-            return pOptions[i].wState == kOptionProhibited;
-    }
-    return false;
+    const ITEM_LIST* pList = GetItemOptionList(wControl);
+    const int index = GetOptionIndex(pList, wValue);
+    return index >= 0 && NamedEntries(pList)[index].wState == kOptionProhibited;
 }
 
 // The index paper of the named list the list item selects; 0 when it has none.
