@@ -3,6 +3,7 @@
 // and the results of sizes that fit in 32 bits are the same as in 32-bit arithmetic.
 #include "settings/devmode/devmode_validate.h"
 #include "settings/devmode/devmode_header.h"
+#include "settings/devmode/devmode_switches.h"
 #include "settings/devmode/layout_table.h"
 #include "settings/paper/custom_paper_geometry.h"
 #include "settings/paper/custom_size_entry.h"
@@ -309,10 +310,7 @@ LONG ComputeMarginFitZoom(const DRIVER_DEVMODE* pdm)
     LONGLONG ow = static_cast<LONGLONG>(output.right) - output.left;
     LONGLONG oh = static_cast<LONGLONG>(output.bottom) - output.top;
 
-    const bool layoutTwoSided = env.Layout_Check2 == 1 &&
-                                (env.Duplex_Check == 1 || env.Booklet_Check == 1 || env.EngBooklet_Check == 1);
-    const bool podTwoSided = env.POD_Check == 1 && (env.POD_Duplex_Check == 1 || env.POD_Booklet_Check == 1);
-    const bool twoSided = !(pub.dmDuplex == DMDUP_SIMPLEX && !layoutTwoSided && !podTwoSided);
+    const bool twoSided = pub.dmDuplex != DMDUP_SIMPLEX || PrintsBothSides(env);
 
     // A pages-per-sheet choice whose cells turn the sheet (two or six pages): the margin then binds along the
     // other side.

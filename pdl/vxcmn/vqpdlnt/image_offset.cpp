@@ -2,6 +2,7 @@
 #include "pdl/vxcmn/vqpdlnt/image_offset.h"
 #include "pdl/vxcmn/vqpdlnt/page_plan.h"
 #include "pdl/vxcmn/vxcmnnt.h"
+#include "settings/devmode/devmode_switches.h"
 #include "settings/paper/custom_size_entry.h"
 #include "settings/paper/custom_size_limits.h"
 #include "settings/pagelist/page_slots.h"
@@ -22,14 +23,6 @@ enum class MarginEdge : BYTE {
 bool On(BYTE a, BYTE b)
 {
     return a == 1 && b == 1;
-}
-
-// The sheet is printed on both sides by the layout, the finishing page or a booklet.
-bool PrintsBothSides(const DEVMODE_ENV_EXTRA& env)
-{
-    return On(env.Layout_Check2, env.Duplex_Check) || On(env.Layout_Check2, env.EngBooklet_Check) ||
-           On(env.Layout_Check2, env.Booklet_Check) || On(env.POD_Check, env.POD_Duplex_Check) ||
-           On(env.POD_Check, env.POD_Booklet_Check);
 }
 
 // The side by the side number alone: chapter starts of the finishing page each put a blank back before

@@ -39,4 +39,38 @@ TEST(DevmodeSwitches, DuplexIsOnOnlyThroughAPathWhoseSwitchAndCheckAreBothOne)
     }
 }
 
+// Booklets print both sides too, on either path; a check counts only on its own path.
+TEST(DevmodeSwitches, BothSidesArePrintedByDuplexOrABookletOnThePathThatIsOn)
+{
+    struct Case {
+        const char* what;
+        BYTE DEVMODE_ENV_EXTRA::*check;
+        BYTE DEVMODE_ENV_EXTRA::*path;
+    };
+    const Case cases[] = {
+        {"duplex", &DEVMODE_ENV_EXTRA::Duplex_Check, &DEVMODE_ENV_EXTRA::Layout_Check2},
+        {"booklet", &DEVMODE_ENV_EXTRA::Booklet_Check, &DEVMODE_ENV_EXTRA::Layout_Check2},
+        {"engine booklet", &DEVMODE_ENV_EXTRA::EngBooklet_Check, &DEVMODE_ENV_EXTRA::Layout_Check2},
+        {"print-on-demand duplex", &DEVMODE_ENV_EXTRA::POD_Duplex_Check, &DEVMODE_ENV_EXTRA::POD_Check},
+        {"print-on-demand booklet", &DEVMODE_ENV_EXTRA::POD_Booklet_Check, &DEVMODE_ENV_EXTRA::POD_Check},
+    };
+    for (const Case& c : cases) {
+        DEVMODE_ENV_EXTRA env = {};
+        env.*c.check = 1;
+        EXPECT_FALSE(PrintsBothSides(env)) << c.what << " without its path";
+        env.*c.path = 2;
+        EXPECT_FALSE(PrintsBothSides(env)) << c.what << " on a path of a foreign value";
+        env.*c.path = 1;
+        EXPECT_TRUE(PrintsBothSides(env)) << c.what;
+        env.*c.check = 2;
+        EXPECT_FALSE(PrintsBothSides(env)) << c.what << " of a foreign value";
+    }
+    // Only duplex counts for IsDuplexOn: a booklet alone prints both sides without duplex being on.
+    DEVMODE_ENV_EXTRA booklet = {};
+    booklet.Layout_Check2 = 1;
+    booklet.Booklet_Check = 1;
+    EXPECT_TRUE(PrintsBothSides(booklet));
+    EXPECT_FALSE(IsDuplexOn(booklet));
+}
+
 } // namespace
