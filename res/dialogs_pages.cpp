@@ -1,6 +1,7 @@
 // dialogs_pages.cpp - the dialog templates of the property pages. A page that is not built yet holds its tab
 // title and a line saying so; the page's own template replaces it when the page comes.
 #include "res/string_table.h"
+#include "ui/core/control_ids.h"
 #include "win/windows.h"
 
 #include <iterator>
@@ -18,15 +19,15 @@ constexpr SHORT kPageWidth = 276;
 constexpr SHORT kPageHeight = 240;
 
 constexpr host::DialogResource kRows[] = {
-    {100,  u"Setup",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {200,  u"Covers",             kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {300,  u"Finishing",          kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {400,  u"Forms",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {500,  u"Watermark",          kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {600,  u"Image",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {700,  u"Fonts",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {800,  u"Device Options",     kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {1000, u"Version",            kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kSetupPage,          u"Setup",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kCoversPage,         u"Covers",             kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kFinishingPage,      u"Finishing",          kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kFormOverlayPage,    u"Forms",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kWatermarkPage,      u"Watermark",          kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kImagePage,          u"Image",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kFontsPage,          u"Fonts",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kDeviceOptionsPage,  u"Device Options",     kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    {kVersionPage,        u"Version",            kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
 };
 
 }  // namespace

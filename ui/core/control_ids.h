@@ -4,6 +4,17 @@
 
 #include "win/windef.h"
 
+// The pages' dialog ids: the templates of the resource library and the sheets' page tables take them from here.
+constexpr WORD kSetupPage = 100;
+constexpr WORD kCoversPage = 200;               // covers and insert sheets
+constexpr WORD kFinishingPage = 300;
+constexpr WORD kFormOverlayPage = 400;
+constexpr WORD kWatermarkPage = 500;
+constexpr WORD kImagePage = 600;
+constexpr WORD kFontsPage = 700;
+constexpr WORD kDeviceOptionsPage = 800;
+constexpr WORD kVersionPage = 1000;
+
 // Setup page 100.
 constexpr WORD kIdCopies = 103;
 constexpr WORD kIdPortrait = 106;
@@ -76,7 +87,6 @@ constexpr WORD kIdPdlType = 844;                // first radio of the printer la
 constexpr WORD kIdCopierHardDisk = 838;
 
 // Device options page 800: the printer's hardware, not a job setting.
-constexpr WORD kDeviceOptionsPage = 800;
 constexpr WORD kIdPaperFeedUnit = 802;
 constexpr WORD kIdOutputUnit = 804;
 

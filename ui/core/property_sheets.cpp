@@ -11,6 +11,7 @@
 #include "settings/registry/printer_data.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/text_copy.h"
+#include "ui/core/control_ids.h"
 #include "ui/core/control_rules.h"
 #include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
@@ -41,19 +42,19 @@ struct SHEET_PAGE_ROW {
 
 // The pages in the order their tabs stand. A page not built yet shows its template through the placeholder.
 constexpr SHEET_PAGE_ROW kDocumentPages[] = {
-    { 100, PlaceholderPageDlgProc },   // setup
-    { 200, PlaceholderPageDlgProc },   // covers and inserts
-    { 300, PlaceholderPageDlgProc },   // finishing
-    { 400, PlaceholderPageDlgProc },   // form overlay
-    { 500, PlaceholderPageDlgProc },   // watermark
-    { 600, PlaceholderPageDlgProc },   // image
-    { 700, PlaceholderPageDlgProc },   // fonts
-    {1000, PlaceholderPageDlgProc },   // version
-    {   0, nullptr },                  // terminator
+    { kSetupPage,         PlaceholderPageDlgProc },
+    { kCoversPage,        PlaceholderPageDlgProc },
+    { kFinishingPage,     PlaceholderPageDlgProc },
+    { kFormOverlayPage,   PlaceholderPageDlgProc },
+    { kWatermarkPage,     PlaceholderPageDlgProc },
+    { kImagePage,         PlaceholderPageDlgProc },
+    { kFontsPage,         PlaceholderPageDlgProc },
+    { kVersionPage,       PlaceholderPageDlgProc },
+    { 0,                  nullptr },                  // terminator
 };
 constexpr SHEET_PAGE_ROW kDevicePages[] = {
-    { 800, PlaceholderPageDlgProc },   // device options
-    {   0, nullptr },                  // terminator
+    { kDeviceOptionsPage, PlaceholderPageDlgProc },
+    { 0,                  nullptr },                  // terminator
 };
 static_assert(std::size(kDocumentPages) == kDocumentPageCount + 1 && kDocumentPages[kDocumentPageCount].wDialogId == 0);
 static_assert(std::size(kDevicePages) == kDevicePageCount + 1 && kDevicePages[kDevicePageCount].wDialogId == 0);
