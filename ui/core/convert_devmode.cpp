@@ -26,12 +26,12 @@ constexpr WORD kSpecVersion351 = 0x0320;
 WORD SpecVersionForSize(const DEVMODEW* pdm)
 {
     switch (pdm->dmSize) {
-    case 188:
-        return 0x0320;
+    case kSize351:
+        return kSpecVersion351;
     case 212:
         return 0x0400;
-    case 220:
-        return 0x0401;
+    case kPublicDevmodeSize:
+        return kDevmodeSpecVersion;
     default:
         return pdm->dmSpecVersion;
     }
