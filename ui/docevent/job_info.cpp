@@ -86,9 +86,9 @@ INT DocEventJobInfo(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG /*cbIn*/, PVOID /*
 {
     switch (DocumentEventCode(iEsc)) {
     case DOCUMENTEVENT_STARTDOC: {
-        const BYTE notCancelled = 0;
+        const BYTE notCancelled[kEscCancelJobIn] = {0};
         if (!SendUserName(hdc) ||
-            !SendPrivateEscape(hdc, ESC_SET_CANCEL_JOB, sizeof notCancelled, &notCancelled, 0, nullptr) ||
+            !SendPrivateEscape(hdc, ESC_SET_CANCEL_JOB, kEscCancelJobIn, notCancelled, 0, nullptr) ||
             !SendAppName(hdc))
             return DOCUMENTEVENT_FAILURE;
         return DOCUMENTEVENT_SUCCESS;

@@ -10,8 +10,8 @@ BOOL SendPrivateEscape(HDC hdc, ULONG iEsc, ULONG cbIn, const void* pIn, ULONG c
 
 BOOL CancelJobOutput(HDC hdc)
 {
-    const BYTE cancel = 1;
-    if (!SendPrivateEscape(hdc, ESC_SET_CANCEL_JOB, sizeof cancel, &cancel, 0, nullptr))
+    const BYTE cancel[kEscCancelJobIn] = {1};
+    if (!SendPrivateEscape(hdc, ESC_SET_CANCEL_JOB, kEscCancelJobIn, cancel, 0, nullptr))
         return FALSE;
     return SendPrivateEscape(hdc, ESC_DROP_FORM_OVERLAY, 0, nullptr, 0, nullptr);
 }
