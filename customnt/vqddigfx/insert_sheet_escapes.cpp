@@ -2,7 +2,6 @@
 // the tab texts' capture and records, and the build. Their data comes from whichever application holds the
 // device context, so a code is matched against its sizes and pointers before anything of the call is read.
 #include "customnt/vqddigfx/insert_sheet_escapes.h"
-#include "customnt/vqddigfx/alloc_list.h"
 #include "customnt/vqddigfx/escape_table.h"
 #include "pdl/vxcmn/vqpdlnt/image_offset.h"
 #include "pdl/vxcmn/vqpdlnt/page_plan.h"
@@ -34,42 +33,26 @@ void WriteLong(BYTE* pOut, LONG value)
 // stays behind the ones that came.
 ULONG StoreInsertEntries(const ESCAPE_CALL& call)
 {
-    JOB_EXTRA_RECORD* pContext = PdlGetContext(call.pdev);
-    if (pContext->lInsertEntryCount == 0)
-        return 0;
-    auto* pEntries = pContext->pInsertEntries;
-    if (pEntries == nullptr) {
-        pEntries = static_cast<INTERSHEET_ENTRY*>(AllocListAlloc(call.pdev->pAllocList, kInsertEntryBufferSize));
-        if (pEntries == nullptr)
-            return 0;
-        pContext->pInsertEntries = pEntries;
-    }
-    const ULONG cbWhole = call.cjIn - call.cjIn % sizeof(INTERSHEET_ENTRY);
-    auto* pBytes = reinterpret_cast<BYTE*>(pEntries);
-    std::memcpy(pBytes, call.pIn, cbWhole);
-    std::memset(pBytes + cbWhole, 0, kInsertEntryBufferSize - cbWhole);
-    return 1;
+    return PlanStoreInsertEntries(call.pdev, call.pIn, call.cjIn) ? 1 : 0;
 }
 
 ULONG StoreInsertCount(const ESCAPE_CALL& call)
 {
     if (call.cjIn == sizeof(LONG))
-        PdlGetContext(call.pdev)->lInsertEntryCount = ReadLong(call.pIn);
+        PlanSetInsertEntryCount(call.pdev, ReadLong(call.pIn));
     return 1;
 }
 
 ULONG StoreInsertPaper(const ESCAPE_CALL& call)
 {
-    BYTE paper[sizeof JOB_EXTRA_RECORD::insertPaper] = {};
-    std::memcpy(paper, call.pIn, call.cjIn);
-    std::memcpy(PdlGetContext(call.pdev)->insertPaper, paper, sizeof paper);
+    PlanSetInsertPaper(call.pdev, call.pIn, call.cjIn);
     return 1;
 }
 
 ULONG StoreInsertsOneSided(const ESCAPE_CALL& call)
 {
     if (call.cjIn == sizeof(LONG))
-        PdlGetContext(call.pdev)->lInsertsOneSided = ReadLong(call.pIn);
+        PlanSetInsertsOneSided(call.pdev, ReadLong(call.pIn));
     return 1;
 }
 
@@ -101,13 +84,13 @@ ULONG SetTabCount(const ESCAPE_CALL& call)
 
 ULONG GetTabCount(const ESCAPE_CALL& call)
 {
-    WriteLong(call.pOut, PdlGetContext(call.pdev)->lTabRecordCount);
+    WriteLong(call.pOut, GetTabRecordCount(call.pdev));
     return 1;
 }
 
 ULONG HasTabRecords(const ESCAPE_CALL& call)
 {
-    WriteLong(call.pOut, PdlGetContext(call.pdev)->pTabRecords != nullptr ? 1 : 0);
+    WriteLong(call.pOut, TabRecordsExist(call.pdev));
     return 1;
 }
 
@@ -129,13 +112,13 @@ ULONG StoreBackVersion(const ESCAPE_CALL& call)
 
 ULONG SetTabsDone(const ESCAPE_CALL& call)
 {
-    PdlGetContext(call.pdev)->lTabReady = 1;
+    MarkTabsReady(call.pdev);
     return 1;
 }
 
 ULONG GetTabsDone(const ESCAPE_CALL& call)
 {
-    WriteLong(call.pOut, PdlGetContext(call.pdev)->lTabReady);
+    WriteLong(call.pOut, GetTabsReady(call.pdev));
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "settings/paper/feature_table.h"
 #include "settings/strings/text_copy.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -146,6 +147,43 @@ void PlanBeginDocument(PDEV* pdev)
     else
         std::memset(static_cast<void*>(pEntries), 0, kInsertEntryBufferSize);
     pContext->pInsertEntries = pEntries;   // null when memory is short: the job prints without a plan
+}
+
+BOOL PlanStoreInsertEntries(PDEV* pdev, const BYTE* pData, ULONG cb)
+{
+    JOB_EXTRA_RECORD* pContext = PdlGetContext(pdev);
+    if (pContext->lInsertEntryCount == 0)
+        return FALSE;
+    auto* pEntries = pContext->pInsertEntries;
+    if (pEntries == nullptr) {
+        pEntries = static_cast<INTERSHEET_ENTRY*>(AllocListAlloc(pdev->pAllocList, kInsertEntryBufferSize));
+        if (pEntries == nullptr)
+            return FALSE;
+        pContext->pInsertEntries = pEntries;
+    }
+    const ULONG cbKept = std::min<ULONG>(cb, kInsertEntryBufferSize);
+    const ULONG cbWhole = cbKept - cbKept % sizeof(INTERSHEET_ENTRY);
+    auto* pBytes = reinterpret_cast<BYTE*>(pEntries);
+    std::memcpy(pBytes, pData, cbWhole);
+    std::memset(pBytes + cbWhole, 0, kInsertEntryBufferSize - cbWhole);
+    return TRUE;
+}
+
+void PlanSetInsertEntryCount(PDEV* pdev, LONG count)
+{
+    PdlGetContext(pdev)->lInsertEntryCount = count;
+}
+
+void PlanSetInsertPaper(PDEV* pdev, const BYTE* pData, ULONG cb)
+{
+    BYTE paper[sizeof JOB_EXTRA_RECORD::insertPaper] = {};
+    std::memcpy(paper, pData, std::min<ULONG>(cb, sizeof paper));
+    std::memcpy(PdlGetContext(pdev)->insertPaper, paper, sizeof paper);
+}
+
+void PlanSetInsertsOneSided(PDEV* pdev, LONG value)
+{
+    PdlGetContext(pdev)->lInsertsOneSided = value;
 }
 
 void PlanEndDocument(PDEV* pdev)

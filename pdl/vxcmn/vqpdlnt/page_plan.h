@@ -84,6 +84,16 @@ void PlanEndDocument(PDEV* pdev);
 // old PDEV's allocation list to the new one's, whose context already holds a copy of the old one's fields.
 void PlanMoveBuffers(PDEV* pOld, PDEV* pNew);
 
+// What the interface module sends for the plan before it is built. The entries: whole INTERSHEET_ENTRY records
+// of the cb bytes at pData (at most the buffer's), the rest of the buffer zeroed; the buffer is made again when
+// the document began without one. FALSE, keeping nothing, while the entry count is 0 or when memory is short.
+BOOL PlanStoreInsertEntries(PDEV* pdev, const BYTE* pData, ULONG cb);
+void PlanSetInsertEntryCount(PDEV* pdev, LONG count);
+// The insert paper block: the cb bytes at pData (at most its 8), zeroes behind them.
+void PlanSetInsertPaper(PDEV* pdev, const BYTE* pData, ULONG cb);
+// 0 gives inserted sheets a blank back.
+void PlanSetInsertsOneSided(PDEV* pdev, LONG value);
+
 // A copy of insert-sheet entry index (from 0) as it arrived. FALSE, *pEntry untouched, for an index at or
 // beyond the entry count or the buffer's 128 entries, or without a buffer.
 BOOL ReadInsertEntry(PDEV* pdev, int index, INTERSHEET_ENTRY* pEntry);

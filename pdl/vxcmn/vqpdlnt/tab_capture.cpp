@@ -95,6 +95,26 @@ void FreeTabCaptures(PDEV* pdev)
     pContext->bTabCapture = 0;
 }
 
+LONG GetTabRecordCount(PDEV* pdev)
+{
+    return PdlGetContext(pdev)->lTabRecordCount;
+}
+
+BOOL TabRecordsExist(PDEV* pdev)
+{
+    return PdlGetContext(pdev)->pTabRecords != nullptr ? TRUE : FALSE;
+}
+
+void MarkTabsReady(PDEV* pdev)
+{
+    PdlGetContext(pdev)->lTabReady = 1;
+}
+
+LONG GetTabsReady(PDEV* pdev)
+{
+    return PdlGetContext(pdev)->lTabReady;
+}
+
 void MoveTabCaptures(PDEV* pOld, PDEV* pNew)
 {
     JOB_EXTRA_RECORD* pContext = PdlGetContext(pNew);

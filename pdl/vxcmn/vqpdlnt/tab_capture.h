@@ -35,6 +35,14 @@ void FreeTabCaptures(PDEV* pdev);
 // new one's, whose context holds a copy of the old one's fields.
 void MoveTabCaptures(PDEV* pOld, PDEV* pNew);
 
+// The number of tab records made (0 without any), and whether records exist.
+LONG GetTabRecordCount(PDEV* pdev);
+BOOL TabRecordsExist(PDEV* pdev);
+
+// Whether the interface module has sent every tab text: it marks them done once; a new document clears it.
+void MarkTabsReady(PDEV* pdev);
+LONG GetTabsReady(PDEV* pdev);
+
 // Starts or ends the capture. Either way the writer forgets what it told the printer (colours, font, clip):
 // the captured commands are replayed on another sheet, and the printer never saw them on this one.
 void StartTabTextCapture(PDEV* pdev);
