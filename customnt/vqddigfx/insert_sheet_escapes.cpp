@@ -38,7 +38,7 @@ ULONG StoreInsertEntries(const ESCAPE_CALL& call)
 
 ULONG StoreInsertCount(const ESCAPE_CALL& call)
 {
-    if (call.cjIn == sizeof(LONG))
+    if (call.cjIn == kEscPlanValueBytes)
         PlanSetInsertEntryCount(call.pdev, ReadLong(call.pIn));
     return 1;
 }
@@ -51,7 +51,7 @@ ULONG StoreInsertPaper(const ESCAPE_CALL& call)
 
 ULONG StoreInsertsOneSided(const ESCAPE_CALL& call)
 {
-    if (call.cjIn == sizeof(LONG))
+    if (call.cjIn == kEscPlanValueBytes)
         PlanSetInsertsOneSided(call.pdev, ReadLong(call.pIn));
     return 1;
 }
@@ -173,6 +173,7 @@ constexpr PRIVATE_ESCAPE_ROW kInsertSheetRows[] = {
 };
 static_assert(kInsertSheetRows[std::size(kInsertSheetRows) - 1].iEsc == 0, "terminator must be last");
 static_assert(sizeof(INDEX_PAPER_SETTINGS) == sizeof JOB_EXTRA_RECORD::insertPaper);
+static_assert(kEscPlanValueBytes == sizeof(LONG), "the plan's values are read and written as LONG");
 
 } // namespace
 

@@ -70,9 +70,9 @@ constexpr ULONG ESC_SET_FAX_BLOCK = 0x6FFFFE1D;         // in kEscFaxBlockBytes
 // The page plan's insert sheets and tab texts (0x6FFFFD00-0x6FFFFD13). The first four keep their data only
 // until the plan is built; the tab texts live from ESC_SET_TAB_COUNT to ESC_FREE_TAB_RECORDS.
 constexpr ULONG ESC_SET_INSERT_SHEETS = 0x6FFFFD00;     // in 1 to 60,928: INTERSHEET_ENTRY records, after the count
-constexpr ULONG ESC_SET_INSERT_COUNT = 0x6FFFFD01;      // in 4: the number of entries
+constexpr ULONG ESC_SET_INSERT_COUNT = 0x6FFFFD01;      // in kEscPlanValueBytes: the number of entries
 constexpr ULONG ESC_SET_INDEX_PAPER = 0x6FFFFD02;       // in 1 to 8: the insert paper (INDEX_PAPER_SETTINGS)
-constexpr ULONG ESC_SET_INSERT_LIST_VALUE = 0x6FFFFD03; // in 4: 0 gives inserted sheets a blank back
+constexpr ULONG ESC_SET_INSERT_LIST_VALUE = 0x6FFFFD03; // in kEscPlanValueBytes: 0 gives inserted sheets a blank back
 constexpr ULONG ESC_GET_TAB_SHEETS_BEFORE = 0x6FFFFD04; // in and out kEscTabIndexBytes
 constexpr ULONG kEscTabIndexBytes = 2;                  // u16: an index in, the tab sheets before its one out
 constexpr ULONG ESC_BEGIN_TAB_PAGES = 0x6FFFFD05;       // no data: drawing goes into the tab capture
