@@ -101,7 +101,7 @@ ULONG GetJobValues(const ESCAPE_CALL& call)
 ULONG CompareNames(const ESCAPE_CALL& call)
 {
     const SHORT result = CompareStoredName(call.pdev);
-    PdlGetContext(call.pdev)->sStoredNameResult = result;
+    SetStoredNameResult(call.pdev, result);
     SetNameMatchFlags(call.pdev, result);
     return 1;
 }

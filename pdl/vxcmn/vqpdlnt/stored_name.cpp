@@ -37,6 +37,11 @@ SHORT CompareStoredName(PDEV* pdev)
     return kStoredNameDifferent;
 }
 
+void SetStoredNameResult(PDEV* pdev, SHORT result)
+{
+    PdlGetContext(pdev)->sStoredNameResult = result;
+}
+
 void SetNameMatchFlags(PDEV* pdev, SHORT result)
 {
     const DWORD match = result == kStoredNameBothEmpty || result == kStoredNameEqual ? 1 : 0;

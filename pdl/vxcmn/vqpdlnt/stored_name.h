@@ -15,5 +15,8 @@ constexpr SHORT kStoredNameDifferent = 5;      // different, both set
 // escape 0x6FFFFF02 (its units, sum and length): equal when all three agree.
 SHORT CompareStoredName(PDEV* pdev);
 
+// Keeps a result of CompareStoredName in the context, for the job header.
+void SetStoredNameResult(PDEV* pdev, SHORT result);
+
 // Sets the four name-match flags of the context to 1 for an equal result (1 or 2), else to 0.
 void SetNameMatchFlags(PDEV* pdev, SHORT result);
