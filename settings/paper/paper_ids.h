@@ -1,6 +1,6 @@
 #pragma once
-// paper_ids.h - the paper ids with a meaning of their own: the output paper that follows the paper, and the
-// ids of the ten user-defined sizes.
+// paper_ids.h - the paper ids with a meaning of their own: the output paper that follows the paper, the ids of
+// the ten user-defined sizes, and the bits that mark a paper's forms.
 
 #include "win/windows.h"
 
@@ -12,3 +12,10 @@ constexpr WORD kPaperSameAsPaper = 257;
 constexpr SHORT kFirstCustomPaperId = 513;
 constexpr SHORT kLastNumberedCustomPaperId = 521;
 constexpr SHORT kTenthCustomPaperId = DMPAPER_USER;
+
+// Bits of a paper id that mark a form of a base size (see paper_table.h): the tab form, the rotated twin
+// ("R"), the full-bleed "_F" and the wide "_W" forms ("_WF" carries both of the last two).
+constexpr WORD kPaperTabBit = 0x400;
+constexpr WORD kPaperRotatedBit = 0x800;
+constexpr WORD kPaperFullBleedBit = 0x1000;
+constexpr WORD kPaperWideBit = 0x2000;

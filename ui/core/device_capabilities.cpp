@@ -8,6 +8,7 @@
 #include "settings/paper/custom_size_store.h"
 #include "settings/paper/feature_ids.h"
 #include "settings/paper/feature_query.h"
+#include "settings/paper/paper_ids.h"
 #include "settings/registry/printer_info.h"
 #include "settings/strings/product_names.h"
 #include "ui/core/trace.h"
@@ -41,9 +42,9 @@ enum class PaperListing {
 // the driver's own pages, not papers an application picks.
 bool IsOfferedPaper(WORD paperId)
 {
-    if ((paperId & 0x2000) != 0 || (paperId & 0x800) != 0 || paperId == 512)
+    if ((paperId & kPaperWideBit) != 0 || (paperId & kPaperRotatedBit) != 0 || paperId == 512)
         return false;
-    return !((paperId & 0x400) != 0 && (paperId & 0x1000) == 0);
+    return !((paperId & kPaperTabBit) != 0 && (paperId & kPaperFullBleedBit) == 0);
 }
 
 // Thousandths of an inch to 0.1 mm, rounded.

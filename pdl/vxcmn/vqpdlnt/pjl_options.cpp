@@ -12,6 +12,7 @@
 #include "pdl/vxcmn/vxcmnnt.h"
 #include "settings/devmode/devmode_switches.h"
 #include "settings/pagelist/page_slots.h"
+#include "settings/paper/paper_ids.h"
 #include "settings/paper/paper_queries.h"
 
 #include <charconv>
@@ -88,8 +89,6 @@ constexpr PjlWord kStoreModes[] = {{1, "STORE"}, {2, "STORENPRINT"}};
 constexpr int kMediaNone = 0;
 constexpr int kMediaInterleavedTransparency = 127;   // the interleaving comes from lpOhpIntlvType
 constexpr WORD kFaceDownBin = 4;                     // this bin delivers face down whatever the order
-constexpr WORD kFullBleedPaper = 0x1000;             // paper id bits of the "_F" and "_W" variants
-constexpr WORD kWidePaper = 0x2000;
 constexpr BYTE kCombineInController = 1;             // lpJobCombType
 constexpr BYTE kCombineInEngine = 2;
 
@@ -446,13 +445,13 @@ void PjlWriteSmoothing(const PjlJob& job)
 void PjlWriteFullBleed(const PjlJob& job)
 {
     const WORD paper = static_cast<WORD>(job.pdm->dmPrivate.dmPublicCopy.dmPaperSize);
-    PjlPut(job, (paper & kFullBleedPaper) != 0 ? "@PJL SET FULLBLEED = ON\n" : "@PJL SET FULLBLEED = OFF\n");
+    PjlPut(job, (paper & kPaperFullBleedBit) != 0 ? "@PJL SET FULLBLEED = ON\n" : "@PJL SET FULLBLEED = OFF\n");
 }
 
 void PjlWriteWideMode(const PjlJob& job)
 {
     const WORD paper = job.pdm->dmPrivate.lpOutputPaper;
-    PjlPut(job, (paper & kWidePaper) != 0 ? "@PJL SET WIDEMODE  = ON\n" : "@PJL SET WIDEMODE  = OFF\n");
+    PjlPut(job, (paper & kPaperWideBit) != 0 ? "@PJL SET WIDEMODE  = ON\n" : "@PJL SET WIDEMODE  = OFF\n");
 }
 
 void PjlWriteMediaType(const PjlJob& job)
