@@ -3,11 +3,7 @@
 #include "settings/paper/custom_size_store.h"
 #include "settings/paper/custom_size_entry.h"
 #include "settings/paper/custom_size_limits.h"
-
-static LONG ThousandthInchToTenthMm(DWORD value)
-{
-    return static_cast<LONG>((static_cast<ULONGLONG>(value) * 254 + 500) / 1000);
-}
+#include "settings/paper/custom_size_units.h"
 
 void GetCustomSizeTenthsMm(SHORT paperId, LONG* pWidth, LONG* pLength, HANDLE hPrinter)
 {

@@ -4,7 +4,7 @@
 #include "win/windows.h"
 
 // The size of user-defined paper paperId in 0.1 mm: the built-in default of that size, replaced by the size
-// stored in the printer data when it can be read. Thousandths of an inch convert as (x x 254 + 500) / 1000.
+// stored in the printer data when it can be read. Thousandths of an inch convert by ThousandthInchToTenthMm.
 // Ids that are no user-defined paper leave the outputs alone.
 void GetCustomSizeTenthsMm(SHORT paperId, LONG* pWidth, LONG* pLength, HANDLE hPrinter);
 

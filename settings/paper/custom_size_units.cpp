@@ -18,6 +18,11 @@ DWORD ConvertToHundredthMm(WORD kind, DWORD value)
     return hundredths > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<DWORD>(hundredths);
 }
 
+LONG ThousandthInchToTenthMm(DWORD value)
+{
+    return static_cast<LONG>((static_cast<ULONGLONG>(value) * 254 + 500) / 1000);
+}
+
 namespace {
 
 struct InchFigure {

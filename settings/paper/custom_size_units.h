@@ -15,6 +15,9 @@ DWORD ConvertThousandthInchToMm(WORD unit, DWORD value);
 // 1/100 mm (v x 100). Results beyond 32 bits stay at 0xFFFFFFFF.
 DWORD ConvertToHundredthMm(WORD kind, DWORD value);
 
+// Thousandths of an inch to 0.1 mm, rounded to the nearest ((v x 254 + 500) / 1000).
+LONG ThousandthInchToTenthMm(DWORD value);
+
 // Characters of a paper size text, with its NUL.
 constexpr UINT kSizeTextChars = 33;
 

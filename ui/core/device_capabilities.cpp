@@ -6,6 +6,7 @@
 #include "settings/devmode/printer_devmode.h"
 #include "settings/paper/custom_size_entry.h"
 #include "settings/paper/custom_size_store.h"
+#include "settings/paper/custom_size_units.h"
 #include "settings/paper/feature_ids.h"
 #include "settings/paper/feature_query.h"
 #include "settings/paper/paper_ids.h"
@@ -45,12 +46,6 @@ bool IsOfferedPaper(WORD paperId)
     if ((paperId & kPaperWideBit) != 0 || (paperId & kPaperRotatedBit) != 0 || paperId == 512)
         return false;
     return !((paperId & kPaperTabBit) != 0 && (paperId & kPaperFullBleedBit) == 0);
-}
-
-// Thousandths of an inch to 0.1 mm, rounded.
-LONG ThousandthInchToTenthMm(DWORD value)
-{
-    return static_cast<LONG>((static_cast<ULONGLONG>(value) * 254 + 500) / 1000);
 }
 
 struct CapabilityQuery {
