@@ -3,6 +3,7 @@
 // one id, the directory is refused, and the platform then refuses to load the library.
 #include "res/string_table.h"
 #include "host/resource_data.h"
+#include "settings/strings/string_ids.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +28,7 @@ static const DialogTablePart* const kDialogParts[] = {
 
 // The icons the driver shows: the sheet's icon.
 static const host::IconResource kIcons[] = {
-    {64062, 32, 32},
+    {kSheetIconId, 32, 32},
 };
 
 // Every part's rows in one table sorted by id; false (naming the id) when an id is defined twice.

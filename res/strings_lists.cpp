@@ -1,11 +1,12 @@
 // strings_lists.cpp - the default texts of the user's named lists: the form overlays' confirmation boxes, the
 // fax cover sheet's fixed form and the watermarks a user starts with.
 #include "res/string_table.h"
+#include "settings/strings/string_ids.h"
 
 #include <iterator>
 
 static const host::StringResource kRows[] = {
-    {20703, u"Please hand this fax to the addressee."},
+    {kIdsFixedForm, u"Please hand this fax to the addressee."},
     {29541, u"Create Form Overlay"},
     {29542, u"Print with Form Overlay"},
     {29543, u"The form overlay %s is used for this job."},

@@ -1,6 +1,7 @@
 // strings_options.cpp - the names of the options that the option tables offer: papers, trays, layouts,
 // finishing, media and installed options.
 #include "res/string_table.h"
+#include "settings/strings/string_ids.h"
 
 #include <iterator>
 
@@ -158,17 +159,17 @@ static const host::StringResource kRows[] = {
     {26405, u"Smoothing Low"},
     {26406, u"Smoothing Medium"},
     {26407, u"Smoothing High"},
-    {28531, u"No Tab"},
-    {28587, u"Insert List 1"},
-    {28588, u"Insert List 2"},
-    {28589, u"Insert List 3"},
-    {28590, u"Insert List 4"},
-    {28591, u"Insert List 5"},
-    {28592, u"Insert List 6"},
-    {28593, u"Insert List 7"},
-    {28594, u"Insert List 8"},
-    {28595, u"Insert List 9"},
-    {28596, u"Insert List 10"},
+    {kIdsNoTabIndex, u"No Tab"},
+    {kIdsListNameBase + 1, u"Insert List 1"},
+    {kIdsListNameBase + 2, u"Insert List 2"},
+    {kIdsListNameBase + 3, u"Insert List 3"},
+    {kIdsListNameBase + 4, u"Insert List 4"},
+    {kIdsListNameBase + 5, u"Insert List 5"},
+    {kIdsListNameBase + 6, u"Insert List 6"},
+    {kIdsListNameBase + 7, u"Insert List 7"},
+    {kIdsListNameBase + 8, u"Insert List 8"},
+    {kIdsListNameBase + 9, u"Insert List 9"},
+    {kIdsListNameBase + 10, u"Insert List 10"},
     {29003, u"Spooler"},
     {32500, u"A3"},
     {32501, u"A4"},

@@ -11,6 +11,7 @@
 #include "settings/store/fax_cover_data.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/list_registry_walk.h"
+#include "settings/strings/string_ids.h"
 
 #include <cstring>
 #include <string_view>

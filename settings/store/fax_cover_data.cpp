@@ -6,6 +6,7 @@
 #include "settings/store/list_groups.h"
 #include "settings/store/list_group_walk.h"
 #include "settings/store/settings_store.h"
+#include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 
 #include <cstring>

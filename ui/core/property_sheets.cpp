@@ -10,6 +10,7 @@
 #include "settings/params/custom_size_state.h"
 #include "settings/registry/printer_data.h"
 #include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
 #include "ui/core/control_rules.h"

@@ -42,9 +42,6 @@ struct UI_CONTEXT {
 constexpr UINT kDocumentPageCount = 8;
 constexpr UINT kDevicePageCount = 1;
 
-// The sheet function's icon in the resource library.
-constexpr UINT kSheetIconId = 64062;
-
 enum class SheetKind { Document, Device };
 
 // The document sheet for a DrvDocumentPropertySheets call that comes with a PROPSHEETUI_INFO; lParam is the

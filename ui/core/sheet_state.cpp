@@ -16,6 +16,7 @@
 #include "settings/registry/driver_version.h"
 #include "settings/store/settings_store.h"
 #include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
 #include "ui/core/constraint_index.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/phone_book.h"
@@ -24,9 +25,6 @@
 #include <iterator>
 
 namespace {
-
-// The name of the tab-index list's first entry (no tab).
-constexpr UINT kIdsNoTabIndex = 28531;
 
 WORD QueryWord(const RES_MODULE_CELL* pCell, WORD wFeature, FeatureQuery query, WORD wIndex = 0)
 {
