@@ -87,6 +87,9 @@ struct UI_STATE {
     WORD               ChangedItemsPage;       // the page they were collected for
     CHANGE_ENTRY*      pChangedItems;          // the same over every setting, for a recall
     WORD               ChangedItemCount;
+    DWORD              SubDialogOpen;          // 1 while a page's sub-dialog is open
+    WORD               SubDialogId;            // the template id of that sub-dialog
+    DWORD              WarningPending;         // 1 while the margin or insert-sheet dialog owes its warning
     WCHAR              DriverDirectory[MAX_PATH];   // with a trailing backslash
     WCHAR              PhoneBookLibraryPath[MAX_PATH];
     WORD               PhoneBookCount;

@@ -83,6 +83,11 @@ constexpr WORD kOutcomeNoValue = 5;         // a special rule found no available
 constexpr WORD kOutcomeRoundLimit = 0xFFFF;         // after a user's change
 constexpr WORD kOutcomeRoundLimitRecall = 0xFFFE;   // after a recall or the sheet's creation
 
+// The mode word of UI_STATE (ResolveMode): which resolve runs. A user's change runs as kResolveNone does.
+constexpr WORD kResolveNone = 0;
+constexpr WORD kResolveRecall = 2;
+constexpr WORD kResolveCreation = 3;        // also while the pending message of the creation is shown
+
 // Allocates the two buffers (100 entries, 100 pairs) and clears the rest; FALSE, with nothing allocated, when
 // either cannot be had.
 BOOL InitConflictList(CONFLICT_LIST* pList);

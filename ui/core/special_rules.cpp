@@ -67,7 +67,6 @@ namespace {
 constexpr WORD kSameAsOriginal = 257;   // output paper: the original size
 constexpr WORD kPortrait = 1;
 constexpr WORD kLandscape = 2;
-constexpr WORD kRecallMode = 2;         // the resolve of recalled settings
 constexpr WORD kManualFeedTray = 4;
 constexpr WORD kManualFeedPaperType = 8;
 constexpr WORD kNupRotatingPages[] = { 5, 8 };
@@ -723,7 +722,7 @@ void RevalidateTrayAndMedia(HWND hDlg, UI_STATE* pState, CHANGE_LIST* /*pChanges
 
     for (WORD tray : TRAY_MEDIA_CONTROLS) {
         // Once other settings refuse the change, only a recall goes on settling the trays.
-        if (pConflicts->wPartnerCount != 0 && pState->ResolveMode != kRecallMode)
+        if (pConflicts->wPartnerCount != 0 && pState->ResolveMode != kResolveRecall)
             break;
         if (!Enabled(tray))
             continue;

@@ -1,0 +1,20 @@
+// setup_services.cpp - the setup page's services as a sheet without the setup page answers them.
+#include "ui/core/setup_services.h"
+
+void CheckCopies(HWND, UI_STATE*, DWORD) {}
+
+void UpdateZoomForControl(HWND, UI_STATE*, WORD) {}
+
+void FormatMarginRange(HWND, UI_STATE*, DWORD) {}
+
+void SetCustomSizeExtents(HWND, UI_STATE*, WORD, WORD) {}
+
+DWORD AppendMarginWarning(HWND, UI_STATE*, MessageText*)
+{
+    return 0;
+}
+
+DWORD IsCustomSizeInRange(UI_STATE*)
+{
+    return 1;
+}
