@@ -75,14 +75,19 @@ constexpr WORD kIdFinishingStapleCheck = 319;
 constexpr WORD kIdFinishingStaplePosition = 320;
 constexpr WORD kIdFinishingPunchCheck = 321;
 constexpr WORD kIdFinishingPunchPosition = 322;
+constexpr WORD kIdFinishingBorderCombo = 306;
 constexpr WORD kIdImageSaveCheck = 326;
 
 // Form, image and font pages.
 constexpr WORD kIdCreateForm = 402;
 constexpr WORD kIdDitherType = 603;             // first radio of the dither type group
 constexpr WORD kIdDither = 605;                 // first of the three radios 605-607 that share one value
+constexpr WORD kIdDitherMiddle = 606;
+constexpr WORD kIdDitherLast = 607;
+constexpr WORD kIdImageValue = 608;
 constexpr WORD kIdGraphicsMode = 611;           // first radio of the graphics mode group
 constexpr WORD kIdRasterMode = 612;             // its raster radio
+constexpr WORD kIdPrinterFonts = 701;           // the font page's choice of printer fonts
 constexpr WORD kIdPdlType = 844;                // first radio of the printer language group
 constexpr WORD kIdCopierHardDisk = 838;
 

@@ -28,7 +28,7 @@ BOOL CaptureAllValues(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges);
 void ReselectChangedCombos(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChanges);
 void MergeConflicts(CONFLICT_LIST* pConflicts);
 // Sorts the conflicts and the partner pairs by control, one entry for each control (the last of its run).
-BOOL SortConflicts(CONFLICT_LIST* pConflicts);
-// After a user's change: the conflicts from the first of the overriding reason on, sorted as SortConflicts.
-BOOL SortConflictsFromOverride(UI_STATE* pState, WORD wControl, const CHANGE_LIST* pChanges,
-                               CONFLICT_LIST* pConflicts);
+void SortConflicts(CONFLICT_LIST* pConflicts);
+// After a user's change of the control: when a pass overrode the user's own value, only the conflicts from the
+// first of the overriding reason on are kept; they and the partner pairs are sorted as SortConflicts sorts.
+void SortConflictsFromOverride(WORD wControl, const CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts);

@@ -143,6 +143,12 @@ CHANGE_ENTRY* CollectRows(Qualifies qualifies, bool savedInFirst, WORD* pCount)
 
 } // namespace
 
+BOOL IsSheetWideItem(const UI_ITEM& row)
+{
+    return ItemCarriesValue(row.wKind) && (row.dwPageMask & kPageMaskDefaultsButton) == 0 &&
+           row.wPage != kInsertSheetDialog && row.wPage != kNamedListDialog && row.wPage != kTabTextDialog;
+}
+
 void CollectChangedPageItems(UI_STATE* pState, WORD wPage)
 {
     FreeChangedPageItems(pState);
@@ -175,12 +181,8 @@ void CollectChangedItems(UI_STATE* pState)
 {
     FreeChangedItems(pState);
     WORD count = 0;
-    pState->pChangedItems = CollectRows(
-        [](const UI_ITEM& row) {
-            return ItemCarriesValue(row.wKind) && (row.dwPageMask & kPageMaskDefaultsButton) == 0 &&
-                   row.wPage != kInsertSheetDialog && row.wPage != kNamedListDialog && row.wPage != kTabTextDialog;
-        },
-        false, &count);
+    pState->pChangedItems = CollectRows([](const UI_ITEM& row) { return IsSheetWideItem(row) != FALSE; }, false,
+                                        &count);
     pState->ChangedItemCount = count;
 }
 
@@ -222,6 +224,20 @@ void CoupleLayoutOrder(UI_STATE*, CHANGE_LIST* pChanges)
     }
 }
 
+BOOL ReloadSelectedInsertList(HWND hDlg, UI_STATE* pState)
+{
+    const WORD selected = GetItemValue(kIdNamedInsertList);
+    if (selected == static_cast<WORD>(pState->InterSheetListData_nCurrent))
+        return FALSE;
+    pState->InterSheetListData_nCurrent = static_cast<SHORT>(selected);
+    LoadNamedInsertList(hDlg, pState);
+    const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
+    if (pGroup != nullptr && pGroup->lpLists != nullptr && selected >= 1 && selected <= kInterSheetListCount &&
+        pGroup->lpLists[selected - 1].lpIndexPaper != nullptr)
+        SetIndexPaperSettings(pState, pGroup->lpLists[selected - 1].lpIndexPaper);
+    return TRUE;
+}
+
 void CoupleNamedInsertList(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges)
 {
     const WORD selected = GetItemValue(kIdNamedInsertList);
@@ -229,12 +245,7 @@ void CoupleNamedInsertList(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges)
         selected != static_cast<WORD>(pState->InterSheetListData_nCurrent)) {
         SaveNamedInsertList(hDlg, pState);
         const WORD before = GetItemValue(kIdNamedListSides);
-        pState->InterSheetListData_nCurrent = static_cast<SHORT>(selected);
-        LoadNamedInsertList(hDlg, pState);
-        const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
-        if (pGroup != nullptr && pGroup->lpLists != nullptr && selected >= 1 && selected <= kInterSheetListCount &&
-            pGroup->lpLists[selected - 1].lpIndexPaper != nullptr)
-            SetIndexPaperSettings(pState, pGroup->lpLists[selected - 1].lpIndexPaper);
+        ReloadSelectedInsertList(hDlg, pState);
         AppendChange(pChanges, kIdNamedListSides, before, GetItemValue(kIdNamedListSides));
     }
     SetItemValue(kIdNamedListSides, static_cast<WORD>(pState->InterSheetListData_Mixplex));

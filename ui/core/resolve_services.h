@@ -6,6 +6,7 @@
 
 #include "settings/params/ui_state.h"
 #include "ui/core/conflict_list.h"
+#include "ui/core/item_table.h"
 #include "win/windows.h"
 
 // A change of the original size or the output paper to this value stands for the paper chosen last.
@@ -42,11 +43,17 @@ void MergeChangedPageItems(UI_STATE* pState, CHANGE_LIST* pChanges);
 // Every setting whose value differs from the saved one, except the defaults buttons and the insert-sheet
 // dialogs' fields, as (control, current, current); count 0 when memory is short.
 void CollectChangedItems(UI_STATE* pState);
+// Whether a recall and the sheet's creation take the item in: a setting of the pages, not a defaults button
+// and not a field of the insert-sheet dialogs.
+BOOL IsSheetWideItem(const UI_ITEM& row);
 void FreeChangedItems(UI_STATE* pState);
 
 // A change of the pages per sheet brings the page order along: orders that need several pages per sheet give
 // way to the first, and the reverse.
 void CoupleLayoutOrder(UI_STATE* pState, CHANGE_LIST* pChanges);
+// When the named insert list selected is not the one loaded, loads it with its index-paper settings; TRUE when
+// it loaded.
+BOOL ReloadSelectedInsertList(HWND hDlg, UI_STATE* pState);
 // A change of the named insert list keeps the edits of the old list and loads the new one.
 void CoupleNamedInsertList(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges);
 
