@@ -3,8 +3,8 @@
 // the record of everything shown, the user's actions on a window, and windows' pictures.
 //
 // A script is text, one step a line, nested by indentation. A line naming a window ("dialog 150",
-// "box "Caption"", "menu 100", "open", "save", "sheet") expects that window to be shown next; the lines
-// indented below it are what the user does in it. A window shown while a step runs (a click that opens a
+// "box "Caption"", "menu 100", "open", "save", "sheet"; "box" or "dialog" alone: whichever comes) expects that
+// window to be shown next; the lines indented below it are what the user does in it. A window shown while a step runs (a click that opens a
 // dialog, say) is expected by a window line indented below that step. Steps:
 //   click ID | check ID | uncheck ID          a click on the control (check/uncheck: only when it is not so)
 //   type ID "text"                            clicks into the edit, selects everything and types the text

@@ -229,6 +229,9 @@ ScriptNode ReadLine(const std::vector<std::string>& tokens, int line)
     // "key NAME" on the focused control, or "key ID NAME".
     if (node.verb == "key" && args.size() == 2)
         shape = "nk";
+    // A window line without its caption or id expects whichever window of that kind comes next.
+    if (row->within == nullptr && args.empty())
+        shape.clear();
     if (args.size() != shape.size())
         Refuse(line, "\"" + node.verb + "\" takes " + std::to_string(shape.size()) + " argument(s)");
     for (size_t i = 0; i < args.size(); ++i) {
