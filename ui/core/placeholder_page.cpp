@@ -4,6 +4,7 @@
 #include "settings/params/ui_state.h"
 #include "ui/core/commit_settings.h"
 #include "ui/core/control_rules.h"
+#include "ui/core/resolve_services.h"
 #include "win/prsht.h"
 
 // The sheet's working state, kept in the page's user word from WM_INITDIALOG on.
@@ -32,6 +33,8 @@ static void ActivatePage(HWND hDlg)
     pState->CurrentDialogId = static_cast<WORD>(GetWindowLongPtrW(hDlg, GWLP_USERDATA));
     UpdateControlRules(hDlg, pState);
     EnablePageControls(hDlg, pState);
+    // What the sheet's opening put right is told once, on the first page shown.
+    ShowPendingConflictMessage(hDlg, pState);
 }
 
 INT_PTR CALLBACK PlaceholderPageDlgProc(HWND hDlg, UINT uMsg, WPARAM, LPARAM lParam)

@@ -18,6 +18,7 @@
 #include "ui/core/item_queries.h"
 #include "ui/core/named_insert_lists.h"
 #include "ui/core/placeholder_page.h"
+#include "ui/core/resolve_loop.h"
 #include "ui/core/resolve_services.h"
 #include "ui/core/sheet_state.h"
 #include "ui/core/sheet_writeback.h"
@@ -234,7 +235,9 @@ void PrepareWorkingState(UI_CONTEXT* pContext)
     BindItemValues(pState);
     UpdateControlRules(nullptr, pState);
     EvaluateAllItems(pState);
-    // Here comes, once it is built: on the document sheet the initial resolve of conflicting settings.
+    // Settings that clash are put right before any page shows them; the message waits for the first page.
+    if (pState->IsDocumentSheet == 1)
+        ResolveInitialSettings(nullptr, pState);
     pState->UserTestResult = CheckUserChanged(nullptr, pState);
     ResetOneShotSettings(nullptr, pState);
     CheckInsertSheetList(nullptr, pState, kInsertCheckCount);
