@@ -19,6 +19,7 @@ static const StringTablePart* const kStringParts[] = {
     &kListStrings,
     &kMessageStrings,
     &kNoticeStrings,
+    &kConflictStrings,
 };
 
 // Every table of dialog templates.

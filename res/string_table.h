@@ -18,6 +18,7 @@ extern const StringTablePart kPaperStrings;
 extern const StringTablePart kListStrings;
 extern const StringTablePart kMessageStrings;
 extern const StringTablePart kNoticeStrings;
+extern const StringTablePart kConflictStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {

@@ -9,6 +9,7 @@ struct LIST_WALK_PATH;
 
 constexpr UINT kInterSheetListCount = 10;
 constexpr UINT kInsertEditAreaBytes = 540;   // kept with each list; it has no registry or file form
+static_assert(kInsertEditAreaBytes == sizeof(INSERT_EDIT_AREA));
 
 #pragma pack(push, 1)
 // The last settings of the tab-text dialog ("TabTextDtlDlgLastSetting").

@@ -25,6 +25,21 @@ struct INTERSHEET_ENTRY {           // 476 bytes
     SHORT TabTextFontSize;          // 474  points
 };
 
+// One insert sheet on its way between the cover page's list and the insert-sheet dialog, and which of its
+// fields the dialog's preparation had to change because the current settings no longer allow them.
+struct INSERT_EDIT_AREA {           // 540 bytes
+    BYTE  Mode;                     // 0    1 add, 2 edit
+    WCHAR Page[129];                // 1    the page text
+    WORD  Index;                    // 259  the entry added or edited
+    WCHAR TabText[65];              // 261
+    WCHAR TabTextPreview[65];       // 391  the working copy the dialog's preview draws
+    DWORD TrayChanged;              // 521
+    DWORD PrintKindChanged;         // 525
+    DWORD BindingChanged;           // 529
+    DWORD IndexPaperChanged;        // 533
+    BYTE  Reserved[3];              // 537
+};
+
 // The index (tab) paper of one named insert list. Stored in the section "TabSettingData%d".
 struct INDEX_PAPER_SETTINGS {       // 8 bytes
     WORD  TabPaperSize;             // 0  paper size of the index paper
@@ -78,6 +93,17 @@ static_assert(offsetof(INTERSHEET_ENTRY, TabTextAlign) == 406);
 static_assert(offsetof(INTERSHEET_ENTRY, TabTextFontName) == 408);
 static_assert(offsetof(INTERSHEET_ENTRY, TabTextFontStyle) == 472);
 static_assert(offsetof(INTERSHEET_ENTRY, TabTextFontSize) == 474);
+static_assert(sizeof(INSERT_EDIT_AREA) == 540);
+static_assert(offsetof(INSERT_EDIT_AREA, Page) == 1);
+static_assert(offsetof(INSERT_EDIT_AREA, Index) == 259);
+static_assert(offsetof(INSERT_EDIT_AREA, TabText) == 261);
+static_assert(offsetof(INSERT_EDIT_AREA, TabTextPreview) == 391);
+static_assert(offsetof(INSERT_EDIT_AREA, TrayChanged) == 521);
+static_assert(offsetof(INSERT_EDIT_AREA, PrintKindChanged) == 525);
+static_assert(offsetof(INSERT_EDIT_AREA, BindingChanged) == 529);
+static_assert(offsetof(INSERT_EDIT_AREA, IndexPaperChanged) == 533);
+constexpr BYTE kInsertEditAdd = 1;
+constexpr BYTE kInsertEditChange = 2;
 
 static_assert(sizeof(INDEX_PAPER_SETTINGS) == 8);
 static_assert(offsetof(INDEX_PAPER_SETTINGS, TabPaperSize) == 0);

@@ -18,6 +18,10 @@ void ReportInitialChanges(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CO
 // The conflicts that need the user's attention, by the state's mode word: the others are the protected values,
 // the controls the user cannot see and the check boxes the engine resets by itself.
 WORD ClassifyConflictList(const UI_STATE* pState, const CONFLICT_LIST* pConflicts);
+// The settings a resolve keeps as they were (the dither radios 605-607, 608 and 701): never the user's news.
+BOOL IsProtectedControl(WORD wControl);
+// The reasons of the check boxes and device-page moves the engine makes by itself (10, 11 and 12).
+BOOL IsEngineReason(WORD wReason);
 
 // Which value of a change entry ApplyChangedValues and RefreshChangedControls take.
 constexpr WORD kApplyConflictsOnly = 0;    // the sheet's creation: the conflicts alone

@@ -21,7 +21,10 @@ constexpr WORD kIdPortrait = 106;
 constexpr WORD kIdLandscape = 107;
 constexpr WORD kIdOriginalSize = 111;
 constexpr WORD kIdOutputPaper = 114;
+constexpr WORD kIdZoomLabel = 115;           // 115-118: label, edit, up-down and "%" of the zoom
 constexpr WORD kIdZoom = 116;
+constexpr WORD kIdZoomSpin = 117;
+constexpr WORD kIdZoomPercent = 118;
 constexpr WORD kIdPaperTray = 120;
 constexpr WORD kIdPaperType = 122;
 constexpr WORD kIdLayoutCheck = 123;
@@ -39,6 +42,12 @@ constexpr WORD kIdOutputTray = 139;
 constexpr WORD kIdConfidentialCheck = 144;
 constexpr WORD kIdUserSettingsButton = 145;
 constexpr WORD kIdSetupDefaults = 151;
+constexpr WORD kIdBindMarginCheck = 155;
+// The preview of every document page: what it shows (paper or machine), the picture and the finishing strip.
+constexpr WORD kIdPreviewPaperView = 163;
+constexpr WORD kIdPreviewMachineView = 164;
+constexpr WORD kIdPreview = 166;
+constexpr WORD kIdFinishingPreview = 167;
 // Settings of the setup page without a control of their own: the page shows them through the dialogs and
 // combos that stand for them, and the rules read them by these ids.
 constexpr WORD kIdBookletFlag = 134;
@@ -60,6 +69,7 @@ constexpr WORD kIdInsertDown = 254;
 
 // Finishing page 300.
 constexpr WORD kIdFinishingCheck = 301;
+constexpr WORD kIdFinishingNupCheck = 302;
 constexpr WORD kIdFinishingNupCombo = 303;
 constexpr WORD kIdFinishingOrderCombo = 304;
 constexpr WORD kIdOneSheetCheck = 308;
@@ -77,6 +87,7 @@ constexpr WORD kIdFinishingPunchCheck = 321;
 constexpr WORD kIdFinishingPunchPosition = 322;
 constexpr WORD kIdFinishingBorderCombo = 306;
 constexpr WORD kIdImageSaveCheck = 326;
+constexpr WORD kIdFinishingBindMarginCheck = 342;
 
 // Form, image and font pages.
 constexpr WORD kIdCreateForm = 402;
@@ -84,7 +95,7 @@ constexpr WORD kIdDitherType = 603;             // first radio of the dither typ
 constexpr WORD kIdDither = 605;                 // first of the three radios 605-607 that share one value
 constexpr WORD kIdDitherMiddle = 606;
 constexpr WORD kIdDitherLast = 607;
-constexpr WORD kIdImageValue = 608;
+constexpr WORD kIdImageValue = 608;             // with 605-607 and 701, kept as it was by a resolve
 constexpr WORD kIdGraphicsMode = 611;           // first radio of the graphics mode group
 constexpr WORD kIdRasterMode = 612;             // its raster radio
 constexpr WORD kIdPrinterFonts = 701;           // the font page's choice of printer fonts
@@ -94,9 +105,13 @@ constexpr WORD kIdCopierHardDisk = 838;
 // Device options page 800: the printer's hardware, not a job setting.
 constexpr WORD kIdPaperFeedUnit = 802;
 constexpr WORD kIdOutputUnit = 804;
+constexpr WORD kIdMachinePreview = 816;
 
 // Binding-margin dialog 2300, transparency-interleave dialog 2020 and the insert-sheet dialogs.
-constexpr WORD kIdMarginMode = 2301;
+constexpr WORD kBindingMarginDialog = 2300;
+constexpr WORD kIdMarginMode = 2301;            // 2301/2302: the binding shift, 1 parallel move, 2 the other
+constexpr WORD kIdMarginModeLast = 2302;
+constexpr WORD kInsertDefaultsDialog = 2430;
 constexpr WORD kIdInterleaveTray = 2024;
 constexpr WORD kIdInsertPrintKind = 2405;
 constexpr WORD kIdInsertTray = 2407;

@@ -42,12 +42,6 @@ struct ProtectedValues {
     WORD wFonts;
 };
 
-bool IsProtectedControl(WORD wControl)
-{
-    return wControl == kIdDither || wControl == kIdDitherMiddle || wControl == kIdDitherLast ||
-           wControl == kIdImageValue || wControl == kIdPrinterFonts;
-}
-
 bool IsPaperDrawingControl(WORD wControl)
 {
     for (WORD control : kPaperDrawingControls) {

@@ -224,17 +224,22 @@ void CoupleLayoutOrder(UI_STATE*, CHANGE_LIST* pChanges)
     }
 }
 
+void LoadSelectedInsertList(HWND hDlg, UI_STATE* pState, WORD wList)
+{
+    pState->InterSheetListData_nCurrent = static_cast<SHORT>(wList);
+    LoadNamedInsertList(hDlg, pState);
+    const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
+    if (pGroup != nullptr && pGroup->lpLists != nullptr && wList >= 1 && wList <= kInterSheetListCount &&
+        pGroup->lpLists[wList - 1].lpIndexPaper != nullptr)
+        SetIndexPaperSettings(pState, pGroup->lpLists[wList - 1].lpIndexPaper);
+}
+
 BOOL ReloadSelectedInsertList(HWND hDlg, UI_STATE* pState)
 {
     const WORD selected = GetItemValue(kIdNamedInsertList);
     if (selected == static_cast<WORD>(pState->InterSheetListData_nCurrent))
         return FALSE;
-    pState->InterSheetListData_nCurrent = static_cast<SHORT>(selected);
-    LoadNamedInsertList(hDlg, pState);
-    const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
-    if (pGroup != nullptr && pGroup->lpLists != nullptr && selected >= 1 && selected <= kInterSheetListCount &&
-        pGroup->lpLists[selected - 1].lpIndexPaper != nullptr)
-        SetIndexPaperSettings(pState, pGroup->lpLists[selected - 1].lpIndexPaper);
+    LoadSelectedInsertList(hDlg, pState, selected);
     return TRUE;
 }
 
@@ -245,7 +250,7 @@ void CoupleNamedInsertList(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges)
         selected != static_cast<WORD>(pState->InterSheetListData_nCurrent)) {
         SaveNamedInsertList(hDlg, pState);
         const WORD before = GetItemValue(kIdNamedListSides);
-        ReloadSelectedInsertList(hDlg, pState);
+        LoadSelectedInsertList(hDlg, pState, selected);
         AppendChange(pChanges, kIdNamedListSides, before, GetItemValue(kIdNamedListSides));
     }
     SetItemValue(kIdNamedListSides, static_cast<WORD>(pState->InterSheetListData_Mixplex));

@@ -56,6 +56,8 @@ void CoupleLayoutOrder(UI_STATE* pState, CHANGE_LIST* pChanges);
 BOOL ReloadSelectedInsertList(HWND hDlg, UI_STATE* pState);
 // A change of the named insert list keeps the edits of the old list and loads the new one.
 void CoupleNamedInsertList(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges);
+// Makes list n the sheet's named insert list: records it, loads its insert sheets and its index paper.
+void LoadSelectedInsertList(HWND hDlg, UI_STATE* pState, WORD wList);
 
 // Modes of CheckInsertSheetList.
 constexpr DWORD kInsertCheckCount = 1;      // answers the prohibited entries
