@@ -3,6 +3,7 @@
 // values and enable states as the user leaves it, lists what was shown and writes the resulting devmode and
 // the printer's stored one to settings.txt. The world lives in a folder (out/world by default) whose registry is
 // kept in a file, as qnprint keeps it.
+#include "change_run.h"
 #include "control_listing.h"
 #include "option_listing.h"
 #include "host/printers.h"
@@ -24,10 +25,16 @@ namespace {
 constexpr const char* kUsage =
     "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
+    "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
     "\n"
     "--options lists, without showing the sheet, the options each list setting of QN-804C offers, with the ones\n"
     "the other settings forbid marked \"(prohibited)\" and the chosen one in brackets; --set makes a setting\n"
     "first (the id of the control that shows it), e.g. --set 612=1 for raster graphics.\n"
+    "\n"
+    "--change makes one change as a user makes it on its page (picks the option of that value, clicks the check\n"
+    "box or radio button, types the number) and lets the driver resolve it against the other settings: it prints\n"
+    "each message shown with the answer given (--answer, yes by default) and every setting that ended changed,\n"
+    "e.g. --change 130=1 --set 122=3.\n"
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
     "script the user presses OK. Printers: QN-804C (the driver), TESTSHT (the tests' sheet of every control).\n"
@@ -55,6 +62,9 @@ struct Options {
     std::filesystem::path out = "out/sheet";
     bool options = false;
     std::vector<std::pair<WORD, WORD>> changes;
+    bool userChange = false;
+    std::pair<WORD, WORD> change;
+    std::string answer = "yes";
 };
 
 // "ID=VALUE" as a setting to make; false when it is not two numbers.
@@ -86,6 +96,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.out = argv[++i];
         else if (arg == "--options")
             options.options = true;
+        else if (arg == "--change" && hasValue) {
+            if (!ParseChange(argv[++i], options.change))
+                return false;
+            options.userChange = true;
+        } else if (arg == "--answer" && hasValue)
+            options.answer = argv[++i];
         else if (arg == "--set" && hasValue) {
             std::pair<WORD, WORD> change;
             if (!ParseChange(argv[++i], change))
@@ -242,14 +258,16 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<BYTE> devmode;
-    if (options.options) {
+    if (options.options || options.userChange) {
         const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
         devmode.assign(size > 0 ? static_cast<size_t>(size) : sizeof(DEVMODEW), 0);
         DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
                             reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr, DM_OUT_BUFFER);
+        const auto* dm = reinterpret_cast<const DEVMODEW*>(devmode.data());
+        const DWORD cb = static_cast<DWORD>(devmode.size());
         const std::vector<std::string> lines =
-            ListSettingOptions(printer, reinterpret_cast<const DEVMODEW*>(devmode.data()),
-                               static_cast<DWORD>(devmode.size()), options.changes);
+            options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer)
+                               : ListSettingOptions(printer, dm, cb, options.changes);
         for (const std::string& line : lines)
             std::printf("%s\n", line.c_str());
         ClosePrinter(printer);

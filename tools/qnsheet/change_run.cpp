@@ -1,0 +1,185 @@
+// change_run.cpp - a user's change of one setting on a headless page, resolved by the constraint engine.
+#include "change_run.h"
+
+#include "host/text.h"
+#include "host/ui.h"
+#include "settings/devmode/driver_devmode.h"
+#include "settings/strings/res_library.h"
+#include "ui/core/control_rules.h"
+#include "ui/core/item_constraints.h"
+#include "ui/core/item_queries.h"
+#include "ui/core/item_table.h"
+#include "ui/core/resolve_loop.h"
+#include "ui/core/sheet_state.h"
+#include "win/commctrl.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The boxes one change may show, each answered alike.
+constexpr int kBoxesAnswered = 8;
+
+std::string Label(WORD control)
+{
+    const LPCWSTR label = GetItemLabel(control);
+    return label != nullptr && label[0] != 0 ? host::ToUtf8(label) : std::string("control");
+}
+
+std::string ValueText(WORD control, WORD value)
+{
+    const LONG kind = GetItemKind(control);
+    if (kind == kItemList || kind == kItemRadio) {
+        const LPCWSTR name = GetOptionValueName(control, value);
+        if (name != nullptr && name[0] != 0)
+            return host::ToUtf8(name) + " (" + std::to_string(value) + ")";
+    }
+    return std::to_string(value);
+}
+
+std::map<WORD, WORD> Values()
+{
+    std::map<WORD, WORD> values;
+    const UI_ITEM* rows = GetUiItemRows();
+    for (WORD i = 0; i < GetUiTableCounts().wItems; ++i)
+        if (ItemCarriesValue(rows[i].wKind))
+            values[rows[i].wControl] = GetItemValue(rows[i].wControl);
+    return values;
+}
+
+HWND MakeControl(HWND page, WORD id, const char16_t* cls, DWORD style)
+{
+    return CreateWindowExW(0, cls, u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 10, 10, 200, 20, page,
+                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+}
+
+// Puts the control on the page showing its current value and makes the user's change on it; what went wrong,
+// or empty.
+std::string MakeUserChange(HWND page, WORD control, WORD value)
+{
+    const LONG kind = GetItemKind(control);
+    switch (kind) {
+    case kItemList: {
+        const HWND combo = MakeControl(page, control, u"ComboBox", CBS_DROPDOWNLIST);
+        const auto* list = static_cast<const ITEM_LIST*>(GetItemValuePtr(control));
+        int pick = -1;
+        int shown = 0;
+        for (WORD i = 0; list != nullptr && i < list->wCount; ++i) {
+            ITEM_LIST_ENTRY option;
+            std::memcpy(&option, NamedEntries(list) + i, sizeof option);
+            if (option.wState != kOptionAvailable)
+                continue;
+            WCHAR name[std::size(option.szName) + 1] = {};
+            std::memcpy(name, option.szName, sizeof option.szName);
+            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+            if (option.wValue == list->wCurrent)
+                SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(shown), 0);
+            if (option.wValue == value && pick < 0)
+                pick = shown;
+            ++shown;
+        }
+        if (pick < 0)
+            return "the list offers no option " + std::to_string(value) + " now (qnsheet --options shows them)";
+        return host::PickItem(combo, pick) ? "" : "the combo box refused the choice";
+    }
+    case kItemRadio: {
+        const HWND radio = MakeControl(page, control, u"Button", BS_AUTORADIOBUTTON);
+        const LONG own = GetRadioButtonValue(control);
+        if (own != static_cast<LONG>(value))
+            return "radio button " + std::to_string(control) + " stands for the value " + std::to_string(own);
+        return host::ClickWindow(radio) ? "" : "the radio button refused the click";
+    }
+    case kItemCheck: {
+        const HWND check = MakeControl(page, control, u"Button", BS_AUTOCHECKBOX);
+        SendMessageW(check, BM_SETCHECK, GetItemValue(control) != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+        if ((GetItemValue(control) != 0) == (value != 0))
+            return "";
+        return host::ClickWindow(check) ? "" : "the check box refused the click";
+    }
+    case kItemNumber: {
+        const HWND edit = MakeControl(page, control, u"Edit", ES_NUMBER);
+        return host::TypeText(edit, host::FromUtf8(std::to_string(value))) ? "" : "the edit refused the text";
+    }
+    case kItemTrackbar: {
+        const HWND bar = MakeControl(page, control, TRACKBAR_CLASSW, 0);
+        SendMessageW(bar, TBM_SETRANGE, FALSE, MAKELPARAM(0, 0x7FFF));
+        return host::ScrollTo(bar, value) ? "" : "the trackbar refused the position";
+    }
+    default:
+        return "control " + std::to_string(control) + " is not a setting a user changes";
+    }
+}
+
+} // namespace
+
+std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
+                                       const std::vector<std::pair<WORD, WORD>>& before,
+                                       std::pair<WORD, WORD> change, const std::string& answer)
+{
+    std::vector<std::string> lines;
+    if (devmode == nullptr || cbDevmode != sizeof(DRIVER_DEVMODE))
+        return lines;
+    auto dm = std::make_unique<DRIVER_DEVMODE>();
+    std::memcpy(dm.get(), devmode, sizeof(DRIVER_DEVMODE));
+    RES_MODULE_CELL* cell = OpenResModule();
+    UI_STATE* state = nullptr;
+    if (cell == nullptr || !BuildUiState(cell, &state, dm.get(), nullptr, printer) || state == nullptr) {
+        CloseResModule(cell);
+        return lines;
+    }
+    BindItemValues(state);
+    for (const auto& [control, value] : before)
+        SetItemValue(control, value);
+    UpdateControlRules(nullptr, state);
+    EvaluateAllItems(state);
+
+    const auto [control, value] = change;
+    state->CurrentDialogId = GetItemPage(control);
+    const HWND page = CreateWindowExW(0, u"#32770", u"page", WS_POPUP, 0, 0, 420, 300, nullptr, nullptr, nullptr,
+                                      nullptr);
+    const std::map<WORD, WORD> was = Values();
+    lines.push_back("change: " + std::to_string(control) + " " + Label(control) + " from " +
+                    ValueText(control, GetItemValue(control)) + " to " + ValueText(control, value));
+    std::string script;
+    for (int i = 0; i < kBoxesAnswered; ++i)
+        script += "box\n  answer " + answer + "\n";
+    std::string fault;
+    try {
+        host::SetUserScript(script);
+    } catch (const std::invalid_argument&) {
+        fault = "\"" + answer + "\" is no answer a message box takes";
+    }
+    if (fault.empty())
+        fault = page != nullptr ? MakeUserChange(page, control, value) : "no page window";
+    if (!fault.empty()) {
+        lines.push_back("not changed: " + fault);
+    } else {
+        host::ClearShownRecord();
+        ResolveControlChange(page, state, control);
+        for (const std::string& shown : host::ShownRecord())
+            if (shown.rfind("box ", 0) == 0)
+                lines.push_back("shown: " + shown + "\nanswered: " + answer);
+        const std::map<WORD, WORD> now = Values();
+        int changed = 0;
+        for (const auto& [id, after] : now) {
+            const auto it = was.find(id);
+            if (it == was.end() || it->second == after)
+                continue;
+            lines.push_back("setting " + std::to_string(id) + " " + Label(id) + ": " + ValueText(id, it->second) +
+                            " -> " + ValueText(id, after));
+            ++changed;
+        }
+        if (changed == 0)
+            lines.push_back("no setting changed");
+    }
+    host::ClearUserScript();
+    if (page != nullptr)
+        DestroyWindow(page);
+    BindItemValues(nullptr);
+    FreeUiState(&state);
+    CloseResModule(cell);
+    return lines;
+}
