@@ -2,6 +2,7 @@
 #include "ui/core/resolve_loop.h"
 
 #include "settings/base/global_memory.h"
+#include "ui/core/change_dispatch.h"
 #include "ui/core/conflict_report.h"
 #include "ui/core/constraint_checks.h"
 #include "ui/core/control_ids.h"
@@ -13,8 +14,10 @@
 #include "ui/core/rule_tables.h"
 #include "ui/core/saved_values.h"
 #include "ui/core/setup_services.h"
+#include "win/commctrl.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -26,8 +29,6 @@ constexpr DWORD kImageDefaultsMask = 132;
 constexpr WORD kPaperDrawingControls[] = { kIdOneSheetCheck, kIdBookletCheck, kIdLayoutBooklet };
 
 // The combos whose shown selection the roll-back leaves behind, per page.
-constexpr WORD kSetupPage = 100;
-constexpr WORD kFinishingPage = 300;
 constexpr WORD kSetupCombos[] = { kIdNupCombo, kIdOrderCombo, kIdBorderCombo };
 constexpr WORD kFinishingCombos[] = { kIdFinishingNupCombo, kIdFinishingOrderCombo, kIdFinishingBorderCombo,
                                       kIdOneSheetMode };
@@ -117,8 +118,10 @@ BOOL CaptureDefaults(WORD wButton, CHANGE_LIST* pChanges)
         if (previous == fallback)
             continue;
         SetItemValue(row.wControl, fallback);
-        if (!AppendChange(pChanges, row.wControl, previous, fallback))
+        if (!AppendChange(pChanges, row.wControl, previous, fallback)) {
+            SetItemValue(row.wControl, previous);   // only listed settings are rolled back
             return FALSE;
+        }
     }
     return TRUE;
 }
@@ -300,6 +303,13 @@ void RollBack(UI_STATE* pState, Driver driver, CHANGE_LIST* pChanges, WORD wCapt
         SetItemValue(pChanges->pEntries[i].wControl, pChanges->pEntries[i].wPrevious);
 }
 
+// A change that could not even be listed: the control shows the value it keeps.
+void ShowRefusedControl(HWND hDlg, WORD wControl)
+{
+    if (!IsDefaultsButton(wControl))
+        ItemChanged(hDlg, wControl, GetItemValue(wControl));
+}
+
 WORD CountNewlyProhibited(WORD after, WORD before)
 {
     return after > before ? static_cast<WORD>(after - before) : 0;
@@ -364,13 +374,12 @@ void Resolve(HWND hDlg, UI_STATE* pState, Driver driver, WORD wControl)
         } else if (driver != Driver::Creation) {
             // Memory ran short: the change is refused as a whole and the page shows the values before it.
             RestoreRefusedChange(hDlg, pState, &changes);
+            if (!captured && driver == Driver::Change)
+                ShowRefusedControl(hDlg, wControl);
         }
-    } else if (isItem && driver != Driver::Creation) {
-        // Not even the conflict buffers could be had: the user's change is taken back unresolved.
-        if (driver == Driver::Change && hDlg != nullptr) {
-            changes.wChangedControl = wControl;
-            RestoreRefusedChange(hDlg, pState, &changes);
-        }
+    } else if (isItem && driver == Driver::Change) {
+        // Not even the conflict buffers could be had: the user's change is not taken.
+        ShowRefusedControl(hDlg, wControl);
     }
 
     FreeConflictList(&conflicts);
@@ -397,6 +406,8 @@ BOOL CaptureChangedValues(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIS
         const WORD value = ReadControlValue(hDlg, pState, wControl, GetItemKind(wControl), previous);
         SetItemValue(wControl, value);
         ok = AppendChange(pChanges, wControl, previous, value);
+        if (!ok)
+            SetItemValue(wControl, previous);
     }
     if (ok) {
         MergeChangedPageItems(pState, pChanges);
@@ -513,7 +524,6 @@ void SortConflictsFromOverride(WORD wControl, const CHANGE_LIST* pChanges, CONFL
         }
     }
     SortConflictsFrom(pConflicts, start);
-    return TRUE;
 }
 
 void ResolveControlChange(HWND hDlg, UI_STATE* pState, WORD wControl)
