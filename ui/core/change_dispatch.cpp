@@ -2,6 +2,9 @@
 #include "ui/core/change_dispatch.h"
 
 #include "ui/core/item_queries.h"
+#include "ui/core/item_table.h"
+#include "ui/core/option_lists.h"
+#include "win/commctrl.h"
 #include "ui/core/page_change_handlers.h"
 
 namespace {
@@ -43,4 +46,34 @@ void ItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     if (const ITEM_CHANGED_HANDLER pfn = GetItemChangedHandler(wControl); pfn != nullptr)
         pfn(hWnd, wControl, dwValue);
+}
+
+void ShowItemValue(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    const HWND hControl = hWnd != nullptr ? GetDlgItem(hWnd, wControl) : nullptr;
+    if (hControl == nullptr)
+        return;
+    switch (GetItemKind(wControl)) {
+    case kItemList: {
+        const auto* pList = static_cast<const ITEM_LIST*>(GetItemValuePtr(wControl));
+        const int position = pList != nullptr ? GetVisibleOptionIndex(pList, pList->wCurrent) : -1;
+        SendMessageW(hControl, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+        break;
+    }
+    case kItemRadio:
+        SendMessageW(hControl, BM_SETCHECK,
+                     GetRadioButtonValue(wControl) == static_cast<LONG>(dwValue) ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+    case kItemCheck:
+        SendMessageW(hControl, BM_SETCHECK, dwValue != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+    case kItemNumber:
+        SetDlgItemInt(hWnd, wControl, dwValue, FALSE);
+        break;
+    case kItemTrackbar:
+        SendMessageW(hControl, TBM_SETPOS, TRUE, static_cast<LPARAM>(dwValue));
+        break;
+    default:
+        break;
+    }
 }

@@ -1,18 +1,71 @@
 // page_change_handlers.cpp - the pages' reactions to a changed setting.
-// TODO: each page brings its own change mask and redraw with the page itself; until a page is built its
-// dialog shows no controls of its own, so a changed setting has nothing to redraw and these return at once.
+// Each page brings its own change mask and redraw with the page itself; until then a changed setting is shown
+// on whatever plain control of its id the window holds.
 #include "ui/core/page_change_handlers.h"
 
-void SetupPageOnItemChanged(HWND, WORD, DWORD) {}
-void CoverPageOnItemChanged(HWND, WORD, DWORD) {}
-void FinishingPageOnItemChanged(HWND, WORD, DWORD) {}
-void FormPageOnItemChanged(HWND, WORD, DWORD) {}
-void WatermarkPageOnItemChanged(HWND, WORD, DWORD) {}
-void ImagePageOnItemChanged(HWND, WORD, DWORD) {}
-void OptionsPageOnItemChanged(HWND, WORD, DWORD) {}
-void OhpInterleafOnItemChanged(HWND, WORD, DWORD) {}
-void BindingMarginOnItemChanged(HWND, WORD, DWORD) {}
-void InsertSheetOnItemChanged(HWND, WORD, DWORD) {}
-void InsertDefaultsOnItemChanged(HWND, WORD, DWORD) {}
-void TabTextOnItemChanged(HWND, WORD, DWORD) {}
-void CoverInsertOnItemChanged(HWND, WORD, DWORD) {}
+#include "ui/core/change_dispatch.h"
+
+void SetupPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void CoverPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void FinishingPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void FormPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void WatermarkPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void ImagePageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void OptionsPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void OhpInterleafOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void BindingMarginOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void InsertSheetOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void InsertDefaultsOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void TabTextOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
+
+void CoverInsertOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
+{
+    ShowItemValue(hWnd, wControl, dwValue);
+}
