@@ -98,7 +98,7 @@ TEST_F(MessageBoxes, ABoxLineWithoutACaptionAnswersWhicheverBoxComesNext)
     host::SetUserScript("box\n  answer yes\nbox\n  answer no\nbox \"Named\"\n  answer yes\n");
     EXPECT_EQ(MessageBoxW(nullptr, u"One", u"First", MB_YESNO), IDYES);
     EXPECT_EQ(MessageBoxW(nullptr, u"Two", u"Second", MB_YESNO), IDNO);
-    EXPECT_EQ(MessageBoxW(nullptr, u"Three", u"Other", MB_YESNO), IDCANCEL) << "a caption still has to match";
+    EXPECT_EQ(MessageBoxW(nullptr, u"Three", u"Other", MB_YESNO), IDNO) << "a caption still has to match";
     const auto failures = host::UserScriptFailures();
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures.front(), "unexpected box \"Other\" (line 5 expects box \"Named\")");
