@@ -179,6 +179,12 @@ WORD FindUiParamRunRow(const UI_STATE* pState, WORD wParamId)
         return kNoLink;
     const UIPARAM_RUN_ROW* pRows = pState->pParamRows;
     const WORD wCount = pState->wParamCount;
+    // The rows are a copy of the parameter table, in its order: an id it does not hold is not here either.
+    const WORD wHint = GetUiParamRowIndex(wParamId);
+    if (wHint == kNoParamRow)
+        return kNoLink;
+    if (wHint < wCount && pRows[wHint].wParamId == wParamId)
+        return wHint;
     for (WORD i = 0; i < wCount; ++i)
         if (pRows[i].wParamId == wParamId)
             return i;

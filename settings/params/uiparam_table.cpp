@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -365,10 +366,25 @@ WORD CountUiParams()
     return static_cast<WORD>(CountTableRows(kUiParamRows, IsEnd));
 }
 
+WORD GetUiParamRowIndex(WORD wParamId)
+{
+    // Built once: the row of every id the table holds, for the lookups a sheet makes by the thousand.
+    static const std::vector<WORD> kIndex = [] {
+        std::vector<WORD> index;
+        for (WORD i = 0; !IsEnd(kUiParamRows[i]); ++i) {
+            const WORD id = kUiParamRows[i].wParamId;
+            if (id >= index.size())
+                index.resize(static_cast<size_t>(id) + 1, kNoParamRow);
+            if (index[id] == kNoParamRow)
+                index[id] = i;
+        }
+        return index;
+    }();
+    return wParamId < kIndex.size() ? kIndex[wParamId] : kNoParamRow;
+}
+
 const UIPARAM_ROW* FindUiParamRow(WORD wParamId)
 {
-    for (const UIPARAM_ROW* row = kUiParamRows; !IsEnd(*row); ++row)
-        if (row->wParamId == wParamId)
-            return row;
-    return nullptr;
+    const WORD row = GetUiParamRowIndex(wParamId);
+    return row != kNoParamRow ? &kUiParamRows[row] : nullptr;
 }

@@ -41,6 +41,9 @@ const UIPARAM_ROW* GetUiParamRows();
 WORD CountUiParams();
 // The row of a parameter id; null when none.
 const UIPARAM_ROW* FindUiParamRow(WORD wParamId);
+// The index of the parameter's row in the table; kNoParamRow for an id the table does not hold.
+constexpr WORD kNoParamRow = 0xFFFF;
+WORD GetUiParamRowIndex(WORD wParamId);
 // Whether a kind is backed by a feature of the option tables (named list, list, value, range).
 constexpr bool IsFeatureBackedKind(DWORD dwKind)
 {
