@@ -15,9 +15,27 @@
 #include "ui/core/radio_values.h"
 #include "ui/core/rule_tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 static UI_TABLE_COUNTS g_counts;
+
+// The row of each control id, so that the queries a resolve makes by the thousand find their row at once:
+// the index of the row plus one, 0 for an id the table does not hold. Built with the counts.
+static std::vector<WORD> g_rowOfControl;
+
+static void IndexItemRows()
+{
+    const UI_ITEM* pRows = GetUiItemRows();
+    WORD highest = 0;
+    for (WORD i = 0; i < g_counts.wItems; ++i)
+        highest = std::max(highest, pRows[i].wControl);
+    g_rowOfControl.assign(static_cast<size_t>(highest) + 1, 0);
+    // The first row of an id answers, as the search through the table did.
+    for (WORD i = g_counts.wItems; i-- > 0;)
+        g_rowOfControl[pRows[i].wControl] = static_cast<WORD>(i + 1);
+}
 
 void InitUiTables()
 {
@@ -33,6 +51,7 @@ void InitUiTables()
     g_counts.wPunchPapers = CountPunchPaperRows();
     g_counts.wFoldPapers = CountFoldPaperRows();
     g_counts.wLayoutPapers = CountLayoutPaperRows();
+    IndexItemRows();
 }
 
 const UI_TABLE_COUNTS& GetUiTableCounts()
@@ -40,19 +59,50 @@ const UI_TABLE_COUNTS& GetUiTableCounts()
     return g_counts;
 }
 
+namespace {
+
+// What the item table was last bound to. A binding is worked out from the state's blocks and its parameter
+// rows alone, so while they are the same the table holds the same pointers and need not be bound again: the
+// rules and the resolve bind before every pass, many times a change.
+struct BoundState {
+    const UI_STATE* pState = nullptr;
+    const BYTE* pDataBlock = nullptr;
+    const UIPARAM_RUN_ROW* pParamRows = nullptr;
+    DWORD cbMainBlock = 0;
+    WORD wItems = 0;
+
+    bool operator==(const BoundState&) const = default;
+};
+
+BoundState g_bound;
+
+BoundState BindingOf(const UI_STATE* pState)
+{
+    if (pState == nullptr)
+        return {};
+    return { pState, pState->pDataBlock, pState->pParamRows, pState->cbMainBlock, g_counts.wItems };
+}
+
+} // namespace
+
 void BindItemValues(UI_STATE* pState)
 {
+    const BoundState binding = BindingOf(pState);
+    if (pState != nullptr && binding == g_bound)
+        return;
     UI_ITEM* pRows = GetUiItemRows();
     for (WORD i = 0; i < g_counts.wItems; ++i)
         pRows[i].pValue = MapItemValue(pState, pRows[i].wPage, pRows[i].wControl);
+    g_bound = binding;
 }
 
 UI_ITEM* FindUiItem(WORD wControl)
 {
     UI_ITEM* pRows = GetUiItemRows();
-    for (WORD i = 0; i < g_counts.wItems; ++i)
-        if (pRows[i].wControl == wControl)
-            return &pRows[i];
+    if (wControl < g_rowOfControl.size()) {
+        const WORD row = g_rowOfControl[wControl];
+        return row != 0 && row <= g_counts.wItems && pRows[row - 1].wControl == wControl ? &pRows[row - 1] : nullptr;
+    }
     return nullptr;
 }
 
