@@ -5,7 +5,9 @@
 // generated tables of the product's sizes; reports the time per change (median and worst) and, where the
 // machine lets a program count them, the instructions per change.
 //
-//     resolve_bench [changes]     (default 3000)
+//     resolve_bench [--profile] [changes]     (default 3000)
+//         --profile   samples both runs and prints the functions that took the most time
+#include "sampling_profile.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "host/world.h"
@@ -251,7 +253,14 @@ void Report(const char* what, Result result)
 
 int main(int argc, char** argv)
 {
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+    bool profile = false;
+    int count = 3000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--profile")
+            profile = true;
+        else
+            count = std::max(1, std::atoi(argv[i]));
+    }
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "qn_resolve_bench_world";
     std::filesystem::remove_all(root);
     host::CreateWorld(root);
@@ -273,6 +282,8 @@ int main(int argc, char** argv)
 
     RES_MODULE_CELL* cell = OpenResModule();
     int status = 0;
+    if (profile)
+        StartSamplingProfile();
     for (int pass = 0; pass < 2; ++pass) {
         auto dm = std::make_unique<DRIVER_DEVMODE>();
         std::memcpy(dm.get(), devmode.data(), sizeof(DRIVER_DEVMODE));
@@ -302,6 +313,8 @@ int main(int argc, char** argv)
         BindItemValues(nullptr);
         FreeUiState(&state);
     }
+    if (profile)
+        StopSamplingProfile(stdout, 30);
     CloseResModule(cell);
     ClosePrinter(printer);
     std::filesystem::remove_all(root);
