@@ -2,6 +2,8 @@
 // are made of.
 #include "ui/core/sheet_state.h"
 
+#include "ui/core/resolve_services.h"
+
 #include "settings/base/global_memory.h"
 #include "settings/paper/feature_ids.h"
 #include "settings/paper/feature_query.h"
@@ -20,6 +22,7 @@
 #include "ui/core/constraint_index.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/phone_book.h"
+#include "ui/core/resolve_services.h"
 
 #include <cstring>
 #include <iterator>
@@ -242,6 +245,10 @@ void GetPaperSizeById(const RES_MODULE_CELL* pCell, SHORT paperId, DWORD size[2]
 static void FreeStateParts(UI_STATE* pState)
 {
     FreeConstraintIndex(pState);
+    // A message the sheet's opening kept for a page that was never shown, and the lists of a resolve.
+    FreePendingConflictMessage(pState);
+    FreeChangedPageItems(pState);
+    FreeChangedItems(pState);
     SETTINGS_STORE* pStore = pState->pStore;
     FreeSettingsStore(&pStore);
     UIPARAM_RUN_ROW* pRows = pState->pParamRows;
