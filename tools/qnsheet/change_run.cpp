@@ -5,6 +5,7 @@
 #include "host/ui.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/strings/res_library.h"
+#include "settings/strings/res_strings.h"
 #include "ui/core/control_rules.h"
 #include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
@@ -113,6 +114,34 @@ std::string MakeUserChange(HWND page, WORD control, WORD value)
     }
 }
 
+// What the page's control shows once the change is resolved.
+std::string Shown(HWND page, WORD control)
+{
+    const HWND window = GetDlgItem(page, control);
+    if (window == nullptr)
+        return "nothing";
+    switch (GetItemKind(control)) {
+    case kItemList: {
+        const LRESULT at = SendMessageW(window, CB_GETCURSEL, 0, 0);
+        WCHAR text[256] = {};
+        if (at < 0 || SendMessageW(window, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) >= 256)
+            return "no selection";
+        SendMessageW(window, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
+        return "\"" + host::ToUtf8(text) + "\"";
+    }
+    case kItemRadio:
+    case kItemCheck:
+        return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "not checked";
+    case kItemTrackbar:
+        return "position " + std::to_string(SendMessageW(window, TBM_GETPOS, 0, 0));
+    default: {
+        WCHAR text[64] = {};
+        GetWindowTextW(window, text, 64);
+        return "\"" + host::ToUtf8(text) + "\"";
+    }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
@@ -130,6 +159,8 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
         CloseResModule(cell);
         return lines;
     }
+    // The labels and messages are the resource library's texts, which an open sheet holds.
+    InitResStrings();
     BindItemValues(state);
     for (const auto& [control, value] : before)
         SetItemValue(control, value);
@@ -138,8 +169,8 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
 
     const auto [control, value] = change;
     state->CurrentDialogId = GetItemPage(control);
-    const HWND page = CreateWindowExW(0, u"#32770", u"page", WS_POPUP, 0, 0, 420, 300, nullptr, nullptr, nullptr,
-                                      nullptr);
+    const HWND page = CreateWindowExW(0, u"#32770", u"page", WS_POPUP | WS_VISIBLE, 0, 0, 420, 300, nullptr,
+                                      nullptr, nullptr, nullptr);
     const std::map<WORD, WORD> was = Values();
     lines.push_back("change: " + std::to_string(control) + " " + Label(control) + " from " +
                     ValueText(control, GetItemValue(control)) + " to " + ValueText(control, value));
@@ -174,12 +205,15 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
         }
         if (changed == 0)
             lines.push_back("no setting changed");
+        lines.push_back("the page shows " + std::to_string(control) + " " + Label(control) + ": " +
+                        Shown(page, control));
     }
     host::ClearUserScript();
     if (page != nullptr)
         DestroyWindow(page);
     BindItemValues(nullptr);
     FreeUiState(&state);
+    TermResStrings();
     CloseResModule(cell);
     return lines;
 }
