@@ -4,7 +4,10 @@
 
 #include "ui/core/conflict_message_fixture.h"
 #include "ui/core/conflict_messages.h"
+#include "settings/store/settings_store.h"
+#include "ui/core/named_insert_lists.h"
 #include "ui/core/prohibition_check.h"
+#include "ui/core/resolve_services.h"
 
 #include <cstring>
 #include <functional>
@@ -389,4 +392,37 @@ TEST_F(ConflictReportTest, TheZoomControlsFollowTheLayoutsThatFixTheZoom)
     ApplyControlEnables(page, m_state);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kIdZoom)));
     DestroyWindow(page);
+}
+
+TEST_F(ConflictReportTest, ARefusedChangeOfTheNamedInsertListBringsItsSheetsBack)
+{
+    ASSERT_NE(m_state->pStore->lpInterSheet, nullptr);
+    m_state->InterSheetListData_nCurrent = 1;
+    ASSERT_TRUE(LoadNamedInsertList(nullptr, m_state));
+    for (SHORT tray : { 1, 2 }) {
+        INTERSHEET_ENTRY& entry = m_state->InsertSheetEntries[m_state->InterSheetListData_PageListNum++];
+        entry = {};
+        entry.Page[0] = u'2';
+        entry.Type = 1;
+        entry.Tray = tray;
+        entry.Binding = 1;
+        entry.Stat = kOptionAvailable;
+    }
+    // The user chose list 2: its capture kept list 1's sheets and loaded list 2, which has none.
+    SetItemValue(kIdNamedInsertList, 2);
+    RoundLists lists;
+    lists.Captured(kIdNamedInsertList, 1, 2);
+    CoupleNamedInsertList(nullptr, m_state, &lists.changes);
+    ASSERT_EQ(SHORT{ m_state->InterSheetListData_PageListNum }, 0);
+    ASSERT_TRUE(AppendConflict(&lists.conflicts, kIdPaperTray, kTrayAfter, kReasonTwoConditions));
+
+    const std::string caption = Format(kIdsConflictCaption, Label(kIdNamedInsertList));
+    Answer(caption, "no");
+    ReportResolvedChanges(nullptr, m_state, kIdNamedInsertList, &lists.changes, &lists.conflicts);
+
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(GetItemValue(kIdNamedInsertList), 1);
+    EXPECT_EQ(SHORT{ m_state->InterSheetListData_nCurrent }, 1);
+    EXPECT_EQ(SHORT{ m_state->InterSheetListData_PageListNum }, 2) << "list 1's sheets are back";
+    EXPECT_EQ(SHORT{ m_state->InsertSheetEntries[1].Tray }, 2);
 }
