@@ -45,7 +45,8 @@ void AppendSettingLine(MessageText* pText, UINT copiesFormat, WORD wControl, WOR
     if (wControl == kIdCopies)
         pText->AppendFormat(GetResString(copiesFormat), Label(wControl), static_cast<int>(static_cast<SHORT>(wValue)));
     else
-        pText->AppendFormat(GetResString(kIdsSettingLine), Label(wControl), OrEmpty(GetOptionValueName(wControl, wValue)));
+        pText->AppendFormat(GetResString(kIdsSettingLine), Label(wControl),
+                            OrEmpty(GetOptionValueName(wControl, wValue)));
 }
 
 void AppendModelCaption(MessageText* pCaption)
@@ -283,7 +284,8 @@ DWORD ShowConflictList(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* 
             wsprintfW(number, u"%d", static_cast<int>(static_cast<SHORT>(pair.wValue)));
             text.AppendFormat(kPartnerLine, Label(pair.wControl), number);
         } else {
-            text.AppendFormat(kPartnerLine, Label(pair.wControl), OrEmpty(GetOptionValueName(pair.wControl, pair.wValue)));
+            text.AppendFormat(kPartnerLine, Label(pair.wControl),
+                              OrEmpty(GetOptionValueName(pair.wControl, pair.wValue)));
         }
     }
     if (text && caption)
@@ -424,7 +426,9 @@ void ShowInsertSheetConflict(HWND hDlg, UI_STATE* pState)
     MessageText caption(kCaption);
     caption.Append(GetResString(kIdsInsertSheetCaption));
     text.Append(GetResString(kIdsInsertFieldsProhibited));
-    const auto line = [&text](WORD control) { AppendSettingLine(&text, kIdsCopiesLine, control, GetItemValue(control)); };
+    const auto line = [&text](WORD control) {
+        AppendSettingLine(&text, kIdsCopiesLine, control, GetItemValue(control));
+    };
     if (printKind)
         line(kIdInsertPrintKind);
     if (tray)

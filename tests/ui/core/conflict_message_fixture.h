@@ -70,7 +70,10 @@ protected:
         return name != nullptr ? name : u"";
     }
     // One line of a list: a setting and the option it takes.
-    static std::string SettingLine(WORD control, WORD value) { return Format(kIdsSettingLine, Label(control), Name(control, value)); }
+    static std::string SettingLine(WORD control, WORD value)
+    {
+        return Format(kIdsSettingLine, Label(control), Name(control, value));
+    }
     static std::string ModelCaption() { return host::ToUtf8(GetModelName()) + " " + host::ToUtf8(GetPdlName()); }
 
     // The record line of a message box shown without an owner.
