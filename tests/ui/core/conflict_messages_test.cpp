@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(IsRuleControlActive(kIdStaplePosition), 0u);
         ASSERT_EQ(IsRuleControlActive(kIdChapterCheck), 0u);
         ASSERT_EQ(IsRuleControlActive(kIdDither), 1u);
-        ASSERT_EQ(IsRuleControlActive(kIdFontUse), 1u);
+        ASSERT_EQ(IsRuleControlActive(kIdPrinterFonts), 1u);
         ASSERT_EQ(GetItemPage(kIdPaperFeedUnit), kDeviceOptionsPage);
     }
 
@@ -50,7 +50,7 @@ protected:
             { kIdChapterCheck,   0, nullptr, 0,           kReasonDeviceCheckBox },    // unseen, the engine's
             { kIdPaperFeedUnit,  0, nullptr, 2,           kReasonTwoConditions },     // the machine's
             { kIdDither,         0, nullptr, 2,           kReasonTwoConditions },     // kept by a resolve
-            { kIdFontUse,        0, nullptr, 0,           kReasonTwoConditions },     // kept by a resolve
+            { kIdPrinterFonts,        0, nullptr, 0,           kReasonTwoConditions },     // kept by a resolve
         };
         for (const CONFLICT_ENTRY& e : entries)
             ASSERT_TRUE(AppendConflict(&lists.conflicts, e.wControl, e.wValue, e.wReason));
@@ -66,7 +66,7 @@ TEST_F(ConflictMessagesTest, EachFilterListsItsConflictsWithTheCopiesAsANumber)
     const std::string chapter = SettingLine(kIdChapterCheck, 0);
     const std::string unit = SettingLine(kIdPaperFeedUnit, 2);
     const std::string dither = SettingLine(kIdDither, 2);
-    const std::string font = SettingLine(kIdFontUse, 0);
+    const std::string font = SettingLine(kIdPrinterFonts, 0);
     struct Case { ConflictFilter filter; std::string expected; };
     const Case cases[] = {
         { ConflictFilter::Shown,      copies + paper + chapter + unit + dither + font },
@@ -155,7 +155,7 @@ TEST_F(ConflictMessagesTest, APendingMessageOfOnlyKeptSettingsShowsNothingOrTheN
         SCOPED_TRACE(insertSheets);
         {
             RoundLists lists;
-            for (WORD control : { kIdDither, kIdFontUse, kIdImageProtected })
+            for (WORD control : { kIdDither, kIdPrinterFonts, kIdImageValue })
                 ASSERT_TRUE(AppendConflict(&lists.conflicts, control, 1, kReasonTwoConditions));
             m_state->InterSheetListData_PageListNum = 0;
             if (insertSheets)

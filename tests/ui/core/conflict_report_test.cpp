@@ -213,7 +213,7 @@ TEST_F(ConflictReportTest, ClassifyConflictListCountsWhatTheUserIsToBeToldInEach
         { kIdDither,          2,           kReasonTwoConditions },     // kept by every resolve
         { kIdChapterCheck,    0,           kReasonRecalledCheckBox },  // unseen, reset by the engine
         { kIdPaperFeedUnit,   2,           kReasonTwoConditions },     // the machine's options
-        { kIdImageProtected,  1,           kReasonTwoConditions },     // kept, and not an item at all
+        { kIdImageValue,  1,           kReasonTwoConditions },     // kept, and not an item at all
     };
     struct Case { WORD mode; std::vector<Entry> entries; WORD expected; };
     const Case cases[] = {
