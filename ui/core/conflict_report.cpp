@@ -360,9 +360,7 @@ void ApplyControlEnables(HWND hDlg, UI_STATE* pState)
 void RefreshPageAfterResolve(HWND hDlg, UI_STATE* pState, const CHANGE_LIST*, const CONFLICT_LIST* pConflicts)
 {
     // A refused change of the named list brings the list it had back.
-    const WORD selected = GetItemValue(kIdNamedInsertList);
-    if (selected != kAbsentItem && selected != static_cast<WORD>(pState->InterSheetListData_nCurrent))
-        LoadSelectedInsertList(hDlg, pState, selected);
+    ReloadSelectedInsertList(hDlg, pState);
     CheckInsertSheetList(hDlg, pState, kInsertCheckNewly);
     if (pState->CurrentDialogId != kCoversPage)
         return;

@@ -237,7 +237,8 @@ void LoadSelectedInsertList(HWND hDlg, UI_STATE* pState, WORD wList)
 BOOL ReloadSelectedInsertList(HWND hDlg, UI_STATE* pState)
 {
     const WORD selected = GetItemValue(kIdNamedInsertList);
-    if (selected == static_cast<WORD>(pState->InterSheetListData_nCurrent))
+    // A sheet without the list item (kAbsentItem) has no selection to follow.
+    if (selected == kAbsentItem || selected == static_cast<WORD>(pState->InterSheetListData_nCurrent))
         return FALSE;
     LoadSelectedInsertList(hDlg, pState, selected);
     return TRUE;
