@@ -9,6 +9,7 @@
 #include "settings/strings/product_names.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
+#include "support/shown_boxes.h"
 #include "ui/core/built_sheet_fixture.h"
 #include "ui/core/constraint_lists.h"
 #include "ui/core/control_ids.h"
@@ -103,15 +104,7 @@ protected:
         host::SetUserScript("box " + Quote(caption) + "\n  answer " + answer + "\n");
     }
 
-    static std::vector<std::string> Boxes()
-    {
-        std::vector<std::string> boxes;
-        for (const std::string& line : host::ShownRecord()) {
-            if (line.rfind("box ", 0) == 0)
-                boxes.push_back(line);
-        }
-        return boxes;
-    }
+    static std::vector<std::string> Boxes() { return ShownBoxes(); }
 
     // One insert sheet that the current settings newly prohibit, in a list the user can see.
     void OneProhibitedInsertSheet(RoundLists& lists)

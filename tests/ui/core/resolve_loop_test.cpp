@@ -8,6 +8,7 @@
 #include "settings/strings/product_names.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
+#include "support/shown_boxes.h"
 #include "ui/core/built_sheet_fixture.h"
 #include "ui/core/constraint_lists.h"
 #include "ui/core/control_ids.h"
@@ -157,15 +158,7 @@ protected:
     }
 
     // The boxes shown so far, as the record writes them.
-    static std::vector<std::string> Boxes()
-    {
-        std::vector<std::string> boxes;
-        for (const std::string& line : host::ShownRecord()) {
-            if (line.rfind("box ", 0) == 0)
-                boxes.push_back(line);
-        }
-        return boxes;
-    }
+    static std::vector<std::string> Boxes() { return ShownBoxes(); }
 
     HWND m_page = nullptr;
     std::vector<PROHIBITION_RULE<2>> m_rows2;
