@@ -426,3 +426,23 @@ TEST_F(ConflictReportTest, ARefusedChangeOfTheNamedInsertListBringsItsSheetsBack
     EXPECT_EQ(SHORT{ m_state->InterSheetListData_PageListNum }, 2) << "list 1's sheets are back";
     EXPECT_EQ(SHORT{ m_state->InsertSheetEntries[1].Tray }, 2);
 }
+
+TEST_F(ConflictReportTest, ThePreviewChoiceFollowsTheSetting)
+{
+    const HWND page = CreateWindowExW(0, u"STATIC", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(page, nullptr);
+    for (WORD id : { kIdPreviewPaperView, kIdPreviewMachineView }) {
+        ASSERT_NE(CreateWindowExW(0, u"BUTTON", u"", WS_CHILD | BS_AUTORADIOBUTTON, 0, 0, 5, 5, page,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr),
+                  nullptr);
+    }
+    ASSERT_NE(m_state->lpPreviewMode, nullptr);
+    for (WORD view : { 1, 2, 1 }) {
+        SCOPED_TRACE(view);
+        m_state->lpPreviewMode->wCurrent = view;
+        RefreshPreviewControls(page, m_state);
+        EXPECT_EQ(IsDlgButtonChecked(page, kIdPreviewPaperView), view == 1 ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(page, kIdPreviewMachineView), view == 1 ? BST_UNCHECKED : BST_CHECKED);
+    }
+    DestroyWindow(page);
+}
