@@ -13,6 +13,7 @@
 #include "ui/core/constraint_lists.h"
 #include "ui/core/control_ids.h"
 #include "ui/core/item_table.h"
+#include "ui/core/prohibition_check.h"
 #include "ui/core/prohibition_tables.h"
 #include "ui/core/resolve_services.h"
 #include "ui/core/saved_values.h"
@@ -354,6 +355,27 @@ TEST_F(ResolveLoop, RulesThatNeverSettleStopAtTheRoundLimitAndApplyNothing)
     const std::string text = Narrow(GetResString(kIdsRoundLimitChange));
     EXPECT_NE(Boxes()[0].find(text.substr(0, text.find('\n'))), std::string::npos) << Boxes()[0];
     EXPECT_EQ(Values(), before);
+}
+
+TEST_F(ResolveLoop, ControlsThatAChangeEnablesAreDrawnIntoIt)
+{
+    // Switching finishing on switches the layout off (a second entry) and enables the finishing controls; a
+    // rule that one of them, unchanged, holds with the copies then fires.
+    Set({ {kIdFinishingCheck, 0}, {kIdLayoutCheck, 1}, {kIdCopies, 1} });
+    UpdateControlRules(nullptr, m_state);
+    ASSERT_FALSE(IsRuleControlActive(kIdOneSheetCheck));
+    UseRules({ Rule(kIdFinishingCheck, 1, kIdLayoutCheck, 1, kIdLayoutCheck, 0),
+               Rule(kIdOneSheetCheck, 0, kIdCopies, 1, kIdCopies, 6) });
+    const HWND check = Control(kIdFinishingCheck, u"Button", BS_AUTOCHECKBOX);
+    SendMessageW(check, BM_SETCHECK, BST_CHECKED, 0);
+    host::SetUserScript("box\n  answer yes\n");
+
+    ResolveControlChange(m_page, m_state, kIdFinishingCheck);
+
+    EXPECT_TRUE(host::UserScriptFailures().empty()) << ::testing::PrintToString(host::UserScriptFailures());
+    EXPECT_EQ(GetItemValue(kIdFinishingCheck), 1);
+    EXPECT_EQ(GetItemValue(kIdLayoutCheck), 0);
+    EXPECT_EQ(GetItemValue(kIdCopies), 6);
 }
 
 TEST_F(ResolveLoop, TheProtectedValuesStayUnlessTheUserChangedThem)
