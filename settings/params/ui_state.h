@@ -70,6 +70,16 @@ constexpr UINT kPhoneBookRows = 100;
 // Characters of the printer name kept in the data block (parameter 204), without a terminator of its own.
 constexpr UINT kPrinterNameChars = 32;
 
+// One option of what a recall brings back.
+struct RECALL_OPTION_SLOT {         // 8 bytes
+    WORD wCurrent;                  // 0
+    WORD wApplied;                  // 2
+    WORD wDefault;                  // 4
+    WORD wReserved;                 // 6
+};
+
+constexpr UINT kRecallOptionSlots = 7;
+
 struct UI_STATE {
     // The sheet's own fields.
     HANDLE             hPrinter;
@@ -100,6 +110,17 @@ struct UI_STATE {
     WORD               WatermarkIndexChanged;
     WORD               InsertEditCount;        // entries kept with the insert-sheet edit area
     WCHAR              SheetText2173[18];      // the devmode's text at 2173, copied both ways as it is
+
+    // The pages' to-do lists: the bits of the controls each page still has to show anew.
+    DWORD              SetupChangeMask;        // page 100
+    DWORD              CoverChangeMask;        // page 200
+    DWORD              FinishingChangeMask;    // page 300
+    DWORD              FormChangeMask;         // page 400
+    DWORD              ImageChangeMask;        // page 600
+    DWORD              OptionsChangeMask;      // page 800
+    // What a recall of stored settings brings back besides the basic settings (original size, orientation
+    // and copies; custom sizes; form overlays; insert-sheet lists; watermarks; ...), one slot per option.
+    RECALL_OPTION_SLOT RecallOptionSlots[kRecallOptionSlots];
 
     // What the sheet's frame keeps for the pages.
     DWORD              IsDocumentSheet;        // 1 on the document sheet, 0 on the device sheet
@@ -395,6 +416,7 @@ static_assert(offsetof(ITEM_LIST, wDefault) == 6);
 static_assert(offsetof(ITEM_LIST, wFlag) == 8);
 static_assert(offsetof(ITEM_LIST, wCount) == 10);
 static_assert(sizeof(ITEM_LIST_ENTRY) == 134);
+static_assert(sizeof(RECALL_OPTION_SLOT) == 8);
 static_assert(offsetof(ITEM_LIST_ENTRY, wPosition) == 2);
 static_assert(offsetof(ITEM_LIST_ENTRY, szName) == 4);
 static_assert(offsetof(ITEM_LIST_ENTRY, wState) == 132);
