@@ -233,3 +233,100 @@ TEST_F(Controls, ComboAndListBoxesKeepTheirItemsAlike)
         });
     }
 }
+
+TEST_F(Controls, APasswordEditMasksWhatItShowsButNotWhatItsOwnProcessReads)
+{
+    std::u16string read;
+    LRESULT maskChar = 0;
+    std::u16string pastedAfterCopy;
+    LRESULT maskAfterClear = -1;
+    LONG styleAfterClear = 0;
+    Rec().react[CommandKey(IDOK, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
+        const HWND password = GetDlgItem(dialog, kIdEdit);
+        WCHAR text[16] = {};
+        GetWindowTextW(password, text, 16);
+        read = text;
+        maskChar = SendMessageW(password, EM_GETPASSWORDCHAR, 0, 0);
+        // Neither copy nor cut hands a password out: the clipboard keeps what the last paste put there.
+        SendMessageW(password, EM_SETSEL, 0, -1);
+        SendMessageW(password, WM_COPY, 0, 0);
+        SendMessageW(password, WM_CUT, 0, 0);
+        SetDlgItemTextW(dialog, kIdEdit2, u"");
+        SendDlgItemMessageW(dialog, kIdEdit2, WM_PASTE, 0, 0);
+        GetDlgItemTextW(dialog, kIdEdit2, text, 16);
+        pastedAfterCopy = text;
+        // A password character of 0 takes the style away.
+        SendMessageW(password, EM_SETPASSWORDCHAR, 0, 0);
+        maskAfterClear = SendMessageW(password, EM_GETPASSWORDCHAR, 0, 0);
+        styleAfterClear = GetWindowLongW(password, GWL_STYLE);
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    };
+    RunControls([](HWND dialog) { SendDlgItemMessageW(dialog, kIdEdit, EM_SETPASSWORDCHAR, u'*', 0); },
+                "  paste 1706 \"clip\"\n  type 1701 \"s3cret\"\n  click 1\n");
+    EXPECT_EQ(read, u"s3cret");
+    EXPECT_EQ(maskChar, u'*');
+    EXPECT_EQ(pastedAfterCopy, u"clip");
+    EXPECT_EQ(maskAfterClear, 0);
+    EXPECT_EQ(styleAfterClear & ES_PASSWORD, 0);
+}
+
+static std::vector<std::string> g_filtered;
+static bool g_swallowDelete = false;
+static LRESULT CALLBACK WatchDeleteAndPaste(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_KEYDOWN && wParam == VK_DELETE) {
+        g_filtered.push_back("delete");
+        if (g_swallowDelete)
+            return 0;
+    }
+    if (msg == WM_PASTE)
+        g_filtered.push_back("paste");
+    return CallWindowProcW(g_editProc, hwnd, msg, wParam, lParam);
+}
+
+TEST_F(Controls, DeleteAndPasteGoThroughTheEditsCurrentProcedure)
+{
+    struct Case { bool swallowDelete; const char* steps; std::u16string expected; std::vector<std::string> seen; };
+    const Case cases[] = {
+        // Delete at the start takes the first character; the paste goes where the caret is, the end.
+        {false, "  type 1701 \"123\"\n  key 1701 home\n  key 1701 delete\n  paste 1701 \"9\"\n", u"239",
+         {"delete", "paste"}},
+        // A filter that swallows Delete keeps the text.
+        {true, "  type 1701 \"123\"\n  key 1701 home\n  key 1701 delete\n", u"123", {"delete"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        g_filtered.clear();
+        g_swallowDelete = c.swallowDelete;
+        std::u16string text;
+        Rec() = {};
+        Rec().react[CommandKey(IDOK, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
+            WCHAR buffer[16] = {};
+            GetDlgItemTextW(dialog, kIdEdit, buffer, 16);
+            text = buffer;
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        };
+        RunControls(
+            [](HWND dialog) {
+                g_editProc = reinterpret_cast<WNDPROC>(SetWindowLongW(GetDlgItem(dialog, kIdEdit), GWL_WNDPROC,
+                                                                      reinterpret_cast<LONG>(WatchDeleteAndPaste)));
+            },
+            std::string(c.steps) + "  click 1\n");
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(g_filtered, c.seen);
+    }
+
+    // Ctrl+V typed is a paste the edit sends itself, through the same procedure.
+    g_filtered.clear();
+    g_swallowDelete = false;
+    Rec() = {};
+    RunControls([](HWND dialog) {
+        const HWND edit = GetDlgItem(dialog, kIdEdit);
+        g_editProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongW(edit, GWL_WNDPROC, reinterpret_cast<LONG>(WatchDeleteAndPaste)));
+        SendMessageW(edit, WM_CHAR, 0x16, 1);
+    });
+    EXPECT_EQ(g_filtered, std::vector<std::string>{"paste"});
+}
