@@ -20,11 +20,13 @@ static const StringTablePart* const kStringParts[] = {
     &kMessageStrings,
     &kNoticeStrings,
     &kConflictStrings,
+    &kUserIdStrings,
 };
 
 // Every table of dialog templates.
 static const DialogTablePart* const kDialogParts[] = {
     &kPageDialogs,
+    &kUserIdDialogs,
 };
 
 // The icons the driver shows: the sheet's icon.

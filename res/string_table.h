@@ -19,6 +19,7 @@ extern const StringTablePart kListStrings;
 extern const StringTablePart kMessageStrings;
 extern const StringTablePart kNoticeStrings;
 extern const StringTablePart kConflictStrings;
+extern const StringTablePart kUserIdStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -27,3 +28,4 @@ struct DialogTablePart {
 };
 
 extern const DialogTablePart kPageDialogs;
+extern const DialogTablePart kUserIdDialogs;

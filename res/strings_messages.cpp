@@ -1,6 +1,6 @@
-// strings_messages.cpp - the messages and captions of checked entries: page-number lists typed on the pages,
-// and the title endings that tell the spooler's own printer windows apart. Each format takes exactly the
-// arguments its id's name in settings/strings/string_ids.h says.
+// strings_messages.cpp - the messages and captions of checked entries: page-number lists typed on the pages
+// and the zoom, and the title endings that tell the spooler's own printer windows apart. Each format takes
+// exactly the arguments its id's name in settings/strings/string_ids.h says.
 #include "res/string_table.h"
 #include "settings/strings/string_ids.h"
 
@@ -26,6 +26,8 @@ static const host::StringResource kRows[] = {
                                 u"only, without commas or ranges."},
     {kIdsCoverPageLimit,        u"%d pages"},
     {kIdsChapterPageLimit,      u"%d pages"},
+    {kIdsZoomCaption,           u"Zoom"},
+    {kIdsZoomRange,             u"Enter a %s value from %d to %d percent."},
     // The last four and five characters of "... Printing Preferences" and "... Properties", the titles the
     // spooler's printer folder gives the sheets it opens.
     {kIdsSpoolerTitleEnd4,      u"nces"},

@@ -92,3 +92,15 @@ constexpr UINT kIdsSettingLine = 22310;              // %s: label, %s: option na
 constexpr UINT kIdsMarginFieldLine = 22311;          // %s: label of a margin field, %d: its new value
 constexpr UINT kIdsStoredPaperCaption = 21008;
 constexpr UINT kIdsBindingMarginCaption = 21019;
+
+// The user-ID and password dialogs: what a refused entry is called and which characters it may hold, and the
+// placeholder of an empty user ID. The zoom's range message of the setup page.
+constexpr UINT kIdsNotSet = 21006;                   // shown in place of an empty user ID or password
+constexpr UINT kIdsDigitsOnly = 21011;               // follows kIdsInvalidCharacters for a user ID
+constexpr UINT kIdsEntryErrorCaption = 21012;        // %s: what was entered
+constexpr UINT kIdsInvalidCharacters = 21013;        // %s: what was entered
+constexpr UINT kIdsZoomCaption = 21016;
+constexpr UINT kIdsZoomRange = 21017;                // %s: kIdsZoomCaption's text, %d: minimum, %d: maximum
+constexpr UINT kIdsUserIdName = 25101;
+constexpr UINT kIdsLettersAndDigitsOnly = 25203;     // follows kIdsInvalidCharacters for a password or job ID
+constexpr UINT kIdsPasswordName = 25204;

@@ -118,3 +118,15 @@ constexpr WORD kIdInsertTray = 2407;
 constexpr WORD kIdInsertBinding = 2409;
 constexpr WORD kIdInsertIndexPaper = 2411;
 constexpr WORD kIdNamedListSides = 2434;        // per-page single/double-sided of a named insert list
+
+// User-ID and password dialogs: 1800 (user settings) and 2000 (confidential output) share one layout; only
+// 2000 shows the user ID as text (1809) in place of its edit.
+constexpr WORD kUserSettingsDialog = 1800;
+constexpr WORD kConfidentialOutputDialog = 2000;
+constexpr WORD kIdPasswordLabel = 1801;
+constexpr WORD kIdPasswordEdit = 1802;          // the password masked
+constexpr WORD kIdUserIdLabel = 1805;
+constexpr WORD kIdUserIdEdit = 1806;
+constexpr WORD kIdHidePassword = 1807;
+constexpr WORD kIdPasswordPlainEdit = 1808;     // the same password in clear, at the place of 1802
+constexpr WORD kIdUserIdText = 1809;            // 2000 only: the user ID, read-only
