@@ -88,6 +88,8 @@ struct UI_STATE {
     WORD               CurrentDialogId;
     DWORD              SettingsApplied;
     DWORD              UserTestResult;         // what the logged-on user test found when the sheet was created
+    // The user-ID and password dialogs: which of the two templates the opener is about to show.
+    DWORD              UserDialogMode;         // 0 user settings (1800), 1 confidential output (2000)
     CONSTRAINT_INDEX*  pConstraintIndex;       // the prohibition tables sorted by first condition; owned
     WORD               ResolveMode;            // the running resolve: 0 none, 2 a recall, 3 the sheet's creation
     CONFLICT_MESSAGE*  pPendingConflict;       // what the resolve at the sheet's creation found; owned

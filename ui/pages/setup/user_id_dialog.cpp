@@ -1,0 +1,400 @@
+// user_id_dialog.cpp - the user-ID and password dialogs, password scrambling, and the key filters and error
+// boxes of user-ID and password edits.
+#include "ui/pages/setup/user_id_dialog.h"
+
+#include "settings/params/ui_state.h"
+#include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
+#include "settings/strings/text_copy.h"
+#include "ui/core/control_ids.h"
+#include "ui/core/message_text.h"
+#include "ui/pages/setup/dialog_context.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+// User IDs and passwords hold at most 8 characters.
+constexpr WPARAM kEntryLimit = 8;
+// What an edit's text is read into: the room of the field it is stored in.
+constexpr int kEntryRoom = 11;
+// The beep of a refused key.
+constexpr UINT kRefusedKeyBeep = 10;
+// Control characters an edit turns into copy, paste, cut and undo; they always reach the edit.
+constexpr WCHAR kCtrlC = 0x03;
+constexpr WCHAR kCtrlV = 0x16;
+constexpr WCHAR kCtrlX = 0x18;
+constexpr WCHAR kCtrlZ = 0x1A;
+constexpr WCHAR kBackspace = 0x08;
+// Both texts of an error box start in blocks of these sizes (characters, terminator included) and grow.
+constexpr UINT kBoxTextChars = 512 - 1;
+constexpr UINT kBoxCaptionChars = 128 - 1;
+// UserDialogMode of the confidential-output dialog.
+constexpr DWORD kConfidentialMode = 1;
+// lpOutput 1 (fax transmission) and lpHardDisk 1 take no password.
+constexpr WORD kPasswordLockValue = 1;
+// A logon name of this many characters or more was recorded cut; the password is then only typed masked.
+constexpr BYTE kLongLogonName = 33;
+
+bool IsDigit(WCHAR c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsAlphanumeric(WCHAR c)
+{
+    return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+template <typename Accept>
+bool AllCharacters(const WCHAR* text, Accept accept)
+{
+    for (; *text != u'\0'; ++text)
+        if (!accept(*text))
+            return false;
+    return true;
+}
+
+// A fixed text field read whole into a buffer one unit longer, so that it ends even when the field does not.
+template <std::size_t N>
+void ReadField(const WCHAR (*field)[N], WCHAR (&out)[N + 1])
+{
+    std::memcpy(out, field, sizeof *field);
+    out[N] = u'\0';
+}
+
+WORD ListValue(const ITEM_LIST* pList)
+{
+    return pList != nullptr ? pList->wCurrent : 0;
+}
+
+LRESULT PassOn(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (const WNDPROC saved = FindSavedEditProc(hwnd); saved != nullptr)
+        return CallWindowProcW(saved, hwnd, uMsg, wParam, lParam);
+    return DefWindowProcW(hwnd, uMsg, wParam, lParam);
+}
+
+LRESULT RefuseKey()
+{
+    MessageBeep(kRefusedKeyBeep);
+    return 1;
+}
+
+// The edit's length and whether its selection is empty, and where the caret stands then.
+struct EditCaret {
+    LRESULT length;
+    bool nothingSelected;
+    DWORD caret;
+};
+
+EditCaret ReadCaret(HWND hwnd)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {GetWindowTextLengthW(hwnd), start == end, end};
+}
+
+// Typing the ninth character is refused while nothing is selected that it would replace.
+bool Full(const EditCaret& edit, WCHAR c)
+{
+    return edit.length > static_cast<LRESULT>(kEntryLimit - 1) && edit.nothingSelected && c >= 0x20;
+}
+
+LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const auto c = static_cast<WCHAR>(wParam);
+    if (uMsg == WM_CHAR && c != kBackspace && c != kCtrlC && c != kCtrlV && c != kCtrlX && c != kCtrlZ) {
+        if (Full(ReadCaret(hwnd), c) || !IsAlphanumeric(c))
+            return RefuseKey();
+    }
+    return PassOn(hwnd, uMsg, wParam, lParam);
+}
+
+// The first change of a user ID since the dialog opened empties the password edits.
+void EmptyPasswordsOnce(HWND hwnd)
+{
+    const HWND hDlg = GetParent(hwnd);
+    DIALOG_CONTEXT* pContext = GetDialogContext(hDlg);
+    if (pContext == nullptr || pContext->PasswordCleared != 0)
+        return;
+    pContext->PasswordCleared = 1;
+    SetDlgItemTextW(hDlg, kIdPasswordEdit, u"");
+    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, u"");
+}
+
+void EmptyPasswordEdits(HWND hDlg)
+{
+    SetDlgItemTextW(hDlg, kIdPasswordEdit, u"");
+    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, u"");
+}
+
+// Beeps and tells that the entry named by idsName holds characters the rule idsRule does not allow; false
+// when the texts could not be had (nothing shown).
+bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule)
+{
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageText text(kBoxTextChars);
+    MessageText caption(kBoxCaptionChars);
+    if (!text || !caption)
+        return false;
+    const LPCWSTR name = GetResString(idsName);
+    text.AppendFormat(GetResString(kIdsInvalidCharacters), name);
+    text.Append(GetResString(idsRule));
+    caption.AppendFormat(GetResString(kIdsEntryErrorCaption), name);
+    if (!text || !caption)
+        return false;
+    MessageBoxW(hDlg, text.get(), caption.get(), MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+// Shows the masked password edit when hide is 1, else the clear one; the other is hidden.
+void ShowPasswordEdit(HWND hDlg, WORD hide)
+{
+    ShowWindow(GetDlgItem(hDlg, kIdPasswordEdit), hide == 1 ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hDlg, kIdPasswordPlainEdit), hide == 1 ? SW_HIDE : SW_SHOW);
+}
+
+void EnableControl(HWND hDlg, WORD control, BOOL enable)
+{
+    EnableWindow(GetDlgItem(hDlg, control), enable);
+}
+
+void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
+{
+    if (pState == nullptr)
+        return;
+    DIALOG_CONTEXT* pContext = CreateDialogContext(hDlg, pState);
+    if (pContext == nullptr)
+        return;
+
+    WCHAR password[kPasswordFieldUnits + 1] = {};
+    UnscramblePassword(&pState->ScrambledPassword, password);
+    WCHAR userId[sizeof pState->UserId / sizeof(WCHAR) + 1];
+    ReadField(&pState->UserId, userId);
+    for (const WORD control : {kIdPasswordEdit, kIdPasswordPlainEdit, kIdUserIdEdit})
+        SendDlgItemMessageW(hDlg, control, EM_LIMITTEXT, kEntryLimit, 0);
+    SetDlgItemTextW(hDlg, kIdPasswordEdit, password);
+    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, password);
+    SetDlgItemTextW(hDlg, kIdUserIdEdit, userId);
+    SetDlgItemTextW(hDlg, kIdUserIdText, userId[0] != u'\0' ? userId : GetResString(kIdsNotSet));
+
+    SubclassDialogEdit(pContext, kIdPasswordEdit, PasswordEditProc);
+    SubclassDialogEdit(pContext, kIdPasswordPlainEdit, PasswordPlainEditProc);
+    SubclassDialogEdit(pContext, kIdUserIdEdit, UserIdEditProc);
+
+    // A stored flag other than 0 or 1 comes from a foreign devmode: the password is then shown in clear.
+    WORD hide = pState->UnDisplayPassword_Check.wCurrent == 1 ? 1 : 0;
+    ShowPasswordEdit(hDlg, hide);
+    if (ListValue(pState->lpOutput) == kPasswordLockValue || ListValue(pState->lpHardDisk) == kPasswordLockValue) {
+        for (const WORD control : {kIdPasswordLabel, kIdPasswordEdit, kIdPasswordPlainEdit, kIdHidePassword})
+            EnableControl(hDlg, control, FALSE);
+    } else {
+        EnableControl(hDlg, kIdHidePassword, TRUE);
+    }
+    // Without a logon name recorded whole, the password is typed masked only.
+    WCHAR logonName[sizeof pState->LogonUserName / sizeof(WCHAR) + 1];
+    ReadField(&pState->LogonUserName, logonName);
+    if (!(pState->LogonUserNameLength < kLongLogonName && logonName[0] != u'\0')) {
+        hide = 1;
+        ShowPasswordEdit(hDlg, hide);
+        EnableControl(hDlg, kIdHidePassword, FALSE);
+    }
+    CheckDlgButton(hDlg, kIdHidePassword, hide == 1 ? BST_CHECKED : BST_UNCHECKED);
+    const bool confidential = pState->UserDialogMode == kConfidentialMode;
+    ShowWindow(GetDlgItem(hDlg, kIdUserIdText), confidential ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hDlg, kIdUserIdEdit), confidential ? SW_HIDE : SW_SHOW);
+    pContext->HideFlag = hide;
+    pContext->PasswordCleared = 0;
+}
+
+// The hide box: ticking it moves the clear text into the masked edit; unticking it empties both, so a
+// password typed masked is never shown.
+void OnHidePassword(HWND hDlg, DIALOG_CONTEXT* pContext)
+{
+    const WORD hide = IsDlgButtonChecked(hDlg, kIdHidePassword) == BST_CHECKED ? 1 : 0;
+    if (hide == pContext->HideFlag)
+        return;
+    pContext->HideFlag = hide;
+    ShowPasswordEdit(hDlg, hide);
+    if (hide == 1) {
+        WCHAR text[kEntryRoom] = {};
+        GetDlgItemTextW(hDlg, kIdPasswordPlainEdit, text, kEntryRoom);
+        SetDlgItemTextW(hDlg, kIdPasswordEdit, text);
+        CheckDlgButton(hDlg, kIdHidePassword, BST_CHECKED);
+        return;
+    }
+    EmptyPasswordEdits(hDlg);
+    CheckDlgButton(hDlg, kIdHidePassword, BST_UNCHECKED);
+}
+
+void EndUserIdDialog(HWND hDlg, INT_PTR result)
+{
+    FreeDialogContext(hDlg);
+    EndDialog(hDlg, result);
+}
+
+// OK: the user ID must be digits and the password letters and digits (a paste is not filtered as it comes);
+// only then is anything written.
+void OnOk(HWND hDlg, DIALOG_CONTEXT* pContext)
+{
+    UI_STATE* pState = pContext->pState;
+    const WORD hide = pContext->HideFlag;
+    WCHAR password[kEntryRoom] = {};
+    WCHAR userId[kEntryRoom] = {};
+    GetDlgItemTextW(hDlg, hide == 1 ? kIdPasswordEdit : kIdPasswordPlainEdit, password, kEntryRoom);
+    GetDlgItemTextW(hDlg, kIdUserIdEdit, userId, kEntryRoom);
+    // The confidential-output dialog shows the user ID without letting it be edited: it is kept as it came,
+    // unchecked, so a stored ID the user cannot see never blocks OK nor is lost.
+    const bool keepsUserId = pState->UserDialogMode == kConfidentialMode;
+    if (!keepsUserId && !AllCharacters(userId, IsDigit)) {
+        ShowInputErrorMessage(hDlg, kIdUserIdEdit);
+        return;
+    }
+    if (!AllCharacters(password, IsAlphanumeric)) {
+        ShowPasswordErrorMessage(hDlg, hide);
+        return;
+    }
+    if (!keepsUserId)
+        CopyText(&pState->UserId, userId);
+    StoreScrambledPassword(&pState->ScrambledPassword, password);
+    pState->UnDisplayPassword_Check.wCurrent = hide;
+    EndUserIdDialog(hDlg, IDOK);
+}
+
+} // namespace
+
+void ScramblePassword(const WCHAR* pSource, WCHAR* pDest)
+{
+    if (pDest == nullptr)
+        return;
+    for (UINT i = 0; i < kPasswordFieldUnits; ++i) {
+        const WCHAR unit = pSource != nullptr ? pSource[i] : u'\0';
+        if (unit == u'\0') {
+            pDest[i] = u'\0';
+            return;
+        }
+        pDest[i] = static_cast<WCHAR>(unit ^ 0xFFFF);
+    }
+}
+
+void UnscramblePassword(const WCHAR (*field)[kPasswordFieldUnits], WCHAR (&plain)[kPasswordFieldUnits + 1])
+{
+    WCHAR scrambled[kPasswordFieldUnits + 1];
+    ReadField(field, scrambled);
+    std::memset(plain, 0, sizeof plain);
+    ScramblePassword(scrambled, plain);
+}
+
+void StoreScrambledPassword(WCHAR (*field)[kPasswordFieldUnits], const WCHAR* plain)
+{
+    WCHAR bounded[kPasswordFieldUnits] = {};
+    CopyTextCut(bounded, kPasswordFieldUnits, plain != nullptr ? plain : u"");
+    WCHAR scrambled[kPasswordFieldUnits] = {};
+    ScramblePassword(bounded, scrambled);
+    std::memcpy(field, scrambled, sizeof scrambled);
+}
+
+INT_PTR CALLBACK UserIdDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_INITDIALOG:
+        InitUserIdDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
+        return TRUE;
+    case WM_COMMAND: {
+        DIALOG_CONTEXT* pContext = GetDialogContext(hDlg);
+        switch (LOWORD(wParam)) {
+        case kIdHidePassword:
+            if (HIWORD(wParam) == BN_CLICKED && pContext != nullptr)
+                OnHidePassword(hDlg, pContext);
+            return TRUE;
+        case IDOK:
+            // Without a context the dialog was never filled: its empty fields must not be stored.
+            if (pContext == nullptr)
+                EndUserIdDialog(hDlg, IDCANCEL);
+            else
+                OnOk(hDlg, pContext);
+            return TRUE;
+        case IDCANCEL:
+            EndUserIdDialog(hDlg, IDCANCEL);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+    // TODO: WM_HELP and WM_CONTEXTMENU answer from the pages' shared table of control help topics, which comes
+    // with the page pattern; until it is joined here F1 and the context menu show no help in these dialogs.
+    case WM_DESTROY:
+        // However the dialog goes, its edits get their procedures back and the context is freed.
+        FreeDialogContext(hDlg);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+LRESULT CALLBACK PasswordEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return FilterPasswordKey(hwnd, uMsg, wParam, lParam);
+}
+
+LRESULT CALLBACK PasswordPlainEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return FilterPasswordKey(hwnd, uMsg, wParam, lParam);
+}
+
+LRESULT CALLBACK UserIdEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_CHAR: {
+        const auto c = static_cast<WCHAR>(wParam);
+        if (c == kCtrlC)
+            break;                   // a copy changes nothing
+        if (c == kCtrlV || c == kCtrlX || c == kCtrlZ) {
+            EmptyPasswordsOnce(hwnd);
+            break;
+        }
+        const EditCaret edit = ReadCaret(hwnd);
+        if (c == kBackspace && (edit.length == 0 || (edit.nothingSelected && edit.caret == 0)))
+            break;                   // nothing to delete
+        if (Full(edit, c) || (!IsDigit(c) && c != kBackspace))
+            return RefuseKey();
+        EmptyPasswordsOnce(hwnd);
+        break;
+    }
+    case WM_KEYDOWN: {
+        if (wParam != VK_DELETE)
+            break;
+        const EditCaret edit = ReadCaret(hwnd);
+        if (edit.nothingSelected && edit.caret == static_cast<DWORD>(edit.length))
+            break;                   // nothing after the caret
+        EmptyPasswordsOnce(hwnd);
+        break;
+    }
+    case WM_PASTE:
+        EmptyPasswordsOnce(hwnd);
+        break;
+    default:
+        break;
+    }
+    return PassOn(hwnd, uMsg, wParam, lParam);
+}
+
+void ShowInputErrorMessage(HWND hDlg, WORD control)
+{
+    if (!ShowEntryError(hDlg, kIdsUserIdName, kIdsDigitsOnly))
+        return;
+    SetDlgItemTextW(hDlg, control, u"");
+    EmptyPasswordEdits(hDlg);
+    SetFocus(GetDlgItem(hDlg, control));
+}
+
+void ShowPasswordErrorMessage(HWND hDlg, WORD hideFlag)
+{
+    if (!ShowEntryError(hDlg, kIdsPasswordName, kIdsLettersAndDigitsOnly))
+        return;
+    EmptyPasswordEdits(hDlg);
+    SetFocus(GetDlgItem(hDlg, hideFlag == 1 ? kIdPasswordEdit : kIdPasswordPlainEdit));
+}
