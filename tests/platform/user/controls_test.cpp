@@ -22,6 +22,18 @@ protected:
     }
 
     static std::string Command(int id, int code) { return CommandName(MAKELONG(id, code)); }
+
+    // OK reads the edit's text into `text` and ends the dialog.
+    static void ReadEditOnOk(int id, std::u16string& text)
+    {
+        Rec().react[CommandKey(IDOK, BN_CLICKED)] = [id, &text](HWND dialog, WPARAM, LPARAM) {
+            WCHAR buffer[16] = {};
+            GetDlgItemTextW(dialog, id, buffer, 16);
+            text = buffer;
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        };
+    }
 };
 
 TEST_F(Controls, SettingStateByMessageSendsOnlyWhatWindowsSends)
@@ -168,13 +180,7 @@ TEST_F(Controls, TypingGoesThroughTheEditsCurrentProcedure)
 {
     g_seen.clear();
     std::u16string text;
-    Rec().react[CommandKey(IDOK, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
-        WCHAR buffer[16];
-        GetDlgItemTextW(dialog, kIdEdit, buffer, 16);
-        text = buffer;
-        EndDialog(dialog, IDOK);
-        return TRUE;
-    };
+    ReadEditOnOk(kIdEdit, text);
     RunControls(
         [](HWND dialog) {
             g_editProc = reinterpret_cast<WNDPROC>(
@@ -301,13 +307,7 @@ TEST_F(Controls, DeleteAndPasteGoThroughTheEditsCurrentProcedure)
         g_swallowDelete = c.swallowDelete;
         std::u16string text;
         Rec() = {};
-        Rec().react[CommandKey(IDOK, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
-            WCHAR buffer[16] = {};
-            GetDlgItemTextW(dialog, kIdEdit, buffer, 16);
-            text = buffer;
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        };
+        ReadEditOnOk(kIdEdit, text);
         RunControls(
             [](HWND dialog) {
                 g_editProc = reinterpret_cast<WNDPROC>(SetWindowLongW(GetDlgItem(dialog, kIdEdit), GWL_WNDPROC,

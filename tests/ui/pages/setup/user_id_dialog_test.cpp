@@ -8,7 +8,7 @@
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
 #include "support/shown_boxes.h"
-#include "ui/core/built_sheet_fixture.h"
+#include "ui/core/conflict_message_fixture.h"
 #include "ui/core/control_ids.h"
 #include "win/windows.h"
 
@@ -88,17 +88,14 @@ DialogView Look(HWND dialog)
 
 } // namespace
 
-class UserIdDialog : public BuiltSheetTest {
+// A built sheet on its setup page, whose boxes are composed from the resource texts as the user reads them.
+class UserIdDialog : public ConflictMessageTest {
 protected:
     void SetUp() override
     {
-        BuiltSheetTest::SetUp();
+        ConflictMessageTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NE(InitResStrings(), nullptr);
-        m_holdsStrings = true;
-        host::ClearShownRecord();
-        host::ClearUserScript();
         host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
         host::OnWindowShown([this](HWND window, const std::string& name) {
             if (name.rfind("dialog ", 0) == 0) {
@@ -124,14 +121,9 @@ protected:
 
     void TearDown() override
     {
-        host::ClearFaults();
-        host::ClearUserScript();
-        host::OnWindowShown(nullptr);
         host::OnWindowLeft(nullptr);
         host::OnUserScriptFailure({});
-        if (m_holdsStrings)
-            TermResStrings();
-        BuiltSheetTest::TearDown();
+        ConflictMessageTest::TearDown();
     }
 
     // Opens the template as the setup page does, with the mode it belongs to, and lets the script drive it.
@@ -169,20 +161,12 @@ protected:
     std::u16string StoredPassword() { return Scrambled(FieldTextForTest(&m_state->ScrambledPassword)); }
     WORD StoredHide() { return m_state->UnDisplayPassword_Check.wCurrent; }
 
-    static std::string Res(UINT id) { return host::ToUtf8(GetResString(id)); }
-    template <typename... Args>
-    static std::string Format(UINT id, Args... args)
-    {
-        WCHAR out[1025] = {};
-        wsprintfW(out, GetResString(id), args...);
-        return host::ToUtf8(out);
-    }
     // The record of an entry's error box over the dialog.
     static std::string ErrorBox(WORD templateId, UINT idsName, UINT idsRule)
     {
-        return "box \"" + Format(kIdsEntryErrorCaption, GetResString(idsName)) + "\" \"" +
-               Format(kIdsInvalidCharacters, GetResString(idsName)) + Res(idsRule) + "\" 0x00000030 owner dialog " +
-               std::to_string(templateId);
+        return "box " + Quote(Format(kIdsEntryErrorCaption, GetResString(idsName))) + " " +
+               Quote(Format(kIdsInvalidCharacters, GetResString(idsName)) + Res(idsRule)) +
+               " 0x00000030 owner dialog " + std::to_string(templateId);
     }
     static std::string UserIdBox(WORD templateId = kUserSettingsDialog)
     {
@@ -198,7 +182,6 @@ protected:
         return std::count(shown.begin(), shown.end(), "beep " + type);
     }
 
-    bool m_holdsStrings = false;
     DialogView m_opened;
     DialogView m_left;
     std::function<void(HWND)> m_onShown;
