@@ -300,9 +300,16 @@ void StoreScrambledPassword(WCHAR (*field)[kPasswordFieldUnits], const WCHAR* pl
 INT_PTR CALLBACK UserIdDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
         InitUserIdDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-        return TRUE;
+        // The control offered for the focus was chosen before the user-ID edit could be hidden: keys typed
+        // into a hidden edit would change a user ID nobody sees.
+        const HWND first = GetNextDlgTabItem(hDlg, nullptr, FALSE);
+        if (first == nullptr || first == reinterpret_cast<HWND>(wParam))
+            return TRUE;
+        SetFocus(first);
+        return FALSE;
+    }
     case WM_COMMAND: {
         DIALOG_CONTEXT* pContext = GetDialogContext(hDlg);
         switch (LOWORD(wParam)) {

@@ -269,6 +269,8 @@ TEST_F(UserIdDialog, OpensWithTheStoredValuesInTheEditThatIsShown)
         EXPECT_EQ(m_opened.hideCheck, c.hide == 1 ? BST_CHECKED : BST_UNCHECKED);
         EXPECT_TRUE(m_opened.hideEnabled);
         EXPECT_TRUE(m_opened.passwordEnabled);
+        // The user starts in the first entry that is shown.
+        EXPECT_EQ(m_opened.focus, !confidential ? kIdUserIdEdit : c.hide == 1 ? kIdPasswordEdit : kIdPasswordPlainEdit);
     }
 }
 
