@@ -13,8 +13,6 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace {
-
 // User IDs and passwords hold at most 8 characters.
 constexpr WPARAM kEntryLimit = 8;
 // What an edit's text is read into: the room of the field it is stored in.
@@ -27,7 +25,8 @@ constexpr WCHAR kCtrlV = 0x16;
 constexpr WCHAR kCtrlX = 0x18;
 constexpr WCHAR kCtrlZ = 0x1A;
 constexpr WCHAR kBackspace = 0x08;
-// Both texts of an error box start in blocks of these sizes (characters, terminator included) and grow.
+// Both texts of an error box start in blocks of 1,024 and 256 bytes (the terminator's unit comes on top of
+// these counts) and grow when a text needs more.
 constexpr UINT kBoxTextChars = 512 - 1;
 constexpr UINT kBoxCaptionChars = 128 - 1;
 // UserDialogMode of the confidential-output dialog.
@@ -37,18 +36,18 @@ constexpr WORD kPasswordLockValue = 1;
 // A logon name of this many characters or more was recorded cut; the password is then only typed masked.
 constexpr BYTE kLongLogonName = 33;
 
-bool IsDigit(WCHAR c)
+static bool IsDigit(WCHAR c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-bool IsAlphanumeric(WCHAR c)
+static bool IsAlphanumeric(WCHAR c)
 {
     return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
 template <typename Accept>
-bool AllCharacters(const WCHAR* text, Accept accept)
+static bool AllCharacters(const WCHAR* text, Accept accept)
 {
     for (; *text != u'\0'; ++text)
         if (!accept(*text))
@@ -58,38 +57,40 @@ bool AllCharacters(const WCHAR* text, Accept accept)
 
 // A fixed text field read whole into a buffer one unit longer, so that it ends even when the field does not.
 template <std::size_t N>
-void ReadField(const WCHAR (*field)[N], WCHAR (&out)[N + 1])
+static void ReadField(const WCHAR (*field)[N], WCHAR (&out)[N + 1])
 {
     std::memcpy(out, field, sizeof *field);
     out[N] = u'\0';
 }
 
-WORD ListValue(const ITEM_LIST* pList)
+static WORD ListValue(const ITEM_LIST* pList)
 {
     return pList != nullptr ? pList->wCurrent : 0;
 }
 
-LRESULT PassOn(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+static LRESULT PassOn(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     if (const WNDPROC saved = FindSavedEditProc(hwnd); saved != nullptr)
         return CallWindowProcW(saved, hwnd, uMsg, wParam, lParam);
     return DefWindowProcW(hwnd, uMsg, wParam, lParam);
 }
 
-LRESULT RefuseKey()
+static LRESULT RefuseKey()
 {
     MessageBeep(kRefusedKeyBeep);
     return 1;
 }
 
+namespace {
 // The edit's length and whether its selection is empty, and where the caret stands then.
 struct EditCaret {
     LRESULT length;
     bool nothingSelected;
     DWORD caret;
 };
+}  // namespace
 
-EditCaret ReadCaret(HWND hwnd)
+static EditCaret ReadCaret(HWND hwnd)
 {
     DWORD start = 0;
     DWORD end = 0;
@@ -98,12 +99,12 @@ EditCaret ReadCaret(HWND hwnd)
 }
 
 // Typing the ninth character is refused while nothing is selected that it would replace.
-bool Full(const EditCaret& edit, WCHAR c)
+static bool Full(const EditCaret& edit, WCHAR c)
 {
     return edit.length > static_cast<LRESULT>(kEntryLimit - 1) && edit.nothingSelected && c >= 0x20;
 }
 
-LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+static LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const auto c = static_cast<WCHAR>(wParam);
     if (uMsg == WM_CHAR && c != kBackspace && c != kCtrlC && c != kCtrlV && c != kCtrlX && c != kCtrlZ) {
@@ -113,27 +114,26 @@ LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     return PassOn(hwnd, uMsg, wParam, lParam);
 }
 
+static void EmptyPasswordEdits(HWND hDlg)
+{
+    SetDlgItemTextW(hDlg, kIdPasswordEdit, u"");
+    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, u"");
+}
+
 // The first change of a user ID since the dialog opened empties the password edits.
-void EmptyPasswordsOnce(HWND hwnd)
+static void EmptyPasswordsOnce(HWND hwnd)
 {
     const HWND hDlg = GetParent(hwnd);
     DIALOG_CONTEXT* pContext = GetDialogContext(hDlg);
     if (pContext == nullptr || pContext->PasswordCleared != 0)
         return;
     pContext->PasswordCleared = 1;
-    SetDlgItemTextW(hDlg, kIdPasswordEdit, u"");
-    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, u"");
-}
-
-void EmptyPasswordEdits(HWND hDlg)
-{
-    SetDlgItemTextW(hDlg, kIdPasswordEdit, u"");
-    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, u"");
+    EmptyPasswordEdits(hDlg);
 }
 
 // Beeps and tells that the entry named by idsName holds characters the rule idsRule does not allow; false
 // when the texts could not be had (nothing shown).
-bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule)
+static bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule)
 {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageText text(kBoxTextChars);
@@ -151,18 +151,18 @@ bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule)
 }
 
 // Shows the masked password edit when hide is 1, else the clear one; the other is hidden.
-void ShowPasswordEdit(HWND hDlg, WORD hide)
+static void ShowPasswordEdit(HWND hDlg, WORD hide)
 {
     ShowWindow(GetDlgItem(hDlg, kIdPasswordEdit), hide == 1 ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(hDlg, kIdPasswordPlainEdit), hide == 1 ? SW_HIDE : SW_SHOW);
 }
 
-void EnableControl(HWND hDlg, WORD control, BOOL enable)
+static void EnableControl(HWND hDlg, WORD control, BOOL enable)
 {
     EnableWindow(GetDlgItem(hDlg, control), enable);
 }
 
-void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
+static void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
 {
     if (pState == nullptr)
         return;
@@ -212,7 +212,7 @@ void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
 
 // The hide box: ticking it moves the clear text into the masked edit; unticking it empties both, so a
 // password typed masked is never shown.
-void OnHidePassword(HWND hDlg, DIALOG_CONTEXT* pContext)
+static void OnHidePassword(HWND hDlg, DIALOG_CONTEXT* pContext)
 {
     const WORD hide = IsDlgButtonChecked(hDlg, kIdHidePassword) == BST_CHECKED ? 1 : 0;
     if (hide == pContext->HideFlag)
@@ -230,7 +230,7 @@ void OnHidePassword(HWND hDlg, DIALOG_CONTEXT* pContext)
     CheckDlgButton(hDlg, kIdHidePassword, BST_UNCHECKED);
 }
 
-void EndUserIdDialog(HWND hDlg, INT_PTR result)
+static void EndUserIdDialog(HWND hDlg, INT_PTR result)
 {
     FreeDialogContext(hDlg);
     EndDialog(hDlg, result);
@@ -238,7 +238,7 @@ void EndUserIdDialog(HWND hDlg, INT_PTR result)
 
 // OK: the user ID must be digits and the password letters and digits (a paste is not filtered as it comes);
 // only then is anything written.
-void OnOk(HWND hDlg, DIALOG_CONTEXT* pContext)
+static void OnOk(HWND hDlg, DIALOG_CONTEXT* pContext)
 {
     UI_STATE* pState = pContext->pState;
     const WORD hide = pContext->HideFlag;
@@ -264,7 +264,6 @@ void OnOk(HWND hDlg, DIALOG_CONTEXT* pContext)
     EndUserIdDialog(hDlg, IDOK);
 }
 
-} // namespace
 
 void ScramblePassword(const WCHAR* pSource, WCHAR* pDest)
 {
