@@ -264,7 +264,6 @@ static void OnOk(HWND hDlg, DIALOG_CONTEXT* pContext)
     EndUserIdDialog(hDlg, IDOK);
 }
 
-
 void ScramblePassword(const WCHAR* pSource, WCHAR* pDest)
 {
     if (pDest == nullptr)
