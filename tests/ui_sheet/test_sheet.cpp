@@ -86,11 +86,34 @@ constexpr host::DialogControl kLayoutPageControls[] = {
 
 constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 
+// The settings are the driver's: copies 103, original size 111, two-sided 132, orientation 106/107.
+constexpr host::DialogControl kPatternPageControls[] = {
+    {kIdPatternPending, u"Button", BS_OWNERDRAW | WS_VISIBLE,                             u"",           1, 1, 1, 1, 0},
+    {103,               u"Edit",   ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE,  u"",           50, 8, 30, 12, 0},
+    {kIdPatternUpDown,  u"msctls_updown32", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | WS_VISIBLE, u"",
+     80, 8, 10, 12, 0},
+    {111,               u"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, u"",         50, 26, 100, 80, 0},
+    {132,               u"Button", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE,                u"Two-sided",  8, 44, 80, 10, 0},
+    {106,               u"Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,   u"Portrait",   8, 58, 60, 10, 0},
+    {107,               u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE,                           u"Landscape",  70, 58, 60, 10, 0},
+    {kIdPatternLibrary, u"Button", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,        u"Library...", 8, 74, 60, 14, 0},
+    {kIdPatternPreview, u"Static", SS_LEFT | WS_VISIBLE,                                      u"",           120, 74, 60, 40, 0},
+};
+
+constexpr host::DialogControl kPatternDialogControls[] = {
+    {IDOK,     u"Button", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, u"OK",     8, 16, 50, 14, 0},
+    {IDCANCEL, u"Button", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE,    u"Cancel", 62, 16, 50, 14, 0},
+};
+
 constexpr host::DialogResource kDialogs[] = {
     {kControlsPage, u"Controls", kPageStyle, 200, 150, kControlsPageControls,
      static_cast<UINT>(std::size(kControlsPageControls)), nullptr, 0},
     {kLayoutPage, u"Layout", kPageStyle, 200, 150, kLayoutPageControls,
      static_cast<UINT>(std::size(kLayoutPageControls)), nullptr, 0},
+    {kPatternPage, u"Pattern", kPageStyle, 200, 150, kPatternPageControls,
+     static_cast<UINT>(std::size(kPatternPageControls)), nullptr, 0},
+    {kPatternDialog, u"Pattern dialog", kDialogStyle, 120, 40, kPatternDialogControls,
+     static_cast<UINT>(std::size(kPatternDialogControls)), nullptr, 0},
     {kSimpleDialog, u"Simple", kDialogStyle, 160, 84, kSimpleControls,
      static_cast<UINT>(std::size(kSimpleControls)), nullptr, 0},
     {kNestedDialog, u"Nested", kDialogStyle, 80, 50, kNestedControls,

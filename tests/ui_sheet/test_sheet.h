@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "ui_sheet/pattern_page.h"
 #include "win/windows.h"
 
 // Template ids.
