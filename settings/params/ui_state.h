@@ -9,6 +9,7 @@
 
 #include "settings/devmode/driver_devmode.h"
 #include "settings/pagelist/page_slots.h"
+#include "settings/params/paper_extent.h"
 #include "settings/store/list_group_records.h"
 #include "settings/store/list_schema.h"
 #include "win/compstui.h"
@@ -102,6 +103,10 @@ struct UI_STATE {
     DWORD              SubDialogOpen;          // 1 while a page's sub-dialog is open
     WORD               SubDialogId;            // the template id of that sub-dialog
     DWORD              WarningPending;         // 1 while the margin or insert-sheet dialog owes its warning
+    // The automatic zoom's measure of a user-defined original size and output paper; only filled while the
+    // paper is a user-defined one, and read only then.
+    PAPER_EXTENT       OriginalExtent;
+    PAPER_EXTENT       OutputExtent;
     WCHAR              DriverDirectory[MAX_PATH];   // with a trailing backslash
     WCHAR              PhoneBookLibraryPath[MAX_PATH];
     WORD               PhoneBookCount;
