@@ -15,6 +15,7 @@
 #include "ui/core/resolve_services.h"
 #include "ui/core/rule_callbacks.h"
 #include "ui/core/setup_services.h"
+#include "ui/pages/setup/auto_zoom.h"
 
 namespace {
 

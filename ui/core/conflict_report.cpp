@@ -20,6 +20,7 @@
 #include "ui/core/rule_tables.h"
 #include "ui/core/setup_services.h"
 #include "ui/core/zoom_flags.h"
+#include "ui/pages/setup/auto_zoom.h"
 #include "win/commctrl.h"
 
 #include <cstring>
@@ -451,12 +452,12 @@ void RefreshPaperDependentItems(HWND hDlg, UI_STATE* pState, WORD wChangedContro
     }
 }
 
-void RefreshCustomSizeExtents(HWND hDlg, UI_STATE* pState)
+void RefreshCustomSizeExtents(HWND, UI_STATE* pState)
 {
     for (WORD control : { kIdOriginalSize, kIdOutputPaper }) {
         const WORD paper = GetItemValue(control);
         if (paper != kAbsentItem && IsCustomPaperId(static_cast<SHORT>(paper)))
-            SetCustomSizeExtents(hDlg, pState, control, paper);
+            SetCustomSizeExtents(pState, control, paper);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "ui/core/trace.h"
 #include "ui/core/user_check.h"
 #include "ui/core/user_mode_driver_value.h"
+#include "ui/pages/setup/auto_zoom.h"
 
 #include <cstring>
 #include <iterator>
@@ -229,7 +230,11 @@ void PrepareWorkingState(UI_CONTEXT* pContext)
     }
     pState->zoomFitFlag = pContext->pDevmode->dmPrivate.env.zoomFitFlag;
     LoadCustomPaperSizes(pState);
-    // Here come, once they are built: the custom-size extents of the paper and the output paper.
+    // The sizes just loaded give a user-defined paper and output paper the extents the zoom measures.
+    if (pState->lpMediaSize != nullptr)
+        SetCustomSizeExtents(pState, kIdOriginalSize, pState->lpMediaSize->wCurrent);
+    if (pState->lpOutputPaper != nullptr)
+        SetCustomSizeExtents(pState, kIdOutputPaper, pState->lpOutputPaper->wCurrent);
     LoadInsertListNames(nullptr, pState);
     LoadNamedInsertList(nullptr, pState);
     BindItemValues(pState);

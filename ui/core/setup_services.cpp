@@ -3,11 +3,7 @@
 
 void CheckCopies(HWND, UI_STATE*, DWORD) {}
 
-void UpdateZoomForControl(HWND, UI_STATE*, WORD) {}
-
 void FormatMarginRange(HWND, UI_STATE*, DWORD) {}
-
-void SetCustomSizeExtents(HWND, UI_STATE*, WORD, WORD) {}
 
 DWORD AppendMarginWarning(HWND, UI_STATE*, MessageText*)
 {
