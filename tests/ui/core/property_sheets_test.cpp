@@ -7,6 +7,8 @@
 #include "host/ui.h"
 #include "host/world.h"
 #include "settings/devmode/devmode_identity.h"
+#include "settings/paper/custom_size_entry.h"
+#include "settings/paper/paper_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/interface_module_fixture.h"
 
@@ -359,6 +361,48 @@ TEST_F(PropertySheets, ASheetOpenedByAnotherUserDropsTheFormerUsersSettings)
     EXPECT_EQ(std::u16string(userId), u"") << "the former user's ID is not handed on";
     EXPECT_NE(CONSTRAINT_INDEX_PTR{state->pConstraintIndex}, nullptr) << "the prohibition tables are indexed";
     Destroy();   // while the request's devmode is still there
+}
+
+// Whatever papers the opening settles on, a user-defined one has its extents when the pages first show. The
+// device sheet runs no resolve at its opening: there the extents are the opening's own work.
+TEST_F(PropertySheets, UserDefinedPapersGetTheirExtentsAtOpening)
+{
+    std::vector<BYTE> in(2615, 0);
+    auto* dm = reinterpret_cast<DRIVER_DEVMODE*>(in.data());
+    ASSERT_EQ(DrvDocumentProperties(nullptr, m_hPrinter, nullptr, &dm->dmPublic, nullptr, DM_COPY), 1);
+    const std::pair<SHORT, SHORT> papers[] = {
+        { kFirstCustomPaperId, kTenthCustomPaperId },
+        { DMPAPER_A4, kFirstCustomPaperId },
+        { kFirstCustomPaperId, DMPAPER_A3 },
+    };
+    unsigned filled = 0;
+    for (bool device : {false, true}) {
+        for (const auto& [paper, output] : papers) {
+            SCOPED_TRACE(testing::Message() << (device ? "device sheet, " : "document sheet, ") << paper << " onto "
+                                            << output);
+            dm->dmPublic.dmPaperSize = paper;
+            dm->dmPrivate.lpOutputPaper = output;
+            dm->dmPrivate.ZoomCheck = 1;   // else the output paper is the paper
+            m_docHeader.pdmIn = &dm->dmPublic;
+            m_docHeader.fMode = DM_PROMPT | DM_COPY | DM_MODIFY;
+            ASSERT_EQ(SetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY, in.data(), 2615),
+                      DWORD(ERROR_SUCCESS));
+            ASSERT_EQ(Init(device), 1);
+            const UI_STATE* state = Context()->pState;
+            const struct {
+                PAPER_EXTENT extent;
+                WORD paper;
+            } settled[] = { { state->OriginalExtent, state->lpMediaSize->wCurrent },
+                            { state->OutputExtent, state->lpOutputPaper->wCurrent } };
+            for (const auto& [extent, value] : settled) {
+                const bool custom = IsCustomPaperId(static_cast<SHORT>(value)) != FALSE;
+                EXPECT_EQ(extent.width > 0 && extent.length > 0, custom) << "paper " << value;
+                filled += custom ? 1 : 0;
+            }
+            Destroy();
+        }
+    }
+    EXPECT_GE(filled, 6u) << "the cases reach user-defined papers on both sheets";
 }
 
 // An application and the spooler, through the common property-sheet UI, with the user's answer scripted.
