@@ -303,27 +303,12 @@ PAGE_RECORD* GetPageRecord(HWND hDlg)
 
 INT_PTR RunPageProcedure(const PAGE_DESCRIPTION& page, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_INITDIALOG) {
-        const INT_PTR result = OnInitDialog(page, hDlg, lParam);
-        return result;
-    }
-    if (uMsg == WM_HELP) {
-        const auto* pInfo = reinterpret_cast<const HELPINFO*>(lParam);
-        WCHAR path[MAX_PATH] = {};
-        if (pInfo != nullptr)
-            ShowDriverHelp(static_cast<HWND>(pInfo->hItemHandle), path, HELP_WM_HELP,
-                           reinterpret_cast<ULONG_PTR>(kControlHelpTable));
+    if (uMsg == WM_INITDIALOG)
+        return OnInitDialog(page, hDlg, lParam);
+    if (ShowControlHelp(uMsg, wParam, lParam))
         return TRUE;
-    }
     if (uMsg == WM_DESTROY) {
         OnDestroy(hDlg);
-        return TRUE;
-    }
-    if (uMsg == WM_CONTEXTMENU) {
-        // The control the user clicked, which the message names; the page itself has no topic.
-        WCHAR path[MAX_PATH] = {};
-        ShowDriverHelp(reinterpret_cast<HWND>(wParam), path, HELP_CONTEXTMENU,
-                       reinterpret_cast<ULONG_PTR>(kControlHelpTable));
         return TRUE;
     }
     PAGE_RECORD* pRecord = GetPageRecord(hDlg);
@@ -399,7 +384,6 @@ void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
     const HWND hCombo = GetDlgItem(hDlg, wCombo);
     if (pList == nullptr || hCombo == nullptr)
         return;
-    const int defaultPosition = GetVisibleOptionIndex(pList, pList->wDefault);
     ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
     for (WORD i = 0; i < pList->wCount; ++i) {
         pOptions[i].wPosition = i;
@@ -413,16 +397,19 @@ void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
     for (WORD i = 0; i < pList->wCount; ++i) {
         if (pOptions[i].wState != kOptionAvailable)
             continue;
-        WCHAR name[std::size(pOptions[i].szName) + 1] = {};
+        // The entries are packed, their names unaligned: the name is copied out, never referred to.
+        WCHAR name[sizeof(ITEM_LIST_ENTRY::szName) / sizeof(WCHAR) + 1] = {};
         std::memcpy(name, reinterpret_cast<const BYTE*>(&pOptions[i]) + offsetof(ITEM_LIST_ENTRY, szName),
-                    sizeof(pOptions[i].szName));
+                    sizeof(ITEM_LIST_ENTRY::szName));
         SendMessageW(hCombo, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
         pOptions[i].wPosition = shown++;
     }
     int selection = GetVisibleOptionIndex(pList, pList->wCurrent);
     if (selection < 0) {
+        // The default, where it stands among the options shown now: its place before this fill may belong to
+        // another option once earlier ones are hidden.
         pList->wCurrent = pList->wDefault;
-        selection = defaultPosition;
+        selection = GetVisibleOptionIndex(pList, pList->wDefault);
     }
     pList->wPosition = static_cast<WORD>(selection);
     SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
@@ -488,6 +475,24 @@ void ShowRangeMessage(HWND hDlg, UINT idsCaption, int editId, LPCWSTR text)
         SetFocus(edit);
         SendMessageW(edit, EM_SETSEL, 0, -1);
     }
+}
+
+BOOL ShowControlHelp(UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    WCHAR path[MAX_PATH] = {};
+    if (uMsg == WM_HELP) {
+        if (const auto* pInfo = reinterpret_cast<const HELPINFO*>(lParam); pInfo != nullptr)
+            ShowDriverHelp(static_cast<HWND>(pInfo->hItemHandle), path, HELP_WM_HELP,
+                           reinterpret_cast<ULONG_PTR>(kControlHelpTable));
+        return TRUE;
+    }
+    if (uMsg == WM_CONTEXTMENU) {
+        // The control the user clicked, which the message names; the page or dialog itself has no topic.
+        ShowDriverHelp(reinterpret_cast<HWND>(wParam), path, HELP_CONTEXTMENU,
+                       reinterpret_cast<ULONG_PTR>(kControlHelpTable));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 const DWORD* GetControlHelpTable()

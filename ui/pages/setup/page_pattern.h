@@ -92,6 +92,9 @@ void ShowInputWarning(HWND hDlg, UINT idsCaption, UINT idsText, int controlId);
 // A range message: the formatted text in an exclamation box, then the edit's whole text selected.
 void ShowRangeMessage(HWND hDlg, UINT idsCaption, int editId, LPCWSTR text);
 
+// F1 on a control (WM_HELP) and the context menu (WM_CONTEXTMENU) show the control's help topic; TRUE when the
+// message was one of them.
+BOOL ShowControlHelp(UINT uMsg, WPARAM wParam, LPARAM lParam);
 // The help topics of the controls, ended by a zero pair, as the help takes them.
 const DWORD* GetControlHelpTable();
 // The help context of a page; 0 for an id that is no page.

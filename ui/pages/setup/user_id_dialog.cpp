@@ -2,6 +2,8 @@
 // boxes of user-ID and password edits.
 #include "ui/pages/setup/user_id_dialog.h"
 
+#include "ui/pages/setup/page_pattern.h"
+
 #include "settings/params/ui_state.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
@@ -9,6 +11,7 @@
 #include "ui/core/control_ids.h"
 #include "ui/core/message_text.h"
 #include "ui/pages/setup/dialog_context.h"
+#include "ui/pages/setup/page_pattern.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -329,8 +332,9 @@ INT_PTR CALLBACK UserIdDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
             return FALSE;
         }
     }
-    // TODO: WM_HELP and WM_CONTEXTMENU answer from the pages' shared table of control help topics, which comes
-    // with the page pattern; until it is joined here F1 and the context menu show no help in these dialogs.
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+        return ShowControlHelp(uMsg, wParam, lParam);
     case WM_DESTROY:
         // However the dialog goes, its edits get their procedures back and the context is freed.
         FreeDialogContext(hDlg);
