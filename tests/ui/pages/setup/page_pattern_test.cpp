@@ -112,6 +112,8 @@ protected:
     {
         if (m_page != nullptr)
             DestroyWindow(m_page);
+        if (m_sheet != nullptr)
+            DestroyWindow(m_sheet);
         host::ClearUserScript();
         if (m_testModule != nullptr)
             FreeLibrary(m_testModule);
@@ -126,9 +128,12 @@ protected:
         m_sheetPage.hInstance = m_testModule;
         m_sheetPage.pszTemplate = MAKEINTRESOURCEW(kPatternPage);
         m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
-        m_page = CreateDialogParamW(m_testModule, MAKEINTRESOURCEW(kPatternPage), nullptr, TestPageProc,
+        // A page is a child of its sheet.
+        m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr,
+                                  nullptr, nullptr);
+        m_page = CreateDialogParamW(m_testModule, MAKEINTRESOURCEW(kPatternPage), m_sheet, TestPageProc,
                                     reinterpret_cast<LPARAM>(&m_sheetPage));
-        EXPECT_NE(m_page, nullptr);
+        EXPECT_NE(m_page, nullptr) << GetLastError();
         ShowWindow(m_page, SW_SHOW);
         return m_page;
     }
@@ -156,6 +161,7 @@ protected:
     }
 
     HMODULE m_testModule = nullptr;
+    HWND m_sheet = nullptr;
     HWND m_page = nullptr;
     PROPSHEETPAGEW m_sheetPage = {};
 };
@@ -199,8 +205,8 @@ TEST_F(PagePattern, EachNotificationGetsItsAnswer)
     }
     EXPECT_EQ(g_log.applies, 1);
     EXPECT_EQ(g_log.results, 1) << "one CPSFUNC_SET_RESULT per apply";
-    EXPECT_EQ(m_state->SettingsApplied, 1u);
-    EXPECT_EQ(m_state->CurrentDialogId, kSetupPage);
+    EXPECT_EQ(DWORD{ m_state->SettingsApplied }, 1u);
+    EXPECT_EQ(WORD{ m_state->CurrentDialogId }, kSetupPage);
     EXPECT_EQ(g_log.refreshes, 1);
 }
 
@@ -210,7 +216,7 @@ TEST_F(PagePattern, ApplyKeepsTheRecallOptionsAndCommits)
     m_state->RecallOptionSlots[3].wCurrent = 1;
     SetItemValue(kIdCopies, 7);
     Notify(static_cast<UINT>(PSN_APPLY));
-    EXPECT_EQ(m_state->RecallOptionSlots[3].wApplied, 1);
+    EXPECT_EQ(WORD{ m_state->RecallOptionSlots[3].wApplied }, 1);
     EXPECT_EQ(GetItemCommittedValue(kIdCopies), 7);
 }
 
@@ -241,7 +247,7 @@ TEST_F(PagePattern, APendingConflictIsShownOnceWhenTheButtonIsFirstDrawn)
     RoundLists lists;
     ASSERT_TRUE(AppendConflict(&lists.conflicts, kIdPaperTray, 2, kReasonTwoConditions));
     SavePendingConflictMessage(m_page, m_state, &lists.changes, &lists.conflicts);
-    ASSERT_EQ(m_state->PendingConflict, 1u);
+    ASSERT_EQ(DWORD{ m_state->PendingConflict }, 1u);
     host::SetUserScript("box\n  answer ok\n");
     DRAWITEMSTRUCT item = {};
     item.CtlType = ODT_BUTTON;
@@ -250,14 +256,14 @@ TEST_F(PagePattern, APendingConflictIsShownOnceWhenTheButtonIsFirstDrawn)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(TestPageProc(m_page, WM_DRAWITEM, kIdPatternPending, reinterpret_cast<LPARAM>(&item)), TRUE);
     EXPECT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(m_state->PendingConflict, 0u);
+    EXPECT_EQ(DWORD{ m_state->PendingConflict }, 0u);
 }
 
 TEST_F(PagePattern, AReadOnlySheetShowsItsValuesDisabledAndNeverRefreshes)
 {
     m_state->MayEdit = 0;
     Open();
-    for (int id : { kIdCopies, static_cast<int>(kIdOriginalSize), static_cast<int>(kIdDuplexCheck), kIdPortrait })
+    for (WORD id : { kIdCopies, kIdOriginalSize, kIdDuplexCheck, kIdPortrait })
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(m_page, id))) << id;
     EXPECT_EQ(Notify(static_cast<UINT>(PSN_SETACTIVE)), TRUE);
     EXPECT_EQ(g_log.refreshes, 0);
@@ -289,7 +295,7 @@ TEST_F(PagePattern, TheFillerHidesProhibitedOptionsAndFallsBackToTheDefault)
     UpdateControlRules(nullptr, m_state);
     FillSettingCombo(m_page, m_state, kIdOriginalSize);
     EXPECT_EQ(ComboTexts(kIdOriginalSize).size(), all - 1);
-    EXPECT_EQ(list->wCurrent, list->wDefault);
+    EXPECT_EQ(WORD{ list->wCurrent }, WORD{ list->wDefault });
     EXPECT_EQ(SendDlgItemMessageW(m_page, kIdOriginalSize, CB_GETCURSEL, 0, 0),
               GetVisibleOptionIndex(list, list->wDefault));
 
@@ -327,7 +333,7 @@ TEST_F(PagePattern, CancellingTheDialogAComboOpenedPutsTheComboBack)
     EXPECT_EQ(RunComboSubDialog(m_page, m_state, kIdOriginalSize, opening, kPatternDialog, CancelledDialogProc, FALSE),
               IDCANCEL);
     EXPECT_TRUE(host::UserScriptFailures().empty()) << host::UserScriptFailures().front();
-    EXPECT_EQ(list->wCurrent, before);
+    EXPECT_EQ(WORD{ list->wCurrent }, before);
     EXPECT_EQ(SendDlgItemMessageW(m_page, kIdOriginalSize, CB_GETCURSEL, 0, 0), was);
 }
 
@@ -354,7 +360,8 @@ TEST_F(PagePattern, TheNumericKeyFilter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsRefusedNumericKey(c.text, c.start, c.end, c.key), c.refused)
-            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)) << " + " << c.key;
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)) << " + "
+            << static_cast<int>(c.key);
 }
 
 TEST_F(PagePattern, TheCopiesEditTakesDigitsAndStoresTheNumberDirectly)
