@@ -5,6 +5,7 @@
 // kept in a file, as qnprint keeps it.
 #include "change_run.h"
 #include "control_listing.h"
+#include "dialog_run.h"
 #include "option_listing.h"
 #include "host/printers.h"
 #include "host/text.h"
@@ -13,6 +14,7 @@
 #include "win/windows.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@ constexpr const char* kUsage =
     "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
+    "       qnsheet [--world DIR] --dialog 1800|2000 [--script FILE] [--out DIR]\n"
     "\n"
     "--options lists, without showing the sheet, the options each list setting of QN-804C offers, with the ones\n"
     "the other settings forbid marked \"(prohibited)\" and the chosen one in brackets; --set makes a setting\n"
@@ -35,6 +38,10 @@ constexpr const char* kUsage =
     "box or radio button, types the number) and lets the driver resolve it against the other settings: it prints\n"
     "each message shown with the answer given (--answer, yes by default) and every setting that ended changed,\n"
     "e.g. --change 130=1 --set 122=3.\n"
+    "\n"
+    "--dialog opens the user settings (1800) or confidential output (2000) dialog on the sheet's settings as the\n"
+    "pages open it, runs the script in it (default: OK) and prints the user ID, password and hide choice it left;\n"
+    "a picture of the dialog is saved as OUT/<template>.png.\n"
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
     "script the user presses OK. Printers: QN-804C (the driver), TESTSHT (the tests' sheet of every control).\n"
@@ -65,6 +72,7 @@ struct Options {
     bool userChange = false;
     std::pair<WORD, WORD> change;
     std::string answer = "yes";
+    WORD dialog = 0;
 };
 
 // "ID=VALUE" as a setting to make; false when it is not two numbers.
@@ -102,6 +110,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.userChange = true;
         } else if (arg == "--answer" && hasValue)
             options.answer = argv[++i];
+        else if (arg == "--dialog" && hasValue) {
+            const unsigned long id = std::strtoul(argv[++i], nullptr, 10);
+            if (id != 1800 && id != 2000)
+                return false;
+            options.dialog = static_cast<WORD>(id);
+        }
         else if (arg == "--set" && hasValue) {
             std::pair<WORD, WORD> change;
             if (!ParseChange(argv[++i], change))
@@ -211,6 +225,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string script = "sheet\n  click 1\n";
+    if (options.dialog != 0)
+        script = "dialog " + std::to_string(options.dialog) + "\n  click 1\n";
     if (!options.script.empty()) {
         bool ok = false;
         script = ReadFile(options.script, ok);
@@ -258,7 +274,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<BYTE> devmode;
-    if (options.options || options.userChange) {
+    if (options.options || options.userChange || options.dialog != 0) {
         const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
         devmode.assign(size > 0 ? static_cast<size_t>(size) : sizeof(DEVMODEW), 0);
         DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
@@ -266,12 +282,20 @@ int main(int argc, char** argv)
         const auto* dm = reinterpret_cast<const DEVMODEW*>(devmode.data());
         const DWORD cb = static_cast<DWORD>(devmode.size());
         const std::vector<std::string> lines =
-            options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer)
-                               : ListSettingOptions(printer, dm, cb, options.changes);
+            options.dialog != 0 ? RunSettingsDialog(printer, dm, cb, options.dialog)
+            : options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer)
+                                 : ListSettingOptions(printer, dm, cb, options.changes);
         for (const std::string& line : lines)
             std::printf("%s\n", line.c_str());
         ClosePrinter(printer);
-        return lines.empty() ? 1 : 0;
+        bool scriptOk = true;
+        if (options.dialog != 0) {
+            for (const std::string& failure : host::UserScriptFailures()) {
+                std::fprintf(stderr, "qnsheet: script: %s\n", failure.c_str());
+                scriptOk = false;
+            }
+        }
+        return lines.empty() || !scriptOk || !savedAll ? 1 : 0;
     }
     LONG shown = 0;
     if (options.device) {
