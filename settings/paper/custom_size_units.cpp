@@ -18,6 +18,28 @@ DWORD ConvertToHundredthMm(WORD kind, DWORD value)
     return hundredths > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<DWORD>(hundredths);
 }
 
+// Whole millimetres to thousandths of an inch, truncated, held to 32 bits.
+static DWORD MmToThousandthInch(DWORD mm)
+{
+    const ULONGLONG thousandths = static_cast<ULONGLONG>(mm) * 10000 / 254;
+    return thousandths > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<DWORD>(thousandths);
+}
+
+DWORD ConvertWorkingToStored(WORD unit, DWORD value)
+{
+    return unit == kCustomSizeUnitMm ? MmToThousandthInch(value) : value;
+}
+
+DWORD ConvertLimitToWorking(WORD unit, DWORD mm)
+{
+    return unit == kCustomSizeUnitMm ? mm : MmToThousandthInch(mm);
+}
+
+UINT GetSizeEditLimit(WORD unit)
+{
+    return unit == kCustomSizeUnitMm ? 5 : 10;
+}
+
 LONG ThousandthInchToTenthMm(DWORD value)
 {
     return static_cast<LONG>((static_cast<ULONGLONG>(value) * 254 + 500) / 1000);

@@ -15,6 +15,16 @@ DWORD ConvertThousandthInchToMm(WORD unit, DWORD value);
 // 1/100 mm (v x 100). Results beyond 32 bits stay at 0xFFFFFFFF.
 DWORD ConvertToHundredthMm(WORD kind, DWORD value);
 
+// The custom-size dialog works in whole millimetres (unit 1) or thousandths of an inch (any other unit).
+// A working value to what the size stores: unit 1 v x 10000 / 254 thousandths of an inch (210 mm gives 8267);
+// any other unit the value unchanged. Results beyond 32 bits stay at 0xFFFFFFFF.
+DWORD ConvertWorkingToStored(WORD unit, DWORD value);
+// A paper source's limit in whole millimetres to the working unit: unit 1 unchanged; any other unit
+// mm x 10000 / 254 thousandths of an inch (at most 0xFFFFFFFF).
+DWORD ConvertLimitToWorking(WORD unit, DWORD mm);
+// The characters a width or length edit takes in the working unit: 5 for unit 1, 10 for any other.
+UINT GetSizeEditLimit(WORD unit);
+
 // Thousandths of an inch to 0.1 mm, rounded to the nearest ((v x 254 + 500) / 1000).
 LONG ThousandthInchToTenthMm(DWORD value);
 

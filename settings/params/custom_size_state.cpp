@@ -1,9 +1,11 @@
 // custom_size_state.cpp - user-defined paper sizes in a sheet's working state.
 #include "settings/params/custom_size_state.h"
 
+#include "settings/paper/custom_size_units.h"
 #include "settings/paper/paper_queries.h"
 #include "settings/params/ui_state.h"
 #include "settings/store/settings_store.h"
+#include "settings/strings/text_copy.h"
 
 #include <cstring>
 #include <iterator>
@@ -11,18 +13,22 @@
 
 namespace {
 
-constexpr WCHAR kWidthKey[] = u"User Defined Width";
-constexpr WCHAR kLengthKey[] = u"User Defined Length";
-
-// Size index 0..9 of the state's store; false when there is none.
-bool GetStateCustomSize(const UI_STATE* pState, UINT index, CUSTOM_SIZE_ENTRY* pEntry)
+// The store's entry of size index 0..9 (the store's block is the state's to change); null when there is none.
+CUSTOM_SIZE_ENTRY* StateCustomSizeEntry(const UI_STATE* pState, UINT index)
 {
     if (pState == nullptr || pState->pStore == nullptr || index >= kCustomSizeCount)
+        return nullptr;
+    CUSTOM_SIZE_ENTRY* pBlock = pState->pStore->lpCustomSizes;
+    return pBlock != nullptr ? &pBlock[index] : nullptr;
+}
+
+// A copy of size index 0..9 of the state's store; false when there is none.
+bool GetStateCustomSize(const UI_STATE* pState, UINT index, CUSTOM_SIZE_ENTRY* pEntry)
+{
+    const CUSTOM_SIZE_ENTRY* pStored = StateCustomSizeEntry(pState, index);
+    if (pStored == nullptr)
         return false;
-    const CUSTOM_SIZE_ENTRY* pBlock = pState->pStore->lpCustomSizes;
-    if (pBlock == nullptr)
-        return false;
-    std::memcpy(pEntry, &pBlock[index], sizeof *pEntry);
+    std::memcpy(pEntry, pStored, sizeof *pEntry);
     return true;
 }
 
@@ -44,9 +50,9 @@ LONG GetCustomSizeValue(const UI_STATE* pState, UINT index, LPCWSTR pszKey, PVOI
     if (pszKey == nullptr || !GetStateCustomSize(pState, index, &entry))
         return 0;
     const std::u16string_view key(pszKey);
-    if (key == kWidthKey)
+    if (key == kCustomSizeWidthKey)
         return static_cast<LONG>(entry.width);
-    if (key == kLengthKey)
+    if (key == kCustomSizeLengthKey)
         return static_cast<LONG>(entry.length);
     return 0;
 }
@@ -72,13 +78,46 @@ WORD GetCustomSizeUnit(const UI_STATE* pState, UINT index)
     return entry.unit;
 }
 
+BOOL SetCustomSizeName(UI_STATE* pState, UINT index, LPCWSTR pszName)
+{
+    CUSTOM_SIZE_ENTRY* pEntry = StateCustomSizeEntry(pState, index);
+    if (pEntry == nullptr)
+        return FALSE;
+    CopyText(&pEntry->name, pszName);
+    return TRUE;
+}
+
+BOOL SetCustomSizeValue(UI_STATE* pState, UINT index, LPCWSTR pszKey, DWORD value)
+{
+    CUSTOM_SIZE_ENTRY* pEntry = StateCustomSizeEntry(pState, index);
+    if (pEntry == nullptr || pszKey == nullptr)
+        return FALSE;
+    const std::u16string_view key(pszKey);
+    if (key == kCustomSizeWidthKey)
+        pEntry->width = value;
+    else if (key == kCustomSizeLengthKey)
+        pEntry->length = value;
+    else
+        return FALSE;
+    return TRUE;
+}
+
+BOOL SetCustomSizeUnit(UI_STATE* pState, UINT index, WORD unit)
+{
+    CUSTOM_SIZE_ENTRY* pEntry = StateCustomSizeEntry(pState, index);
+    if (pEntry == nullptr || (unit != kCustomSizeUnitMm && unit != kCustomSizeUnitInch))
+        return FALSE;
+    pEntry->unit = unit;
+    return TRUE;
+}
+
 void LoadCustomPaperSizes(const UI_STATE* pState)
 {
     for (UINT n = 1; n <= kCustomSizeCount; ++n) {
         WCHAR name[std::size(CUSTOM_SIZE_ENTRY{}.name)] = {};
         GetCustomSizeName(pState, n - 1, name);
-        SetCustomPaperRow(CustomPaperIndexToId(n), static_cast<DWORD>(GetCustomSizeValue(pState, n - 1, kWidthKey, nullptr)),
-                          static_cast<DWORD>(GetCustomSizeValue(pState, n - 1, kLengthKey, nullptr)), name);
+        SetCustomPaperRow(CustomPaperIndexToId(n), static_cast<DWORD>(GetCustomSizeValue(pState, n - 1, kCustomSizeWidthKey, nullptr)),
+                          static_cast<DWORD>(GetCustomSizeValue(pState, n - 1, kCustomSizeLengthKey, nullptr)), name);
     }
 }
 
