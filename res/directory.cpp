@@ -21,6 +21,7 @@ static const StringTablePart* const kStringParts[] = {
     &kNoticeStrings,
     &kConflictStrings,
     &kUserIdStrings,
+    &kCustomSizeStrings,
 };
 
 // Every table of dialog templates.

@@ -20,6 +20,7 @@ extern const StringTablePart kMessageStrings;
 extern const StringTablePart kNoticeStrings;
 extern const StringTablePart kConflictStrings;
 extern const StringTablePart kUserIdStrings;
+extern const StringTablePart kCustomSizeStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {

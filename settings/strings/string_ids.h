@@ -104,3 +104,16 @@ constexpr UINT kIdsZoomRange = 21017;                // %s: kIdsZoomCaption's te
 constexpr UINT kIdsUserIdName = 25101;
 constexpr UINT kIdsLettersAndDigitsOnly = 25203;     // follows kIdsInvalidCharacters for a password or job ID
 constexpr UINT kIdsPasswordName = 25204;
+
+// User-defined paper sizes: the checks of a typed size and name (caption kIdsStoredPaperCaption), the note on
+// the tray, and the warning that the chosen size is outside what the paper source can feed.
+constexpr UINT kIdsCustomSizeOutsideTray = 25001;      // the current tray feeds user sizes, and another does too
+constexpr UINT kIdsCustomSizeOutsideRange = 25002;
+constexpr UINT kIdsCustomSizeNameEmpty = 25003;
+constexpr UINT kIdsCustomSizeNameTaken = 25004;
+constexpr UINT kIdsCustomSizeTrayNote = 25005;         // the current tray can feed a user size
+constexpr UINT kIdsCustomSizeSourceCaption = 25006;
+constexpr UINT kIdsCustomSizeOutsideSource = 25007;    // %s: paper name, %s: source name, %s: width, %s: length,
+                                                       // %s: width range, %s: length range
+constexpr UINT kIdsMillimetreRange = 21570;            // %ld: minimum, %ld: maximum (whole millimetres)
+constexpr UINT kIdsInchRange = 21571;                  // %ld.%03ld: minimum, %ld.%03ld: maximum (inches)
