@@ -13,7 +13,7 @@
 #include "ui/core/resolve_services.h"
 #include "ui/core/rule_tables.h"
 #include "ui/core/saved_values.h"
-#include "ui/core/setup_services.h"
+#include "ui/pages/setup/custom_size.h"
 #include "win/commctrl.h"
 
 #include <cstring>
@@ -348,7 +348,7 @@ void Resolve(HWND hDlg, UI_STATE* pState, Driver driver, WORD wControl)
             if (driver == Driver::Change)
                 ReloadSelectedInsertList(hDlg, pState);
             else if (driver == Driver::Recall)
-                conflicts.dwCustomSize = IsCustomSizeInRange(pState);
+                conflicts.dwCustomSize = IsCustomSizeInRange(hDlg, pState);
             const WORD after = CheckInsertSheetList(hDlg, pState, kInsertCheckCount);
             conflicts.wInsertSheets = driver == Driver::Recall   ? after
                                       : driver == Driver::Creation ? 0

@@ -9,8 +9,3 @@ DWORD AppendMarginWarning(HWND, UI_STATE*, MessageText*)
 {
     return 0;
 }
-
-DWORD IsCustomSizeInRange(UI_STATE*)
-{
-    return 1;
-}

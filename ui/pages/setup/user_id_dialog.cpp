@@ -11,6 +11,7 @@
 #include "ui/core/control_ids.h"
 #include "ui/core/message_text.h"
 #include "ui/pages/setup/dialog_context.h"
+#include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
 
 #include <cstring>
@@ -20,14 +21,6 @@
 constexpr WPARAM kEntryLimit = 8;
 // What an edit's text is read into: the room of the field it is stored in.
 constexpr int kEntryRoom = 11;
-// The beep of a refused key.
-constexpr UINT kRefusedKeyBeep = 10;
-// Control characters an edit turns into copy, paste, cut and undo; they always reach the edit.
-constexpr WCHAR kCtrlC = 0x03;
-constexpr WCHAR kCtrlV = 0x16;
-constexpr WCHAR kCtrlX = 0x18;
-constexpr WCHAR kCtrlZ = 0x1A;
-constexpr WCHAR kBackspace = 0x08;
 // Both texts of an error box start in blocks of 1,024 and 256 bytes (the terminator's unit comes on top of
 // these counts) and grow when a text needs more.
 constexpr UINT kBoxTextChars = 512 - 1;
@@ -110,7 +103,7 @@ static bool Full(const EditCaret& edit, WCHAR c)
 static LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const auto c = static_cast<WCHAR>(wParam);
-    if (uMsg == WM_CHAR && c != kBackspace && c != kCtrlC && c != kCtrlV && c != kCtrlX && c != kCtrlZ) {
+    if (uMsg == WM_CHAR && c != kBackspace && !IsEditCommandKey(c)) {
         if (Full(ReadCaret(hwnd), c) || !IsAlphanumeric(c))
             return RefuseKey();
     }
