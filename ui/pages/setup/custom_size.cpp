@@ -37,11 +37,6 @@ constexpr UINT kWarningChars = 512;
 // What wsprintfW writes at most, with the terminator: a range's format comes from the resource library.
 constexpr UINT kFormatChars = 1025;
 
-static bool IsDigit(WCHAR c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // The letters of the unit words "mm" and "inch" that end a size's text.
 static bool IsUnitLetter(WCHAR c)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// edit_keys.h - the characters the key filters of the dialogs' edits treat alike: copy, paste, cut and undo
-// always reach the edit, and a refused key gives one beep.
+// edit_keys.h - what the key filters of the dialogs' edits treat alike: copy, paste, cut and undo always reach
+// the edit, a refused key gives one beep, and digits are 0 to 9 only.
 
 #include "win/windows.h"
 
@@ -17,4 +17,10 @@ constexpr UINT kRefusedKeyBeep = 10;
 constexpr bool IsEditCommandKey(WCHAR c)
 {
     return c == kCtrlC || c == kCtrlV || c == kCtrlX || c == kCtrlZ;
+}
+
+// '0' to '9' only: the edits take no other digits.
+constexpr bool IsDigit(WCHAR c)
+{
+    return c >= u'0' && c <= u'9';
 }

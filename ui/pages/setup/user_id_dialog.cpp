@@ -32,11 +32,6 @@ constexpr WORD kPasswordLockValue = 1;
 // A logon name of this many characters or more was recorded cut; the password is then only typed masked.
 constexpr BYTE kLongLogonName = 33;
 
-static bool IsDigit(WCHAR c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 static bool IsAlphanumeric(WCHAR c)
 {
     return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
