@@ -19,6 +19,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +215,7 @@ protected:
     }
 
     CUSTOM_SIZE_ENTRY m_stored[kCustomSizeCount] = {};
+    std::vector<PROHIBITION_RULE<2>> m_rows;
 };
 
 TEST_F(CustomSizeServices, SettersRefuseWhatTheGettersRefuseAndCutTheName)
@@ -430,4 +432,39 @@ TEST_F(CustomSizeServices, TheWarningNamesPaperSourceSizeAndRangesInThePapersUni
                                   u" 11.693 inch ", u"8.267 - 12.362 inch", u"5.511 - 18.070 inch"),
                            MB_OK | MB_ICONEXCLAMATION) });
     EXPECT_TRUE(host::UserScriptFailures().empty());
+}
+
+TEST_F(CustomSizeServices, TheOutOfRangeMessageTellsWhetherAnotherTrayCouldFeedTheSize)
+{
+    static constexpr PROHIBITION_RULE<3> kNone3[] = { {} };
+    static constexpr PROHIBITION_RULE<4> kNone4[] = { {} };
+    static constexpr PROHIBITION_RULE<5> kNone5[] = { {} };
+    const ITEM_LIST* trays = m_state->lpMediaSource;
+    const WORD count = trays->wCount;
+    ASSERT_GE(count, 2);
+    const WORD first = Entry(trays, 0).wValue;
+    const WORD second = Entry(trays, 1).wValue;
+
+    struct Case { std::vector<WORD> feeding; WORD current; UINT expected; };
+    const Case cases[] = {
+        { {first, second}, first,  kIdsCustomSizeOutsideTray  },
+        { {first},         first,  kIdsCustomSizeOutsideRange },   // no other tray would do
+        { {second},        first,  kIdsCustomSizeOutsideRange },   // the current tray takes no user size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        // Every tray but those feeding is prohibited for a user-defined output paper.
+        std::vector<PROHIBITION_RULE<2>>& rows = m_rows;   // read by the engine until the test ends
+        rows.clear();
+        for (WORD i = 0; i < count; ++i) {
+            const WORD tray = Entry(trays, i).wValue;
+            if (std::find(c.feeding.begin(), c.feeding.end(), tray) == c.feeding.end())
+                rows.push_back({ { {kIdPaperTray, tray}, {kIdOutputPaper, 256} }, kIdPaperTray, 2 });
+        }
+        rows.push_back({});
+        Use({ rows.data(), kNone3, kNone4, kNone5 });
+        Set({ {kIdOutputPaper, 9}, {kIdPaperTray, c.current} });
+        EXPECT_EQ(GetSizeRangeMessage(nullptr, m_state), c.expected);
+    }
+    EXPECT_EQ(GetSizeRangeMessage(nullptr, nullptr), kIdsCustomSizeOutsideRange);
 }
