@@ -103,6 +103,17 @@ struct UI_STATE {
     DWORD              SubDialogOpen;          // 1 while a page's sub-dialog is open
     WORD               SubDialogId;            // the template id of that sub-dialog
     DWORD              WarningPending;         // 1 while the margin or insert-sheet dialog owes its warning
+    // The preview pictures' geometry, in client pixels of their controls: kept by the last paint, so that a page
+    // invalidates exactly what the pictures cover.
+    RECT               rcPreviewFrame;         // the page preview less 2 pixels a side
+    RECT               rcPaperArea;            // where the paper view draws the sheet
+    POINT              ptPaperCentre;
+    RECT               rcPaperTexts;           // the band of paper names and sizes above the sheet
+    RECT               rcZoomText;
+    RECT               rcCopiesText;
+    RECT               rcMachineView;
+    POINT              ptMachineCentre;
+    RECT               rcFinishingStrip;
     // The automatic zoom's measure of a user-defined original size and output paper; only filled while the
     // paper is a user-defined one, and read only then.
     PAPER_EXTENT       OriginalExtent;
