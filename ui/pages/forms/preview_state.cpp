@@ -6,6 +6,7 @@
 #include "settings/paper/paper_ids.h"
 #include "ui/core/control_ids.h"
 #include "ui/core/rule_callbacks.h"
+#include "ui/pages/setup/auto_zoom.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,8 +14,6 @@
 
 constexpr WORD kLandscape = 2;
 constexpr WORD kNormalZoom = 100;
-// N-up layouts (lpLayout) whose pages stand turned on the sheet: the drawn sheet turns with them.
-constexpr WORD kTurnedLayouts[] = {5, 8};
 constexpr BYTE kOnePerSheetLayout = 8;
 constexpr WORD kOnePerSheetShown = 1;
 // Booklet kinds as the sheet is drawn: a portrait sheet has no kind 2, a landscape one only kind 2.
@@ -207,8 +206,8 @@ static void ReadNupLayout(const UI_STATE* pState, PAPER_VIEW_STATE& view, UINT& 
 {
     const WORD layout = CurrentOf(pState->lpLayout);
     view.bLayoutCode |= MapCode(kLayoutCodes, layout, 0);
-    if (std::find(std::begin(kTurnedLayouts), std::end(kTurnedLayouts), layout) != std::end(kTurnedLayouts))
-        ++turns;
+    if (IsTurnedLayout(layout))
+        ++turns;                    // the drawn sheet turns with pages that stand turned
 }
 
 // What both groups read alike once their layout and booklet are known.
@@ -404,10 +403,8 @@ struct ICON_STEPS {
 static bool HasPrintedInsertSheet(const UI_STATE* pState)
 {
     const UINT count = CountInsertSheetEntries(pState);
-    const BYTE* pEntries = reinterpret_cast<const BYTE*>(pState->InsertSheetEntries);
     for (UINT i = 0; i < count; ++i) {
-        SHORT type = 0;
-        std::memcpy(&type, pEntries + i * sizeof(INTERSHEET_ENTRY) + offsetof(INTERSHEET_ENTRY, Type), sizeof type);
+        const SHORT type = pState->InsertSheetEntries[i].Type;
         if (type >= kFirstPrintedInsert && type <= kLastPrintedInsert)
             return true;
     }

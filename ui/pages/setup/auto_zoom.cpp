@@ -194,7 +194,7 @@ static LONG RatioZoom(Extent original, Extent* pOutput)
     return ClampToLong(std::min(byWidth, byLength));
 }
 
-static bool IsTurnedLayout(WORD wLayout)
+bool IsTurnedLayout(WORD wLayout)
 {
     return std::find(std::begin(kTurnedLayouts), std::end(kTurnedLayouts), wLayout) != std::end(kTurnedLayouts);
 }

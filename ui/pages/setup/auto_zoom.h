@@ -20,6 +20,9 @@ void UpdateAutoZoom(UI_STATE* pState);
 // choices.
 void UpdateLayoutSelection(UI_STATE* pState);
 
+// Whether the pages of N-up layout wLayout (lpLayout) stand turned on the sheet.
+bool IsTurnedLayout(WORD wLayout);
+
 // Zoom := the smaller ratio of the output paper's printable extent to the original's, in percent; 100 when the
 // original's extent is 0. Not held to the zoom's range: the setup page does that when it shows it.
 void ComputeSimpleZoom(UI_STATE* pState);
