@@ -43,6 +43,15 @@ std::u16string Text(const WCHAR* text)
     return text != nullptr ? std::u16string(text) : u"(null)";
 }
 
+using Settings = std::function<void(UI_STATE*)>;
+
+// Settings made on a cleared sheet and the record bytes they give.
+struct RecordRow {
+    const char* name;
+    Settings setup;
+    Bytes expected;
+};
+
 } // namespace
 
 class PreviewStateTest : public BuiltSheetTest {
@@ -158,23 +167,27 @@ protected:
         return BytesOf(icons.byFinishingOrder, 4);
     }
 
+    template <std::size_t N>
+    void CheckRows(const RecordRow (&rows)[N], const std::function<Bytes()>& compute)
+    {
+        for (const RecordRow& row : rows) {
+            Clear();
+            row.setup(m_state);
+            const Bytes got = compute();
+            EXPECT_EQ(row.expected, got) << row.name << ": got " << Show(got);
+        }
+    }
+
     FINISHING_STRIP_LAYOUT m_layout = {};
 };
-
-using Settings = std::function<void(UI_STATE*)>;
 
 // Bytes: landscape, zoom, layout, duplex on, staple, punch edge, holes, margin on, margin mode, binding edge,
 // duplex kind, duplex binding, page order, border, booklet on, booklet kind, booklet source, one per sheet.
 TEST_F(PreviewStateTest, PaperViewStateFollowsTheGroupTurnAndBooklet)
 {
-    struct Row {
-        const char* name;
-        Settings setup;
-        Bytes expected;
-    };
     const auto group1 = [](UI_STATE* s) { s->Layout_Check2.wCurrent = 1; };
     const auto group2 = [](UI_STATE* s) { s->POD_Check.wCurrent = 1; };
-    const Row rows[] = {
+    const RecordRow rows[] = {
         {"nothing, portrait", [](UI_STATE*) {}, {0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 4, 0, 0, 0, 1, 1, 0}},
         {"nothing, landscape: kind 1 reads 2",
          [](UI_STATE* s) { Pick(s->lpOrientation, kLandscape); },
@@ -269,12 +282,7 @@ TEST_F(PreviewStateTest, PaperViewStateFollowsTheGroupTurnAndBooklet)
         {"no zoom mark for the original's own paper", [](UI_STATE* s) { s->Zoom.wCurrent = 50; },
          {0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 4, 0, 0, 0, 1, 1, 0}},
     };
-    for (const Row& row : rows) {
-        Clear();
-        row.setup(m_state);
-        const Bytes got = PaperView();
-        EXPECT_EQ(row.expected, got) << row.name << ": got " << Show(got);
-    }
+    CheckRows(rows, [&] { return PaperView(); });
 }
 
 TEST(PaperViewStateNoSheet, ANullStateGivesTheRecordOfNoSettings)
@@ -289,12 +297,7 @@ TEST(PaperViewStateNoSheet, ANullStateGivesTheRecordOfNoSettings)
 // Bytes: watermark, form overlay, cover and insert, output, transparency, image shift, chapter, centre finish.
 TEST_F(PreviewStateTest, IconCodesFollowTheSettings)
 {
-    struct Row {
-        const char* name;
-        Settings setup;
-        Bytes expected;
-    };
-    const Row rows[] = {
+    const RecordRow rows[] = {
         {"nothing", [](UI_STATE*) {}, {0, 1, 0, 7, 3, 0, 0, 0}},
         {"watermark, order 1", [](UI_STATE* s) { On(s->Watermark_Use); Pick(s->lpWatermarkOrder, 1); },
          {1, 1, 0, 7, 3, 0, 0, 0}},
@@ -344,12 +347,7 @@ TEST_F(PreviewStateTest, IconCodesFollowTheSettings)
         {"centre finish check outside its group",
          [](UI_STATE* s) { On(s->CenterFinish_Check); Pick(s->lpCenterFinish, 1); }, {0, 1, 0, 7, 3, 0, 0, 0}},
     };
-    for (const Row& row : rows) {
-        Clear();
-        row.setup(m_state);
-        const Bytes got = Icons();
-        EXPECT_EQ(row.expected, got) << row.name << ": got " << Show(got);
-    }
+    CheckRows(rows, [&] { return Icons(); });
 }
 
 // The cover-and-insert and output icons are drawn step by step, each over the one before.
