@@ -69,8 +69,7 @@ static LONG ClampToLong(long long value)
     return static_cast<LONG>(std::clamp<long long>(value, LONG_MIN, LONG_MAX));
 }
 
-// The reduction that makes room for the binding margin is in force, on page 100's layout or page 300's.
-static bool IsMarginReductionOn(const UI_STATE* pState)
+bool IsMarginReductionOn(const UI_STATE* pState)
 {
     const bool binding = (IsOn(pState->BindMargin_Check) && IsOn(pState->Layout_Check2)) ||
                          (IsOn(pState->POD_BindMargin_Check) && IsOn(pState->POD_Check));

@@ -27,6 +27,10 @@ bool IsTurnedLayout(WORD wLayout);
 // original's extent is 0. Not held to the zoom's range: the setup page does that when it shows it.
 void ComputeSimpleZoom(UI_STATE* pState);
 
+// Whether the binding margin is made by reducing the image: the margin is on, on page 100's layout or page
+// 300's, and its mode is automatic reduction.
+bool IsMarginReductionOn(const UI_STATE* pState);
+
 // Zoom := ComputeAutoZoom's zoom.
 void ComputeMarginZoom(UI_STATE* pState);
 
