@@ -49,6 +49,10 @@ static const host::StringResource kRows[] = {
     {kIdsInsertSheetsProhibited,   u"Some insert sheets cannot be printed as set with the current settings. "
                                    u"They are marked in the list.\n"},
     {kIdsSettingLine,              u"   %s : %s\n"},
+    {kIdsMarginFieldLine,          u"   %s : %d mm\n"},
+    {kIdsMarginRangeCollapsed,     u"The margin cannot be made by reducing the image on this paper. The image is "
+                                   u"moved in parallel instead.\n"},
+    {kIdsMarginValuesChanged,      u"The margin does not fit the paper at the smallest zoom. It was changed:\n"},
 };
 
 const StringTablePart kConflictStrings = {kRows, std::size(kRows)};

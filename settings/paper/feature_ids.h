@@ -23,6 +23,7 @@ constexpr WORD kFeatureEcmTab = 69;           // the phone book's per-entry swit
 constexpr WORD kFeatureIntlComTab = 70;
 constexpr WORD kFeatureColor = 87;
 constexpr WORD kFeatureMixplex = 124;         // an insert list's one- or two-sided pages
+constexpr WORD kFeatureBindMargin = 135;      // binding positions (lpBindMargin)
 constexpr WORD kFeatureTabPaperSize = 154;
 constexpr WORD kFeatureTabIndexNum = 155;     // tabs in one set of index paper
 constexpr WORD kFeatureCustomWidth = 164;      // 0.1 mm

@@ -117,3 +117,8 @@ constexpr UINT kIdsCustomSizeOutsideSource = 25007;    // %s: paper name, %s: so
                                                        // %s: width range, %s: length range
 constexpr UINT kIdsMillimetreRange = 21570;            // %ld: minimum, %ld: maximum (whole millimetres)
 constexpr UINT kIdsInchRange = 21571;                  // %ld.%03ld: minimum, %ld.%03ld: maximum (inches)
+
+// The binding-margin dialog's warnings when the papers narrow the margins' ranges (caption
+// kIdsBindingMarginCaption); kIdsMarginFieldLine follows kIdsMarginValuesChanged for each margin changed.
+constexpr UINT kIdsMarginRangeCollapsed = 25501;     // reduction cannot make any margin: parallel shift instead
+constexpr UINT kIdsMarginValuesChanged = 25502;

@@ -16,6 +16,7 @@
 #include "ui/core/rule_callbacks.h"
 #include "ui/core/setup_services.h"
 #include "ui/pages/setup/auto_zoom.h"
+#include "ui/pages/setup/binding_margin.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr UINT kCaption = 64 / sizeof(WCHAR);
 // A partner that refuses the change: its label and its value.
 constexpr WCHAR kPartnerLine[] = u"   %s : %s\n";
 constexpr WORD kBindingOnBothSides = 3;      // the print kind of an insert sheet whose binding is asked
-constexpr WORD kMarginParallelMove = 1;
 
 LPCWSTR OrEmpty(LPCWSTR text)
 {
@@ -188,7 +188,7 @@ DWORD ShowConstraintMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_L
                 return Refuse(hDlg, pState, pChanges);
             ShowInformation(hDlg, text, caption);
             ApplyChangedValues(hDlg, pState, pChanges, pConflicts, kApplyNewValues);
-            SetItemValue(kIdMarginMode, kMarginParallelMove);
+            SetItemValue(kIdMarginMode, kMarginParallelShift);
             UpdateZoomForControl(hDlg, pState, kIdMarginMode);
             ApplyControlEnables(hDlg, pState);
             RefreshPageAfterResolve(hDlg, pState, pChanges, pConflicts);

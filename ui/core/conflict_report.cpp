@@ -21,6 +21,7 @@
 #include "ui/core/setup_services.h"
 #include "ui/core/zoom_flags.h"
 #include "ui/pages/setup/auto_zoom.h"
+#include "ui/pages/setup/binding_margin.h"
 #include "win/commctrl.h"
 
 #include <cstring>

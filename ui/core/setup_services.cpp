@@ -2,10 +2,3 @@
 #include "ui/core/setup_services.h"
 
 void CheckCopies(HWND, UI_STATE*, DWORD) {}
-
-void FormatMarginRange(HWND, UI_STATE*, DWORD) {}
-
-DWORD AppendMarginWarning(HWND, UI_STATE*, MessageText*)
-{
-    return 0;
-}

@@ -3,9 +3,11 @@
 
 #include "settings/base/global_memory.h"
 
-DIALOG_CONTEXT* CreateDialogContext(HWND hDlg, UI_STATE* pState)
+#include <algorithm>
+
+DIALOG_CONTEXT* CreateDialogContext(HWND hDlg, UI_STATE* pState, SIZE_T cb)
 {
-    auto* pContext = static_cast<DIALOG_CONTEXT*>(AllocLockedBlock(sizeof(DIALOG_CONTEXT)));
+    auto* pContext = static_cast<DIALOG_CONTEXT*>(AllocLockedBlock(std::max<SIZE_T>(cb, sizeof(DIALOG_CONTEXT))));
     if (pContext == nullptr)
         return nullptr;
     pContext->hDlg = hDlg;

@@ -34,8 +34,9 @@ static_assert(offsetof(DIALOG_CONTEXT, HideFlag) == 44);
 static_assert(offsetof(DIALOG_CONTEXT, PasswordCleared) == 48);
 
 // Allocates the context, keeps the dialog and the state in it and the context in the dialog's DWLP_USER;
-// null when the heap refuses (DWLP_USER stays 0).
-DIALOG_CONTEXT* CreateDialogContext(HWND hDlg, UI_STATE* pState);
+// null when the heap refuses (DWLP_USER stays 0). A dialog that keeps more begins its own record with a
+// DIALOG_CONTEXT and gives that record's size (never less than a DIALOG_CONTEXT).
+DIALOG_CONTEXT* CreateDialogContext(HWND hDlg, UI_STATE* pState, SIZE_T cb = sizeof(DIALOG_CONTEXT));
 
 // The context in the dialog's DWLP_USER; null when there is none.
 DIALOG_CONTEXT* GetDialogContext(HWND hDlg);
