@@ -226,9 +226,17 @@ TEST_F(PagePattern, HelpComesForTheControlClickedAndForThePage)
     host::ClearShownRecord();
     Notify(static_cast<UINT>(PSN_HELP));
     SendMessageW(m_page, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetDlgItem(m_page, kIdDuplexCheck)), 0);
+    HELPINFO info = {};
+    info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    info.iCtrlId = kIdDuplexCheck;
+    info.hItemHandle = GetDlgItem(m_page, kIdDuplexCheck);
+    SendMessageW(m_page, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     const std::vector<std::string> shown = host::ShownRecord();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_NE(shown[0].find(" 2002"), std::string::npos) << shown[0];
+    ASSERT_EQ(shown.size(), 3u) << ::testing::PrintToString(shown);
+    EXPECT_NE(shown[0].find(" 0x0001 2002"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[1].find(" 0x000A "), std::string::npos) << "context menu: " << shown[1];
+    EXPECT_NE(shown[2].find(" 0x000C "), std::string::npos) << "F1: " << shown[2];
     const DWORD* table = GetControlHelpTable();
     DWORD topic = 0;
     for (; table[0] != 0; table += 2)
