@@ -153,15 +153,25 @@ void EvaluateThirdRules(UI_STATE*)
     }
 }
 
-DWORD GetRuleTable2State(WORD wControl)
+// The option rules' result for a control (its first row's); false when it has no rows.
+static bool FindOptionRuleResult(WORD wControl, DWORD* pResult)
 {
-    if (wControl == 0)
-        return 1;
     const OPTION_RULE* pRows = GetOptionRuleRows();
     const WORD count = GetUiTableCounts().wOptionRules;
-    for (WORD i = 0; i < count; ++i)
-        if (pRows[i].wFeature == wControl)
-            return pRows[i].dwResult;
+    for (WORD i = 0; i < count; ++i) {
+        if (pRows[i].wFeature == wControl) {
+            *pResult = pRows[i].dwResult;
+            return true;
+        }
+    }
+    return false;
+}
+
+DWORD GetRuleTable2State(WORD wControl)
+{
+    DWORD result = 1;
+    if (wControl != 0 && FindOptionRuleResult(wControl, &result))
+        return result;
     return 1;
 }
 
@@ -176,16 +186,6 @@ static bool FindThirdRuleResult(WORD wControl, DWORD* pResult)
             return true;
         }
     }
-    return false;
-}
-
-static bool HasOptionRules(WORD wControl)
-{
-    const OPTION_RULE* pRows = GetOptionRuleRows();
-    const WORD count = GetUiTableCounts().wOptionRules;
-    for (WORD i = 0; i < count; ++i)
-        if (pRows[i].wFeature == wControl)
-            return true;
     return false;
 }
 
@@ -243,8 +243,9 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
         if (wTarget == 0)
             continue;
         DWORD state = pRows[i].dwState;
-        if (HasOptionRules(wTarget))
-            state = state == 1 && GetRuleTable2State(wTarget) == 1 ? 1 : 0;
+        DWORD option = 0;
+        if (FindOptionRuleResult(wTarget, &option))
+            state = state == 1 && option == 1 ? 1 : 0;
         DWORD third = 0;
         if (FindThirdRuleResult(wTarget, &third))
             state = state == 1 && third == 1 ? 1 : 0;
