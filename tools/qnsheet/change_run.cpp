@@ -1,22 +1,16 @@
 // change_run.cpp - a user's change of one setting on a headless page, resolved by the constraint engine.
 #include "change_run.h"
+#include "built_state.h"
 
 #include "host/text.h"
 #include "host/ui.h"
-#include "settings/devmode/driver_devmode.h"
-#include "settings/strings/res_library.h"
-#include "settings/strings/res_strings.h"
-#include "ui/core/control_rules.h"
-#include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/item_table.h"
 #include "ui/core/resolve_loop.h"
-#include "ui/core/sheet_state.h"
 #include "win/commctrl.h"
 
 #include <cstring>
 #include <map>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -149,23 +143,10 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
                                        std::pair<WORD, WORD> change, const std::string& answer)
 {
     std::vector<std::string> lines;
-    if (devmode == nullptr || cbDevmode != sizeof(DRIVER_DEVMODE))
+    const BuiltSheetState built(printer, devmode, cbDevmode, before);
+    if (!built)
         return lines;
-    auto dm = std::make_unique<DRIVER_DEVMODE>();
-    std::memcpy(dm.get(), devmode, sizeof(DRIVER_DEVMODE));
-    RES_MODULE_CELL* cell = OpenResModule();
-    UI_STATE* state = nullptr;
-    if (cell == nullptr || !BuildUiState(cell, &state, dm.get(), nullptr, printer) || state == nullptr) {
-        CloseResModule(cell);
-        return lines;
-    }
-    // The labels and messages are the resource library's texts, which an open sheet holds.
-    InitResStrings();
-    BindItemValues(state);
-    for (const auto& [control, value] : before)
-        SetItemValue(control, value);
-    UpdateControlRules(nullptr, state);
-    EvaluateAllItems(state);
+    UI_STATE* state = built.state();
 
     const auto [control, value] = change;
     state->CurrentDialogId = GetItemPage(control);
@@ -211,9 +192,5 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
     host::ClearUserScript();
     if (page != nullptr)
         DestroyWindow(page);
-    BindItemValues(nullptr);
-    FreeUiState(&state);
-    TermResStrings();
-    CloseResModule(cell);
     return lines;
 }

@@ -1,17 +1,12 @@
 // dialog_run.cpp - the user-ID and password dialogs on a headless sheet state.
 #include "dialog_run.h"
+#include "built_state.h"
 
 #include "host/text.h"
-#include "settings/devmode/driver_devmode.h"
-#include "settings/strings/res_library.h"
-#include "settings/strings/res_strings.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/item_queries.h"
-#include "ui/core/sheet_state.h"
 #include "ui/pages/setup/user_id_dialog.h"
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -29,22 +24,15 @@ std::string Field(const WCHAR (*field)[N])
 std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog)
 {
     std::vector<std::string> lines;
-    if (devmode == nullptr || cbDevmode != sizeof(DRIVER_DEVMODE) ||
-        (dialog != kUserSettingsDialog && dialog != kConfidentialOutputDialog))
+    if (dialog != kUserSettingsDialog && dialog != kConfidentialOutputDialog)
         return lines;
-    auto dm = std::make_unique<DRIVER_DEVMODE>();
-    std::memcpy(dm.get(), devmode, sizeof(DRIVER_DEVMODE));
-    RES_MODULE_CELL* cell = OpenResModule();
-    UI_STATE* state = nullptr;
-    if (cell == nullptr || !BuildUiState(cell, &state, dm.get(), nullptr, printer) || state == nullptr) {
-        CloseResModule(cell);
+    const BuiltSheetState built(printer, devmode, cbDevmode);
+    if (!built)
         return lines;
-    }
-    InitResStrings();
-    BindItemValues(state);
+    UI_STATE* state = built.state();
     state->MayEdit = 1;
     state->UserDialogMode = dialog == kConfidentialOutputDialog ? 1 : 0;
-    const INT_PTR result = DialogBoxParamW(cell->hModule, MAKEINTRESOURCEW(dialog), nullptr, UserIdDlgProc,
+    const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(dialog), nullptr, UserIdDlgProc,
                                            reinterpret_cast<LPARAM>(state));
     lines.push_back(std::string("dialog ") + std::to_string(dialog) + " ended with " +
                     (result == IDOK ? "OK" : result == IDCANCEL ? "Cancel" : std::to_string(result)));
@@ -53,9 +41,5 @@ std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmo
     lines.push_back("user ID: \"" + Field(&state->UserId) + "\"");
     lines.push_back("password: \"" + host::ToUtf8(plain) + "\" (kept scrambled)");
     lines.push_back("hide the password: " + std::to_string(WORD{ state->UnDisplayPassword_Check.wCurrent }));
-    BindItemValues(nullptr);
-    FreeUiState(&state);
-    TermResStrings();
-    CloseResModule(cell);
     return lines;
 }

@@ -1,34 +1,19 @@
 // option_listing.cpp - the options of the list settings, with the prohibited ones marked.
 #include "option_listing.h"
+#include "built_state.h"
 
 #include "host/text.h"
-#include "settings/devmode/driver_devmode.h"
-#include "settings/strings/res_library.h"
-#include "ui/core/control_rules.h"
-#include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/item_table.h"
-#include "ui/core/sheet_state.h"
 
 #include <cstring>
-#include <memory>
 
 std::vector<std::string> ListSettingOptions(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
                                             const std::vector<std::pair<WORD, WORD>>& changes)
 {
     std::vector<std::string> lines;
-    if (devmode == nullptr || cbDevmode != sizeof(DRIVER_DEVMODE))
-        return lines;
-    auto dm = std::make_unique<DRIVER_DEVMODE>();
-    std::memcpy(dm.get(), devmode, sizeof(DRIVER_DEVMODE));
-    RES_MODULE_CELL* cell = OpenResModule();
-    UI_STATE* state = nullptr;
-    if (cell != nullptr && BuildUiState(cell, &state, dm.get(), nullptr, printer) && state != nullptr) {
-        BindItemValues(state);
-        for (const auto& [control, value] : changes)
-            SetItemValue(control, value);
-        UpdateControlRules(nullptr, state);
-        EvaluateAllItems(state);
+    const BuiltSheetState built(printer, devmode, cbDevmode, changes);
+    if (built) {
         const UI_ITEM* rows = GetUiItemRows();
         for (WORD i = 0; i < GetUiTableCounts().wItems; ++i) {
             const auto* list = static_cast<const ITEM_LIST*>(rows[i].pValue);
@@ -56,9 +41,6 @@ std::vector<std::string> ListSettingOptions(HANDLE printer, const DEVMODEW* devm
             }
             lines.push_back(line);
         }
-        BindItemValues(nullptr);
     }
-    FreeUiState(&state);
-    CloseResModule(cell);
     return lines;
 }

@@ -1,0 +1,43 @@
+// built_state.cpp - the document sheet's working state, built in the tool.
+#include "built_state.h"
+
+#include "settings/devmode/driver_devmode.h"
+#include "settings/strings/res_strings.h"
+#include "ui/core/control_rules.h"
+#include "ui/core/item_constraints.h"
+#include "ui/core/item_queries.h"
+#include "ui/core/sheet_state.h"
+
+#include <cstring>
+
+BuiltSheetState::BuiltSheetState(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
+                                 const std::vector<std::pair<WORD, WORD>>& changes)
+{
+    if (devmode == nullptr || cbDevmode != sizeof(DRIVER_DEVMODE))
+        return;
+    m_devmode = std::make_unique<DRIVER_DEVMODE>();
+    std::memcpy(m_devmode.get(), devmode, sizeof(DRIVER_DEVMODE));
+    m_cell = OpenResModule();
+    if (m_cell == nullptr || !BuildUiState(m_cell, &m_state, m_devmode.get(), nullptr, printer) ||
+        m_state == nullptr) {
+        FreeUiState(&m_state);
+        return;
+    }
+    // The labels and messages are the resource library's texts, which an open sheet holds.
+    InitResStrings();
+    BindItemValues(m_state);
+    for (const auto& [control, value] : changes)
+        SetItemValue(control, value);
+    UpdateControlRules(nullptr, m_state);
+    EvaluateAllItems(m_state);
+}
+
+BuiltSheetState::~BuiltSheetState()
+{
+    if (m_state != nullptr) {
+        BindItemValues(nullptr);
+        FreeUiState(&m_state);
+        TermResStrings();
+    }
+    CloseResModule(m_cell);
+}

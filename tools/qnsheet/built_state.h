@@ -1,0 +1,35 @@
+#pragma once
+// built_state.h - the document sheet's working state built in the tool from a devmode, as the sheet builds it
+// when it opens: the option lists filled, the item table bound, the rules worked out, and the resource
+// library's texts held for the labels and messages. Freed, and the item table unbound, when it goes.
+
+#include "settings/params/ui_state.h"
+#include "settings/strings/res_library.h"
+#include "win/windows.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct DRIVER_DEVMODE;
+
+class BuiltSheetState {
+public:
+    // The settings of `changes` (control id, value) are made first, as a user would on the pages. Empty (false)
+    // when the devmode is not the driver's or the state cannot be built.
+    BuiltSheetState(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
+                    const std::vector<std::pair<WORD, WORD>>& changes = {});
+    ~BuiltSheetState();
+    BuiltSheetState(const BuiltSheetState&) = delete;
+    BuiltSheetState& operator=(const BuiltSheetState&) = delete;
+
+    explicit operator bool() const { return m_state != nullptr; }
+    UI_STATE* state() const { return m_state; }
+    // The resource library the state was built from; its module holds the dialogs' templates.
+    HMODULE module() const { return m_cell != nullptr ? m_cell->hModule : nullptr; }
+
+private:
+    std::unique_ptr<DRIVER_DEVMODE> m_devmode;
+    RES_MODULE_CELL* m_cell = nullptr;
+    UI_STATE* m_state = nullptr;
+};
