@@ -328,32 +328,33 @@ DWORD ShowStoredPaperQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE
     return 1;
 }
 
-DWORD ShowBindingMarginConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                                CONFLICT_LIST* pConflicts)
+// What a change in a sub-dialog altered, under the dialog's caption; nothing when it altered nothing.
+static DWORD ShowSubDialogConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                   CONFLICT_LIST* pConflicts, UINT idsCaption, UINT idsText)
 {
     if (pConflicts->wConflictCount == 0)
         return 1;
     MessageText text(kLongText);
     MessageText caption(kCaption);
-    if (!BuildAlteredList(hDlg, pState, wControl, pChanges, pConflicts, kIdsBindingMarginCaption, false,
-                          kIdsMarginDialogChanged, &text, &caption))
+    if (!BuildAlteredList(hDlg, pState, wControl, pChanges, pConflicts, idsCaption, false, idsText, &text,
+                          &caption))
         return Refuse(hDlg, pState, pChanges);
     ShowInformation(hDlg, text, caption);
     return 1;
 }
 
+DWORD ShowBindingMarginConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                CONFLICT_LIST* pConflicts)
+{
+    return ShowSubDialogConflict(hDlg, pState, wControl, pChanges, pConflicts, kIdsBindingMarginCaption,
+                                 kIdsMarginDialogChanged);
+}
+
 DWORD ShowInsertDefaultsConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
                                  CONFLICT_LIST* pConflicts)
 {
-    if (pConflicts->wConflictCount == 0)
-        return 1;
-    MessageText text(kLongText);
-    MessageText caption(kCaption);
-    if (!BuildAlteredList(hDlg, pState, wControl, pChanges, pConflicts, kIdsInsertDefaultsCaption, false,
-                          kIdsInsertDefaultsChanged, &text, &caption))
-        return Refuse(hDlg, pState, pChanges);
-    ShowInformation(hDlg, text, caption);
-    return 1;
+    return ShowSubDialogConflict(hDlg, pState, wControl, pChanges, pConflicts, kIdsInsertDefaultsCaption,
+                                 kIdsInsertDefaultsChanged);
 }
 
 DWORD ShowInsertSheetNote(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
