@@ -384,14 +384,8 @@ void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
     const HWND hCombo = GetDlgItem(hDlg, wCombo);
     if (pList == nullptr || hCombo == nullptr)
         return;
+    EvaluateControlItems(pState, wCombo);
     ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    for (WORD i = 0; i < pList->wCount; ++i) {
-        pOptions[i].wPosition = i;
-        pOptions[i].wState = kOptionAvailable;
-        EvaluateItemConstraints(pState, wCombo, i);
-        if (pOptions[i].wState == kOptionProhibited)
-            pOptions[i].wPosition = 0xFFFF;
-    }
     SendMessageW(hCombo, CB_RESETCONTENT, 0, 0);
     WORD shown = 0;
     for (WORD i = 0; i < pList->wCount; ++i) {
