@@ -9,6 +9,7 @@
 #include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/paper_rules.h"
+#include "ui/pages/setup/auto_zoom.h"
 
 #include <iterator>
 
@@ -65,11 +66,8 @@ static constexpr WORD kOutputTraySettings[] = { kIdOutputTray, kIdFoldCheck, kId
 namespace {
 
 constexpr WORD kSameAsOriginal = 257;   // output paper: the original size
-constexpr WORD kPortrait = 1;
-constexpr WORD kLandscape = 2;
 constexpr WORD kManualFeedTray = 4;
 constexpr WORD kManualFeedPaperType = 8;
-constexpr WORD kNupRotatingPages[] = { 5, 8 };
 constexpr WORD kFoldRotatesPaper = 5;   // fold kinds that turn the paper
 constexpr WORD kFoldTurnsPaper = 6;
 constexpr WORD kMovedStaplePosition = 2;
@@ -92,15 +90,7 @@ bool On(WORD wControl)
 
 WORD Flip(WORD wOrientation)
 {
-    return wOrientation == kPortrait ? kLandscape : kPortrait;
-}
-
-bool RotatesPages(WORD wNup)
-{
-    for (WORD value : kNupRotatingPages)
-        if (value == wNup)
-            return true;
-    return false;
+    return wOrientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
 }
 
 // The option under test on the item side; the pass side has none (control 0).
@@ -188,7 +178,7 @@ Feed PrepareFeed(const Candidate& candidate)
         }
     }
 
-    if ((Enabled(kIdNupCombo) || Enabled(kIdFinishingNupCombo)) && RotatesPages(GetItemValue(kIdNupCombo)))
+    if ((Enabled(kIdNupCombo) || Enabled(kIdFinishingNupCombo)) && IsTurnedLayout(GetItemValue(kIdNupCombo)))
         feed.wOrientation = Flip(feed.wOrientation);
     if (Enabled(kIdOneSheetMode)) {
         const WORD mode = GetItemValue(kIdOneSheetMode);
@@ -204,8 +194,8 @@ Feed PrepareFeed(const Candidate& candidate)
 // long-edge landscape feed, class 2 the other way round.
 bool ClashesWithFeed(int positionClass, const Feed& feed)
 {
-    const bool portrait = feed.wOrientation == kPortrait;
-    const bool landscape = feed.wOrientation == kLandscape;
+    const bool portrait = feed.wOrientation == DMORIENT_PORTRAIT;
+    const bool landscape = feed.wOrientation == DMORIENT_LANDSCAPE;
     if (positionClass == 1)
         return (portrait && feed.shortEdge) || (landscape && !feed.shortEdge);
     if (positionClass == 2)
@@ -388,12 +378,12 @@ bool PaperRefusesBooklet(UI_STATE* pState, const Candidate& candidate)
 WORD BookletComboFor(WORD wCombo)
 {
     WORD orientation = GetItemValue(kIdPortrait);
-    if (Enabled(kIdFinishingNupCombo) && RotatesPages(GetItemValue(kIdNupCombo)))
+    if (Enabled(kIdFinishingNupCombo) && IsTurnedLayout(GetItemValue(kIdNupCombo)))
         orientation = Flip(orientation);
     if (wCombo <= 1)
-        return orientation != kPortrait ? 2 : 0;
+        return orientation != DMORIENT_PORTRAIT ? 2 : 0;
     if (wCombo == 2)
-        return orientation == kPortrait ? 1 : 0;
+        return orientation == DMORIENT_PORTRAIT ? 1 : 0;
     return 0;
 }
 

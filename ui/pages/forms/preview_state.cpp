@@ -12,7 +12,6 @@
 #include <cstring>
 #include <iterator>
 
-constexpr WORD kLandscape = 2;
 constexpr WORD kNormalZoom = 100;
 constexpr BYTE kOnePerSheetLayout = 8;
 constexpr WORD kOnePerSheetShown = 1;
@@ -294,7 +293,7 @@ void ComputePaperViewState(const UI_STATE* pState, PAPER_VIEW_STATE* pView)
     view.bBookletSource = kBookletFromEngine;
     UINT turns = 0;
     if (pState != nullptr) {
-        if (CurrentOf(pState->lpOrientation) == kLandscape)
+        if (CurrentOf(pState->lpOrientation) == DMORIENT_LANDSCAPE)
             ++turns;
         if (IsOn(pState->Layout_Check2))
             ReadFirstGroup(pState, view, turns);

@@ -36,8 +36,6 @@ constexpr LONG kPlainZoom = 100;
 // not turn the same size into 99 %.
 constexpr LONG kExtentTolerance = 5;
 // Values of the settings the zoom reads.
-constexpr WORD kPortrait = 1;
-constexpr WORD kLandscape = 2;
 constexpr WORD kMarginModeShift = 1;
 constexpr WORD kMarginModeReduce = 2;
 constexpr WORD kGraphicsModeRaster = 1;
@@ -260,7 +258,7 @@ void ComputeAutoZoom(UI_STATE* pState, LONG* pMargin, LONG* pZoom, LONG* pOrigin
 
     WORD orientation = CurrentOf(pState->lpOrientation);
     if (nup && IsTurnedLayout(CurrentOf(pState->lpLayout)))
-        orientation = orientation == kPortrait ? kLandscape : kPortrait;
+        orientation = orientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
 
     // The wider of the two margins binds when both sides of the sheet are printed.
     const LONG front = pState->fMargin.wCurrent;
@@ -271,7 +269,7 @@ void ComputeAutoZoom(UI_STATE* pState, LONG* pMargin, LONG* pZoom, LONG* pOrigin
     Extent original = originalSheet;
     Extent output = CurrentOf(pState->lpOutputPaper) == kPaperSameAsPaper ? originalSheet
                                                                            : OutputPrintableExtent(pState);
-    if (orientation == kLandscape) {
+    if (orientation == DMORIENT_LANDSCAPE) {
         std::swap(original.width, original.length);
         std::swap(output.width, output.length);
     }
