@@ -1,12 +1,14 @@
 // directory.cpp - the resource directory of the stand-in resource library Q73MZRT3.
 // The string tables are kept in parts; merged, an id may stand for one text only. When two parts define
 // one id, the directory is refused, and the platform then refuses to load the library.
+#include "res/bitmap_canvas.h"
 #include "res/string_table.h"
 #include "host/resource_data.h"
 #include "settings/strings/string_ids.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -28,6 +30,10 @@ static const StringTablePart* const kStringParts[] = {
 static const DialogTablePart* const kDialogParts[] = {
     &kPageDialogs,
     &kUserIdDialogs,
+};
+
+// Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
+static const std::initializer_list<res::BitmapPart> kBitmapParts = {
 };
 
 // The icons the driver shows: the sheet's icon.
@@ -60,17 +66,32 @@ static std::vector<host::DialogResource> MergeDialogParts()
     return all;
 }
 
+// Every part's pictures in one table sorted by id; false (naming the id) when an id is drawn twice.
+static bool DrawBitmapParts(res::BitmapSet& all)
+{
+    for (const res::BitmapPart part : kBitmapParts)
+        part(all);
+    all.Seal();
+    UINT twice = 0;
+    if (!all.FindDuplicate(&twice))
+        return true;
+    std::fprintf(stderr, "Q73MZRT3: bitmap id %u is drawn twice\n", twice);
+    return false;
+}
+
 extern "C" __attribute__((visibility("default"))) const host::ResourceDirectory* HostResourceDirectory(void)
 {
     static std::vector<host::StringResource> strings;
     static const bool merged = MergeStringParts(strings);
     static const std::vector<host::DialogResource> dialogs = MergeDialogParts();
+    static res::BitmapSet bitmaps;
+    static const bool drawn = DrawBitmapParts(bitmaps);
     static const host::ResourceDirectory directory = {
         strings.data(), static_cast<UINT>(strings.size()),
-        nullptr, 0,
+        bitmaps.Rows(), bitmaps.Count(),
         kIcons, static_cast<UINT>(std::size(kIcons)),
         nullptr, 0,
         dialogs.data(), static_cast<UINT>(dialogs.size()),
     };
-    return merged ? &directory : nullptr;
+    return merged && drawn ? &directory : nullptr;
 }

@@ -154,6 +154,12 @@ void TermResStrings()
     FreeResStringCache();
 }
 
+HMODULE GetResModuleHandle()
+{
+    std::lock_guard lock(g_cacheLock);
+    return g_cache.cReferences > 0 ? g_cache.hModule : nullptr;
+}
+
 LPCWSTR GetResString(UINT id)
 {
     if (id < kFirstStringId || id > kLastStringId)

@@ -11,6 +11,10 @@ HMODULE InitResStrings();
 // Drops a reference; the last one frees the library and every cached text. An unmatched call does nothing.
 void TermResStrings();
 
+// The resource library's module while a reference is held; null otherwise. The pictures load their bitmaps
+// from it.
+HMODULE GetResModuleHandle();
+
 // The text of a string id, never null: an empty text for an id outside 20000..64000, for id 21200, when no
 // reference is held or the library is missing, when the text is missing or longer than 999 characters, or
 // when memory is short. The text stays where it is until the last reference is dropped, so callers may hold

@@ -16,6 +16,15 @@ inline constexpr UINT kProbeBulkFirstId = 40000;   // kProbeBulkCount texts of 9
 inline constexpr UINT kProbeBulkCount = 120;       // 240,000 bytes in the pool: more than twice its first size
 inline constexpr UINT kProbeBitmapId = 10000;      // a 2 x 2 picture
 inline constexpr UINT kProbeIconId = 10001;
+// A masked pair of kProbeMaskedWidth x kProbeMaskedHeight: opaque red in the cell {1, 1, 3, 3}, clear elsewhere.
+inline constexpr UINT kProbeMaskId = 10003;
+inline constexpr UINT kProbeImageId = 10004;
+inline constexpr long kProbeMaskedWidth = 5;
+inline constexpr long kProbeMaskedHeight = 4;
+// A tint of the same size: white in its left two columns, black elsewhere.
+inline constexpr UINT kProbeTintId = 10005;
+// A picture of 3 x 5, blue, for centring.
+inline constexpr UINT kProbeOddId = 10006;
 inline constexpr UINT kProbeCursorId = 10002;
 
 // The text the probe library holds for id ("" for an id it does not hold).

@@ -1,0 +1,83 @@
+#pragma once
+// bitmap_canvas.h - the resource library's pictures, drawn by our own code when the library is first asked
+// for them. A part of the library draws its pictures on canvases and adds them to the set; the directory
+// collects every part's pictures into the one bitmap table the platform serves LoadBitmapW from.
+
+#include "host/resource_data.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace res {
+
+// The library's inks: one 16-colour palette serves every picture. Clear marks where a masked picture is
+// transparent; drawn without a mask it shows as white.
+enum class Ink : BYTE {
+    Clear, Black, White, LightGrey, Grey, DarkGrey, Blue, LightBlue, Red, Green, Yellow, Orange,
+    Face,  // the button face
+};
+
+// A picture being drawn: one ink per pixel, rows top-down, (0, 0) the top-left pixel. Drawing outside the
+// canvas is cut off.
+class Canvas {
+public:
+    Canvas(LONG width, LONG height, Ink background = Ink::Clear);
+
+    LONG Width() const { return m_width; }
+    LONG Height() const { return m_height; }
+    Ink At(LONG x, LONG y) const;
+
+    void Pixel(LONG x, LONG y, Ink ink);
+    // Rectangles are half-open: left and top inside, right and bottom outside, as Windows' RECT.
+    void Fill(LONG left, LONG top, LONG right, LONG bottom, Ink ink);
+    void Frame(LONG left, LONG top, LONG right, LONG bottom, Ink ink);
+    // Both end points are drawn.
+    void Line(LONG x0, LONG y0, LONG x1, LONG y1, Ink ink);
+    // The ellipse inside the half-open rectangle, filled with fill (unless Clear) and outlined with edge.
+    void Ellipse(LONG left, LONG top, LONG right, LONG bottom, Ink fill, Ink edge);
+    // A closed polygon, filled (even-odd) unless fill is Clear, outlined with edge.
+    void Polygon(const POINT* points, std::size_t count, Ink fill, Ink edge);
+    // An arrow from (x0, y0) to (x1, y1) with a head of headLength pixels at the second end.
+    void Arrow(LONG x0, LONG y0, LONG x1, LONG y1, LONG headLength, Ink ink);
+    // Another canvas's opaque pixels at (x, y).
+    void Paste(const Canvas& other, LONG x, LONG y);
+
+private:
+    LONG m_width;
+    LONG m_height;
+    std::vector<Ink> m_pixels;
+};
+
+// Every picture of the library, in the form the platform reads.
+class BitmapSet {
+public:
+    // The canvas as drawn, Clear as white.
+    void Add(UINT id, const Canvas& canvas);
+    // A masked pair from one canvas: the mask black where the canvas is opaque and white elsewhere, the image
+    // the canvas's inks where opaque and black where it is clear, so that the mask with SRCAND and then the
+    // image with SRCINVERT put the opaque pixels over whatever lies below.
+    void AddMasked(UINT maskId, UINT imageId, const Canvas& canvas);
+
+    const host::BitmapResource* Rows() const { return m_rows.data(); }
+    UINT Count() const { return static_cast<UINT>(m_rows.size()); }
+    // True when an id is defined twice (the first such id in *pId); the directory then refuses to load.
+    bool FindDuplicate(UINT* pId) const;
+    // Sorts the table by id, once every part has added its pictures.
+    void Seal();
+
+private:
+    void AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits);
+
+    std::vector<host::BitmapResource> m_rows;
+    std::vector<std::unique_ptr<std::vector<BYTE>>> m_bits;
+};
+
+// A part of the library's pictures: draws its pictures and adds them to the set.
+using BitmapPart = void (*)(BitmapSet& set);
+
+} // namespace res
+
+// Each picture file defines its part; the directory lists them.
+namespace res {
+} // namespace res
