@@ -80,4 +80,5 @@ using BitmapPart = void (*)(BitmapSet& set);
 
 // Each picture file defines its part; the directory lists them.
 namespace res {
+void AddPreviewBitmaps(BitmapSet& set);     // bitmaps_preview.cpp: the pages' preview pictures
 } // namespace res

@@ -24,6 +24,7 @@ static const StringTablePart* const kStringParts[] = {
     &kConflictStrings,
     &kUserIdStrings,
     &kCustomSizeStrings,
+    &kPreviewStrings,
 };
 
 // Every table of dialog templates.
@@ -34,6 +35,7 @@ static const DialogTablePart* const kDialogParts[] = {
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
 static const std::initializer_list<res::BitmapPart> kBitmapParts = {
+    res::AddPreviewBitmaps,
 };
 
 // The icons the driver shows: the sheet's icon.

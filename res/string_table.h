@@ -21,6 +21,7 @@ extern const StringTablePart kNoticeStrings;
 extern const StringTablePart kConflictStrings;
 extern const StringTablePart kUserIdStrings;
 extern const StringTablePart kCustomSizeStrings;
+extern const StringTablePart kPreviewStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {

@@ -122,3 +122,8 @@ constexpr UINT kIdsInchRange = 21571;                  // %ld.%03ld: minimum, %l
 // kIdsBindingMarginCaption); kIdsMarginFieldLine follows kIdsMarginValuesChanged for each margin changed.
 constexpr UINT kIdsMarginRangeCollapsed = 25501;     // reduction cannot make any margin: parallel shift instead
 constexpr UINT kIdsMarginValuesChanged = 25502;
+
+// The paper view of the preview: the sign between the original paper and the output paper, and the text that
+// is always empty, which stands in for both when the output paper is the original's.
+constexpr UINT kIdsEmptyText = 21200;
+constexpr UINT kIdsPaperToPaper = 26000;
