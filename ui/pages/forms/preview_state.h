@@ -78,6 +78,10 @@ static_assert(offsetof(FINISHING_ICON_STATE, bCentreFinish) == 7);
 static_assert(offsetof(FINISHING_ICON_STATE, byFinishingOrder) == 8);
 static_assert(offsetof(FINISHING_ICON_STATE, rcFinishingStrip) == 12);
 
+// What the preview shows (lpPreviewMode): the paper view, or for any other value the machine view.
+constexpr WORD kPreviewPaperView = 1;
+constexpr WORD kPreviewMachineView = 2;
+
 // The places of the strip's second row.
 constexpr UINT kFinishingOrderPlaces = 4;
 // The second-row icons, as byFinishingOrder names them.
