@@ -1,5 +1,6 @@
 // dialogs_pages.cpp - the dialog templates of the property pages. A page that is not built yet holds its tab
-// title and a line saying so; the page's own template replaces it when the page comes.
+// title, a line saying so and the controls its own template will place as they are: the document pages'
+// preview pictures at the right, the device page's machine picture.
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
 #include "win/windows.h"
@@ -8,26 +9,56 @@
 
 namespace {
 
-// The one control of a page still to come; it has no id of its own.
+// The one control of a page with nothing of its own yet; it has no id of its own.
 constexpr host::DialogControl kComingControls[] = {
     {0, u"Static", SS_LEFT | WS_VISIBLE, u"This page comes in a later version of the driver.", 12, 12, 240, 10, 0},
 };
 constexpr UINT kComingCount = static_cast<UINT>(std::size(kComingControls));
 
+constexpr WORD kIdPreviewFrame = 165;
+constexpr WORD kIdPreviewLabel = 168;
+
+// A document page still to come, with the previews every document page carries: the view radios, the
+// preview (92 x 98) and the finishing strip (92 x 58) in their frame.
+constexpr host::DialogControl kDocumentControls[] = {
+    {0, u"Static", SS_LEFT | WS_VISIBLE, u"This page comes in a later version of the driver.", 12, 12, 150, 20, 0},
+    {kIdPreviewFrame, u"Button", BS_GROUPBOX | WS_VISIBLE | WS_DISABLED, u"", 176, 2, 98, 182, 0},
+    {kIdPreviewLabel, u"Static", SS_LEFT | WS_VISIBLE, u"View:", 180, 10, 22, 8, 0},
+    {kIdPreviewPaperView, u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE | WS_GROUP | WS_TABSTOP, u"&Paper", 180, 20,
+     38, 10, 0},
+    {kIdPreviewMachineView, u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE, u"&Machine", 220, 20, 50, 10, 0},
+    {kIdPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", 179, 32, 92, 98, 0},
+    {kIdFinishingPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", 179, 132, 92, 58, 0},
+};
+constexpr UINT kDocumentCount = static_cast<UINT>(std::size(kDocumentControls));
+
+// The device options page still to come, with its machine picture (110 x 80).
+constexpr host::DialogControl kDeviceControls[] = {
+    {0, u"Static", SS_LEFT | WS_VISIBLE, u"This page comes in a later version of the driver.", 12, 12, 140, 20, 0},
+    {kIdMachinePreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", 160, 12, 110, 80, 0},
+};
+constexpr UINT kDeviceCount = static_cast<UINT>(std::size(kDeviceControls));
+
 constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 constexpr SHORT kPageWidth = 276;
 constexpr SHORT kPageHeight = 240;
 
+// A page's template: its id, tab title and controls, in the style and size every page has.
+constexpr host::DialogResource Page(UINT id, const char16_t* title, const host::DialogControl* controls, UINT count)
+{
+    return {id, title, kPageStyle, kPageWidth, kPageHeight, controls, count, nullptr, 0};
+}
+
 constexpr host::DialogResource kRows[] = {
-    {kSetupPage,          u"Setup",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kCoversPage,         u"Covers",             kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kFinishingPage,      u"Finishing",          kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kFormOverlayPage,    u"Forms",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kWatermarkPage,      u"Watermark",          kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kImagePage,          u"Image",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kFontsPage,          u"Fonts",              kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kDeviceOptionsPage,  u"Device Options",     kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
-    {kVersionPage,        u"Version",            kPageStyle, kPageWidth, kPageHeight, kComingControls, kComingCount, nullptr, 0},
+    Page(kSetupPage,          u"Setup",          kDocumentControls,  kDocumentCount),
+    Page(kCoversPage,         u"Covers",         kDocumentControls,  kDocumentCount),
+    Page(kFinishingPage,      u"Finishing",      kDocumentControls,  kDocumentCount),
+    Page(kFormOverlayPage,    u"Forms",          kDocumentControls,  kDocumentCount),
+    Page(kWatermarkPage,      u"Watermark",      kDocumentControls,  kDocumentCount),
+    Page(kImagePage,          u"Image",          kDocumentControls,  kDocumentCount),
+    Page(kFontsPage,          u"Fonts",          kComingControls,    kComingCount),
+    Page(kDeviceOptionsPage,  u"Device Options", kDeviceControls,    kDeviceCount),
+    Page(kVersionPage,        u"Version",        kComingControls,    kComingCount),
 };
 
 }  // namespace

@@ -86,7 +86,8 @@ constexpr host::DialogControl kLayoutPageControls[] = {
 
 constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 
-// The settings are the driver's: copies 103, original size 111, two-sided 132, orientation 106/107.
+// The settings are the driver's: copies 103, original size 111, two-sided 132, orientation 106/107; the
+// preview 166 and the view radios 163/164.
 constexpr host::DialogControl kPatternPageControls[] = {
     {kIdPatternPending, u"Button", BS_OWNERDRAW | WS_VISIBLE,                             u"",           1, 1, 1, 1, 0},
     {103,               u"Edit",   ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE,  u"",           50, 8, 30, 12, 0},
@@ -97,7 +98,9 @@ constexpr host::DialogControl kPatternPageControls[] = {
     {106,               u"Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,   u"Portrait",   8, 58, 60, 10, 0},
     {107,               u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE,                           u"Landscape",  70, 58, 60, 10, 0},
     {kIdPatternLibrary, u"Button", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,        u"Library...", 8, 74, 60, 14, 0},
-    {kIdPatternPreview, u"Static", SS_LEFT | WS_VISIBLE,                                      u"",           120, 74, 60, 40, 0},
+    {163,               u"Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,   u"Paper",      120, 50, 40, 10, 0},
+    {164,               u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE,                           u"Machine",    160, 50, 40, 10, 0},
+    {kIdPatternPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE,                                 u"",           120, 74, 60, 40, 0},
 };
 
 constexpr host::DialogControl kPatternDialogControls[] = {

@@ -20,6 +20,8 @@
 #include "ui/core/rule_tables.h"
 #include "ui/core/setup_services.h"
 #include "ui/core/zoom_flags.h"
+#include "ui/pages/forms/preview_pictures.h"
+#include "ui/pages/forms/preview_state.h"
 #include "ui/pages/setup/auto_zoom.h"
 #include "ui/pages/setup/binding_margin.h"
 #include "win/commctrl.h"
@@ -387,15 +389,14 @@ void InvalidateInsertList(HWND hDlg, UI_STATE* pState)
 
 void RefreshPreviewControls(HWND hDlg, UI_STATE* pState)
 {
-    const bool paperView = pState->lpPreviewMode != nullptr && pState->lpPreviewMode->wCurrent == 1;
+    const bool paperView = pState->lpPreviewMode != nullptr && pState->lpPreviewMode->wCurrent == kPreviewPaperView;
     CheckRadioButton(hDlg, kIdPreviewPaperView, kIdPreviewMachineView,
                      paperView ? kIdPreviewPaperView : kIdPreviewMachineView);
     const WORD page = pState->CurrentDialogId;
     if (IsDocumentPage(page)) {
-        InvalidateRect(GetDlgItem(hDlg, kIdPreview), nullptr, TRUE);
-        InvalidateRect(GetDlgItem(hDlg, kIdFinishingPreview), nullptr, TRUE);
+        RefreshPreview(hDlg, pState);
     } else if (page == kDeviceOptionsPage) {
-        InvalidateRect(GetDlgItem(hDlg, kIdMachinePreview), nullptr, TRUE);
+        InvalidateMachineView(hDlg, kIdMachinePreview, pState);
     } else {
         return;
     }

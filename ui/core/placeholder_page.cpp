@@ -4,7 +4,10 @@
 #include "settings/params/ui_state.h"
 #include "ui/core/commit_settings.h"
 #include "ui/core/control_rules.h"
+#include "ui/core/control_ids.h"
 #include "ui/core/resolve_services.h"
+#include "ui/pages/forms/preview_pictures.h"
+#include "ui/pages/forms/preview_state.h"
 #include "win/prsht.h"
 
 // The sheet's working state, kept in the page's user word from WM_INITDIALOG on.
@@ -33,13 +36,28 @@ static void ActivatePage(HWND hDlg)
     pState->CurrentDialogId = static_cast<WORD>(GetWindowLongPtrW(hDlg, GWLP_USERDATA));
     UpdateControlRules(hDlg, pState);
     EnablePageControls(hDlg, pState);
+    // The previews show the sheet's settings as the other pages left them.
+    const bool paperView = pState->lpPreviewMode != nullptr && pState->lpPreviewMode->wCurrent == kPreviewPaperView;
+    CheckRadioButton(hDlg, kIdPreviewPaperView, kIdPreviewMachineView,
+                     paperView ? kIdPreviewPaperView : kIdPreviewMachineView);
+    RefreshPreview(hDlg, pState);
     // What the sheet's opening put right is told once, on the first page shown.
     ShowPendingConflictMessage(hDlg, pState);
 }
 
-INT_PTR CALLBACK PlaceholderPageDlgProc(HWND hDlg, UINT uMsg, WPARAM, LPARAM lParam)
+INT_PTR CALLBACK PlaceholderPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
+    case WM_DRAWITEM:
+        // The page's previews stand where the page's own template will have them.
+        return DrawPreviewItem(hDlg, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), PageState(hDlg));
+    case WM_COMMAND: {
+        const WORD id = LOWORD(wParam);
+        if ((id != kIdPreviewPaperView && id != kIdPreviewMachineView) || IsDlgButtonChecked(hDlg, id) != BST_CHECKED)
+            return FALSE;
+        ChoosePreviewView(hDlg, PageState(hDlg), id);
+        return TRUE;
+    }
     case WM_INITDIALOG: {
         const auto* page = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
         SetWindowLongPtrW(hDlg, DWLP_USER, page != nullptr ? static_cast<LONG>(page->lParam) : 0);

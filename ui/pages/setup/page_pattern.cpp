@@ -3,6 +3,7 @@
 #include "ui/pages/setup/page_pattern.h"
 
 #include "settings/base/global_memory.h"
+#include "ui/pages/forms/preview_pictures.h"
 #include "win/commctrl.h"
 #include "win/compstui.h"
 #include "win/prsht.h"
@@ -75,10 +76,6 @@ constexpr WORD kLastStoredSettingCommand = 2649;
 constexpr WORD kFirstLibraryCommand = 2582;
 constexpr WORD kLastLibraryCommand = 2586;
 
-// The preview of the paper or the machine, and the finishing picture.
-constexpr WORD kIdPreview = 166;
-constexpr WORD kIdFinishingPreview = 167;
-
 // A numeric edit holds at most this many characters before the filter refuses more.
 constexpr size_t kNumericEditText = 16;
 
@@ -86,15 +83,6 @@ void DisablePageControls(HWND hDlg)
 {
     for (HWND child = GetWindow(hDlg, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
         EnableWindow(child, FALSE);
-}
-
-// The previews are drawn anew from the settings as they are now.
-void RefreshPreview(HWND hDlg)
-{
-    for (WORD id : { kIdPreview, kIdFinishingPreview }) {
-        if (const HWND preview = GetDlgItem(hDlg, id); preview != nullptr)
-            InvalidateRect(preview, nullptr, TRUE);
-    }
 }
 
 const NUMERIC_EDIT* FindNumericEdit(const PAGE_DESCRIPTION& page, WORD wId)
@@ -150,7 +138,7 @@ INT_PTR OnInitDialog(const PAGE_DESCRIPTION& page, HWND hDlg, LPARAM lParam)
         page.pfnInit(hDlg, pRecord);
     if (pState->MayEdit == 0)
         DisablePageControls(hDlg);
-    RefreshPreview(hDlg);
+    RefreshPreview(hDlg, pState);
     return TRUE;
 }
 
@@ -183,7 +171,7 @@ INT_PTR OnNotify(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord, 
         EnablePageControls(hDlg, pState);
         if (page.pfnEnableRules != nullptr)
             page.pfnEnableRules(hDlg, pRecord);
-        RefreshPreview(hDlg);
+        RefreshPreview(hDlg, pState);
         return FALSE;
     }
     case PSN_KILLACTIVE: {
@@ -228,7 +216,7 @@ void OnNumericEditChange(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* p
         NotifySheetChanged(hDlg);
         if (page.pfnCorrectValues != nullptr)
             page.pfnCorrectValues(hDlg, pRecord);
-        RefreshPreview(hDlg);
+        RefreshPreview(hDlg, pRecord->pState);
         return;
     }
     if (page.pfnCorrectValues != nullptr)
@@ -252,6 +240,12 @@ INT_PTR OnCommand(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord,
         return TRUE;   // the save and recall menu and its dialogs come with the settings library
     if (page.pfnCommand != nullptr && page.pfnCommand(hDlg, pRecord, wId, wCode))
         return TRUE;
+    if (wId == kIdPreviewPaperView || wId == kIdPreviewMachineView) {
+        // What the preview shows is no setting of the job: no rule concerns it and the sheet is not told.
+        if (IsDlgButtonChecked(hDlg, wId) == BST_CHECKED)
+            ChoosePreviewView(hDlg, pState, wId);
+        return TRUE;
+    }
     switch (GetItemKind(wId)) {
     case kItemList:
         if (wCode != CBN_SELCHANGE)
@@ -289,9 +283,7 @@ INT_PTR OnDrawItem(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord
         ShowPendingConflictMessage(hDlg, pRecord->pState);
         return TRUE;
     }
-    if (pItem->CtlID == kIdPreview || pItem->CtlID == kIdFinishingPreview)
-        return TRUE;   // the pictures come with the previews
-    return FALSE;
+    return DrawPreviewItem(hDlg, pItem, pRecord->pState);
 }
 
 } // namespace
@@ -367,7 +359,7 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
             pList->wCurrent = wSaved;
             SendDlgItemMessageW(hDlg, wCombo, CB_SETCURSEL,
                                 static_cast<WPARAM>(GetVisibleOptionIndex(pList, wSaved)), 0);
-            RefreshPreview(hDlg);
+            RefreshPreview(hDlg, pState);
             return result;
         }
     }

@@ -1,15 +1,17 @@
 // page_pattern_test.cpp - the page pattern on a page in miniature (the tests' interface module's template 300,
 // whose controls are settings of the driver's pages) over a fully built sheet state: the page's answers to
 // the sheet, its help, the pending conflict message, a read-only sheet, the combo filler, a sub-dialog opened
-// from a combo and cancelled, the numeric edits' key filter and rule, and the radio buttons.
+// from a combo and cancelled, the numeric edits' key filter and rule, the radio buttons and the view radios.
 #include "ui/pages/setup/page_pattern.h"
 
 #include "host/ui.h"
+#include "platform/gdi/canvas.h"
 #include "platform/modules/test_module_fixture.h"
 #include "support/shown_boxes.h"
 #include "ui/core/built_sheet_fixture.h"
 #include "ui/core/prohibition_tables.h"
 #include "ui/core/constraint_lists.h"
+#include "ui/pages/forms/preview_state.h"
 #include "ui_sheet/pattern_page.h"
 #include "win/commctrl.h"
 #include "win/compstui.h"
@@ -406,6 +408,35 @@ TEST_F(PagePattern, ARadioButtonActsOnlyWhenCheckedAndDifferent)
     host::SetUserScript("");
     ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, other)));
     EXPECT_EQ(GetItemValue(kIdPortrait), static_cast<WORD>(GetRadioButtonValue(static_cast<WORD>(other))));
+}
+
+// The view radios choose what the preview shows: no rule concerns the choice, and the page draws the preview
+// itself.
+TEST_F(PagePattern, TheViewRadiosChooseWhatThePreviewShows)
+{
+    m_state->lpPreviewMode->wCurrent = kPreviewPaperView;
+    m_state->lpPreviewMode->wCommitted = kPreviewPaperView;
+    Open();
+    host::SetUserScript("");
+    ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPreviewMachineView)));
+    EXPECT_EQ(kPreviewMachineView, m_state->lpPreviewMode->wCurrent);
+    EXPECT_EQ(kPreviewPaperView, m_state->lpPreviewMode->wCommitted) << "kept only when the sheet is applied";
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(m_page, kIdPreviewPaperView));
+
+    Canvas canvas(138, 159);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = kIdPreview;
+    item.hDC = canvas.dc();
+    item.rcItem = {0, 0, 138, 159};
+    m_state->rcMachineView = {};
+    EXPECT_TRUE(TestPageProc(m_page, WM_DRAWITEM, kIdPreview, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_EQ(136, m_state->rcMachineView.right) << "the machine view was drawn";
+    item.CtlID = 155;
+    EXPECT_FALSE(TestPageProc(m_page, WM_DRAWITEM, 155, reinterpret_cast<LPARAM>(&item)));
+
+    ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPreviewPaperView)));
+    EXPECT_EQ(kPreviewPaperView, m_state->lpPreviewMode->wCurrent);
 }
 
 }  // namespace
