@@ -11,7 +11,9 @@
 #include "host/text.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "win/compstui.h"
 #include "win/windows.h"
+#include "win/winddiui.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -215,6 +217,38 @@ std::vector<BYTE> StoredDevmode(HANDLE printer)
     return std::vector<BYTE>(bytes, bytes + size);
 }
 
+// The device sheet as the spooler's PrinterProperties shows it: the printer's interface module, loaded from its
+// driver's configuration file, through the common property-sheet UI. The tool links the interface core, whose
+// own PrinterProperties entry would stand in for the spooler's, so the sheet is asked of the module itself.
+// IDOK or IDCANCEL as the user left it; -1 when the module or its sheet cannot be had.
+LONG ShowDeviceSheet(HANDLE printer, const std::u16string& name)
+{
+    DWORD needed = 0;
+    GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    if (needed < sizeof(DRIVER_INFO_2W) || !GetPrinterDriverW(printer, nullptr, 2, buffer.data(), needed, &needed))
+        return -1;
+    DRIVER_INFO_2W driver;
+    std::memcpy(&driver, buffer.data(), sizeof driver);
+    const HMODULE module = driver.pConfigFile != nullptr ? LoadLibraryW(driver.pConfigFile) : nullptr;
+    const auto sheets = module != nullptr
+                            ? reinterpret_cast<PFNPROPSHEETUI>(GetProcAddress(module, "DrvDevicePropertySheets"))
+                            : nullptr;
+    LONG shown = -1;
+    if (sheets != nullptr) {
+        DEVICEPROPERTYHEADER header = {};
+        header.cbSize = sizeof header;
+        header.hPrinter = printer;
+        header.pszPrinterName = const_cast<LPWSTR>(name.c_str());
+        DWORD result = 0;
+        if (CommonPropertySheetUIW(nullptr, sheets, reinterpret_cast<LPARAM>(&header), &result) >= 0)
+            shown = result == CPSUI_OK ? IDOK : IDCANCEL;
+    }
+    if (module != nullptr)
+        FreeLibrary(module);
+    return shown;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,7 +333,7 @@ int main(int argc, char** argv)
     }
     LONG shown = 0;
     if (options.device) {
-        shown = PrinterProperties(nullptr, printer) ? IDOK : -1;
+        shown = ShowDeviceSheet(printer, name);
     } else {
         const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
         devmode.assign(size > 0 ? static_cast<size_t>(size) : sizeof(DEVMODEW), 0);
