@@ -9,6 +9,7 @@
 
 #include "settings/devmode/driver_devmode.h"
 #include "settings/pagelist/page_slots.h"
+#include "settings/paper/custom_size_entry.h"
 #include "settings/params/paper_extent.h"
 #include "settings/store/list_group_records.h"
 #include "settings/store/list_schema.h"
@@ -81,10 +82,18 @@ struct RECALL_OPTION_SLOT {         // 8 bytes
 
 constexpr UINT kRecallOptionSlots = 7;
 
+// The custom-size dialog's list of the ten sizes: a list head with its options after it, as every option list,
+// so that the list services read it alike.
+struct EDIT_CUSTOM_SIZE_LIST {      // 1352 bytes
+    ITEM_LIST       head;           // 0
+    ITEM_LIST_ENTRY options[kCustomSizeCount];   // 12
+};
+
 struct UI_STATE {
     // The sheet's own fields.
     HANDLE             hPrinter;
-    DWORD              HostFlag;               // set at sheet set-up; user-defined sizes then stay as stored
+    DWORD              HostFlag;               // set at sheet set-up; locks the user-defined sizes, which then
+                                               // stay as stored
     DWORD              MayEdit;                // 0 when the caller may not change settings
     WORD               CurrentDialogId;
     DWORD              SettingsApplied;
@@ -103,6 +112,16 @@ struct UI_STATE {
     DWORD              SubDialogOpen;          // 1 while a page's sub-dialog is open
     WORD               SubDialogId;            // the template id of that sub-dialog
     DWORD              WarningPending;         // 1 while the margin or insert-sheet dialog owes its warning
+    // The custom-size dialog's working values, in its working unit (whole millimetres for unit 1, thousandths
+    // of an inch for unit 2): the size being edited among the list's options, its width and length with their
+    // limits. The opener sets the target; the dialog writes the rest into the target's set at OK.
+    EDIT_CUSTOM_SIZE_LIST EditCustomSizeNumber;
+    VALUE_RECORD       EditCustomSizeWidth;
+    VALUE_RECORD       EditCustomSizeLength;
+    WORD               EditCustomSizeUnit;
+    BYTE               EditCustomSizeTarget;   // 1 the original size (lpUDPaperType), 0 the output paper
+    BYTE               reservedCustomSize[1];  // keeps the texts after it at even offsets
+    DWORD              CustomSizeUpdateBits;   // the dialog's controls still to show anew
     // The preview pictures' geometry, in client pixels of their controls: kept by the last paint, so that a page
     // invalidates exactly what the pictures cover.
     RECT               rcPreviewFrame;         // the page preview less 2 pixels a side
@@ -446,3 +465,7 @@ static_assert(offsetof(VALUE_RECORD, wFlag) == 6);
 static_assert(offsetof(VALUE_RECORD, wMinimum) == 8);
 static_assert(offsetof(VALUE_RECORD, wMaximum) == 10);
 static_assert(sizeof(PHONE_BOOK_ROW) == 388);
+static_assert(sizeof(EDIT_CUSTOM_SIZE_LIST) == 1352);
+static_assert(offsetof(EDIT_CUSTOM_SIZE_LIST, options) == sizeof(ITEM_LIST), "the options follow the head");
+static_assert(offsetof(UI_STATE, DriverDirectory) % sizeof(WCHAR) == 0,
+              "the state's texts are read in place as WCHAR arrays: each must sit at an even offset");
