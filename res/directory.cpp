@@ -31,6 +31,7 @@ static const StringTablePart* const kStringParts[] = {
 static const DialogTablePart* const kDialogParts[] = {
     &kPageDialogs,
     &kUserIdDialogs,
+    &kCustomSizeDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.

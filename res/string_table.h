@@ -31,3 +31,4 @@ struct DialogTablePart {
 
 extern const DialogTablePart kPageDialogs;
 extern const DialogTablePart kUserIdDialogs;
+extern const DialogTablePart kCustomSizeDialogs;

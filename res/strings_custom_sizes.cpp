@@ -15,7 +15,7 @@ static const host::StringResource kRows[] = {
                                   u"range shown."},
     {kIdsCustomSizeNameEmpty,     u"Enter a name for the custom paper size."},
     {kIdsCustomSizeNameTaken,     u"Another custom paper size already has this name. Enter a different name."},
-    {kIdsCustomSizeTrayNote,      u"The range shown is the range of the selected paper tray."},
+    {kIdsCustomSizeTrayNote,      u"Ranges of the selected paper tray"},
     {kIdsCustomSizeSourceCaption, u"Custom Paper Size"},
     {kIdsCustomSizeOutsideSource, u"The paper size \"%s\" cannot be fed from %s.\n\nPaper size\n  Width:%s\n"
                                   u"  Length:%s\n\nWhat the paper tray can feed\n  Width: %s\n  Length: %s"},

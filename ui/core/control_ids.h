@@ -142,3 +142,24 @@ constexpr WORD kIdUserIdEdit = 1806;
 constexpr WORD kIdHidePassword = 1807;
 constexpr WORD kIdPasswordPlainEdit = 1808;     // the same password in clear, at the place of 1802
 constexpr WORD kIdUserIdText = 1809;            // 2000 only: the user ID, read-only
+
+// Custom paper size dialog 2200: the ten user-defined sizes, one of them edited at a time.
+constexpr WORD kCustomSizeDialog = 2200;
+constexpr WORD kIdCustomSizeList = 2201;        // the ten sizes with their names and dimensions
+constexpr WORD kIdCustomSizeListLabel = 2202;
+constexpr WORD kIdCustomSizeGroup = 2203;       // the group box of the dimensions
+constexpr WORD kIdCustomWidth = 2204;           // "210mm", "8.267inch"
+constexpr WORD kIdCustomWidthSpin = 2205;
+constexpr WORD kIdCustomWidthLabel = 2206;
+constexpr WORD kIdCustomLength = 2207;
+constexpr WORD kIdCustomLengthSpin = 2208;
+constexpr WORD kIdCustomLengthLabel = 2209;
+constexpr WORD kIdCustomLengthRange = 2210;     // painted by the dialog: the range of the length
+constexpr WORD kIdCustomWidthRange = 2211;      // painted by the dialog: the range of the width
+constexpr WORD kIdCustomTrayNote = 2212;        // painted by the dialog while the tray can feed a user size
+constexpr WORD kIdCustomSizePicture = 2213;
+constexpr WORD kIdCustomNameLabel = 2214;
+constexpr WORD kIdCustomName = 2215;
+constexpr WORD kIdCustomUnitGroup = 2217;
+constexpr WORD kIdCustomUnitMm = 2218;          // 2218/2219: the display unit, millimetres or inches
+constexpr WORD kIdCustomUnitInch = 2219;
