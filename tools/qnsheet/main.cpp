@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
-    "       qnsheet [--world DIR] --dialog 1800|2000 [--script FILE] [--out DIR]\n"
+    "       qnsheet [--world DIR] --dialog 1800|2000|2200 [--script FILE] [--out DIR]\n"
     "\n"
     "--options lists, without showing the sheet, the options each list setting of QN-804C offers, with the ones\n"
     "the other settings forbid marked \"(prohibited)\" and the chosen one in brackets; --set makes a setting\n"
@@ -41,8 +41,9 @@ constexpr const char* kUsage =
     "each message shown with the answer given (--answer, yes by default) and every setting that ended changed,\n"
     "e.g. --change 130=1 --set 122=3.\n"
     "\n"
-    "--dialog opens the user settings (1800) or confidential output (2000) dialog on the sheet's settings as the\n"
-    "pages open it, runs the script in it (default: OK) and prints the user ID, password and hide choice it left;\n"
+    "--dialog opens the user settings (1800), confidential output (2000) or custom paper size (2200, for the\n"
+    "original size) dialog on the sheet's settings as the pages open it, runs the script in it (default: OK) and\n"
+    "prints what it left: the user ID, password and hide choice, or the custom size chosen and the ten sizes;\n"
     "a picture of the dialog is saved as OUT/<template>.png.\n"
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
@@ -114,7 +115,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.answer = argv[++i];
         else if (arg == "--dialog" && hasValue) {
             const unsigned long id = std::strtoul(argv[++i], nullptr, 10);
-            if (id != 1800 && id != 2000)
+            if (id != 1800 && id != 2000 && id != 2200)
                 return false;
             options.dialog = static_cast<WORD>(id);
         }
