@@ -211,33 +211,31 @@ static void LoadTargetSet(UI_STATE* pState)
         pState->EditCustomSizeUnit = set.pUnit->wCurrent;
 }
 
-// The current size into the working values, in its own unit, and the edits and spins told their limits. A unit
-// other than millimetres is shown in inches, as the conversions read it.
+// One dimension of the current size into its working record with the source's limits, in the unit; its spin
+// and edit are told the limits.
+static void LoadDimension(HWND hDlg, UI_STATE* pState, const DIMENSION& dimension, LONG minimumMm, LONG maximumMm)
+{
+    const WORD unit = pState->EditCustomSizeUnit;
+    const auto stored = static_cast<DWORD>(GetCustomSizeValue(pState, CurrentIndex(pState), dimension.pszKey, nullptr));
+    VALUE_RECORD working = Working(pState, dimension);
+    working.wMinimum = ToWorkingLimit(unit, minimumMm);
+    working.wMaximum = ToWorkingLimit(unit, maximumMm);
+    working.wCurrent = Narrow(ConvertThousandthInchToMm(unit, stored));
+    pState->*dimension.pWorking = working;
+    SendDlgItemMessageW(hDlg, dimension.wSpin, UDM_SETRANGE, 0, MAKELONG(working.wMaximum, working.wMinimum));
+    SendDlgItemMessageW(hDlg, dimension.wEdit, EM_LIMITTEXT, GetSizeEditLimit(unit), 0);
+}
+
+// The current size into the working values, in its own unit. A unit other than millimetres is shown in inches,
+// as the conversions read it.
 static void LoadCurrentSize(HWND hDlg, CUSTOM_SIZE_DIALOG_CONTEXT* pContext)
 {
     UI_STATE* pState = pContext->Base.pState;
-    const UINT index = CurrentIndex(pState);
-    const WORD unit = GetCustomSizeUnit(pState, index) == kCustomSizeUnitMm ? kCustomSizeUnitMm : kCustomSizeUnitInch;
-    pState->EditCustomSizeUnit = unit;
-
-    VALUE_RECORD width = pState->EditCustomSizeWidth;
-    width.wMinimum = ToWorkingLimit(unit, pContext->MinWidth);
-    width.wMaximum = ToWorkingLimit(unit, pContext->MaxWidth);
-    width.wCurrent = Narrow(ConvertThousandthInchToMm(
-        unit, static_cast<DWORD>(GetCustomSizeValue(pState, index, kCustomSizeWidthKey, nullptr))));
-    pState->EditCustomSizeWidth = width;
-    VALUE_RECORD length = pState->EditCustomSizeLength;
-    length.wMinimum = ToWorkingLimit(unit, pContext->MinLength);
-    length.wMaximum = ToWorkingLimit(unit, pContext->MaxLength);
-    length.wCurrent = Narrow(ConvertThousandthInchToMm(
-        unit, static_cast<DWORD>(GetCustomSizeValue(pState, index, kCustomSizeLengthKey, nullptr))));
-    pState->EditCustomSizeLength = length;
-
+    const bool mm = GetCustomSizeUnit(pState, CurrentIndex(pState)) == kCustomSizeUnitMm;
+    pState->EditCustomSizeUnit = mm ? kCustomSizeUnitMm : kCustomSizeUnitInch;
     SendDlgItemMessageW(hDlg, kIdCustomName, EM_LIMITTEXT, kNameLimit, 0);
-    SendDlgItemMessageW(hDlg, kIdCustomWidthSpin, UDM_SETRANGE, 0, MAKELONG(width.wMaximum, width.wMinimum));
-    SendDlgItemMessageW(hDlg, kIdCustomLengthSpin, UDM_SETRANGE, 0, MAKELONG(length.wMaximum, length.wMinimum));
-    for (const WORD edit : {kIdCustomWidth, kIdCustomLength})
-        SendDlgItemMessageW(hDlg, edit, EM_LIMITTEXT, GetSizeEditLimit(unit), 0);
+    LoadDimension(hDlg, pState, kWidth, pContext->MinWidth, pContext->MaxWidth);
+    LoadDimension(hDlg, pState, kLength, pContext->MinLength, pContext->MaxLength);
 }
 
 // The name of the current size as the dialog last stored it; the name edit shows it.

@@ -13,11 +13,11 @@
 #include "settings/params/custom_size_state.h"
 #include "settings/store/settings_store.h"
 #include "support/shown_boxes.h"
-#include "ui/core/conflict_message_fixture.h"
 #include "ui/core/control_ids.h"
 #include "ui/core/item_constraints.h"
 #include "ui/core/sheet_writeback.h"
 #include "ui/pages/setup/custom_size.h"
+#include "ui/pages/setup/custom_size_fixture.h"
 #include "ui/pages/setup/page_pattern.h"
 #include "win/commctrl.h"
 #include "win/winspool.h"
@@ -142,25 +142,17 @@ std::u16string Utf16(const char* text)
 
 } // namespace
 
-// A built sheet whose ten sizes are named "Size 1" to "Size 10"; size 3 is 210 x 297 mm shown in millimetres,
-// size 5 8.5 x 11 inches shown in inches; the paper source feeds 100..314 x 148..459 mm.
-class CustomSizeDialog : public ConflictMessageTest {
+// Sizes of 210 x 297 mm shown in millimetres, but for size 5 of 8.5 x 11 inches shown in inches; the original
+// size uses size 3 and the output paper size 4; the paper source feeds 100..314 x 148..459 mm.
+class CustomSizeDialog : public CustomSizeStateTest {
 protected:
     void SetUp() override
     {
-        ConflictMessageTest::SetUp();
+        CustomSizeStateTest::SetUp();
         if (HasFatalFailure())
             return;
-        SETTINGS_STORE* store = m_state->pStore;
-        ASSERT_NE(store, nullptr);
-        CUSTOM_SIZE_ENTRY* block = store->lpCustomSizes;
-        ASSERT_NE(block, nullptr);
-        std::memcpy(m_stored, block, sizeof m_stored);
-        for (UINT i = 0; i < kCustomSizeCount; ++i) {
-            const std::u16string name = u"Size " + ToU16(i + 1);
-            ASSERT_TRUE(SetCustomSizeName(m_state, i, name.c_str()));
-            Define(i + 1, 8267, 11693, kMm);
-        }
+        for (UINT number = 1; number <= kCustomSizeCount; ++number)
+            Define(number, 8267, 11693, kMm);
         Define(5, 8500, 11000, kInch);
         ASSERT_NE(m_state->lpUDPaperType, nullptr);
         ASSERT_NE(m_state->lpUDMediaType, nullptr);
@@ -191,21 +183,7 @@ protected:
     {
         host::OnWindowLeft(nullptr);
         host::OnUserScriptFailure({});
-        SETTINGS_STORE* store = m_state != nullptr ? m_state->pStore : nullptr;
-        CUSTOM_SIZE_ENTRY* block = store != nullptr ? store->lpCustomSizes : nullptr;
-        if (block != nullptr) {
-            // The paper table is process-wide: give back the stored sizes.
-            std::memcpy(block, m_stored, sizeof m_stored);
-            LoadCustomPaperSizes(m_state);
-        }
-        ConflictMessageTest::TearDown();
-    }
-
-    void Define(UINT number, DWORD width, DWORD length, WORD unit)
-    {
-        ASSERT_TRUE(SetCustomSizeValue(m_state, number - 1, kCustomSizeWidthKey, width));
-        ASSERT_TRUE(SetCustomSizeValue(m_state, number - 1, kCustomSizeLengthKey, length));
-        ASSERT_TRUE(SetCustomSizeUnit(m_state, number - 1, unit));
+        CustomSizeStateTest::TearDown();
     }
 
     // Opens the dialog on the sheet's state itself and lets the script drive it.
@@ -219,13 +197,6 @@ protected:
 
     DWORD Width(UINT number) { return static_cast<DWORD>(GetCustomSizeValue(m_state, number - 1, kCustomSizeWidthKey, nullptr)); }
     DWORD Length(UINT number) { return static_cast<DWORD>(GetCustomSizeValue(m_state, number - 1, kCustomSizeLengthKey, nullptr)); }
-    std::u16string NameOf(UINT number)
-    {
-        WCHAR name[17] = {};
-        GetCustomSizeName(m_state, number - 1, name);
-        return name;
-    }
-
     // The box of a failed check over the dialog.
     static std::string CheckBox(UINT idsText)
     {
@@ -242,7 +213,6 @@ protected:
         return std::count(shown.begin(), shown.end(), "beep 0x0000000A");
     }
 
-    CUSTOM_SIZE_ENTRY m_stored[kCustomSizeCount] = {};
     DialogView m_opened;
     DialogView m_left;
     Patch m_widthRange;
@@ -382,9 +352,9 @@ TEST_F(CustomSizeDialog, ChoosingASizeShowsItAndANewNameIsStoredAsTyped)
     EXPECT_EQ(m_left.selected, 4);
 
     EXPECT_EQ(Open("  type 2215 \"A name longer than sixteen\"\n  click 2\n"), IDCANCEL);
-    EXPECT_EQ(NameOf(3), u"A name longer th");
+    EXPECT_EQ(NameOf(2), u"A name longer th");
     EXPECT_EQ(m_left.sizes[2], u"A name longer th(210 x 297mm)");
-    EXPECT_EQ(NameOf(4), u"Size 4");
+    EXPECT_EQ(NameOf(3), u"Size 4");
 }
 
 TEST_F(CustomSizeDialog, OkChecksWidthLengthAndNameAndKeepsTheDialogOpenOnTheFirstThatFails)
@@ -508,7 +478,7 @@ TEST_F(CustomSizeDialog, TheOpenersCloneIsDroppedOnCancelAndReachesThePrinterDat
     EXPECT_EQ(shown, m_state);
     EXPECT_EQ(paper, 0x7777);
     EXPECT_EQ(m_opened.name, u"Size 3") << "the dialog opened on the original's size";
-    EXPECT_EQ(NameOf(3), u"Size 3");
+    EXPECT_EQ(NameOf(2), u"Size 3");
     EXPECT_EQ(Width(3), 8267u);
     EXPECT_EQ(WORD{ m_state->lpUDPaperType->wCurrent }, 1);
 
@@ -517,7 +487,7 @@ TEST_F(CustomSizeDialog, TheOpenersCloneIsDroppedOnCancelAndReachesThePrinterDat
     EXPECT_EQ(OpenCustomSizeDialog(nullptr, m_cell->hModule, &shown, kIdOriginalSize, &paper), IDOK);
     EXPECT_EQ(shown, m_state);
     EXPECT_EQ(paper, 0x203);
-    EXPECT_EQ(NameOf(3), u"Poster");
+    EXPECT_EQ(NameOf(2), u"Poster");
     EXPECT_EQ(Width(3), 7874u);
     EXPECT_EQ(WORD{ m_state->lpUDPaperType->wCurrent }, 3);
 

@@ -11,6 +11,7 @@
 #include "settings/params/custom_size_state.h"
 #include "settings/store/settings_store.h"
 #include "ui/core/conflict_message_fixture.h"
+#include "ui/pages/setup/custom_size_fixture.h"
 #include "win/winspool.h"
 
 #include <gtest/gtest.h>
@@ -168,53 +169,8 @@ TEST(IsSizeKeyAllowed, KeepsTheTextASizeInItsUnit)
     }
 }
 
-class CustomSizeServices : public ConflictMessageTest {
+class CustomSizeServices : public CustomSizeStateTest {
 protected:
-    void SetUp() override
-    {
-        ConflictMessageTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SETTINGS_STORE* store = m_state->pStore;
-        ASSERT_NE(store, nullptr);
-        CUSTOM_SIZE_ENTRY* block = store->lpCustomSizes;
-        ASSERT_NE(block, nullptr);
-        std::memcpy(m_stored, block, sizeof m_stored);
-        for (UINT i = 0; i < kCustomSizeCount; ++i) {
-            const std::u16string name = u"Size " + ToU16(i + 1);
-            ASSERT_TRUE(SetCustomSizeName(m_state, i, name.c_str()));
-        }
-    }
-
-    void TearDown() override
-    {
-        SETTINGS_STORE* store = m_state != nullptr ? m_state->pStore : nullptr;
-        CUSTOM_SIZE_ENTRY* block = store != nullptr ? store->lpCustomSizes : nullptr;
-        if (block != nullptr) {
-            // The paper table is process-wide: give back the stored sizes.
-            std::memcpy(block, m_stored, sizeof m_stored);
-            LoadCustomPaperSizes(m_state);
-        }
-        ConflictMessageTest::TearDown();
-    }
-
-    // Size number n (1..10) in thousandths of an inch, shown in the unit, and the paper table told.
-    void Define(UINT number, DWORD width, DWORD length, WORD unit)
-    {
-        ASSERT_TRUE(SetCustomSizeValue(m_state, number - 1, kCustomSizeWidthKey, width));
-        ASSERT_TRUE(SetCustomSizeValue(m_state, number - 1, kCustomSizeLengthKey, length));
-        ASSERT_TRUE(SetCustomSizeUnit(m_state, number - 1, unit));
-        LoadCustomPaperSizes(m_state);
-    }
-
-    std::u16string NameOf(UINT index)
-    {
-        WCHAR name[17] = {};
-        GetCustomSizeName(m_state, index, name);
-        return name;
-    }
-
-    CUSTOM_SIZE_ENTRY m_stored[kCustomSizeCount] = {};
     std::vector<PROHIBITION_RULE<2>> m_rows;
 };
 
@@ -459,7 +415,7 @@ TEST_F(CustomSizeServices, TheOutOfRangeMessageTellsWhetherAnotherTrayCouldFeedT
         for (WORD i = 0; i < count; ++i) {
             const WORD tray = Entry(trays, i).wValue;
             if (std::find(c.feeding.begin(), c.feeding.end(), tray) == c.feeding.end())
-                rows.push_back({ { {kIdPaperTray, tray}, {kIdOutputPaper, 256} }, kIdPaperTray, 2 });
+                rows.push_back({ { {kIdPaperTray, static_cast<SHORT>(tray)}, {kIdOutputPaper, 256} }, kIdPaperTray, 2 });
         }
         rows.push_back({});
         Use({ rows.data(), kNone3, kNone4, kNone5 });
