@@ -81,4 +81,5 @@ using BitmapPart = void (*)(BitmapSet& set);
 // Each picture file defines its part; the directory lists them.
 namespace res {
 void AddPreviewBitmaps(BitmapSet& set);     // bitmaps_preview.cpp: the pages' preview pictures
+void DrawCustomSizePictures(BitmapSet& set);   // bitmaps_custom_size.cpp
 } // namespace res

@@ -37,6 +37,7 @@ static const DialogTablePart* const kDialogParts[] = {
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
 static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::AddPreviewBitmaps,
+    res::DrawCustomSizePictures,
 };
 
 // The icons the driver shows: the sheet's icon.

@@ -1,6 +1,6 @@
 // strings_custom_sizes.cpp - the texts of the user-defined paper sizes: the checks of a typed size and name,
-// the note on the tray and the warning that a size is outside what its paper source can feed. Each format
-// takes exactly the arguments its id's name in settings/strings/string_ids.h says.
+// the note on the tray, the words of the dialog's picture and the warning that a size is outside what its paper
+// source can feed. Each format takes exactly the arguments its id's name in settings/strings/string_ids.h says.
 #include "res/string_table.h"
 #include "settings/strings/string_ids.h"
 
@@ -9,6 +9,7 @@
 static const host::StringResource kRows[] = {
     {kIdsMillimetreRange,         u"%ld - %ld mm"},
     {kIdsInchRange,               u"%ld.%03ld - %ld.%03ld inch"},
+    {kIdsCustomSizeFeed,          u"Feed direction"},
     {kIdsCustomSizeOutsideTray,   u"The size is outside the range the selected paper tray can feed. Enter a size "
                                   u"within the range shown, or choose another paper tray."},
     {kIdsCustomSizeOutsideRange,  u"The size is outside the range that can be printed. Enter a size within the "

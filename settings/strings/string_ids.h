@@ -117,6 +117,7 @@ constexpr UINT kIdsCustomSizeOutsideSource = 25007;    // %s: paper name, %s: so
                                                        // %s: width range, %s: length range
 constexpr UINT kIdsMillimetreRange = 21570;            // %ld: minimum, %ld: maximum (whole millimetres)
 constexpr UINT kIdsInchRange = 21571;                  // %ld.%03ld: minimum, %ld.%03ld: maximum (inches)
+constexpr UINT kIdsCustomSizeFeed = 21590;             // written into the dialog's picture, under its feed arrow
 
 // The binding-margin dialog's warnings when the papers narrow the margins' ranges (caption
 // kIdsBindingMarginCaption); kIdsMarginFieldLine follows kIdsMarginValuesChanged for each margin changed.

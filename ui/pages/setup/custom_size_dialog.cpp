@@ -14,7 +14,9 @@
 #include "ui/core/control_ids.h"
 #include "ui/core/item_constraints.h"
 #include "ui/core/option_lists.h"
+#include "ui/pages/forms/picture_toolkit.h"
 #include "ui/pages/setup/custom_size.h"
+#include "ui/pages/setup/custom_size_bitmap_ids.h"
 #include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
 #include "win/commctrl.h"
@@ -51,8 +53,9 @@ constexpr UINT kOptionNameChars = std::size(ITEM_LIST_ENTRY{}.szName);
 static_assert(kOptionNameChars >= kCustomNameWithSizeChars);
 // What the key filter reads of a width or length: 29 characters.
 constexpr int kKeyFilterRoom = 30;
-// The tray note's font height, in the face of the Japanese system.
+// Font heights of the tray note and of the picture's words, in the face of the Japanese system.
 constexpr int kTrayNoteHeight = 15;
+constexpr int kPictureTextHeight = 12;
 
 // One refreshed control: its bit, and how it is shown anew. The rows run in the order the dialog refreshes.
 struct REFRESH_ROW {
@@ -560,6 +563,8 @@ static void InitCustomSizeDialog(HWND hDlg, UI_STATE* pState)
     pContext->MaxWidth = pLimits->maxWidth;
     pContext->MinLength = pLimits->minLength;
     pContext->MaxLength = pLimits->maxLength;
+    pContext->hPicture = CreateBitmapPicture(GetResModuleHandle(), hDlg, GetDlgItem(hDlg, kIdCustomSizePicture),
+                                             kBmpCustomSizeImage, kBmpCustomSizeMask, 0, 0, 0, 0);
 
     LoadCurrentSize(hDlg, pContext);
     KeepCurrentName(pContext);
@@ -584,6 +589,8 @@ static void InitCustomSizeDialog(HWND hDlg, UI_STATE* pState)
 // Puts back the edits' procedures and frees the picture and the context.
 static void FreeCustomSizeContext(HWND hDlg)
 {
+    if (CUSTOM_SIZE_DIALOG_CONTEXT* pContext = GetContext(hDlg); pContext != nullptr)
+        FreeBitmapPicture(pContext->hPicture);
     FreeDialogContext(hDlg);
 }
 
@@ -675,14 +682,46 @@ static void FormatRangeText(WORD unit, WORD minimum, WORD maximum, WCHAR (&out)[
         wsprintfW(out, u"( %d.%03d - %d.%03dinch )", minimum / 1000, minimum % 1000, maximum / 1000, maximum % 1000);
 }
 
-static void PaintCustomSizeDialog(HWND hDlg, HDC hdc, CUSTOM_SIZE_DIALOG_CONTEXT* pContext)
+static HFONT CreateFaceFont(int height)
+{
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kDefaultFaceName);
+}
+
+// The picture, with the words of the feed direction centred across it, their middle at two thirds of its height.
+static void PaintPicture(HDC hdc, const RECT& rcUpdate, HGLOBAL hPicture)
+{
+    auto* pPicture = hPicture != nullptr ? static_cast<PICTURE_RECORD*>(GlobalLock(hPicture)) : nullptr;
+    if (pPicture == nullptr)
+        return;
+    const LPCWSTR text = GetResString(kIdsCustomSizeFeed);
+    const int cch = lstrlenW(text);
+    SIZE extent = {};
+    if (const HFONT hFont = CreateFaceFont(kPictureTextHeight); hFont != nullptr) {
+        const HGDIOBJ previous = SelectObject(hdc, hFont);
+        GetTextExtentPoint32W(hdc, text, cch, &extent);
+        SelectObject(hdc, previous);
+        DeleteObject(hFont);
+    }
+    BITMAP bitmap = {};
+    GetObjectW(pPicture->hbmImage, sizeof bitmap, &bitmap);
+    LOGFONTW font = {};
+    font.lfHeight = kPictureTextHeight;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    CopyText(&font.lfFaceName, kDefaultFaceName);
+    PaintBitmapPictureText(pPicture, hdc, &rcUpdate, kIdsCustomSizeFeed, cch, (bitmap.bmWidth - extent.cx) / 2,
+                           bitmap.bmHeight * 2 / 3 - extent.cy / 2, &font);
+    GlobalUnlock(hPicture);
+}
+
+static void PaintCustomSizeDialog(HWND hDlg, HDC hdc, const RECT& rcUpdate, CUSTOM_SIZE_DIALOG_CONTEXT* pContext)
 {
     UI_STATE* pState = pContext->Base.pState;
+    PaintPicture(hdc, rcUpdate, pContext->hPicture);
     const HGDIOBJ oldFont = SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(hDlg, WM_GETFONT, 0, 0)));
     if (SelectFirstAvailableTray(hDlg, pState, nullptr)) {
-        const HFONT hFont = CreateFontW(kTrayNoteHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        DEFAULT_PITCH | FF_DONTCARE, kDefaultFaceName);
+        const HFONT hFont = CreateFaceFont(kTrayNoteHeight);
         const HGDIOBJ previous = hFont != nullptr ? SelectObject(hdc, hFont) : nullptr;
         DrawStaticText(hDlg, hdc, kIdCustomTrayNote, GetResString(kIdsCustomSizeTrayNote));
         if (hFont != nullptr) {
@@ -752,7 +791,7 @@ INT_PTR CALLBACK CustomSizeDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM l
         PAINTSTRUCT ps;
         const HDC hdc = BeginPaint(hDlg, &ps);
         if (hdc != nullptr)
-            PaintCustomSizeDialog(hDlg, hdc, pContext);
+            PaintCustomSizeDialog(hDlg, hdc, ps.rcPaint, pContext);
         EndPaint(hDlg, &ps);
         return TRUE;
     }

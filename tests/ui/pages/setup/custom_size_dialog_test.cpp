@@ -100,6 +100,7 @@ DialogView Look(HWND dialog)
 struct Patch {
     std::vector<unsigned char> rgb;
     long black = 0;
+    long white = 0;
 };
 
 Patch TakePatch(HWND dialog, int id, const host::Picture& picture)
@@ -114,6 +115,7 @@ Patch TakePatch(HWND dialog, int id, const host::Picture& picture)
             const auto* pixel = &picture.rgb[static_cast<size_t>((y * picture.width + x) * 3)];
             patch.rgb.insert(patch.rgb.end(), pixel, pixel + 3);
             patch.black += pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0 ? 1 : 0;
+            patch.white += pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255 ? 1 : 0;
         }
     }
     return patch;
@@ -176,6 +178,7 @@ protected:
             m_widthRange = TakePatch(window, kIdCustomWidthRange, picture);
             m_lengthRange = TakePatch(window, kIdCustomLengthRange, picture);
             m_trayNote = TakePatch(window, kIdCustomTrayNote, picture);
+            m_picture = TakePatch(window, kIdCustomSizePicture, picture);
         });
     }
 
@@ -218,6 +221,7 @@ protected:
     Patch m_widthRange;
     Patch m_lengthRange;
     Patch m_trayNote;
+    Patch m_picture;
 };
 
 TEST_F(CustomSizeDialog, OpensOnTheSizeOfItsSetInThatSizesUnit)
@@ -552,9 +556,12 @@ TEST_F(CustomSizeDialog, WithoutMemoryForItsContextTheDialogKeepsNothing)
     EXPECT_TRUE(m_opened.name.empty());
 }
 
-TEST_F(CustomSizeDialog, TheRangesArePaintedInTheUnitShownAndTheTrayNoteWhileTheTrayFeedsUserSizes)
+TEST_F(CustomSizeDialog, ThePictureAndTheRangesArePaintedTheTrayNoteWhileTheTrayFeedsUserSizes)
 {
     EXPECT_EQ(Open("  click 2\n"), IDCANCEL);
+    // The sheet (white) with its frame and the words under the feed arrow (black).
+    EXPECT_GT(m_picture.white, static_cast<long>(m_picture.rgb.size() / 3 / 3));
+    EXPECT_GT(m_picture.black, 0);
     const Patch mmWidth = m_widthRange;
     EXPECT_GT(mmWidth.black, 0) << "a range is written";
     EXPECT_NE(m_lengthRange.rgb, mmWidth.rgb) << "the length has a range of its own";
