@@ -370,6 +370,11 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
 
 void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
 {
+    FillSettingComboWithout(hDlg, pState, wCombo, kNoOption);
+}
+
+void FillSettingComboWithout(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wWithheld)
+{
     if (GetPageRecord(hDlg) == nullptr && GetDialogContext(hDlg) == nullptr)
         return;
     auto* pList = static_cast<ITEM_LIST*>(GetItemValuePtr(wCombo));
@@ -378,6 +383,12 @@ void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
         return;
     EvaluateControlItems(pState, wCombo);
     ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
+    for (WORD i = 0; wWithheld != kNoOption && i < pList->wCount; ++i) {
+        if (pOptions[i].wValue == wWithheld) {
+            pOptions[i].wState = kOptionProhibited;
+            pOptions[i].wPosition = 0xFFFF;   // hidden, as the rules hide an option
+        }
+    }
     SendMessageW(hCombo, CB_RESETCONTENT, 0, 0);
     WORD shown = 0;
     for (WORD i = 0; i < pList->wCount; ++i) {

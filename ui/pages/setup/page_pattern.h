@@ -79,6 +79,9 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
 // selected (the default when the current value is no longer allowed); an all-prohibited list leaves the combo
 // empty with no selection.
 void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo);
+// The same, leaving out the option of value wWithheld as though it were prohibited (a list's entry that opens
+// the very dialog showing the list); kNoOption withholds nothing.
+void FillSettingComboWithout(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wWithheld);
 
 // Limits a numeric edit, pairs it with its up-down and replaces its procedure by the key filter.
 void SetUpNumericEdit(HWND hDlg, SUBCLASSED_EDIT* pSlots, const NUMERIC_EDIT& edit);
