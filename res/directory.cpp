@@ -32,6 +32,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kPageDialogs,
     &kUserIdDialogs,
     &kCustomSizeDialogs,
+    &kBindingMarginDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.

@@ -32,3 +32,4 @@ struct DialogTablePart {
 extern const DialogTablePart kPageDialogs;
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
+extern const DialogTablePart kBindingMarginDialogs;

@@ -28,6 +28,8 @@ static const host::StringResource kRows[] = {
     {kIdsChapterPageLimit,      u"%d pages"},
     {kIdsZoomCaption,           u"Zoom"},
     {kIdsZoomRange,             u"Enter a %s value from %d to %d percent."},
+    {kIdsValueRangeCaption,     u"Value Out of Range"},
+    {kIdsValueRange,            u"Enter a %s value from %d to %d."},
     // The last four and five characters of "... Printing Preferences" and "... Properties", the titles the
     // spooler's printer folder gives the sheets it opens.
     {kIdsSpoolerTitleEnd4,      u"nces"},

@@ -128,3 +128,7 @@ constexpr UINT kIdsMarginValuesChanged = 25502;
 // is always empty, which stands in for both when the output paper is the original's.
 constexpr UINT kIdsEmptyText = 21200;
 constexpr UINT kIdsPaperToPaper = 26000;
+// A number typed outside its range: the caption, and the text (%s: the field's name, %d: minimum, %d: maximum).
+constexpr UINT kIdsValueRangeCaption = 21009;
+constexpr UINT kIdsValueRange = 21014;
+constexpr UINT kIdsBindingMarginName = 21480;        // the binding margins' name in kIdsValueRange

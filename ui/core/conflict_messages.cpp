@@ -403,11 +403,7 @@ void ShowPendingMarginWarning(HWND hDlg, UI_STATE* pState)
     if (pState->WarningPending == 0)
         return;
     pState->WarningPending = 0;
-    MessageText text(kListText);
-    MessageText caption(kCaption);
-    caption.Append(GetResString(kIdsBindingMarginCaption));
-    if (AppendMarginWarning(hDlg, pState, &text) != 0 && text && caption)
-        ShowInformation(hDlg, text, caption);
+    ShowMarginWarning(hDlg, pState);
 }
 
 void ShowInsertSheetConflict(HWND hDlg, UI_STATE* pState)

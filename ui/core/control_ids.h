@@ -111,6 +111,7 @@ constexpr WORD kIdMachinePreview = 816;
 constexpr WORD kBindingMarginDialog = 2300;
 constexpr WORD kIdMarginMode = 2301;            // 2301/2302: the binding shift, 1 parallel move, 2 the other
 constexpr WORD kIdMarginModeLast = 2302;
+constexpr WORD kIdMarginPositionLabel = 2303;
 constexpr WORD kIdMarginPosition = 2304;        // combo of the binding positions 1-4
 constexpr WORD kIdFrontMarginLabel = 2305;
 constexpr WORD kIdFrontMargin = 2306;           // edit of fMargin, buddy of the up-down 2307

@@ -1,6 +1,7 @@
 // page_change_handlers.cpp - the pages' reactions to a changed setting.
 // Each page brings its own change mask and redraw with the page itself; until then a changed setting is shown
-// on whatever plain control of its id the window holds.
+// on whatever plain control of its id the window holds. The dialogs that have come define theirs beside their
+// procedures.
 #include "ui/core/page_change_handlers.h"
 
 #include "ui/core/change_dispatch.h"
@@ -41,11 +42,6 @@ void OptionsPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 }
 
 void OhpInterleafOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
-void BindingMarginOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);
 }

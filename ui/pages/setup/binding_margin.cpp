@@ -25,6 +25,10 @@ struct MarginControls {
 constexpr MarginControls kFrontControls = {kIdFrontMargin, kIdFrontMarginSpin, kIdFrontMarginRange};
 constexpr MarginControls kBackControls = {kIdBackMargin, kIdBackMarginSpin, kIdBackMarginRange};
 
+// The warning starts in blocks of 2,048 and 64 bytes and grows when a label needs more.
+constexpr UINT kWarningChars = 2048 / sizeof(WCHAR);
+constexpr UINT kCaptionChars = 64 / sizeof(WCHAR);
+
 // The range beside the edit, its up-down's range and the margin in the edit, each where the window holds it.
 void ShowMargin(HWND hDlg, const MarginControls& controls, WORD wMinimum, WORD wMaximum, WORD wValue)
 {
@@ -147,4 +151,18 @@ DWORD AppendMarginWarning(HWND hDlg, UI_STATE* pState, MessageText* pText)
         result = 2;
     }
     return result;
+}
+
+void ShowMarginWarning(HWND hDlg, UI_STATE* pState)
+{
+    const MARGIN_DIALOG_CONTEXT* pContext = GetMarginDialogContext(hDlg);
+    if (pState == nullptr || pContext == nullptr)
+        return;
+    MessageText text(kWarningChars);
+    MessageText caption(kCaptionChars);
+    caption.Append(GetResString(kIdsBindingMarginCaption));
+    // Reduction giving way is told too: the dialog then put back the parallel shift the user had left.
+    const bool tell = AppendMarginWarning(hDlg, pState, &text) != 0 || pContext->Limits.RangesCollapsed != 0;
+    if (tell && text && caption)
+        MessageBoxW(hDlg, text.get(), caption.get(), MB_ICONINFORMATION | MB_OK);
 }

@@ -8,6 +8,8 @@
 #include "ui/pages/setup/dialog_context.h"
 #include "win/windows.h"
 
+#include <cstddef>
+
 #pragma pack(push, 1)
 // The ranges in force and what the last application of them did.
 struct MARGIN_LIMITS {              // 20 bytes
@@ -21,14 +23,24 @@ struct MARGIN_LIMITS {              // 20 bytes
 };
 
 // The binding-margin dialog's context: the pattern's context first, so that its edits' filters find their
-// way on through it.
-struct MARGIN_DIALOG_CONTEXT {      // 72 bytes
+// way on through it; its UpdateBits are the dialog's update bits.
+struct MARGIN_DIALOG_CONTEXT {      // 84 bytes
     DIALOG_CONTEXT Base;            // 0
     MARGIN_LIMITS  Limits;          // 52
+    // The settings as the dialog opened, which Cancel puts back.
+    WORD           OpeningPosition; // 72  lpBindMargin
+    WORD           OpeningMode;     // 74  lpMarginMode
+    WORD           OpeningEqual;    // 76  MarginEqual_Check
+    WORD           OpeningFront;    // 78  fMargin
+    WORD           OpeningBack;     // 80  bMargin
+    WORD           Validating;      // 82  1 while the margins are checked: an edit losing the focus then is not
 };
 #pragma pack(pop)
 static_assert(sizeof(MARGIN_LIMITS) == 20);
-static_assert(sizeof(MARGIN_DIALOG_CONTEXT) == 72);
+static_assert(sizeof(MARGIN_DIALOG_CONTEXT) == 84);
+static_assert(offsetof(MARGIN_DIALOG_CONTEXT, Limits) == 52);
+static_assert(offsetof(MARGIN_DIALOG_CONTEXT, OpeningPosition) == 72);
+static_assert(offsetof(MARGIN_DIALOG_CONTEXT, Validating) == 82);
 
 // Binding-margin option that opens the dialog: never renamed, never listed in the dialog.
 constexpr WORD kMarginDialogOption = 10;
@@ -61,3 +73,8 @@ void FormatMarginRange(HWND hDlg, UI_STATE* pState, DWORD dwMode);
 // changed, else 1 when the front did, else 0 (nothing worth a box). A window without the dialog's context
 // has nothing to warn of.
 DWORD AppendMarginWarning(HWND hDlg, UI_STATE* pState, MessageText* pText);
+
+// Tells the user what the last ApplyMarginLimits of dialog hDlg changed: the warning text in an information
+// box captioned 21019, shown when a margin moved or reduction gave way to shifting (either changed a setting
+// the user made). Nothing when there is nothing to tell or the texts cannot be had.
+void ShowMarginWarning(HWND hDlg, UI_STATE* pState);

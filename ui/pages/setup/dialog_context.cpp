@@ -67,3 +67,14 @@ WNDPROC FindSavedEditProc(HWND hEdit)
             return edit.pfnSaved;
     return nullptr;
 }
+
+void InvalidateControlArea(HWND hDlg, WORD control)
+{
+    const HWND hControl = GetDlgItem(hDlg, control);
+    if (hControl == nullptr)
+        return;
+    RECT rc = {};
+    GetWindowRect(hControl, &rc);
+    MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+    InvalidateRect(hDlg, &rc, FALSE);
+}

@@ -52,3 +52,7 @@ BOOL SubclassDialogEdit(DIALOG_CONTEXT* pContext, WORD control, WNDPROC filter);
 // The procedure a subclassed edit had before, found through its dialog's context by the edit's own control
 // id; null when the edit's dialog has no context or did not subclass it.
 WNDPROC FindSavedEditProc(HWND hEdit);
+
+// Marks the part of the dialog that control `control` covers for the dialog's next paint: the dialog draws a
+// picture there itself. Nothing when the control is missing.
+void InvalidateControlArea(HWND hDlg, WORD control);

@@ -14,6 +14,7 @@
 #include "ui/core/control_ids.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/margin_limits.h"
+#include "ui/pages/setup/margin_papers.h"
 #include "win/commctrl.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,7 @@
 
 namespace {
 
-constexpr WORD kA4 = 9;
-constexpr LONG kA4Width = 20188;      // printable extent, 1/100 mm
-constexpr LONG kA4Length = 28888;
-constexpr WORD kCustomOne = 513;
-// Originals that leave a margin of 20 mm (across or down) at the smallest zoom (25 %) on A4, and none at all.
-constexpr LONG kLeaves20Across = (kA4Width - 2000) * 4;
-constexpr LONG kLeaves20Down = (kA4Length - 2000) * 4;
-constexpr LONG kLeavesNone = kA4Width * 4;
+using namespace margin_papers;
 
 std::string Text(HWND hDlg, WORD control)
 {
