@@ -33,6 +33,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kUserIdDialogs,
     &kCustomSizeDialogs,
     &kBindingMarginDialogs,
+    &kInterleafDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.

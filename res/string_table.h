@@ -33,3 +33,4 @@ extern const DialogTablePart kPageDialogs;
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;
+extern const DialogTablePart kInterleafDialogs;

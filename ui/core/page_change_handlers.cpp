@@ -41,11 +41,6 @@ void OptionsPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
     ShowItemValue(hWnd, wControl, dwValue);
 }
 
-void OhpInterleafOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
 void InsertSheetOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);

@@ -1,0 +1,196 @@
+// interleaf_dialog.cpp - the transparency-interleaf dialog: its update bits and refresh, its commands, OK and
+// Cancel, and its picture.
+#include "ui/pages/insert/interleaf_dialog.h"
+
+#include "ui/core/page_change_handlers.h"
+#include "ui/pages/insert/interleaf_bitmaps.h"
+#include "ui/pages/setup/page_pattern.h"
+
+// The dialog's update bits: the radios with the picture, and the tray list.
+constexpr DWORD kUpdateType = 0x01;
+constexpr DWORD kUpdateTray = 0x02;
+constexpr DWORD kUpdateAll = kUpdateType | kUpdateTray;
+
+// Where the picture's bitmaps lie from the top left of its frame.
+constexpr POINT kInterleafOffset = {20, 11};
+constexpr POINT kTransparencyOffset = {11, 17};
+
+static WORD ListValue(const ITEM_LIST* pList)
+{
+    return pList != nullptr ? pList->wCurrent : 0;
+}
+
+static void RefreshInterleafDialog(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext)
+{
+    UI_STATE* pState = pContext->Base.pState;
+    if ((pContext->Base.UpdateBits & kUpdateType) != 0) {
+        pContext->Base.UpdateBits &= ~kUpdateType;
+        const bool printed = ListValue(pState->lpOhpIntlvType) == kPrintedInterleaves;
+        CheckRadioButton(hDlg, kIdBlankInterleave, kIdPrintedInterleave,
+                         printed ? kIdPrintedInterleave : kIdBlankInterleave);
+        InvalidateControlArea(hDlg, kIdInterleavePicture);
+    }
+    if ((pContext->Base.UpdateBits & kUpdateTray) != 0) {
+        pContext->Base.UpdateBits &= ~kUpdateTray;
+        FillSettingCombo(hDlg, pState, kIdInterleaveTray);
+    }
+}
+
+static void FreePictures(INTERLEAF_DIALOG_CONTEXT* pContext)
+{
+    // TODO: the pictures come with the picture toolkit.
+    pContext->hTransparency = nullptr;
+    pContext->hPrinted = nullptr;
+    pContext->hBlank = nullptr;
+}
+
+static void EndInterleafDialog(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, INT_PTR result)
+{
+    FreePictures(pContext);
+    FreeDialogContext(hDlg);
+    EndDialog(hDlg, result);
+}
+
+static void OnTypeChosen(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, WORD wRadio)
+{
+    ITEM_LIST* pType = pContext->Base.pState->lpOhpIntlvType;
+    const LONG value = GetRadioButtonValue(wRadio);
+    if (pType == nullptr || value < 0 || pType->wCurrent == value)
+        return;
+    pType->wCurrent = static_cast<WORD>(value);
+    OhpInterleafOnItemChanged(hDlg, wRadio, pType->wCurrent);
+}
+
+static void OnTrayChosen(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext)
+{
+    UI_STATE* pState = pContext->Base.pState;
+    if (pState->lpOIPaperTray == nullptr)
+        return;
+    SelectOptionByComboText(hDlg, kIdInterleaveTray, pState->lpOIPaperTray, pState);
+    OhpInterleafOnItemChanged(hDlg, kIdInterleaveTray, pState->lpOIPaperTray->wCurrent);
+}
+
+static void OnCancel(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext)
+{
+    UI_STATE* pState = pContext->Base.pState;
+    if (pState->lpOhpIntlvType != nullptr)
+        pState->lpOhpIntlvType->wCurrent = pContext->OpeningType;
+    if (pState->lpOIPaperTray != nullptr)
+        pState->lpOIPaperTray->wCurrent = pContext->OpeningTray;
+    EndInterleafDialog(hDlg, pContext, IDCANCEL);
+}
+
+static INT_PTR OnCommand(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    pContext->Base.pState->CurrentDialogId = kInterleafDialog;
+    switch (wId) {
+    case kIdBlankInterleave:
+    case kIdPrintedInterleave:
+        if (wCode == BN_CLICKED)
+            OnTypeChosen(hDlg, pContext, wId);
+        return TRUE;
+    case kIdInterleaveTray:
+        if (wCode == CBN_SELCHANGE)
+            OnTrayChosen(hDlg, pContext);
+        return TRUE;
+    case IDOK:
+        EndInterleafDialog(hDlg, pContext, IDOK);
+        return TRUE;
+    case IDCANCEL:
+        OnCancel(hDlg, pContext);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+static INT_PTR InitInterleafDialog(HWND hDlg, UI_STATE* pState)
+{
+    auto* pContext = pState != nullptr ? reinterpret_cast<INTERLEAF_DIALOG_CONTEXT*>(
+                                             CreateDialogContext(hDlg, pState, sizeof(INTERLEAF_DIALOG_CONTEXT)))
+                                       : nullptr;
+    if (pContext == nullptr) {
+        // Without its context the dialog could neither show nor put back anything: it goes as cancelled.
+        EndDialog(hDlg, IDCANCEL);
+        return TRUE;
+    }
+    pContext->OpeningType = ListValue(pState->lpOhpIntlvType);
+    pContext->OpeningTray = ListValue(pState->lpOIPaperTray);
+    pContext->Base.UpdateBits = kUpdateAll;
+    RefreshInterleafDialog(hDlg, pContext);
+    return TRUE;
+}
+
+static void PaintInterleafPicture(HWND, INTERLEAF_DIALOG_CONTEXT*)
+{
+    // TODO: the pictures come with the picture toolkit.
+}
+
+void PlanInterleafPicture(WORD wType, INTERLEAF_PICTURE_STEP (&steps)[2])
+{
+    const UINT interleaf = wType == kBlankInterleaves     ? kInterleafBlank
+                           : wType == kPrintedInterleaves ? kInterleafPrinted
+                                                          : 0;
+    steps[0] = {interleaf, kInterleafOffset, SRCCOPY};
+    steps[1] = {kInterleafTransparency, kTransparencyOffset, SRCAND};
+}
+
+INTERLEAF_DIALOG_CONTEXT* GetInterleafDialogContext(HWND hDlg)
+{
+    if (hDlg == nullptr || GetDlgItem(hDlg, kIdInterleavePicture) == nullptr)
+        return nullptr;
+    return reinterpret_cast<INTERLEAF_DIALOG_CONTEXT*>(GetDialogContext(hDlg));
+}
+
+INT_PTR CALLBACK OhpInterleafDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_INITDIALOG:
+        return InitInterleafDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+        return ShowControlHelp(uMsg, wParam, lParam);
+    default:
+        break;
+    }
+    INTERLEAF_DIALOG_CONTEXT* pContext = GetInterleafDialogContext(hDlg);
+    switch (uMsg) {
+    case WM_COMMAND:
+        if (pContext != nullptr)
+            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+            EndDialog(hDlg, IDCANCEL);
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(hDlg, &ps);
+        if (hdc != nullptr && pContext != nullptr)
+            PaintInterleafPicture(hDlg, pContext);
+        EndPaint(hDlg, &ps);
+        return TRUE;
+    }
+    case WM_DESTROY:
+        // However the dialog goes, its pictures and context are freed.
+        if (pContext != nullptr) {
+            FreePictures(pContext);
+            FreeDialogContext(hDlg);
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+void OhpInterleafOnItemChanged(HWND hDlg, WORD wControl, DWORD)
+{
+    // The dispatcher passes whatever window is open; only the dialog itself has anything to show anew.
+    INTERLEAF_DIALOG_CONTEXT* pContext = GetInterleafDialogContext(hDlg);
+    if (pContext == nullptr)
+        return;
+    pContext->Base.UpdateBits = 0;
+    if (wControl == kIdBlankInterleave || wControl == kIdPrintedInterleave)
+        pContext->Base.UpdateBits = kUpdateType;
+    else if (wControl == kIdInterleaveTray)
+        pContext->Base.UpdateBits = kUpdateTray;
+    RefreshInterleafDialog(hDlg, pContext);
+}
