@@ -38,7 +38,7 @@ constexpr host::DialogControl kControls[] = {
     {kIdMarginEqual,         u"Button",          kCheck,      u"Same value for front an&d back", 8, 58, 124, 10, 0},
     {0,                      u"Button",          kGroup,      u"Shift mode",                    8,  72, 124, 38, 0},
     {kIdMarginMode,          u"Button",          kFirstRadio, u"&Move the image",              16,  84, 108, 10, 0},
-    {kIdMarginModeLast,      u"Button",          kRadio,      u"&Automatically reduce the image", 16, 96, 108, 10, 0},
+    {kIdMarginModeLast,      u"Button",          kRadio,      u"&Automatically reduce",        16,  96, 108, 10, 0},
     {kIdMarginPicture,       u"Static",          SS_LEFT,     u"",                            140,  18,  50, 46, 0},
     {kIdMarginWarning,       u"Button",          BS_OWNERDRAW | WS_VISIBLE, u"",                 1,   1,   1,  1, 0},
     {IDOK,                   u"Button",          kOk,         u"OK",                           86, 118,  50, 14, 0},

@@ -1,4 +1,5 @@
-// dialog_run.cpp - the user-ID and password dialogs and the custom paper size dialog on a headless sheet state.
+// dialog_run.cpp - the pages' sub-dialogs on a headless sheet state: each dialog with how its page opens it and
+// the settings it reports when it ends.
 #include "dialog_run.h"
 #include "built_state.h"
 
@@ -6,11 +7,14 @@
 #include "settings/paper/custom_size_units.h"
 #include "settings/params/custom_size_state.h"
 #include "ui/core/control_ids.h"
+#include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
+#include "ui/pages/setup/binding_margin_dialog.h"
 #include "ui/pages/setup/user_id_dialog.h"
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +25,51 @@ std::string Field(const WCHAR (*field)[N])
     WCHAR text[N + 1] = {};
     std::memcpy(text, field, sizeof *field);
     return host::ToUtf8(text);
+}
+
+// The current value of a list of named options and the name its entry shows, "7 (name)".
+std::string NamedChoice(const ITEM_LIST* list)
+{
+    if (list == nullptr)
+        return "(none)";
+    const std::string value = std::to_string(WORD{ list->wCurrent });
+    for (WORD i = 0; i < list->wCount; ++i) {
+        ITEM_LIST_ENTRY entry;
+        std::memcpy(&entry, NamedEntries(list) + i, sizeof entry);
+        if (entry.wValue == list->wCurrent)
+            return value + " (" + Field(&entry.szName) + ")";
+    }
+    return value;
+}
+
+// The current value of a list of plain values.
+std::string ValueChoice(const ITEM_LIST* list)
+{
+    return list != nullptr ? std::to_string(WORD{ list->wCurrent }) : "(none)";
+}
+
+void ReportUserSettings(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    WCHAR plain[kPasswordFieldUnits + 1] = {};
+    UnscramblePassword(&state->ScrambledPassword, plain);
+    lines.push_back("user ID: \"" + Field(&state->UserId) + "\"");
+    lines.push_back("password: \"" + host::ToUtf8(plain) + "\" (kept scrambled)");
+    lines.push_back("hide the password: " + std::to_string(WORD{ state->UnDisplayPassword_Check.wCurrent }));
+}
+
+void ReportBindingMargin(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    lines.push_back("binding position: " + NamedChoice(state->lpBindMargin));
+    lines.push_back("margin mode: " + ValueChoice(state->lpMarginMode) + " (1 shift, 2 reduce)");
+    lines.push_back("same value front and back: " + std::to_string(WORD{ state->MarginEqual_Check.wCurrent }));
+    lines.push_back("front margin: " + std::to_string(WORD{ state->fMargin.wCurrent }) + " mm");
+    lines.push_back("back margin: " + std::to_string(WORD{ state->bMargin.wCurrent }) + " mm");
+}
+
+void ReportInterleaves(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    lines.push_back("interleaves: " + ValueChoice(state->lpOhpIntlvType) + " (0 blank, 1 printed)");
+    lines.push_back("interleaf tray: " + NamedChoice(state->lpOIPaperTray));
 }
 
 std::string Ended(INT_PTR result)
@@ -58,28 +107,57 @@ std::vector<std::string> RunCustomSizeDialog(const BuiltSheetState& built)
     return lines;
 }
 
+struct DIALOG_RUN_ROW {
+    WORD    wTemplate;
+    DLGPROC pfnDlgProc;
+    DWORD   dwUserDialogMode;   // the user-ID dialogs' choice of template
+    bool    hasItems;           // its controls are items: it is the current dialog while open
+    void (*pfnReport)(const UI_STATE* state, std::vector<std::string>& lines);
+};
+
+constexpr DIALOG_RUN_ROW kDialogRuns[] = {
+    { kUserSettingsDialog,       UserIdDlgProc,        0, false, ReportUserSettings  },
+    { kConfidentialOutputDialog, UserIdDlgProc,        1, false, ReportUserSettings  },
+    { kInterleafDialog,          OhpInterleafDlgProc,  0, true,  ReportInterleaves   },
+    { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
+};
+
+const DIALOG_RUN_ROW* FindDialogRun(WORD dialog)
+{
+    for (const DIALOG_RUN_ROW& row : kDialogRuns)
+        if (row.wTemplate == dialog)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
-std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog)
+bool IsRunnableDialog(WORD dialog)
+{
+    return dialog == kCustomSizeDialog || FindDialogRun(dialog) != nullptr;
+}
+
+std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
+                                           const std::vector<std::pair<WORD, WORD>>& changes)
 {
     std::vector<std::string> lines;
-    if (dialog != kUserSettingsDialog && dialog != kConfidentialOutputDialog && dialog != kCustomSizeDialog)
+    const DIALOG_RUN_ROW* run = FindDialogRun(dialog);
+    if (run == nullptr && dialog != kCustomSizeDialog)
         return lines;
-    const BuiltSheetState built(printer, devmode, cbDevmode);
+    const BuiltSheetState built(printer, devmode, cbDevmode, changes);
     if (!built)
         return lines;
     UI_STATE* state = built.state();
     state->MayEdit = 1;
-    if (dialog == kCustomSizeDialog)
+    // The custom sizes are edited on a clone that OK copies back, as the setup page opens the dialog.
+    if (run == nullptr)
         return RunCustomSizeDialog(built);
-    state->UserDialogMode = dialog == kConfidentialOutputDialog ? 1 : 0;
-    const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(dialog), nullptr, UserIdDlgProc,
+    state->UserDialogMode = run->dwUserDialogMode;
+    if (run->hasItems)
+        state->CurrentDialogId = dialog;
+    const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(dialog), nullptr, run->pfnDlgProc,
                                            reinterpret_cast<LPARAM>(state));
     lines.push_back(std::string("dialog ") + std::to_string(dialog) + " ended with " + Ended(result));
-    WCHAR plain[kPasswordFieldUnits + 1] = {};
-    UnscramblePassword(&state->ScrambledPassword, plain);
-    lines.push_back("user ID: \"" + Field(&state->UserId) + "\"");
-    lines.push_back("password: \"" + host::ToUtf8(plain) + "\" (kept scrambled)");
-    lines.push_back("hide the password: " + std::to_string(WORD{ state->UnDisplayPassword_Check.wCurrent }));
+    run->pfnReport(state, lines);
     return lines;
 }

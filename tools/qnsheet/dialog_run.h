@@ -5,10 +5,15 @@
 #include "win/windows.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-// Opens dialog 1800 (user settings), 2000 (confidential output) or 2200 (custom paper size, for the original
-// size) on the working state built from the devmode; lines to print: how it ended and the user ID, password
-// and hide choice it left, or the custom size chosen and the ten sizes. Empty when the dialog is not one of
-// them or the state cannot be built.
-std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog);
+// Whether RunSettingsDialog knows the dialog: user settings (1800), confidential output (2000), transparency
+// interleaves (2020), custom paper size (2200, for the original size) or binding margin (2300).
+bool IsRunnableDialog(WORD dialog);
+
+// Opens the dialog on the working state built from the devmode, with the settings of `changes` (control id,
+// value) made first; lines to print: how it ended and the settings it edits as it left them. Empty when the
+// dialog is not one it knows or the state cannot be built.
+std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
+                                           const std::vector<std::pair<WORD, WORD>>& changes);

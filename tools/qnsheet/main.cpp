@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
-    "       qnsheet [--world DIR] --dialog 1800|2000|2200 [--script FILE] [--out DIR]\n"
+    "       qnsheet [--world DIR] --dialog 1800|2000|2020|2200|2300 [--set ID=VALUE]... [--script FILE] [--out DIR]\n"
     "\n"
     "--options lists, without showing the sheet, the options each list setting of QN-804C offers, with the ones\n"
     "the other settings forbid marked \"(prohibited)\" and the chosen one in brackets; --set makes a setting\n"
@@ -41,10 +41,12 @@ constexpr const char* kUsage =
     "each message shown with the answer given (--answer, yes by default) and every setting that ended changed,\n"
     "e.g. --change 130=1 --set 122=3.\n"
     "\n"
-    "--dialog opens the user settings (1800), confidential output (2000) or custom paper size (2200, for the\n"
-    "original size) dialog on the sheet's settings as the pages open it, runs the script in it (default: OK) and\n"
-    "prints what it left: the user ID, password and hide choice, or the custom size chosen and the ten sizes;\n"
-    "a picture of the dialog is saved as OUT/<template>.png.\n"
+    "--dialog opens the user settings (1800), confidential output (2000), transparency interleaf (2020),\n"
+    "custom paper size (2200, for the original size) or binding margin (2300) dialog on the sheet's settings\n"
+    "as the pages open it, runs the script in it (default: OK) and prints the settings it left (user ID,\n"
+    "password and hide choice; interleaves and their tray; the custom size chosen and the ten sizes; binding\n"
+    "position, margin mode and margins); --set makes settings first, e.g. --set 155=1 --set 2302=2 for the\n"
+    "binding margin with automatic reduction. A picture of the dialog is saved as OUT/<template>.png.\n"
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
     "script the user presses OK. Printers: QN-804C (the driver), TESTSHT (the tests' sheet of every control).\n"
@@ -115,7 +117,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.answer = argv[++i];
         else if (arg == "--dialog" && hasValue) {
             const unsigned long id = std::strtoul(argv[++i], nullptr, 10);
-            if (id != 1800 && id != 2000 && id != 2200)
+            if (id > 0xFFFF || !IsRunnableDialog(static_cast<WORD>(id)))
                 return false;
             options.dialog = static_cast<WORD>(id);
         }
@@ -317,7 +319,7 @@ int main(int argc, char** argv)
         const auto* dm = reinterpret_cast<const DEVMODEW*>(devmode.data());
         const DWORD cb = static_cast<DWORD>(devmode.size());
         const std::vector<std::string> lines =
-            options.dialog != 0 ? RunSettingsDialog(printer, dm, cb, options.dialog)
+            options.dialog != 0 ? RunSettingsDialog(printer, dm, cb, options.dialog, options.changes)
             : options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer)
                                  : ListSettingOptions(printer, dm, cb, options.changes);
         for (const std::string& line : lines)
