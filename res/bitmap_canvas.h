@@ -82,4 +82,5 @@ using BitmapPart = void (*)(BitmapSet& set);
 namespace res {
 void AddPreviewBitmaps(BitmapSet& set);     // bitmaps_preview.cpp: the pages' preview pictures
 void DrawCustomSizePictures(BitmapSet& set);   // bitmaps_custom_size.cpp
+void DrawSubDialogPictures(BitmapSet& set);   // the binding-margin and transparency-interleaf dialogs
 } // namespace res

@@ -40,6 +40,7 @@ static const DialogTablePart* const kDialogParts[] = {
 static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::AddPreviewBitmaps,
     res::DrawCustomSizePictures,
+    res::DrawSubDialogPictures,
 };
 
 // The icons the driver shows: the sheet's icon.

@@ -9,6 +9,34 @@
 #include <string>
 #include <vector>
 
+// A dialog's picture as the user sees it now, read by client coordinates.
+class DialogPicture {
+public:
+    explicit DialogPicture(HWND dialog) : m_picture(host::WindowPicture(dialog))
+    {
+        POINT origin = {0, 0};
+        ClientToScreen(dialog, &origin);
+        RECT window = {};
+        GetWindowRect(dialog, &window);
+        m_dx = origin.x - window.left;
+        m_dy = origin.y - window.top;
+    }
+    COLORREF At(LONG x, LONG y) const
+    {
+        x += m_dx;
+        y += m_dy;
+        if (x < 0 || y < 0 || x >= m_picture.width || y >= m_picture.height)
+            return CLR_INVALID;
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_picture.width) + static_cast<size_t>(x)) * 3;
+        return RGB(m_picture.rgb[i], m_picture.rgb[i + 1], m_picture.rgb[i + 2]);
+    }
+
+private:
+    host::Picture m_picture;
+    LONG m_dx = 0;
+    LONG m_dy = 0;
+};
+
 // The items of a combo box, and the one selected ("" with no selection).
 inline std::vector<std::string> ComboItems(HWND dialog, int id)
 {
@@ -47,8 +75,11 @@ protected:
                 m_onShown(window);
         });
         host::OnWindowLeft([this](HWND window, const std::string& name) {
-            if (name == kName)
-                m_left = Look(window);
+            if (name != kName)
+                return;
+            m_left = Look(window);
+            if (m_onLeft)
+                m_onLeft(window);
         });
     }
 
@@ -78,4 +109,5 @@ protected:
     View m_opened = {};
     View m_left = {};
     std::function<void(HWND)> m_onShown;   // runs as the dialog shows, before the script acts in it
+    std::function<void(HWND)> m_onLeft;    // runs as the user leaves it, before it goes
 };

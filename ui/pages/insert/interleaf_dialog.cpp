@@ -2,7 +2,9 @@
 // Cancel, and its picture.
 #include "ui/pages/insert/interleaf_dialog.h"
 
+#include "settings/strings/res_strings.h"
 #include "ui/core/page_change_handlers.h"
+#include "ui/pages/forms/picture_toolkit.h"
 #include "ui/pages/insert/interleaf_bitmaps.h"
 #include "ui/pages/setup/page_pattern.h"
 
@@ -36,20 +38,28 @@ static void RefreshInterleafDialog(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext
     }
 }
 
+// The three pictures on the frame 2025; one that cannot be made stays 0 and is not drawn.
+static void CreatePictures(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext)
+{
+    const HMODULE hModule = GetResModuleHandle();
+    const HWND hFrame = GetDlgItem(hDlg, kIdInterleavePicture);
+    const auto picture = [&](UINT id) { return CreateBitmapPicture(hModule, hDlg, hFrame, id, 0, 0, 0, 0, 0); };
+    pContext->hTransparency = picture(kInterleafTransparency);
+    pContext->hPrinted = picture(kInterleafPrinted);
+    pContext->hBlank = picture(kInterleafBlank);
+}
+
 static void FreePictures(INTERLEAF_DIALOG_CONTEXT* pContext)
 {
-    // TODO: the pictures come with the picture toolkit.
+    FreeBitmapPicture(pContext->hTransparency);
+    FreeBitmapPicture(pContext->hPrinted);
+    FreeBitmapPicture(pContext->hBlank);
     pContext->hTransparency = nullptr;
     pContext->hPrinted = nullptr;
     pContext->hBlank = nullptr;
 }
 
-static void EndInterleafDialog(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, INT_PTR result)
-{
-    FreePictures(pContext);
-    FreeDialogContext(hDlg);
-    EndDialog(hDlg, result);
-}
+
 
 static void OnTypeChosen(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, WORD wRadio)
 {
@@ -77,7 +87,7 @@ static void OnCancel(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext)
         pState->lpOhpIntlvType->wCurrent = pContext->OpeningType;
     if (pState->lpOIPaperTray != nullptr)
         pState->lpOIPaperTray->wCurrent = pContext->OpeningTray;
-    EndInterleafDialog(hDlg, pContext, IDCANCEL);
+    EndDialog(hDlg, IDCANCEL);
 }
 
 static INT_PTR OnCommand(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
@@ -94,7 +104,7 @@ static INT_PTR OnCommand(HWND hDlg, INTERLEAF_DIALOG_CONTEXT* pContext, WORD wId
             OnTrayChosen(hDlg, pContext);
         return TRUE;
     case IDOK:
-        EndInterleafDialog(hDlg, pContext, IDOK);
+        EndDialog(hDlg, IDOK);
         return TRUE;
     case IDCANCEL:
         OnCancel(hDlg, pContext);
@@ -114,6 +124,7 @@ static INT_PTR InitInterleafDialog(HWND hDlg, UI_STATE* pState)
         EndDialog(hDlg, IDCANCEL);
         return TRUE;
     }
+    CreatePictures(hDlg, pContext);
     pContext->OpeningType = ListValue(pState->lpOhpIntlvType);
     pContext->OpeningTray = ListValue(pState->lpOIPaperTray);
     pContext->Base.UpdateBits = kUpdateAll;
@@ -121,9 +132,17 @@ static INT_PTR InitInterleafDialog(HWND hDlg, UI_STATE* pState)
     return TRUE;
 }
 
-static void PaintInterleafPicture(HWND, INTERLEAF_DIALOG_CONTEXT*)
+static void PaintInterleafPicture(const INTERLEAF_DIALOG_CONTEXT* pContext)
 {
-    // TODO: the pictures come with the picture toolkit.
+    INTERLEAF_PICTURE_STEP steps[2] = {};
+    PlanInterleafPicture(ListValue(pContext->Base.pState->lpOhpIntlvType), steps);
+    for (const INTERLEAF_PICTURE_STEP& step : steps) {
+        const HGLOBAL hPicture = step.bitmapId == kInterleafTransparency ? pContext->hTransparency
+                                 : step.bitmapId == kInterleafPrinted    ? pContext->hPrinted
+                                 : step.bitmapId == kInterleafBlank      ? pContext->hBlank
+                                                                         : nullptr;
+        DrawPreviewBitmap(hPicture, step.ptOffset.x, step.ptOffset.y, step.rop);
+    }
 }
 
 void PlanInterleafPicture(WORD wType, INTERLEAF_PICTURE_STEP (&steps)[2])
@@ -165,12 +184,12 @@ INT_PTR CALLBACK OhpInterleafDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM
         PAINTSTRUCT ps;
         const HDC hdc = BeginPaint(hDlg, &ps);
         if (hdc != nullptr && pContext != nullptr)
-            PaintInterleafPicture(hDlg, pContext);
+            PaintInterleafPicture(pContext);
         EndPaint(hDlg, &ps);
         return TRUE;
     }
     case WM_DESTROY:
-        // However the dialog goes, its pictures and context are freed.
+        // The pictures and the context stay until the dialog goes, so that it is drawn as the user left it.
         if (pContext != nullptr) {
             FreePictures(pContext);
             FreeDialogContext(hDlg);

@@ -1,6 +1,6 @@
 #pragma once
 // binding_margin_bitmaps.h - the ids of the binding-margin dialog's pictures in the resource library, which
-// draws them, and the rule by which the sets are indexed.
+// draws them, the rule by which the sets are indexed, and the sizes that make the dialog's places fit.
 
 #include "win/windows.h"
 
@@ -24,3 +24,12 @@ constexpr UINT kMarginReduceMarks = 15330;      // the page shrunk away from the
 constexpr UINT kMarginReduceMarkMasks = 15340;
 constexpr UINT kMarginBookletReduceMarks = 15350;   // the same on a booklet's page
 constexpr UINT kMarginBookletReduceMarkMasks = 15360;
+
+// Sizes in pixels, portrait; a landscape picture is the portrait one turned. The sheet, its page and the marks
+// share one size; the sheet stands in the frame where the dialog puts it, with the same room on the far sides.
+constexpr LONG kMarginSheetWidth = 46;
+constexpr LONG kMarginSheetHeight = 66;
+constexpr LONG kMarginSheetLeft = 7;
+constexpr LONG kMarginSheetTop = 4;
+constexpr LONG kMarginFrameWidth = kMarginSheetLeft + kMarginSheetWidth + kMarginSheetLeft;
+constexpr LONG kMarginFrameHeight = kMarginSheetTop + kMarginSheetHeight + kMarginSheetTop;

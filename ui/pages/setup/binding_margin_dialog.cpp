@@ -189,9 +189,11 @@ static bool CheckMargin(HWND hDlg, const MarginSide& side)
     return false;
 }
 
-static void EndMarginDialog(HWND hDlg, INT_PTR result)
+// The edits get their procedures back at once, so that nothing is checked as the dialog goes; the context
+// stays until the dialog is destroyed, so that the dialog is drawn as the user left it until then.
+static void EndMarginDialog(HWND hDlg, MARGIN_DIALOG_CONTEXT* pContext, INT_PTR result)
 {
-    FreeDialogContext(hDlg);
+    RestoreSubclassedEdits(pContext->Base.Edits);
     EndDialog(hDlg, result);
 }
 
@@ -249,7 +251,7 @@ static void OnOk(HWND hDlg, MARGIN_DIALOG_CONTEXT* pContext)
     if (!passed)
         return;
     FormatMarginRange(hDlg, pContext->Base.pState, kMarginNamesWithValues);
-    EndMarginDialog(hDlg, IDOK);
+    EndMarginDialog(hDlg, pContext, IDOK);
 }
 
 static void OnCancel(HWND hDlg, MARGIN_DIALOG_CONTEXT* pContext)
@@ -263,7 +265,7 @@ static void OnCancel(HWND hDlg, MARGIN_DIALOG_CONTEXT* pContext)
     pState->fMargin.wCurrent = pContext->OpeningFront;
     pState->bMargin.wCurrent = pContext->OpeningBack;
     FormatMarginRange(hDlg, pState, kMarginNamesWithValues);
-    EndMarginDialog(hDlg, IDCANCEL);
+    EndMarginDialog(hDlg, pContext, IDCANCEL);
 }
 
 static INT_PTR OnCommand(HWND hDlg, MARGIN_DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
@@ -366,7 +368,7 @@ INT_PTR CALLBACK BindingMarginDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARA
     case WM_CONTEXTMENU:
         return ShowControlHelp(uMsg, wParam, lParam);
     case WM_DESTROY:
-        // However the dialog goes, its edits get their procedures back and the context is freed.
+        // However the dialog goes, its edits have their procedures back and the context is freed.
         FreeDialogContext(hDlg);
         return FALSE;
     default:

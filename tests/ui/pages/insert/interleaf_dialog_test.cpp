@@ -2,6 +2,7 @@
 // state, and where its picture's bitmaps go.
 #include "ui/pages/insert/interleaf_dialog.h"
 
+#include "settings/strings/res_library.h"
 #include "ui/core/change_dispatch.h"
 #include "ui/pages/insert/interleaf_bitmaps.h"
 #include "ui/pages/scripted_dialog_fixture.h"
@@ -126,6 +127,73 @@ TEST_F(InterleafDialog, WithoutItsContextTheDialogEndsAtOnceChangingNothing)
     host::ClearFaults();
     EXPECT_EQ(Type(), kBlankInterleaves);
     EXPECT_EQ(Tray(), m_firstTray.wValue);
+}
+
+TEST_F(InterleafDialog, ThePictureShowsTheInterleafUnderTheTransparencyAndFollowsTheRadios)
+{
+    constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
+    constexpr COLORREF kPrintedLine = RGB(0x60, 0x60, 0x60);
+    constexpr COLORREF kTransparency = RGB(0xA8, 0xC8, 0xF0);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    // Spots from the frame's top left: the interleaf's first line where the transparency leaves it uncovered,
+    // the transparency over the interleaf and over the dialog, and the frame's empty corner.
+    const auto look = [&](HWND window, COLORREF line, const char* when) {
+        RECT frame = {};
+        GetWindowRect(GetDlgItem(window, kIdInterleavePicture), &frame);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&frame), 2);
+        const DialogPicture picture(window);
+        const struct {
+            LONG x, y;
+            COLORREF colour;
+        } spots[] = {
+            {60, 18, line}, {30, 40, kTransparency}, {13, 76, face & kTransparency}, {5, 5, face},
+        };
+        for (const auto& spot : spots)
+            EXPECT_EQ(picture.At(frame.left + spot.x, frame.top + spot.y), spot.colour)
+                << when << " at (" << spot.x << ", " << spot.y << ") of the frame";
+    };
+    m_onShown = [&](HWND window) { look(window, kWhite, "blank, as opened"); };
+    m_onLeft = [&](HWND window) { look(window, kPrintedLine, "printed, as left"); };
+    EXPECT_EQ(Open("  click 2022\n  click 1\n"), IDOK);
+}
+
+TEST_F(InterleafDialog, TheFrameHoldsEveryBitmapWholeAtItsPlace)
+{
+    RECT frame = {};
+    m_onShown = [&frame](HWND window) { GetClientRect(GetDlgItem(window, kIdInterleavePicture), &frame); };
+    Open("  click 2\n");
+    for (const WORD type : {kBlankInterleaves, kPrintedInterleaves}) {
+        INTERLEAF_PICTURE_STEP steps[2] = {};
+        PlanInterleafPicture(type, steps);
+        for (const INTERLEAF_PICTURE_STEP& step : steps) {
+            SCOPED_TRACE(step.bitmapId);
+            const HBITMAP hbm = LoadResBitmap(GetResModuleHandle(), step.bitmapId);
+            ASSERT_NE(hbm, nullptr);
+            BITMAP bm = {};
+            GetObjectW(hbm, sizeof bm, &bm);
+            DeleteObject(hbm);
+            EXPECT_LE(step.ptOffset.x + bm.bmWidth, frame.right - 2) << "inside the frame's edge";
+            EXPECT_LE(step.ptOffset.y + bm.bmHeight, frame.bottom - 2);
+        }
+    }
+}
+
+TEST_F(InterleafDialog, PicturesThatCannotBeMadeAreLeftOutAndTheDialogWorksOn)
+{
+    // The context comes first; the three pictures after it find no memory.
+    host::InjectFault(host::Fault::GlobalAlloc, 2, 3);
+    COLORREF shown = 0;
+    m_onShown = [&shown](HWND window) {
+        EXPECT_EQ(host::FaultCountdown(host::Fault::GlobalAlloc), 0u) << "the failures came";
+        host::ClearFaults();
+        RECT frame = {};
+        GetWindowRect(GetDlgItem(window, kIdInterleavePicture), &frame);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&frame), 2);
+        shown = DialogPicture(window).At(frame.left + 30, frame.top + 40);
+    };
+    EXPECT_EQ(Open("  click 2022\n  click 1\n"), IDOK);
+    EXPECT_EQ(shown, GetSysColor(COLOR_BTNFACE)) << "nothing drawn";
+    EXPECT_EQ(Type(), kPrintedInterleaves);
 }
 
 TEST(InterleafPicture, TheInterleafOfTheTypeLiesUnderTheTransparency)

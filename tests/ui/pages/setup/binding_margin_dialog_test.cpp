@@ -384,3 +384,53 @@ TEST_F(BindingMarginDialog, WithoutItsContextTheDialogEndsAtOnceChangingNothing)
     EXPECT_TRUE(Now() == (Stored{1, kShift, 0, 10, 5}));
     EXPECT_EQ(PositionName(0), m_plainNames[0]);
 }
+
+
+TEST_F(BindingMarginDialog, ThePictureShowsTheBoundSheetAndFollowsTheSettings)
+{
+    constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
+    constexpr COLORREF kMarginRed = RGB(0xD0, 0x20, 0x20);
+    constexpr COLORREF kShiftBlue = RGB(0x20, 0x50, 0xC0);
+    constexpr COLORREF kReduceGreen = RGB(0x20, 0xA0, 0x40);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF frameLine = face & RGB(0x60, 0x60, 0x60);   // the frame's dark grey ANDed on the face
+    struct Spot {
+        LONG x, y;
+        COLORREF colour;
+    };
+    struct Case {
+        const char* name;
+        WORD orientation, marginOn, position, mode;
+        const char* steps;
+        std::vector<Spot> opened, left;
+    };
+    // Portrait: the frame at (217, 29), the sheet 7 and 4 into it; landscape: (210, 36), the sheet 4 and 7 in.
+    const Case cases[] = {
+        { "left edge, the image shifted, then reduced", 1, 1, 1, kShift, "  click 2302\n",
+          { {217, 29, frameLine}, {216, 29, face}, {226, 63, kMarginRed}, {246, 65, kShiftBlue},
+            {244, 39, kWhite} },
+          { {226, 63, kMarginRed}, {246, 65, kWhite}, {231, 40, kReduceGreen} } },
+        { "landscape, top edge", 2, 1, 3, kShift, "  pick 2304 #0\n",
+          { {210, 36, frameLine}, {209, 36, face}, {244, 45, kMarginRed}, {246, 65, kShiftBlue} },
+          { {244, 45, kWhite}, {216, 60, kMarginRed} } },
+        { "no margin: the plain sheet", 1, 0, 1, kShift, "",
+          { {217, 29, frameLine}, {226, 63, kWhite}, {246, 65, kWhite} }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_state->lpOrientation->wCurrent = c.orientation;
+        m_state->BindMargin_Check.wCurrent = c.marginOn;
+        Settings(c.position, c.mode, 0, 10, 5);
+        const auto check = [](HWND window, const std::vector<Spot>& spots, const char* when) {
+            const DialogPicture picture(window);
+            for (const Spot& spot : spots)
+                EXPECT_EQ(picture.At(spot.x, spot.y), spot.colour) << when << " at (" << spot.x << ", " << spot.y
+                                                                    << ")";
+        };
+        m_onShown = [&](HWND window) { check(window, c.opened, "as opened"); };
+        m_onLeft = [&](HWND window) { check(window, c.left, "as left"); };
+        // OK: as the user leaves, the dialog is drawn with the settings it keeps.
+        EXPECT_EQ(Open(std::string(c.steps) + "  click 1\n"), IDOK);
+        EXPECT_TRUE(ShownBoxes().empty());
+    }
+}

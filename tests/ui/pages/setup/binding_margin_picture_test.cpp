@@ -2,6 +2,7 @@
 // which bitmaps it puts where.
 #include "ui/pages/setup/binding_margin_picture.h"
 
+#include "settings/strings/res_library.h"
 #include "ui/core/built_sheet_fixture.h"
 #include "ui/pages/setup/binding_margin_bitmaps.h"
 
@@ -144,5 +145,93 @@ TEST(MarginPicturePlan, PutsTheSheetOfItsKindAndTheMarksOfItsEdgeAndMode)
             EXPECT_EQ(plan.marks[i].maskId, c.marks[i].mask) << "mark " << i;
             EXPECT_EQ(plan.marks[i].imageId, c.marks[i].image) << "mark " << i;
         }
+    }
+}
+
+namespace {
+
+// A bitmap of the resource library, read pixel by pixel.
+class LibraryBitmap {
+public:
+    LibraryBitmap(HMODULE hModule, UINT id) : m_hbm(LoadResBitmap(hModule, id)), m_hdc(CreateCompatibleDC(nullptr))
+    {
+        BITMAP bm = {};
+        if (m_hbm != nullptr && GetObjectW(m_hbm, sizeof bm, &bm) != 0)
+            m_size = {bm.bmWidth, bm.bmHeight};
+        if (m_hbm != nullptr)
+            m_hbmOld = SelectObject(m_hdc, m_hbm);
+    }
+    ~LibraryBitmap()
+    {
+        if (m_hbmOld != nullptr)
+            SelectObject(m_hdc, m_hbmOld);
+        DeleteDC(m_hdc);
+        if (m_hbm != nullptr)
+            DeleteObject(m_hbm);
+    }
+    SIZE Size() const { return m_size; }
+    COLORREF At(LONG x, LONG y) const { return GetPixel(m_hdc, x, y); }
+
+private:
+    HBITMAP m_hbm;
+    HDC m_hdc;
+    HGDIOBJ m_hbmOld = nullptr;
+    SIZE m_size = {0, 0};
+};
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+} // namespace
+
+TEST_F(MarginPictureTest, TheLibraryDrawsEveryPictureAtTheSizeItsPlaceNeedsAndEveryMaskFitsItsImage)
+{
+    const HMODULE hModule = m_cell->hModule;
+    const SIZE portrait = {kMarginSheetWidth, kMarginSheetHeight};
+    const SIZE landscape = {kMarginSheetHeight, kMarginSheetWidth};
+    const auto expectSize = [hModule](UINT id, SIZE size) {
+        EXPECT_EQ(LibraryBitmap(hModule, id).Size().cx, size.cx) << "bitmap " << id;
+        EXPECT_EQ(LibraryBitmap(hModule, id).Size().cy, size.cy) << "bitmap " << id;
+    };
+    // A mask is black where its picture is opaque and white elsewhere; the image is black where it is clear.
+    const auto expectPair = [hModule](UINT maskId, UINT imageId) {
+        const LibraryBitmap mask(hModule, maskId);
+        const LibraryBitmap image(hModule, imageId);
+        ASSERT_EQ(mask.Size().cx, image.Size().cx) << "bitmaps " << maskId << " and " << imageId;
+        ASSERT_EQ(mask.Size().cy, image.Size().cy) << "bitmaps " << maskId << " and " << imageId;
+        int opaque = 0;
+        for (LONG y = 0; y < mask.Size().cy; ++y) {
+            for (LONG x = 0; x < mask.Size().cx; ++x) {
+                const COLORREF m = mask.At(x, y);
+                ASSERT_TRUE(m == kBlack || m == kWhite) << "mask " << maskId << " at (" << x << ", " << y << ")";
+                if (m == kWhite) {
+                    ASSERT_EQ(image.At(x, y), kBlack) << "image " << imageId << " at (" << x << ", " << y << ")";
+                }
+                opaque += m == kBlack ? 1 : 0;
+            }
+        }
+        EXPECT_GT(opaque, 0) << "mask " << maskId << " shows nothing";
+    };
+
+    expectSize(kMarginFramePortrait, {kMarginFrameWidth, kMarginFrameHeight});
+    expectSize(kMarginFrameLandscape, {kMarginFrameHeight, kMarginFrameWidth});
+    const bool kindIsLandscape[kMarginSheetKinds] = {false, true, false, false, true};
+    for (UINT kind = 0; kind < kMarginSheetKinds; ++kind) {
+        SCOPED_TRACE(testing::Message() << "sheet kind " << kind);
+        const SIZE size = kindIsLandscape[kind] ? landscape : portrait;
+        for (const UINT id : {kMarginSheetMasks + kind, kMarginSheets + kind, kMarginPages + kind,
+                              kMarginReducedPages + kind})
+            expectSize(id, size);
+        expectPair(kMarginSheetMasks + kind, kMarginSheets + kind);
+    }
+    for (UINT mark = 0; mark < kMarginMarkKinds; ++mark) {
+        SCOPED_TRACE(testing::Message() << "mark " << mark);
+        const SIZE size = (mark & 1) != 0 ? landscape : portrait;
+        for (const UINT id : {kMarginShiftMarks + mark, kMarginEdgeMarks + mark, kMarginReduceMarks + mark,
+                              kMarginReduceMarkMasks + mark, kMarginBookletReduceMarks + mark,
+                              kMarginBookletReduceMarkMasks + mark})
+            expectSize(id, size);
+        expectPair(kMarginReduceMarkMasks + mark, kMarginReduceMarks + mark);
+        expectPair(kMarginBookletReduceMarkMasks + mark, kMarginBookletReduceMarks + mark);
     }
 }
