@@ -5,7 +5,8 @@
 //
 //     application_bench [--profile] [--job FILE] [runs]
 //         runs        how many times the report is printed (default 3); the fastest run is reported
-//         --profile   samples every run and prints the functions that took the most time
+//         --profile   samples every run and prints the functions that took the most time; built with
+//                     -fno-omit-frame-pointer (a build tree of its own), also their time with their callees
 //         --job FILE  keeps a copy of the last run's job, to compare the bytes a change prints
 #include "host/gdi.h"
 #include "host/printers.h"
@@ -28,6 +29,34 @@ constexpr int kLinesPerPage = 40;    // a heading and 39 lines of body text
 constexpr int kShapesPerPage = 20;
 constexpr int kPhotoWidth = 1200;
 constexpr int kPhotoHeight = 900;
+
+// The parts of the printing the report times apart: those of a page, summed over the pages, and the document's.
+enum Part { kStartPage, kText, kShapes, kCurve, kPhotograph, kEndPage, kDocument, kPartCount };
+constexpr const char* kPartNames[kPartCount] = {"StartPage", "text", "shapes", "curve", "photograph", "EndPage",
+                                                "CreateDCW, StartDocW, EndDoc, DeleteDC"};
+
+// Adds the time since the last mark to a part.
+class PartClock {
+public:
+    PartClock()
+    {
+        QueryPerformanceFrequency(&m_frequency);
+        QueryPerformanceCounter(&m_last);
+    }
+
+    void Mark(Part part)
+    {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        seconds[part] += static_cast<double>(now.QuadPart - m_last.QuadPart) / static_cast<double>(m_frequency.QuadPart);
+        m_last = now;
+    }
+
+    double seconds[kPartCount] = {};
+
+private:
+    LARGE_INTEGER m_frequency, m_last;
+};
 
 struct Photograph {
     BITMAPINFO info = {};
@@ -62,13 +91,15 @@ Photograph MakePhotograph()
 }
 
 // One page of the report, laid out in device units from the page's own size and resolution.
-bool PrintPage(HDC hdc, int page, HFONT heading, HFONT body, const Photograph& photo)
+bool PrintPage(HDC hdc, int page, HFONT heading, HFONT body, const Photograph& photo, PartClock& clock)
 {
     const int dpi = GetDeviceCaps(hdc, LOGPIXELSY);
     const int width = GetDeviceCaps(hdc, HORZRES);
     const int margin = dpi / 2;
     const int lineHeight = dpi * 12 / 72;   // 12-point lines of 10-point text
+    clock.Mark(kDocument);
     bool ok = StartPage(hdc) > 0;
+    clock.Mark(kStartPage);
 
     WCHAR line[128];
     SetBkMode(hdc, TRANSPARENT);
@@ -83,6 +114,7 @@ bool PrintPage(HDC hdc, int page, HFONT heading, HFONT body, const Photograph& p
         ok = TextOutW(hdc, margin, margin + dpi / 2 + i * lineHeight, line, length) && ok;
     }
     SelectObject(hdc, oldFont);
+    clock.Mark(kText);
 
     // Twenty outlined shapes in a row of boxes and circles under the text, and a rule between them.
     const int top = margin + dpi / 2 + kLinesPerPage * lineHeight + dpi / 4;
@@ -98,6 +130,7 @@ bool PrintPage(HDC hdc, int page, HFONT heading, HFONT body, const Photograph& p
              ok;
     }
     ok = MoveToEx(hdc, margin, top - dpi / 8, nullptr) && LineTo(hdc, width - margin, top - dpi / 8) && ok;
+    clock.Mark(kShapes);
 
     // A wave filled in a light colour and stroked, as a chart's curve.
     const int waveTop = top + 2 * cell + dpi / 4;
@@ -115,6 +148,7 @@ bool PrintPage(HDC hdc, int page, HFONT heading, HFONT body, const Photograph& p
     SelectObject(hdc, oldPen);
     DeleteObject(fill);
     DeleteObject(pen);
+    clock.Mark(kCurve);
 
     // The photograph at 4 x 3 inches under the chart.
     const int photoTop = waveTop + dpi + dpi / 4;
@@ -122,13 +156,17 @@ bool PrintPage(HDC hdc, int page, HFONT heading, HFONT body, const Photograph& p
     ok = StretchDIBits(hdc, margin, photoTop, 4 * dpi, 3 * dpi, 0, 0, kPhotoWidth, kPhotoHeight, photo.bits.data(),
                        &photo.info, DIB_RGB_COLORS, SRCCOPY) == kPhotoHeight &&
          ok;
-    return EndPage(hdc) > 0 && ok;
+    clock.Mark(kPhotograph);
+    ok = EndPage(hdc) > 0 && ok;
+    clock.Mark(kEndPage);
+    return ok;
 }
 
 struct Run {
     double seconds = 0;          // CreateDCW to DeleteDC
     double driverSeconds = 0;    // of that, inside the graphics module's hooks
     uintmax_t jobBytes = 0;
+    double partSeconds[kPartCount] = {};
     bool ok = false;
 };
 
@@ -144,6 +182,7 @@ Run PrintReport(const Photograph& photo)
     QueryPerformanceFrequency(&frequency);
     host::ResetGraphicsModuleTime();
     QueryPerformanceCounter(&start);
+    PartClock clock;
 
     HDC hdc = CreateDCW(nullptr, kPrinter, nullptr, nullptr);
     if (hdc == nullptr)
@@ -158,13 +197,15 @@ Run PrintReport(const Photograph& photo)
     DOCINFOW di = {sizeof di, u"Quarterly report", nullptr, nullptr, 0};
     run.ok = heading != nullptr && body != nullptr && StartDocW(hdc, &di) > 0;
     for (int page = 0; run.ok && page < kPages; ++page)
-        run.ok = PrintPage(hdc, page, heading, body, photo);
+        run.ok = PrintPage(hdc, page, heading, body, photo, clock);
     run.ok = EndDoc(hdc) > 0 && run.ok;
     DeleteDC(hdc);
     DeleteObject(heading);
     DeleteObject(body);
 
+    clock.Mark(kDocument);
     QueryPerformanceCounter(&end);
+    std::copy(std::begin(clock.seconds), std::end(clock.seconds), run.partSeconds);
     run.seconds = Seconds(start, end, frequency);
     run.driverSeconds = static_cast<double>(host::GraphicsModuleTime().count()) / 1e9;
     const auto jobs = host::JobFiles(kPrinter);
@@ -175,21 +216,26 @@ Run PrintReport(const Photograph& photo)
     return run;
 }
 
-// The printer's graphics module, loaded once more so that it stays at one address while the profile runs: the
-// printing loads and frees it with each device context, and a freed module's samples could not be named.
-HMODULE PinGraphicsModule()
+// The printer's graphics and interface modules, loaded once more so that they stay at one address while the
+// profile runs: the printing loads and frees them with each device context, and a freed module's samples could
+// not be named.
+std::vector<HMODULE> PinDriverModules()
 {
+    std::vector<HMODULE> modules;
     HANDLE printer = nullptr;
     if (!OpenPrinterW(const_cast<WCHAR*>(kPrinter), &printer, nullptr))
-        return nullptr;
+        return modules;
     DWORD needed = 0;
     GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
     std::vector<BYTE> info(needed);
-    HMODULE module = nullptr;
-    if (needed != 0 && GetPrinterDriverW(printer, nullptr, 2, info.data(), needed, &needed))
-        module = LoadLibraryW(reinterpret_cast<const DRIVER_INFO_2W*>(info.data())->pDriverPath);
+    if (needed != 0 && GetPrinterDriverW(printer, nullptr, 2, info.data(), needed, &needed)) {
+        const auto* driver = reinterpret_cast<const DRIVER_INFO_2W*>(info.data());
+        for (const WCHAR* path : {driver->pDriverPath, driver->pConfigFile})
+            if (HMODULE module = LoadLibraryW(path))
+                modules.push_back(module);
+    }
     ClosePrinter(printer);
-    return module;
+    return modules;
 }
 
 } // namespace
@@ -214,15 +260,15 @@ int main(int argc, char** argv)
 
     const Photograph photo = MakePhotograph();   // the application's picture is not the printing's work
     std::vector<Run> all;
-    const HMODULE pinned = profile ? PinGraphicsModule() : nullptr;
+    const std::vector<HMODULE> pinned = profile ? PinDriverModules() : std::vector<HMODULE>{};
     if (profile)
         StartSamplingProfile();
     for (int i = 0; i < runs; ++i)
         all.push_back(PrintReport(photo));
     if (profile)
         StopSamplingProfile(stdout, 40);
-    if (pinned != nullptr)
-        FreeLibrary(pinned);
+    for (const HMODULE module : pinned)
+        FreeLibrary(module);
     const Run best = *std::min_element(all.begin(), all.end(),
                                        [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
     std::printf("report of %d pages (%d text lines, %d shapes, a Bezier path, a %d x %d photograph a page)\n", kPages,
@@ -232,6 +278,9 @@ int main(int argc, char** argv)
     std::printf("  graphics module       %7.1f%% of the time\n", 100.0 * best.driverSeconds / best.seconds);
     std::printf("  job                   %8.1f KB, %6.1f KB a page\n", best.jobBytes / 1e3,
                 best.jobBytes / 1e3 / kPages);
+    std::printf("  of that, a page's parts and the document's:\n");
+    for (int part = 0; part < kPartCount; ++part)
+        std::printf("    %-38s %7.1f ms a page\n", kPartNames[part], 1000.0 * best.partSeconds[part] / kPages);
     std::printf("(fastest of %d runs)\n", runs);
     if (!keepJob.empty()) {
         const auto jobs = host::JobFiles(kPrinter);

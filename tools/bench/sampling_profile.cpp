@@ -1,8 +1,11 @@
-// sampling_profile.cpp - a SIGPROF sampler of the instruction pointer, and its report by function.
+// sampling_profile.cpp - a SIGPROF sampler of the instruction pointer and the frames above it, and its report
+// by function.
 #include "sampling_profile.h"
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <link.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <ucontext.h>
@@ -12,22 +15,110 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr size_t kMaxSamples = 1u << 20;
+constexpr size_t kMaxSamples = 1u << 17;
+constexpr size_t kMaxFrames = 32;        // return addresses kept per sample, the nearest first
+constexpr size_t kMaxCodeRanges = 64;
+constexpr int kStackWordsScanned = 256;
 
-uintptr_t g_samples[kMaxSamples];
+struct Sample {
+    uintptr_t ip;
+    uintptr_t servedCaller;              // for a sample in a system library, the project code it serves, or 0
+    uintptr_t frames[kMaxFrames];        // the return addresses of the frame-pointer chain, 0 after the last
+};
+
+Sample g_samples[kMaxSamples];
 std::atomic<size_t> g_count{0};
+
+// The executable segments of the program and of its own libraries (not the system's), and the stack's top,
+// found before sampling: the handler only compares addresses.
+struct CodeRange {
+    uintptr_t from, to;
+};
+CodeRange g_projectCode[kMaxCodeRanges];
+size_t g_projectCodeCount = 0;
+uintptr_t g_stackTop = 0;
+
+bool InProjectCode(uintptr_t address)
+{
+    for (size_t i = 0; i < g_projectCodeCount; ++i)
+        if (address >= g_projectCode[i].from && address < g_projectCode[i].to)
+            return true;
+    return false;
+}
+
+bool IsSystemFile(const std::string& name)
+{
+    return name.rfind("/usr/lib", 0) == 0 || name.rfind("/lib", 0) == 0 || name.find("linux-gate") != std::string::npos;
+}
+
+int AddProjectCode(dl_phdr_info* info, size_t, void*)
+{
+    const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+    for (int i = 0; !IsSystemFile(name) && i < info->dlpi_phnum && g_projectCodeCount < kMaxCodeRanges; ++i) {
+        const auto& segment = info->dlpi_phdr[i];
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) != 0)
+            g_projectCode[g_projectCodeCount++] = {info->dlpi_addr + segment.p_vaddr,
+                                                   info->dlpi_addr + segment.p_vaddr + segment.p_memsz};
+    }
+    return 0;
+}
+
+uintptr_t StackTop()
+{
+    pthread_attr_t attr;
+    void* base = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0)
+        return 0;
+    pthread_attr_getstack(&attr, &base, &size);
+    pthread_attr_destroy(&attr);
+    return reinterpret_cast<uintptr_t>(base) + size;
+}
+
+// A system library's function is charged to the project code it serves: the first word on the stack that is
+// an address in the project's code, which for a leaf (memcpy, malloc, a libm call) is its return address.
+uintptr_t ServedCaller(uintptr_t stack)
+{
+    const auto* words = reinterpret_cast<const uintptr_t*>(stack);
+    for (int i = 0; i < kStackWordsScanned && stack + 4 * (i + 1) <= g_stackTop; ++i)
+        if (InProjectCode(words[i]))
+            return words[i];
+    return 0;
+}
+
+// The return addresses along the frame-pointer chain. Meaningful in a build that keeps frame pointers
+// (-fno-omit-frame-pointer); elsewhere the chain stops early, as every frame must lie above the last one.
+void WalkFrames(uintptr_t frame, uintptr_t stack, uintptr_t* out)
+{
+    size_t n = 0;
+    while (n < kMaxFrames && frame >= stack && frame % 4 == 0 && frame + 8 <= g_stackTop) {
+        const auto* words = reinterpret_cast<const uintptr_t*>(frame);
+        out[n++] = words[1];
+        if (words[0] <= frame)
+            break;
+        frame = words[0];
+    }
+    if (n < kMaxFrames)
+        out[n] = 0;
+}
 
 void OnProfileTick(int, siginfo_t*, void* context)
 {
     const auto* uc = static_cast<const ucontext_t*>(context);
     const size_t at = g_count.fetch_add(1, std::memory_order_relaxed);
-    if (at < kMaxSamples)
-        g_samples[at] = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_EIP]);
+    if (at >= kMaxSamples)
+        return;
+    Sample& sample = g_samples[at];
+    sample.ip = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_EIP]);
+    const auto stack = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_ESP]);
+    sample.servedCaller = InProjectCode(sample.ip) ? 0 : ServedCaller(stack);
+    WalkFrames(static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_EBP]), stack, sample.frames);
 }
 
 struct Place {
@@ -84,11 +175,68 @@ std::string ShortModule(const std::string& module)
     return slash == std::string::npos ? module : module.substr(slash + 1);
 }
 
+// Names addresses by function, each module's addresses in one addr2line run.
+class Namer {
+public:
+    void Add(uintptr_t address)
+    {
+        if (address != 0)
+            m_pending.insert(address);
+    }
+
+    void Resolve()
+    {
+        std::map<std::string, std::vector<std::pair<uintptr_t, uintptr_t>>> byModule;   // offset, address
+        for (const uintptr_t address : m_pending) {
+            const Place place = PlaceOf(address);
+            byModule[place.module].emplace_back(place.offset, address);
+        }
+        for (const auto& [module, entries] : byModule) {
+            std::vector<uintptr_t> offsets;
+            for (const auto& entry : entries)
+                offsets.push_back(entry.first);
+            const std::vector<std::string> names = NamesIn(module, offsets);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                std::string name = i < names.size() && names[i] != "??" ? names[i] : "";
+                if (name.empty()) {
+                    char digits[20];
+                    std::snprintf(digits, sizeof digits, "+0x%lx", static_cast<unsigned long>(entries[i].first));
+                    name = digits;
+                }
+                m_names[entries[i].second] = name + "  [" + ShortModule(module) + "]";
+                m_modules[entries[i].second] = ShortModule(module);
+            }
+        }
+    }
+
+    const std::string& Name(uintptr_t address) const { return m_names.at(address); }
+    const std::string& Module(uintptr_t address) const { return m_modules.at(address); }
+
+private:
+    std::set<uintptr_t> m_pending;
+    std::map<uintptr_t, std::string> m_names;
+    std::map<uintptr_t, std::string> m_modules;
+};
+
+void PrintRanked(std::FILE* out, const std::map<std::string, size_t>& counts, size_t total, int topEntries)
+{
+    std::vector<std::pair<size_t, std::string>> ranked;
+    for (const auto& [name, samples] : counts)
+        ranked.emplace_back(samples, name);
+    std::sort(ranked.rbegin(), ranked.rend());
+    for (int i = 0; i < topEntries && i < static_cast<int>(ranked.size()); ++i)
+        std::fprintf(out, "  %5.1f%%  %s\n", 100.0 * static_cast<double>(ranked[i].first) / static_cast<double>(total),
+                     ranked[i].second.c_str());
+}
+
 } // namespace
 
 void StartSamplingProfile(int intervalMicroseconds)
 {
     g_count = 0;
+    g_projectCodeCount = 0;
+    dl_iterate_phdr(AddProjectCode, nullptr);
+    g_stackTop = StackTop();
     struct sigaction action = {};
     action.sa_sigaction = OnProfileTick;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -110,47 +258,45 @@ void StopSamplingProfile(std::FILE* out, int topEntries)
         std::fprintf(out, "profile: no samples\n");
         return;
     }
-
-    // Samples by module and offset, then each module's offsets named at once.
-    std::map<std::string, std::map<uintptr_t, size_t>> byModule;
+    Namer namer;
     for (size_t i = 0; i < count; ++i) {
-        const Place place = PlaceOf(g_samples[i]);
-        ++byModule[place.module][place.offset];
+        namer.Add(g_samples[i].ip);
+        namer.Add(g_samples[i].servedCaller);
+        for (size_t f = 0; f < kMaxFrames && g_samples[i].frames[f] != 0; ++f)
+            namer.Add(g_samples[i].frames[f] - 1);   // the call, not the instruction after it
     }
-    std::map<std::string, size_t> byFunction;
-    std::vector<std::pair<size_t, std::string>> moduleTotals;
-    for (const auto& [module, offsets] : byModule) {
-        size_t total = 0;
-        for (const auto& entry : offsets)
-            total += entry.second;
-        moduleTotals.emplace_back(total, ShortModule(module));
-        std::vector<uintptr_t> keys;
-        for (const auto& entry : offsets)
-            keys.push_back(entry.first);
-        const std::vector<std::string> names = NamesIn(module, keys);
-        size_t i = 0;
-        for (const auto& [offset, samples] : offsets) {
-            std::string name = i < names.size() && names[i] != "??" ? names[i] : "";
-            if (name.empty()) {
-                char digits[20];
-                std::snprintf(digits, sizeof digits, "+0x%lx", static_cast<unsigned long>(offset));
-                name = digits;
-            }
-            byFunction[name + "  [" + ShortModule(module) + "]"] += samples;
-            ++i;
+    namer.Resolve();
+
+    std::map<std::string, size_t> byModule, byFunction, byServedCaller, inclusive;
+    size_t served = 0, walked = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Sample& sample = g_samples[i];
+        ++byModule[namer.Module(sample.ip)];
+        ++byFunction[namer.Name(sample.ip)];
+        if (sample.servedCaller != 0) {
+            ++byServedCaller[namer.Name(sample.servedCaller) + "  in " + namer.Module(sample.ip)];
+            ++served;
         }
+        // Each function on the chain once, however often it recurs.
+        std::set<std::string> chain = {namer.Name(sample.ip)};
+        for (size_t f = 0; f < kMaxFrames && sample.frames[f] != 0; ++f)
+            chain.insert(namer.Name(sample.frames[f] - 1));
+        walked += chain.size() > 1 ? 1 : 0;
+        for (const std::string& name : chain)
+            ++inclusive[name];
     }
-    std::vector<std::pair<size_t, std::string>> ranked;
-    for (const auto& [name, samples] : byFunction)
-        ranked.emplace_back(samples, name);
-    std::sort(ranked.rbegin(), ranked.rend());
-    std::sort(moduleTotals.rbegin(), moduleTotals.rend());
     std::fprintf(out, "profile: %zu samples, own time per module\n", count);
-    for (const auto& [samples, module] : moduleTotals)
-        std::fprintf(out, "  %5.1f%%  %s\n", 100.0 * static_cast<double>(samples) / static_cast<double>(count),
-                     module.c_str());
+    PrintRanked(out, byModule, count, topEntries);
     std::fprintf(out, "own time per function\n");
-    for (int i = 0; i < topEntries && i < static_cast<int>(ranked.size()); ++i)
-        std::fprintf(out, "  %5.1f%%  %s\n", 100.0 * static_cast<double>(ranked[i].first) / static_cast<double>(count),
-                     ranked[i].second.c_str());
+    PrintRanked(out, byFunction, count, topEntries);
+    if (served != 0) {
+        std::fprintf(out, "system libraries' time by the project function they served (%.1f%% of all)\n",
+                     100.0 * static_cast<double>(served) / static_cast<double>(count));
+        PrintRanked(out, byServedCaller, count, topEntries);
+    }
+    // Without frame pointers few samples have a chain; the totals would mislead.
+    if (walked * 2 >= count) {
+        std::fprintf(out, "time per function with its callees (frame-pointer chains)\n");
+        PrintRanked(out, inclusive, count, topEntries);
+    }
 }

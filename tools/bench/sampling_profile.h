@@ -9,6 +9,8 @@
 // Starts sampling every intervalMicroseconds of the process's CPU time.
 void StartSamplingProfile(int intervalMicroseconds = 1000);
 
-// Stops sampling and prints each module's share of the samples, then the functions that held the most samples (their own time, not their callees'),
-// named through addr2line where it can be run, else as module and offset.
+// Stops sampling and prints each module's share of the samples, then the functions that held the most samples
+// (their own time, not their callees'), named through addr2line where it can be run, else as module and offset;
+// then the system libraries' time by the project function each call served; and, in a build that keeps frame
+// pointers, each function's time with its callees.
 void StopSamplingProfile(std::FILE* out, int topEntries = 20);
