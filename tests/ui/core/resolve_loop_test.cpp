@@ -378,6 +378,55 @@ TEST_F(ResolveLoop, ControlsThatAChangeEnablesAreDrawnIntoIt)
     EXPECT_EQ(GetItemValue(kIdCopies), 6);
 }
 
+// One-sheet finishing changes the papers a sheet can take: a round that switches it on stands alone, and the
+// papers join the change, so that the rules of the papers are checked in the next round.
+class PaperDrawingRound : public ResolveLoop {
+protected:
+    void SetUp() override
+    {
+        ResolveLoop::SetUp();
+        if (HasFatalFailure())
+            return;
+        Set({ {kIdFinishingCheck, 1}, {kIdOneSheetCheck, 0}, {kIdConfidentialCheck, 0}, {kIdCopies, 1} });
+        UpdateControlRules(nullptr, m_state);
+        ASSERT_TRUE(IsRuleControlActive(kIdOneSheetCheck));
+    }
+
+    // The user types 2 copies and answers every box with yes.
+    void TypeTwoCopies()
+    {
+        const HWND copies = Control(kIdCopies, u"Edit");
+        SetWindowTextW(copies, u"2");
+        host::SetUserScript("box\n  answer yes\n");
+        ResolveControlChange(m_page, m_state, kIdCopies);
+        EXPECT_TRUE(host::UserScriptFailures().empty()) << ::testing::PrintToString(host::UserScriptFailures());
+        EXPECT_EQ(GetItemValue(kIdCopies), 2);
+        EXPECT_EQ(GetItemValue(kIdOneSheetCheck), 1);
+    }
+};
+
+TEST_F(PaperDrawingRound, DropsTheRoundsOtherConflicts)
+{
+    // Both rules fire in the first round; the confidential one holds only while one-sheet finishing is off, so
+    // once the round is filtered down to one-sheet finishing it never fires again.
+    UseRules({ Rule(kIdCopies, 2, kIdOneSheetCheck, 0, kIdOneSheetCheck, 1),
+               Rule(kIdCopies, 2, kIdOneSheetCheck, 0, kIdConfidentialCheck, 1) });
+    TypeTwoCopies();
+    EXPECT_EQ(GetItemValue(kIdConfidentialCheck), 0);
+}
+
+TEST_F(PaperDrawingRound, DrawsTheOriginalPaperIntoTheChange)
+{
+    // The second rule is found only through the original paper, which nobody changed: it fires because the
+    // round that switched one-sheet finishing on drew the paper in.
+    const WORD original = GetItemValue(kIdOriginalSize);
+    UseRules({ Rule(kIdCopies, 2, kIdOneSheetCheck, 0, kIdOneSheetCheck, 1),
+               Rule(kIdOriginalSize, original, kIdConfidentialCheck, 0, kIdConfidentialCheck, 1) });
+    TypeTwoCopies();
+    EXPECT_EQ(GetItemValue(kIdConfidentialCheck), 1);
+    EXPECT_EQ(GetItemValue(kIdOriginalSize), original);
+}
+
 TEST_F(ResolveLoop, TheProtectedValuesStayUnlessTheUserChangedThem)
 {
     // A copies change that the rules answer by moving the dithering, which the engine never moves by itself;
