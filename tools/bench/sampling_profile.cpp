@@ -42,6 +42,7 @@ struct CodeRange {
 };
 CodeRange g_projectCode[kMaxCodeRanges];
 size_t g_projectCodeCount = 0;
+uintptr_t g_stackBottom = 0;
 uintptr_t g_stackTop = 0;
 
 bool InProjectCode(uintptr_t address)
@@ -69,16 +70,20 @@ int AddProjectCode(dl_phdr_info* info, size_t, void*)
     return 0;
 }
 
-uintptr_t StackTop()
+// The bounds of the sampled thread's stack; both 0 when they cannot be had.
+void FindStack()
 {
+    g_stackBottom = g_stackTop = 0;
     pthread_attr_t attr;
     void* base = nullptr;
     size_t size = 0;
     if (pthread_getattr_np(pthread_self(), &attr) != 0)
-        return 0;
-    pthread_attr_getstack(&attr, &base, &size);
+        return;
+    if (pthread_attr_getstack(&attr, &base, &size) == 0) {
+        g_stackBottom = reinterpret_cast<uintptr_t>(base);
+        g_stackTop = g_stackBottom + size;
+    }
     pthread_attr_destroy(&attr);
-    return reinterpret_cast<uintptr_t>(base) + size;
 }
 
 // A system library's function is charged to the project code it serves: the first word on the stack that is
@@ -117,6 +122,13 @@ void OnProfileTick(int, siginfo_t*, void* context)
     Sample& sample = g_samples[at];
     sample.ip = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_EIP]);
     const auto stack = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_ESP]);
+    // The timer may interrupt another thread (the platform's, or the emulator's): its stack is not the one
+    // whose bounds are known, so only its instruction pointer is kept.
+    if (stack < g_stackBottom || stack >= g_stackTop) {
+        sample.servedCaller = 0;
+        sample.frames[0] = 0;
+        return;
+    }
     sample.servedCaller = InProjectCode(sample.ip) ? 0 : ServedCaller(stack);
     WalkFrames(static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_EBP]), stack, sample.frames);
 }
@@ -209,10 +221,18 @@ public:
         }
     }
 
-    const std::string& Name(uintptr_t address) const { return m_names.at(address); }
-    const std::string& Module(uintptr_t address) const { return m_modules.at(address); }
+    // An address that was never added (a sample taken where no instruction pointer could be read) is unknown.
+    const std::string& Name(uintptr_t address) const { return Find(m_names, address); }
+    const std::string& Module(uintptr_t address) const { return Find(m_modules, address); }
 
 private:
+    static const std::string& Find(const std::map<uintptr_t, std::string>& names, uintptr_t address)
+    {
+        static const std::string unknown = "(unknown)";
+        const auto found = names.find(address);
+        return found != names.end() ? found->second : unknown;
+    }
+
     std::set<uintptr_t> m_pending;
     std::map<uintptr_t, std::string> m_names;
     std::map<uintptr_t, std::string> m_modules;
@@ -236,7 +256,7 @@ void StartSamplingProfile(int intervalMicroseconds)
     g_count = 0;
     g_projectCodeCount = 0;
     dl_iterate_phdr(AddProjectCode, nullptr);
-    g_stackTop = StackTop();
+    FindStack();
     struct sigaction action = {};
     action.sa_sigaction = OnProfileTick;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
