@@ -52,7 +52,6 @@ constexpr host::DialogResource Page(UINT id, const char16_t* title, const host::
 constexpr host::DialogResource kRows[] = {
     Page(kSetupPage,          u"Setup",          kDocumentControls,  kDocumentCount),
     Page(kCoversPage,         u"Covers",         kDocumentControls,  kDocumentCount),
-    Page(kFinishingPage,      u"Finishing",      kDocumentControls,  kDocumentCount),
     Page(kFormOverlayPage,    u"Forms",          kDocumentControls,  kDocumentCount),
     Page(kWatermarkPage,      u"Watermark",      kDocumentControls,  kDocumentCount),
     Page(kImagePage,          u"Image",          kDocumentControls,  kDocumentCount),

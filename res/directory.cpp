@@ -25,6 +25,7 @@ static const StringTablePart* const kStringParts[] = {
     &kUserIdStrings,
     &kCustomSizeStrings,
     &kPreviewStrings,
+    &kFinishingStrings,
 };
 
 // Every table of dialog templates.
@@ -34,6 +35,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kCustomSizeDialogs,
     &kBindingMarginDialogs,
     &kInterleafDialogs,
+    &kFinishingDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.

@@ -22,6 +22,7 @@ extern const StringTablePart kConflictStrings;
 extern const StringTablePart kUserIdStrings;
 extern const StringTablePart kCustomSizeStrings;
 extern const StringTablePart kPreviewStrings;
+extern const StringTablePart kFinishingStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -34,3 +35,4 @@ extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;
 extern const DialogTablePart kInterleafDialogs;
+extern const DialogTablePart kFinishingDialogs;

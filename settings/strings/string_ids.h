@@ -105,6 +105,18 @@ constexpr UINT kIdsUserIdName = 25101;
 constexpr UINT kIdsLettersAndDigitsOnly = 25203;     // follows kIdsInvalidCharacters for a password or job ID
 constexpr UINT kIdsPasswordName = 25204;
 
+// The finishing page's notices when it is left with something missing: the chapter pages, and what image save
+// needs (the job ID with its password for the hard disk, the user ID for the spooler). Each notice's text is
+// followed by kIdsImageSaveTurnedOff, except the chapters' (kIdsChapterCaption), which says it all.
+constexpr UINT kIdsJobPasswordMissing = 25402;       // a job ID without a password
+constexpr UINT kIdsJobIdAndPasswordMissing = 25403;
+constexpr UINT kIdsJobIdMissing = 25404;             // a password without a job ID
+constexpr UINT kIdsImageSaveTurnedOff = 25406;
+constexpr UINT kIdsHardDiskStoreCaption = 25407;
+constexpr UINT kIdsSpoolerStoreCaption = 25408;
+constexpr UINT kIdsSpoolerUserIdMissing = 25409;
+constexpr UINT kIdsChapterPagesMissing = 29002;      // chapters are on and no page is given: they are turned off
+
 // User-defined paper sizes: the checks of a typed size and name (caption kIdsStoredPaperCaption), the note on
 // the tray, and the warning that the chosen size is outside what the paper source can feed.
 constexpr UINT kIdsCustomSizeOutsideTray = 25001;      // the current tray feeds user sizes, and another does too

@@ -25,6 +25,15 @@ void CopyText(WCHAR (*field)[N], const WCHAR* text)
     std::memcpy(field, bounded, sizeof bounded);
 }
 
+// Reads a fixed text field whole into a buffer one unit longer, so that the text ends even when the field
+// holds no terminator. Bytes only, so the field may sit at any offset of a packed record.
+template <std::size_t N>
+void ReadTextField(const WCHAR (*field)[N], WCHAR (&out)[N + 1])
+{
+    std::memcpy(out, field, sizeof *field);
+    out[N] = u'\0';
+}
+
 // Copies text into out (cchOut characters), cut and always terminated; returns the characters copied.
 std::size_t CopyTextCut(WCHAR* out, std::size_t cchOut, const WCHAR* text);
 

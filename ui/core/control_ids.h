@@ -86,8 +86,28 @@ constexpr WORD kIdFinishingStaplePosition = 320;
 constexpr WORD kIdFinishingPunchCheck = 321;
 constexpr WORD kIdFinishingPunchPosition = 322;
 constexpr WORD kIdFinishingBorderCombo = 306;
+constexpr WORD kIdChapterPages = 315;           // the pages that start a chapter, typed as "2,4,6-10"
+constexpr WORD kIdChapterPagesNote = 316;
+constexpr WORD kIdWaitCheck = 323;
+constexpr WORD kIdWaitForProof = 324;           // 324/325: lpWaitMode 1 proof, 2 release
+constexpr WORD kIdWaitForRelease = 325;
 constexpr WORD kIdImageSaveCheck = 326;
+constexpr WORD kIdImageShiftCheck = 328;
+constexpr WORD kIdTandemCheck = 329;
+constexpr WORD kIdFinishingDefaults = 338;
 constexpr WORD kIdFinishingBindMarginCheck = 342;
+constexpr WORD kIdFinishingBindMargin = 343;    // option 10 opens the binding-margin dialog
+constexpr WORD kIdFinishingPending = 344;       // owner-drawn 1x1 button: shows the pending conflict message
+constexpr WORD kIdFinishingLibrary = 347;
+constexpr WORD kIdImageStoreKind = 348;         // lpJobCombType: 1 the spooler, 2 the hard disk
+constexpr WORD kIdImageStoreDetails = 349;      // opens dialog 2830 or 2820 by the store kind
+// The small pictures beside the wait, image-save, image-shift, chapter and tandem check boxes: where the page
+// paints each one's on or off picture.
+constexpr WORD kIdWaitIcon = 2363;
+constexpr WORD kIdImageSaveIcon = 2364;
+constexpr WORD kIdImageShiftIcon = 2365;
+constexpr WORD kIdChapterIcon = 2372;
+constexpr WORD kIdTandemIcon = 2373;
 
 // Form, image and font pages.
 constexpr WORD kIdCreateForm = 402;

@@ -46,14 +46,6 @@ static bool AllCharacters(const WCHAR* text, Accept accept)
     return true;
 }
 
-// A fixed text field read whole into a buffer one unit longer, so that it ends even when the field does not.
-template <std::size_t N>
-static void ReadField(const WCHAR (*field)[N], WCHAR (&out)[N + 1])
-{
-    std::memcpy(out, field, sizeof *field);
-    out[N] = u'\0';
-}
-
 static WORD ListValue(const ITEM_LIST* pList)
 {
     return pList != nullptr ? pList->wCurrent : 0;
@@ -164,7 +156,7 @@ static void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
     WCHAR password[kPasswordFieldUnits + 1] = {};
     UnscramblePassword(&pState->ScrambledPassword, password);
     WCHAR userId[sizeof pState->UserId / sizeof(WCHAR) + 1];
-    ReadField(&pState->UserId, userId);
+    ReadTextField(&pState->UserId, userId);
     for (const WORD control : {kIdPasswordEdit, kIdPasswordPlainEdit, kIdUserIdEdit})
         SendDlgItemMessageW(hDlg, control, EM_LIMITTEXT, kEntryLimit, 0);
     SetDlgItemTextW(hDlg, kIdPasswordEdit, password);
@@ -187,7 +179,7 @@ static void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
     }
     // Without a logon name recorded whole, the password is typed masked only.
     WCHAR logonName[sizeof pState->LogonUserName / sizeof(WCHAR) + 1];
-    ReadField(&pState->LogonUserName, logonName);
+    ReadTextField(&pState->LogonUserName, logonName);
     if (!(pState->LogonUserNameLength < kLongLogonName && logonName[0] != u'\0')) {
         hide = 1;
         ShowPasswordEdit(hDlg, hide);
@@ -272,7 +264,7 @@ void ScramblePassword(const WCHAR* pSource, WCHAR* pDest)
 void UnscramblePassword(const WCHAR (*field)[kPasswordFieldUnits], WCHAR (&plain)[kPasswordFieldUnits + 1])
 {
     WCHAR scrambled[kPasswordFieldUnits + 1];
-    ReadField(field, scrambled);
+    ReadTextField(field, scrambled);
     std::memset(plain, 0, sizeof plain);
     ScramblePassword(scrambled, plain);
 }
