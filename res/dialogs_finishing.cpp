@@ -1,4 +1,5 @@
-// dialogs_finishing.cpp - the template of the finishing page (300).
+// dialogs_finishing.cpp - the templates of the finishing page (300) and of its image store dialogs: on the
+// controller's hard disk (2820) and in the spooler (2830).
 //
 // The page's owner-drawn lists (303, 304, 306, 309) carry their strings, so that they can be chosen by name;
 // the page draws each item's picture and name itself. The icons beside the check boxes (2363 and the like)
@@ -81,9 +82,40 @@ constexpr host::DialogControl kPageControls[] = {
     {kIdFinishingPreview,          u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",               179, 132,  92, 58, 0},
 };
 
+// The hard-disk store: what is done with the job, and the job ID and password it is kept under. The two
+// password edits lie at one place, one masked and one in clear, of which the dialog shows one.
+constexpr host::DialogControl kHardDiskControls[] = {
+    {kIdJobStoreOnly,         u"Button", kFirstRadio,         u"Save onl&y",          8,  8, 124, 10, 0},
+    {kIdJobStoreAndPrint,     u"Button", kRadio,              u"Save and print (&Z)", 8, 20, 124, 10, 0},
+    {kIdJobIdLabel,           u"Static", kLabel,              u"&Job ID:",            8, 38,  50,  8, 0},
+    {kIdJobIdEdit,            u"Edit",   kEdit,               u"",                   62, 36,  80, 12, 0},
+    {kIdJobPasswordLabel,     u"Static", kLabel,              u"&Password:",          8, 54,  50,  8, 0},
+    {kIdJobPasswordEdit,      u"Edit",   kEdit | ES_PASSWORD, u"",                   62, 52,  80, 12, 0},
+    {kIdJobPasswordPlainEdit, u"Edit",   kEdit,               u"",                   62, 52,  80, 12, 0},
+    {kIdJobHidePassword,      u"Button", kCheck,              u"Hi&de password",     62, 68,  80, 10, 0},
+    {IDOK,                    u"Button", kOk,                 u"OK",                 40, 88,  50, 14, 0},
+    {IDCANCEL,                u"Button", kCancel,             u"Cancel",             96, 88,  50, 14, 0},
+};
+
+// The spooler store: what is done with the job and the user ID it is kept under.
+constexpr host::DialogControl kSpoolerControls[] = {
+    {kIdSpoolStoreOnly,     u"Button", kFirstRadio, u"Save onl&y",              8,  8, 150, 10, 0},
+    {kIdSpoolStoreAndPrint, u"Button", kRadio,      u"Save and print (&Z)",     8, 20, 150, 10, 0},
+    {kIdSpoolUserIdLabel,   u"Static", kLabel,      u"&User ID:",               8, 38,  50,  8, 0},
+    {kIdSpoolUserIdEdit,    u"Edit",   kEdit,       u"",                       62, 36,  80, 12, 0},
+    {kIdSpoolUserIdNote,    u"Static", kLabel,      u"A changed user ID clears the stored password.",
+     8, 54, 164, 8, 0},
+    {IDOK,                  u"Button", kOk,         u"OK",                     66, 72,  50, 14, 0},
+    {IDCANCEL,              u"Button", kCancel,     u"Cancel",                122, 72,  50, 14, 0},
+};
+
 constexpr host::DialogResource kRows[] = {
     {kFinishingPage, u"Finishing", kPageStyle, 276, 240, kPageControls, static_cast<UINT>(std::size(kPageControls)),
      nullptr, 0},
+    {kHardDiskStoreDialog, u"Hard Disk Image Store Settings", kDialogStyle, 186, 110, kHardDiskControls,
+     static_cast<UINT>(std::size(kHardDiskControls)), nullptr, 0},
+    {kSpoolerStoreDialog, u"Spooler Image Store Settings", kDialogStyle, 180, 94, kSpoolerControls,
+     static_cast<UINT>(std::size(kSpoolerControls)), nullptr, 0},
 };
 
 }  // namespace

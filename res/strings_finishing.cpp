@@ -11,6 +11,7 @@ static const host::StringResource kRows[] = {
     {kIdsJobIdAndPasswordMissing, u"Saving the image on the hard disk needs a job ID and a password. Enter them "
                                   u"under Details."},
     {kIdsJobIdMissing,            u"A password is entered, but no job ID. Enter the job ID under Details."},
+    {kIdsJobIdName,               u"Job ID"},
     {kIdsImageSaveTurnedOff,      u"Saving the image has been turned off."},
     {kIdsHardDiskStoreCaption,    u"Save the Image on the Hard Disk"},
     {kIdsSpoolerStoreCaption,     u"Save the Image in the Spooler"},

@@ -104,6 +104,7 @@ constexpr UINT kIdsZoomRange = 21017;                // %s: kIdsZoomCaption's te
 constexpr UINT kIdsUserIdName = 25101;
 constexpr UINT kIdsLettersAndDigitsOnly = 25203;     // follows kIdsInvalidCharacters for a password or job ID
 constexpr UINT kIdsPasswordName = 25204;
+constexpr UINT kIdsJobIdName = 25405;
 
 // The finishing page's notices when it is left with something missing: the chapter pages, and what image save
 // needs (the job ID with its password for the hard disk, the user ID for the spooler). Each notice's text is

@@ -189,3 +189,21 @@ constexpr WORD kIdCustomName = 2215;
 constexpr WORD kIdCustomUnitGroup = 2217;
 constexpr WORD kIdCustomUnitMm = 2218;          // 2218/2219: the display unit, millimetres or inches
 constexpr WORD kIdCustomUnitInch = 2219;
+
+// Image store dialogs: on the controller's hard disk (2820, under a job ID and password) and in the spooler
+// (2830, under the user ID). Each chooses between storing only and storing and printing.
+constexpr WORD kHardDiskStoreDialog = 2820;
+constexpr WORD kIdJobStoreOnly = 2821;          // 2821/2822: lpJobMode 1 store only, 2 store and print
+constexpr WORD kIdJobStoreAndPrint = 2822;
+constexpr WORD kIdJobIdLabel = 2823;
+constexpr WORD kIdJobIdEdit = 2824;
+constexpr WORD kIdJobPasswordLabel = 2825;
+constexpr WORD kIdJobPasswordEdit = 2826;       // the password masked
+constexpr WORD kIdJobPasswordPlainEdit = 2827;  // the same password in clear, at the place of 2826
+constexpr WORD kIdJobHidePassword = 2828;
+constexpr WORD kSpoolerStoreDialog = 2830;
+constexpr WORD kIdSpoolStoreOnly = 2831;        // 2831/2832: lpJobModeSpl 1 store only, 2 store and print
+constexpr WORD kIdSpoolStoreAndPrint = 2832;
+constexpr WORD kIdSpoolUserIdLabel = 2833;
+constexpr WORD kIdSpoolUserIdEdit = 2834;
+constexpr WORD kIdSpoolUserIdNote = 2835;       // changing the user ID empties the stored password

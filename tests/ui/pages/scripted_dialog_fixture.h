@@ -57,6 +57,22 @@ inline std::string ComboSelection(HWND dialog, int id)
                                                                              : std::string();
 }
 
+// The text of a dialog's control.
+inline std::u16string ControlText(HWND dialog, int id)
+{
+    WCHAR text[64] = {};
+    GetDlgItemTextW(dialog, id, text, 64);
+    return text;
+}
+
+// Whether a dialog's control is shown, by its own style: a dialog that ends is hidden at once, with its controls
+// as they were.
+inline bool Shown(HWND dialog, int id)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control != nullptr && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 // View is what a test reads of the dialog, Look reads it from the dialog's window.
 template <typename View, View (*Look)(HWND), WORD kTemplate>
 class ScriptedDialogTest : public ConflictMessageTest {

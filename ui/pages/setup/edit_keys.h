@@ -24,3 +24,20 @@ constexpr bool IsDigit(WCHAR c)
 {
     return c >= u'0' && c <= u'9';
 }
+
+// What passwords and job IDs are made of: 0-9, A-Z and a-z.
+constexpr bool IsAlphanumeric(WCHAR c)
+{
+    return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// Whether every character of the terminated text passes; an empty text does. An entry is checked whole at OK,
+// since a paste reaches the edit unfiltered.
+template <typename Accept>
+constexpr bool AllCharactersAre(const WCHAR* text, Accept accept)
+{
+    for (; *text != u'\0'; ++text)
+        if (!accept(*text))
+            return false;
+    return true;
+}

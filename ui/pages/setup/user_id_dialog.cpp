@@ -17,8 +17,6 @@
 #include <cstring>
 #include <initializer_list>
 
-// User IDs and passwords hold at most 8 characters.
-constexpr WPARAM kEntryLimit = 8;
 // What an edit's text is read into: the room of the field it is stored in.
 constexpr int kEntryRoom = 11;
 // Both texts of an error box start in blocks of 1,024 and 256 bytes (the terminator's unit comes on top of
@@ -31,20 +29,8 @@ constexpr DWORD kConfidentialMode = 1;
 constexpr WORD kPasswordLockValue = 1;
 // A logon name of this many characters or more was recorded cut; the password is then only typed masked.
 constexpr BYTE kLongLogonName = 33;
-
-static bool IsAlphanumeric(WCHAR c)
-{
-    return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-template <typename Accept>
-static bool AllCharacters(const WCHAR* text, Accept accept)
-{
-    for (; *text != u'\0'; ++text)
-        if (!accept(*text))
-            return false;
-    return true;
-}
+// The password controls of 1800 and 2000.
+constexpr PASSWORD_CONTROLS kUserIdPassword = {kIdPasswordEdit, kIdPasswordPlainEdit, kIdHidePassword};
 
 static WORD ListValue(const ITEM_LIST* pList)
 {
@@ -87,7 +73,7 @@ static bool Full(const EditCaret& edit, WCHAR c)
     return edit.length > static_cast<LRESULT>(kEntryLimit - 1) && edit.nothingSelected && c >= 0x20;
 }
 
-static LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+static LRESULT FilterAlphanumericKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const auto c = static_cast<WCHAR>(wParam);
     if (uMsg == WM_CHAR && c != kBackspace && !IsEditCommandKey(c)) {
@@ -97,10 +83,10 @@ static LRESULT FilterPasswordKey(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPa
     return PassOn(hwnd, uMsg, wParam, lParam);
 }
 
-static void EmptyPasswordEdits(HWND hDlg)
+static void EmptyPasswordEdits(HWND hDlg, const PASSWORD_CONTROLS& controls = kUserIdPassword)
 {
-    SetDlgItemTextW(hDlg, kIdPasswordEdit, u"");
-    SetDlgItemTextW(hDlg, kIdPasswordPlainEdit, u"");
+    SetDlgItemTextW(hDlg, controls.wMasked, u"");
+    SetDlgItemTextW(hDlg, controls.wPlain, u"");
 }
 
 // The first change of a user ID since the dialog opened empties the password edits.
@@ -114,11 +100,10 @@ static void EmptyPasswordsOnce(HWND hwnd)
     EmptyPasswordEdits(hDlg);
 }
 
-// Beeps and tells that the entry named by idsName holds characters the rule idsRule does not allow; false
-// when the texts could not be had (nothing shown).
-static bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule)
+bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule, bool beep)
 {
-    MessageBeep(MB_ICONEXCLAMATION);
+    if (beep)
+        MessageBeep(MB_ICONEXCLAMATION);
     MessageText text(kBoxTextChars);
     MessageText caption(kBoxCaptionChars);
     if (!text || !caption)
@@ -133,11 +118,10 @@ static bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule)
     return true;
 }
 
-// Shows the masked password edit when hide is 1, else the clear one; the other is hidden.
-static void ShowPasswordEdit(HWND hDlg, WORD hide)
+void ShowPasswordEdit(HWND hDlg, const PASSWORD_CONTROLS& controls, WORD hide)
 {
-    ShowWindow(GetDlgItem(hDlg, kIdPasswordEdit), hide == 1 ? SW_SHOW : SW_HIDE);
-    ShowWindow(GetDlgItem(hDlg, kIdPasswordPlainEdit), hide == 1 ? SW_HIDE : SW_SHOW);
+    ShowWindow(GetDlgItem(hDlg, controls.wMasked), hide == 1 ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hDlg, controls.wPlain), hide == 1 ? SW_HIDE : SW_SHOW);
 }
 
 static void EnableControl(HWND hDlg, WORD control, BOOL enable)
@@ -170,7 +154,7 @@ static void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
 
     // A stored flag other than 0 or 1 comes from a foreign devmode: the password is then shown in clear.
     WORD hide = pState->UnDisplayPassword_Check.wCurrent == 1 ? 1 : 0;
-    ShowPasswordEdit(hDlg, hide);
+    ShowPasswordEdit(hDlg, kUserIdPassword, hide);
     if (ListValue(pState->lpOutput) == kPasswordLockValue || ListValue(pState->lpHardDisk) == kPasswordLockValue) {
         for (const WORD control : {kIdPasswordLabel, kIdPasswordEdit, kIdPasswordPlainEdit, kIdHidePassword})
             EnableControl(hDlg, control, FALSE);
@@ -178,11 +162,9 @@ static void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
         EnableControl(hDlg, kIdHidePassword, TRUE);
     }
     // Without a logon name recorded whole, the password is typed masked only.
-    WCHAR logonName[sizeof pState->LogonUserName / sizeof(WCHAR) + 1];
-    ReadTextField(&pState->LogonUserName, logonName);
-    if (!(pState->LogonUserNameLength < kLongLogonName && logonName[0] != u'\0')) {
+    if (!IsLogonNameKnown(pState)) {
         hide = 1;
-        ShowPasswordEdit(hDlg, hide);
+        ShowPasswordEdit(hDlg, kUserIdPassword, hide);
         EnableControl(hDlg, kIdHidePassword, FALSE);
     }
     CheckDlgButton(hDlg, kIdHidePassword, hide == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -193,24 +175,29 @@ static void InitUserIdDialog(HWND hDlg, UI_STATE* pState)
     pContext->PasswordCleared = 0;
 }
 
-// The hide box: ticking it moves the clear text into the masked edit; unticking it empties both, so a
-// password typed masked is never shown.
-static void OnHidePassword(HWND hDlg, DIALOG_CONTEXT* pContext)
+void OnHidePasswordClicked(HWND hDlg, DIALOG_CONTEXT* pContext, const PASSWORD_CONTROLS& controls)
 {
-    const WORD hide = IsDlgButtonChecked(hDlg, kIdHidePassword) == BST_CHECKED ? 1 : 0;
+    const WORD hide = IsDlgButtonChecked(hDlg, controls.wHide) == BST_CHECKED ? 1 : 0;
     if (hide == pContext->HideFlag)
         return;
     pContext->HideFlag = hide;
-    ShowPasswordEdit(hDlg, hide);
+    ShowPasswordEdit(hDlg, controls, hide);
     if (hide == 1) {
         WCHAR text[kEntryRoom] = {};
-        GetDlgItemTextW(hDlg, kIdPasswordPlainEdit, text, kEntryRoom);
-        SetDlgItemTextW(hDlg, kIdPasswordEdit, text);
-        CheckDlgButton(hDlg, kIdHidePassword, BST_CHECKED);
+        GetDlgItemTextW(hDlg, controls.wPlain, text, kEntryRoom);
+        SetDlgItemTextW(hDlg, controls.wMasked, text);
+        CheckDlgButton(hDlg, controls.wHide, BST_CHECKED);
         return;
     }
-    EmptyPasswordEdits(hDlg);
-    CheckDlgButton(hDlg, kIdHidePassword, BST_UNCHECKED);
+    EmptyPasswordEdits(hDlg, controls);
+    CheckDlgButton(hDlg, controls.wHide, BST_UNCHECKED);
+}
+
+BOOL IsLogonNameKnown(const UI_STATE* pState)
+{
+    WCHAR logonName[sizeof pState->LogonUserName / sizeof(WCHAR) + 1];
+    ReadTextField(&pState->LogonUserName, logonName);
+    return pState->LogonUserNameLength < kLongLogonName && logonName[0] != u'\0' ? TRUE : FALSE;
 }
 
 static void EndUserIdDialog(HWND hDlg, INT_PTR result)
@@ -232,11 +219,11 @@ static void OnOk(HWND hDlg, DIALOG_CONTEXT* pContext)
     // The confidential-output dialog shows the user ID without letting it be edited: it is kept as it came,
     // unchecked, so a stored ID the user cannot see never blocks OK nor is lost.
     const bool keepsUserId = pState->UserDialogMode == kConfidentialMode;
-    if (!keepsUserId && !AllCharacters(userId, IsDigit)) {
+    if (!keepsUserId && !AllCharactersAre(userId, IsDigit)) {
         ShowInputErrorMessage(hDlg, kIdUserIdEdit);
         return;
     }
-    if (!AllCharacters(password, IsAlphanumeric)) {
+    if (!AllCharactersAre(password, IsAlphanumeric)) {
         ShowPasswordErrorMessage(hDlg, hide);
         return;
     }
@@ -296,7 +283,7 @@ INT_PTR CALLBACK UserIdDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
         switch (LOWORD(wParam)) {
         case kIdHidePassword:
             if (HIWORD(wParam) == BN_CLICKED && pContext != nullptr)
-                OnHidePassword(hDlg, pContext);
+                OnHidePasswordClicked(hDlg, pContext, kUserIdPassword);
             return TRUE;
         case IDOK:
             // Without a context the dialog was never filled: its empty fields must not be stored.
@@ -326,12 +313,12 @@ INT_PTR CALLBACK UserIdDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
 
 LRESULT CALLBACK PasswordEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return FilterPasswordKey(hwnd, uMsg, wParam, lParam);
+    return FilterAlphanumericKey(hwnd, uMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK PasswordPlainEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return FilterPasswordKey(hwnd, uMsg, wParam, lParam);
+    return FilterAlphanumericKey(hwnd, uMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK UserIdEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -371,9 +358,15 @@ LRESULT CALLBACK UserIdEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     return PassOn(hwnd, uMsg, wParam, lParam);
 }
 
+LRESULT CALLBACK JobIdEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    // A job ID is made of what a password is made of.
+    return FilterAlphanumericKey(hwnd, uMsg, wParam, lParam);
+}
+
 void ShowInputErrorMessage(HWND hDlg, WORD control)
 {
-    if (!ShowEntryError(hDlg, kIdsUserIdName, kIdsDigitsOnly))
+    if (!ShowEntryError(hDlg, kIdsUserIdName, kIdsDigitsOnly, /*beep=*/true))
         return;
     SetDlgItemTextW(hDlg, control, u"");
     EmptyPasswordEdits(hDlg);
@@ -382,7 +375,7 @@ void ShowInputErrorMessage(HWND hDlg, WORD control)
 
 void ShowPasswordErrorMessage(HWND hDlg, WORD hideFlag)
 {
-    if (!ShowEntryError(hDlg, kIdsPasswordName, kIdsLettersAndDigitsOnly))
+    if (!ShowEntryError(hDlg, kIdsPasswordName, kIdsLettersAndDigitsOnly, /*beep=*/true))
         return;
     EmptyPasswordEdits(hDlg);
     SetFocus(GetDlgItem(hDlg, hideFlag == 1 ? kIdPasswordEdit : kIdPasswordPlainEdit));

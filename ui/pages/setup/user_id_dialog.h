@@ -3,10 +3,22 @@
 // procedure), the scrambling under which every password is kept, and the key filters and error boxes that
 // the other dialogs taking a user ID or a password share.
 
+#include "settings/params/ui_state.h"
+#include "ui/pages/setup/dialog_context.h"
 #include "win/windows.h"
 
 // A scrambled password field: 11 UTF-16 units (devmode, working state, stored settings).
 constexpr UINT kPasswordFieldUnits = 11;
+// User IDs, passwords and job IDs hold at most 8 characters.
+constexpr WPARAM kEntryLimit = 8;
+
+// A dialog's password: the masked and the clear edit, which lie at one place and of which one is shown, and
+// the hide box that chooses.
+struct PASSWORD_CONTROLS {
+    WORD wMasked;
+    WORD wPlain;
+    WORD wHide;
+};
 
 // Scrambles, and as the same call unscrambles, a password: each of at most 11 units of pSource is written to
 // pDest XORed with 0xFFFF, and a 0 unit is written as 0 and ends it. After 11 units no terminator is written,
@@ -37,6 +49,26 @@ LRESULT CALLBACK PasswordPlainEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPAR
 // paste, cut or undo) empties the password edits 1802 and 1808 of its dialog: a password typed for one user
 // ID is not kept for another.
 LRESULT CALLBACK UserIdEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+// Key filter of a job-ID edit: only 0-9, A-Z and a-z, at most 8, typed; a refused key beeps. Unlike a user
+// ID, a job ID typed leaves the password as it is.
+LRESULT CALLBACK JobIdEditProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+// Shows the masked password edit when hide is 1, else the clear one; the other is hidden.
+void ShowPasswordEdit(HWND hDlg, const PASSWORD_CONTROLS& controls, WORD hide);
+
+// The hide box was clicked: when its state differs from the context's hide flag, the flag follows it and
+// the edit shown changes. Ticking it moves the clear text into the masked edit; unticking it empties both, so
+// a password typed masked is never shown in clear.
+void OnHidePasswordClicked(HWND hDlg, DIALOG_CONTEXT* pContext, const PASSWORD_CONTROLS& controls);
+
+// Whether the sheet recorded the Windows user's logon name whole (not empty, under 33 characters). Without it
+// a password is only ever typed masked.
+BOOL IsLogonNameKnown(const UI_STATE* pState);
+
+// Tells, in an exclamation box over the dialog, that the entry named by idsName holds characters the rule
+// idsRule does not allow; beeps first when asked. False when the texts could not be had (nothing shown).
+bool ShowEntryError(HWND hDlg, UINT idsName, UINT idsRule, bool beep);
 
 // The box for a user ID with characters other than digits; then empties `control` and the password edits
 // 1802 and 1808, and focuses `control`. Without memory for the texts: no box, nothing emptied.

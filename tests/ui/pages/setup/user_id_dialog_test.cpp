@@ -10,6 +10,7 @@
 #include "support/shown_boxes.h"
 #include "ui/core/conflict_message_fixture.h"
 #include "ui/core/control_ids.h"
+#include "ui/pages/scripted_dialog_fixture.h"
 #include "win/windows.h"
 
 #include <gtest/gtest.h>
@@ -45,20 +46,6 @@ struct DialogView {
     std::u16string plain;
     int focus = 0;
 };
-
-std::u16string ControlText(HWND dialog, int id)
-{
-    WCHAR text[64] = {};
-    GetDlgItemTextW(dialog, id, text, 64);
-    return text;
-}
-
-// By the control's own style: a dialog that ends is hidden at once, with its controls as they were.
-bool Shown(HWND dialog, int id)
-{
-    const HWND control = GetDlgItem(dialog, id);
-    return control != nullptr && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
-}
 
 bool Enabled(HWND dialog, int id)
 {
