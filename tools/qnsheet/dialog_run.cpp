@@ -10,6 +10,7 @@
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
 #include "ui/pages/setup/binding_margin_dialog.h"
+#include "ui/pages/setup/image_store_dialogs.h"
 #include "ui/pages/setup/user_id_dialog.h"
 
 #include <cstdio>
@@ -55,6 +56,26 @@ void ReportUserSettings(const UI_STATE* state, std::vector<std::string>& lines)
     lines.push_back("user ID: \"" + Field(&state->UserId) + "\"");
     lines.push_back("password: \"" + host::ToUtf8(plain) + "\" (kept scrambled)");
     lines.push_back("hide the password: " + std::to_string(WORD{ state->UnDisplayPassword_Check.wCurrent }));
+}
+
+// The store mode and the identity each image store keeps a job under.
+void ReportHardDiskStore(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    WCHAR plain[kPasswordFieldUnits + 1] = {};
+    UnscramblePassword(&state->ScrambledPassword, plain);
+    lines.push_back("store mode: " + ValueChoice(state->lpJobMode) + " (1 save only, 2 save and print)");
+    lines.push_back("job ID: \"" + Field(&state->JobId) + "\"");
+    lines.push_back("password: \"" + host::ToUtf8(plain) + "\" (kept scrambled)");
+    lines.push_back("hide the password: " + std::to_string(WORD{ state->UnDisplayPassword_Check.wCurrent }));
+}
+
+void ReportSpoolerStore(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    WCHAR plain[kPasswordFieldUnits + 1] = {};
+    UnscramblePassword(&state->ScrambledPassword, plain);
+    lines.push_back("store mode: " + ValueChoice(state->lpJobModeSpl) + " (1 save only, 2 save and print)");
+    lines.push_back("user ID: \"" + Field(&state->UserId) + "\"");
+    lines.push_back("password: \"" + host::ToUtf8(plain) + "\" (emptied when the user ID changed)");
 }
 
 void ReportBindingMargin(const UI_STATE* state, std::vector<std::string>& lines)
@@ -120,6 +141,8 @@ constexpr DIALOG_RUN_ROW kDialogRuns[] = {
     { kConfidentialOutputDialog, UserIdDlgProc,        1, false, ReportUserSettings  },
     { kInterleafDialog,          OhpInterleafDlgProc,  0, true,  ReportInterleaves   },
     { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
+    { kHardDiskStoreDialog,      JobPasswordDlgProc,   0, false, ReportHardDiskStore },
+    { kSpoolerStoreDialog,       SpoolImageStoreDlgProc, 0, false, ReportSpoolerStore },
 };
 
 const DIALOG_RUN_ROW* FindDialogRun(WORD dialog)
