@@ -206,17 +206,23 @@ void BitmapSet::Add(UINT id, const Canvas& canvas)
 void BitmapSet::AddMasked(UINT maskId, UINT imageId, const Canvas& canvas)
 {
     const LONG stride = Stride(canvas.Width());
-    const size_t size = static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height());
-    std::vector<BYTE> mask(size, Index(Ink::White));
-    std::vector<BYTE> image(size, Index(Ink::Black));
+    std::vector<BYTE> mask(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(Ink::White));
+    for (LONG y = 0; y < canvas.Height(); ++y)
+        for (LONG x = 0; x < canvas.Width(); ++x)
+            mask[static_cast<size_t>(y) * stride + x] = Index(canvas.At(x, y) == Ink::Clear ? Ink::White : Ink::Black);
+    AddPixels(maskId, canvas.Width(), canvas.Height(), std::move(mask));
+    AddImage(imageId, canvas);
+}
+
+void BitmapSet::AddImage(UINT imageId, const Canvas& canvas)
+{
+    const LONG stride = Stride(canvas.Width());
+    std::vector<BYTE> image(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(Ink::Black));
     for (LONG y = 0; y < canvas.Height(); ++y)
         for (LONG x = 0; x < canvas.Width(); ++x) {
             const Ink ink = canvas.At(x, y);
-            const size_t at = static_cast<size_t>(y) * stride + x;
-            mask[at] = Index(ink == Ink::Clear ? Ink::White : Ink::Black);
-            image[at] = Index(ink == Ink::Clear ? Ink::Black : ink);
+            image[static_cast<size_t>(y) * stride + x] = Index(ink == Ink::Clear ? Ink::Black : ink);
         }
-    AddPixels(maskId, canvas.Width(), canvas.Height(), std::move(mask));
     AddPixels(imageId, canvas.Width(), canvas.Height(), std::move(image));
 }
 

@@ -58,6 +58,9 @@ public:
     // the canvas's inks where opaque and black where it is clear, so that the mask with SRCAND and then the
     // image with SRCINVERT put the opaque pixels over whatever lies below.
     void AddMasked(UINT maskId, UINT imageId, const Canvas& canvas);
+    // The image half of AddMasked alone, for a picture that shares another's mask: the canvas's opaque pixels
+    // must be where that mask's are.
+    void AddImage(UINT imageId, const Canvas& canvas);
 
     const host::BitmapResource* Rows() const { return m_rows.data(); }
     UINT Count() const { return static_cast<UINT>(m_rows.size()); }
@@ -83,4 +86,5 @@ namespace res {
 void AddPreviewBitmaps(BitmapSet& set);     // bitmaps_preview.cpp: the pages' preview pictures
 void DrawCustomSizePictures(BitmapSet& set);   // bitmaps_custom_size.cpp
 void DrawSubDialogPictures(BitmapSet& set);   // the binding-margin and transparency-interleaf dialogs
+void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the finishing page's icons and pictures
 } // namespace res

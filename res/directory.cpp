@@ -43,6 +43,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::AddPreviewBitmaps,
     res::DrawCustomSizePictures,
     res::DrawSubDialogPictures,
+    res::DrawFinishingPictures,
 };
 
 // The icons the driver shows: the sheet's icon.
