@@ -240,6 +240,17 @@ void DrawMaskedBitmap(HDC hdc, int x, int y, UINT maskId, UINT imageId)
     BlitWhole(hdc, x, y, image.Get(), SRCINVERT);
 }
 
+int DrawMaskedPair(HDC hdc, int x, int yCentre, HBITMAP hbmMask, HBITMAP hbmImage)
+{
+    const SIZE size = BitmapSize(hbmMask);
+    if (hdc == nullptr || hbmImage == nullptr || size.cx == 0 || size.cy == 0)
+        return 0;
+    const int y = yCentre - size.cy / 2;
+    BlitWhole(hdc, x, y, hbmMask, SRCAND);
+    BlitWhole(hdc, x, y, hbmImage, SRCINVERT);
+    return size.cx;
+}
+
 void BlitBitmapAt(HDC hdc, int x, int y, UINT bitmapId, DWORD rop)
 {
     const ResBitmap bitmap(bitmapId);

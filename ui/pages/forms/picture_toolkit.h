@@ -77,6 +77,11 @@ void FreeBitmapPicture(HGLOBAL hPicture);
 // The mask with SRCAND, then the image with SRCINVERT, both at (x, y) at their own sizes.
 void DrawMaskedBitmap(HDC hdc, int x, int y, UINT maskId, UINT imageId);
 
+// The same with bitmaps already loaded, the pair placed at x and centred vertically on yCentre (halves rounded
+// towards zero): a picture-list item's picture. Returns the mask's width; 0, drawing nothing, when either
+// bitmap is missing.
+int DrawMaskedPair(HDC hdc, int x, int yCentre, HBITMAP hbmMask, HBITMAP hbmImage);
+
 // One bitmap at (x, y) at its own size with raster operation rop.
 void BlitBitmapAt(HDC hdc, int x, int y, UINT bitmapId, DWORD rop);
 

@@ -235,6 +235,9 @@ INT_PTR OnCommand(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord,
         NotifySheetChanged(hDlg);
         return TRUE;
     }
+    if (page.wLibraryButton != 0 && wId == page.wLibraryButton && page.pfnMayOpenLibrary != nullptr &&
+        !page.pfnMayOpenLibrary(hDlg, pRecord))
+        return TRUE;
     if ((page.wLibraryButton != 0 && wId == page.wLibraryButton) ||
         (wId >= kFirstLibraryCommand && wId <= kLastLibraryCommand))
         return TRUE;   // the save and recall menu and its dialogs come with the settings library

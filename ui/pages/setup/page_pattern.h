@@ -55,6 +55,8 @@ struct PAGE_DESCRIPTION {
     // when it did.
     BOOL (*pfnCommand)(HWND hDlg, PAGE_RECORD* pRecord, WORD wId, WORD wCode);
     BOOL (*pfnDrawItem)(HWND hDlg, PAGE_RECORD* pRecord, const DRAWITEMSTRUCT* pItem);
+    // Whether the library button may open the save and recall menu now; null: always.
+    BOOL (*pfnMayOpenLibrary)(HWND hDlg, PAGE_RECORD* pRecord);
 };
 
 // The page's procedure: every message a page gets, in the order the pattern handles them.

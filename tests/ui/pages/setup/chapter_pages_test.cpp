@@ -42,6 +42,7 @@ const PAGE_DESCRIPTION kHostedPage = {
     .pfnEnableRules = nullptr,
     .pfnCommand = [](HWND, PAGE_RECORD*, WORD, WORD) { return TRUE; },
     .pfnDrawItem = nullptr,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 INT_PTR CALLBACK HostedPageProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -77,6 +77,7 @@ const PAGE_DESCRIPTION kPage = {
     .pfnEnableRules = nullptr,
     .pfnCommand = nullptr,
     .pfnDrawItem = nullptr,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 INT_PTR CALLBACK TestPageProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -1,0 +1,684 @@
+// finishing_page.cpp - the finishing page: its change bits and refresh, picture lists, state icons, openers,
+// leave checks and apply, on the page pattern.
+#include "ui/pages/setup/finishing_page.h"
+
+#include "settings/strings/res_library.h"
+#include "settings/strings/res_strings.h"
+#include "ui/core/page_change_handlers.h"
+#include "ui/pages/forms/picture_toolkit.h"
+#include "ui/pages/forms/preview_pictures.h"
+#include "ui/pages/setup/binding_margin.h"
+#include "ui/pages/setup/binding_margin_dialog.h"
+#include "ui/pages/setup/chapter_pages.h"
+#include "ui/pages/setup/finishing_bitmaps.h"
+#include "ui/pages/setup/image_store_dialogs.h"
+#include "ui/pages/setup/page_pattern.h"
+
+#include <iterator>
+
+namespace {
+
+// The pictures of the state icons: an on and an off picture for four of them, three for the chapter icon.
+constexpr UINT kIconPictureCount = 11;
+
+#pragma pack(push, 1)
+struct FINISHING_PAGE_RECORD {      // 214 bytes
+    PAGE_RECORD Base;               // 0   Edits: the chapter edit's procedure
+    HBITMAP     hbmLists[kListBitmapCount];      // 48  the picture lists' bitmaps, by BITMAP_RUN order
+    HGLOBAL     hIconPictures[kIconPictureCount]; // 168 picture records, by kIconPictures order
+    WORD        OpeningBindMargin;  // 212 lpBindMargin as the page opened
+};
+#pragma pack(pop)
+static_assert(sizeof(FINISHING_PAGE_RECORD) == 214);
+static_assert(offsetof(FINISHING_PAGE_RECORD, hbmLists) == 48);
+static_assert(offsetof(FINISHING_PAGE_RECORD, hIconPictures) == 168);
+
+// lpJobCombType.
+constexpr WORD kSpoolerStore = 1;
+constexpr WORD kHardDiskStore = 2;
+// The picture lists' items and their selection field, in pixels.
+constexpr UINT kListItemHeight = 25;
+constexpr UINT kListFieldHeight = 20;
+constexpr int kPictureLeft = 3;
+constexpr int kNameBesidePicture = 28;
+constexpr int kNameAlone = 2;
+// Orientation values of lpOrientation.
+constexpr WORD kPortrait = 1;
+
+// The change bits of each control.
+struct CONTROL_BITS_ROW {
+    WORD  wControl;
+    DWORD dwBits;
+};
+constexpr CONTROL_BITS_ROW kControlBits[] = {
+    { kIdFinishingCheck,           0x000001 },
+    { kIdFinishingNupCheck,        0x000002 },
+    { kIdFinishingNupCombo,        0x000006 },
+    { kIdFinishingOrderCombo,      0x00000A },
+    { kIdFinishingBorderCombo,     0x000012 },
+    { kIdOneSheetCheck,            0x000020 },
+    { kIdOneSheetMode,             0x000020 },
+    { kIdFinishingDuplexCheck,     0x000040 },
+    { kIdFinishingDuplexCombo,     0x000040 },
+    { kIdBookletCheck,             0x000080 },
+    { kIdBookletCombo,             0x000080 },
+    { kIdChapterCheck,             0x000100 },
+    { kIdChapterPages,             0x000100 },
+    { kIdFoldCheck,                0x000200 },
+    { kIdFoldKind,                 0x000200 },
+    { kIdFinishingStapleCheck,     0x000400 },
+    { kIdFinishingStaplePosition,  0x000400 },
+    { kIdFinishingPunchCheck,      0x000800 },
+    { kIdFinishingPunchPosition,   0x000800 },
+    { kIdWaitCheck,                0x002000 },
+    { kIdWaitForProof,             0x002000 },
+    { kIdWaitForRelease,           0x002000 },
+    { kIdImageShiftCheck,          0x008000 },
+    { kIdTandemCheck,              0x040000 },
+    { kIdImageSaveCheck,           0x080000 },
+    { kIdImageStoreKind,           0x080000 },
+    { kIdImageStoreDetails,        0x080000 },
+    { kIdFinishingBindMarginCheck, 0x100000 },
+    { kIdFinishingBindMargin,      0x100000 },
+    { kIdPreviewPaperView,         0x200000 },
+    { kIdPreviewMachineView,       0x200000 },
+};
+
+// The N-up group's own bits, served inside its bit 0x2 only.
+constexpr DWORD kNupGroupBit = 0x2;
+constexpr DWORD kNupComboBit = 0x4;
+constexpr DWORD kOrderComboBit = 0x8;
+constexpr DWORD kBorderComboBit = 0x10;
+
+WORD ListValue(const ITEM_LIST* pList)
+{
+    return pList != nullptr ? pList->wCurrent : 0;
+}
+
+void SetListValue(ITEM_LIST* pList, WORD wValue)
+{
+    if (pList != nullptr)
+        pList->wCurrent = wValue;
+}
+
+void Tick(HWND hPage, WORD wCheck)
+{
+    CheckDlgButton(hPage, wCheck, GetItemValue(wCheck) == 1 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool IsPictureList(WORD wCombo)
+{
+    return wCombo == kIdFinishingNupCombo || wCombo == kIdFinishingOrderCombo ||
+           wCombo == kIdFinishingBorderCombo || wCombo == kIdOneSheetMode;
+}
+
+// A picture list: filled as every list, its items 25 pixels high, each listed option's value its item data.
+void FillPictureList(HWND hPage, UI_STATE* pState, WORD wCombo)
+{
+    FillSettingCombo(hPage, pState, wCombo);
+    const HWND hCombo = GetDlgItem(hPage, wCombo);
+    const auto* pList = static_cast<const ITEM_LIST*>(GetItemValuePtr(wCombo));
+    if (hCombo == nullptr || pList == nullptr)
+        return;
+    SendMessageW(hCombo, CB_SETITEMHEIGHT, 0, kListItemHeight);
+    const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
+    WPARAM shown = 0;
+    for (WORD i = 0; i < pList->wCount; ++i)
+        if (pOptions[i].wState == kOptionAvailable)
+            SendMessageW(hCombo, CB_SETITEMDATA, shown++, pOptions[i].wValue);
+}
+
+FINISHING_PAGE_RECORD* FinishingRecord(HWND hPage)
+{
+    // The dispatcher hands over whatever window is open: only a window this page's procedure runs holds
+    // this page's record.
+    if (hPage == nullptr ||
+        GetWindowLongPtrW(hPage, DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(FinishingPageDlgProc))
+        return nullptr;
+    return reinterpret_cast<FINISHING_PAGE_RECORD*>(GetPageRecord(hPage));
+}
+
+// The state icons, and which of the page's picture records shows each picture.
+struct ICON_PICTURE_ROW {
+    WORD wControl;
+    UINT maskId;
+    UINT imageId;
+};
+constexpr ICON_PICTURE_ROW kIconPictures[kIconPictureCount] = {
+    { kIdWaitIcon,       kWaitIconMask,       kWaitIconOn         },
+    { kIdWaitIcon,       kWaitIconMask,       kWaitIconOff        },
+    { kIdImageSaveIcon,  kImageSaveIconMask,  kImageSaveIconOn    },
+    { kIdImageSaveIcon,  kImageSaveIconMask,  kImageSaveIconOff   },
+    { kIdImageShiftIcon, kImageShiftIconMask, kImageShiftIconOn   },
+    { kIdImageShiftIcon, kImageShiftIconMask, kImageShiftIconOff  },
+    { kIdChapterIcon,    kSheetsIconMask,     kSheetsIconOneSided },
+    { kIdChapterIcon,    kSheetsIconMask,     kSheetsIconTwoSided },
+    { kIdChapterIcon,    kChaptersIconMask,   kSheetsIconChapters },
+    { kIdTandemIcon,     kTandemIconMask,     kTandemIconOn       },
+    { kIdTandemIcon,     kTandemIconMask,     kTandemIconOff      },
+};
+
+void PaintStateIcons(HWND hPage, const FINISHING_PAGE_RECORD* pRecord)
+{
+    // The chapter icon's three pictures differ in outline: its area is cleared before one is laid on it.
+    if (const HWND hArea = GetDlgItem(hPage, kIdChapterIcon); hArea != nullptr) {
+        RECT rc = {};
+        GetWindowRect(hArea, &rc);
+        MapWindowPoints(nullptr, hPage, reinterpret_cast<POINT*>(&rc), 2);
+        if (const HDC hdc = GetDC(hPage); hdc != nullptr) {
+            FillRect(hdc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+            ReleaseDC(hPage, hdc);
+        }
+    }
+    STATE_ICON_PICTURE icons[kStateIconCount] = {};
+    PlanStateIcons(pRecord->Base.pState, icons);
+    for (const STATE_ICON_PICTURE& icon : icons)
+        for (UINT i = 0; i < kIconPictureCount; ++i)
+            if (kIconPictures[i].wControl == icon.wControl && kIconPictures[i].imageId == icon.imageId)
+                PaintBitmapPicture(pRecord->hIconPictures[i], nullptr);
+}
+
+// Has the icons painted with the page's next paint.
+void InvalidateStateIcons(HWND hPage)
+{
+    for (const WORD control : {kIdWaitIcon, kIdImageSaveIcon, kIdImageShiftIcon, kIdChapterIcon, kIdTandemIcon})
+        InvalidateControlArea(hPage, control);
+}
+
+// Page 300 decides the layout switches from its own N-up: on only with bookbinding and N-up both on.
+void DeriveLayout(UI_STATE* pState, bool nupOn)
+{
+    const WORD value = nupOn ? 1 : 0;
+    pState->Layout_Check.wCurrent = value;
+    SetListValue(pState->lpLayout_Select, value);
+}
+
+void RefreshNupGroup(HWND hPage, UI_STATE* pState)
+{
+    Tick(hPage, kIdFinishingNupCheck);
+    DeriveLayout(pState, pState->POD_Nup_Check.wCurrent == 1);
+    if ((pState->FinishingChangeMask & kNupComboBit) != 0) {
+        pState->FinishingChangeMask &= ~kNupComboBit;
+        FillPictureList(hPage, pState, kIdFinishingNupCombo);
+    }
+    if ((pState->FinishingChangeMask & kOrderComboBit) != 0) {
+        pState->FinishingChangeMask &= ~kOrderComboBit;
+        FillPictureList(hPage, pState, kIdFinishingOrderCombo);
+    }
+    if ((pState->FinishingChangeMask & kBorderComboBit) != 0) {
+        pState->FinishingChangeMask &= ~kBorderComboBit;
+        FillPictureList(hPage, pState, kIdFinishingBorderCombo);
+        SetListValue(pState->lpBorder, ListValue(pState->lpBorder2));
+    }
+}
+
+void RefreshWaitMode(HWND hPage, UI_STATE* pState)
+{
+    const WORD mode = ListValue(pState->lpWaitMode);
+    CheckDlgButton(hPage, kIdWaitForProof, mode == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hPage, kIdWaitForRelease, mode == 2 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void RefreshChapterPages(HWND hPage, UI_STATE* pState)
+{
+    ShowChapterPages(hPage, pState);
+}
+
+void RefreshBookbinding(HWND hPage, UI_STATE* pState)
+{
+    DeriveLayout(pState, pState->POD_Check.wCurrent == 1 && pState->POD_Nup_Check.wCurrent == 1);
+    Tick(hPage, kIdFinishingCheck);
+}
+
+void RefreshView(HWND hPage, UI_STATE* pState)
+{
+    const WORD view = ListValue(pState->lpPreviewMode);
+    CheckDlgButton(hPage, kIdPreviewPaperView, view == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hPage, kIdPreviewMachineView, view == 2 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// One bit of the refresh: the check box it ticks, the list it fills, what else it does and whether the state
+// icons follow; in the order the refresh serves them. The layout switches that the N-up group derives are
+// decided anew by bookbinding's bit, which therefore comes last but for the view.
+struct REFRESH_ROW {
+    DWORD dwBit;
+    WORD  wCheck;
+    WORD  wCombo;
+    void (*pfnMore)(HWND hPage, UI_STATE* pState);
+    bool  icons;
+};
+constexpr REFRESH_ROW kRefreshRows[] = {
+    { 0x000002, 0,                           0,                          RefreshNupGroup,     false },
+    { 0x000020, kIdOneSheetCheck,            kIdOneSheetMode,            nullptr,             false },
+    { 0x000040, kIdFinishingDuplexCheck,     kIdFinishingDuplexCombo,    nullptr,             true  },
+    { 0x000080, kIdBookletCheck,             kIdBookletCombo,            nullptr,             true  },
+    { 0x000400, kIdFinishingStapleCheck,     kIdFinishingStaplePosition, nullptr,             false },
+    { 0x000200, kIdFoldCheck,                kIdFoldKind,                nullptr,             false },
+    { 0x000800, kIdFinishingPunchCheck,      kIdFinishingPunchPosition,  nullptr,             false },
+    { 0x002000, kIdWaitCheck,                0,                          RefreshWaitMode,     true  },
+    { 0x004000, kIdImageSaveCheck,           0,                          nullptr,             true  },
+    { 0x008000, kIdImageShiftCheck,          0,                          nullptr,             true  },
+    { 0x000100, kIdChapterCheck,             0,                          RefreshChapterPages, true  },
+    { 0x040000, kIdTandemCheck,              0,                          nullptr,             false },
+    { 0x100000, kIdFinishingBindMarginCheck, kIdFinishingBindMargin,     nullptr,             false },
+    { 0x080000, kIdImageSaveCheck,           kIdImageStoreKind,          nullptr,             true  },
+    { 0x000001, 0,                           0,                          RefreshBookbinding,  false },
+    { 0x200000, 0,                           0,                          RefreshView,         false },
+};
+
+constexpr DWORD RefreshedBits()
+{
+    DWORD bits = kNupComboBit | kOrderComboBit | kBorderComboBit;
+    for (const REFRESH_ROW& row : kRefreshRows)
+        bits |= row.dwBit;
+    return bits;
+}
+static_assert(RefreshedBits() == kFinishingFullMask, "the refresh serves every bit of the full mask");
+
+// The lists whose options the page shows, filled when their bit comes.
+void FillList(HWND hPage, UI_STATE* pState, WORD wCombo)
+{
+    if (IsPictureList(wCombo))
+        FillPictureList(hPage, pState, wCombo);
+    else
+        FillSettingCombo(hPage, pState, wCombo);
+}
+
+// What the page adds to the pattern's init: its pictures, the full mask shown, the chapter edit.
+void InitFinishingPage(HWND hPage, PAGE_RECORD* pBase)
+{
+    auto* pRecord = reinterpret_cast<FINISHING_PAGE_RECORD*>(pBase);
+    UI_STATE* pState = pBase->pState;
+    const HMODULE hRes = GetResModuleHandle();
+    UINT slot = 0;
+    for (const BITMAP_RUN& run : kListBitmapRuns)
+        for (UINT id = run.first; id <= run.last && slot < kListBitmapCount; ++id)
+            pRecord->hbmLists[slot++] = LoadResBitmap(hRes, id);
+    for (UINT i = 0; i < kIconPictureCount; ++i)
+        pRecord->hIconPictures[i] = CreateBitmapPicture(hRes, hPage, GetDlgItem(hPage, kIconPictures[i].wControl),
+                                                        kIconPictures[i].imageId, kIconPictures[i].maskId, 0, 0, 0,
+                                                        0);
+    pRecord->OpeningBindMargin = ListValue(pState->lpBindMargin);
+    pState->FinishingChangeMask = kFinishingFullMask;
+    BindItemValues(pState);
+    pState->CurrentDialogId = kFinishingPage;
+    UpdateControlRules(hPage, pState);
+    EnablePageControls(hPage, pState);
+    RefreshFinishingPage(hPage);
+    ShowChapterPages(hPage, pState);
+    SubclassChapterPagesEdit(hPage);
+}
+
+void DestroyFinishingPage(HWND hPage)
+{
+    FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
+    if (pRecord == nullptr)
+        return;
+    for (HBITMAP& hbm : pRecord->hbmLists) {
+        if (hbm != nullptr)
+            DeleteObject(hbm);
+        hbm = nullptr;
+    }
+    for (HGLOBAL& hPicture : pRecord->hIconPictures) {
+        FreeBitmapPicture(hPicture);
+        hPicture = nullptr;
+    }
+}
+
+DWORD* FinishingMask(UI_STATE* pState)
+{
+    return &pState->FinishingChangeMask;
+}
+
+void RefreshFromPattern(HWND hPage, PAGE_RECORD*)
+{
+    RefreshFinishingPage(hPage);
+}
+
+// Leaving the page: the chapter pages must read well and be given while chapters are on; image save needs the
+// identity its store keeps the job under.
+BOOL CheckLeaving(HWND hPage, PAGE_RECORD* pRecord)
+{
+    UI_STATE* pState = pRecord->pState;
+    if (!ValidateChapterPages(hPage) || !CheckChapterPagesGiven(hPage, pState))
+        return FALSE;
+    if (pState->POD_Check.wCurrent != 1 || pState->JobComb_Check.wCurrent != 1)
+        return TRUE;
+    switch (ListValue(pState->lpJobCombType)) {
+    case kSpoolerStore:
+        return CheckImageSaveUserId(hPage, pState);
+    case kHardDiskStore:
+        return CheckImageSaveJobId(hPage, pState);
+    default:
+        return TRUE;
+    }
+}
+
+void CommitValue(VALUE_RECORD& record)
+{
+    record.wCommitted = record.wCurrent;
+}
+
+void CommitList(ITEM_LIST* pList)
+{
+    if (pList != nullptr)
+        pList->wCommitted = pList->wCurrent;
+}
+
+// Apply: every value the page shows or derives takes its working value as applied.
+void ApplyFinishingValues(HWND, UI_STATE* pState)
+{
+    for (const WORD control : {kIdFinishingCheck, kIdFinishingNupCheck, kIdOneSheetCheck, kIdFinishingDuplexCheck,
+                               kIdBookletCheck, kIdChapterCheck, kIdFoldCheck, kIdFinishingStapleCheck,
+                               kIdFinishingPunchCheck, kIdWaitCheck, kIdImageSaveCheck, kIdImageShiftCheck,
+                               kIdTandemCheck, kIdFinishingBindMarginCheck, kIdFinishingNupCombo,
+                               kIdFinishingOrderCombo, kIdFinishingBorderCombo, kIdOneSheetMode,
+                               kIdFinishingDuplexCombo, kIdBookletCombo, kIdFoldKind, kIdFinishingStaplePosition,
+                               kIdFinishingPunchPosition, kIdWaitForProof, kIdFinishingBindMargin,
+                               kIdImageStoreKind})
+        SetItemCommittedValue(control, GetItemValue(control));
+    CommitValue(pState->Layout_Check);
+    CommitList(pState->lpLayout_Select);
+    SetListValue(pState->lpBorder, ListValue(pState->lpBorder2));
+    CommitList(pState->lpBorder);
+    CommitValue(pState->UnDisplayPassword_Check);
+    CommitValue(pState->fMargin);
+    CommitValue(pState->bMargin);
+    for (ITEM_LIST* pList : {pState->lpImgShiftMode, pState->lpImgShiftDirectLRF, pState->lpImgShiftDirectUDF,
+                             pState->lpImgShiftDirectLRB, pState->lpImgShiftDirectUDB, pState->lpPreviewMode,
+                             pState->lpJobMode, pState->lpJobModeSpl})
+        CommitList(pList);
+    CommitValue(pState->ImgShiftValueLRF);
+    CommitValue(pState->ImgShiftValueUDF);
+    CommitValue(pState->ImgShiftPageIntervalF);
+    CommitValue(pState->ImgShiftValueLRB);
+    CommitValue(pState->ImgShiftValueUDB);
+    CommitValue(pState->ImgShiftPageIntervalB);
+}
+
+// A binding position chosen in 343; its custom option opens the binding-margin dialog, whose Cancel leaves
+// the list and the combo as they were and tells the sheet nothing.
+void OnBindMarginChosen(HWND hPage, UI_STATE* pState)
+{
+    ITEM_LIST* pList = pState->lpBindMargin;
+    if (pList == nullptr)
+        return;
+    const WORD saved = pList->wCurrent;
+    const WORD index = GetComboOptionIndex(GetDlgItem(hPage, kIdFinishingBindMargin), pList);
+    if (index == kNoOption)
+        return;
+    if (GetItemOptionValue(kIdFinishingBindMargin, index) == kMarginDialogOption) {
+        const INT_PTR result = OpenSubDialog(hPage, pState, kBindingMarginDialog, BindingMarginDlgProc,
+                                             /*fHasItems=*/TRUE, /*fEditsItems=*/TRUE);
+        if (result != IDOK) {
+            pList->wCurrent = saved;
+            SendDlgItemMessageW(hPage, kIdFinishingBindMargin, CB_SETCURSEL,
+                                static_cast<WPARAM>(GetVisibleOptionIndex(pList, saved)), 0);
+            RefreshPreview(hPage, pState);
+            return;
+        }
+        // The dialog chose a position and named the options with their new margins.
+        FillSettingCombo(hPage, pState, kIdFinishingBindMargin);
+    }
+    ResolveControlChange(hPage, pState, kIdFinishingBindMargin);
+    NotifySheetChanged(hPage);
+}
+
+// The details of image save: the dialog of the store chosen, and only while image save is on.
+void OnImageStoreDetails(HWND hPage, UI_STATE* pState)
+{
+    ResolveControlChange(hPage, pState, kIdImageStoreDetails);
+    if (pState->JobComb_Check.wCurrent == 1) {
+        const WORD kind = ListValue(pState->lpJobCombType);
+        if (kind == kSpoolerStore)
+            OpenSubDialog(hPage, pState, kSpoolerStoreDialog, SpoolImageStoreDlgProc, FALSE, FALSE);
+        else if (kind == kHardDiskStore)
+            OpenSubDialog(hPage, pState, kHardDiskStoreDialog, JobPasswordDlgProc, FALSE, FALSE);
+    }
+    InvalidateFinishingPreview(hPage, kIdFinishingPreview, pState);
+    UpdateWindow(hPage);
+    NotifySheetChanged(hPage);
+}
+
+// Defaults: every setting of the page back to its default, and no chapter pages.
+void OnDefaults(HWND hPage, UI_STATE* pState)
+{
+    SetFocus(hPage);
+    ResolveControlChange(hPage, pState, kIdFinishingDefaults);
+    SetFocus(GetDlgItem(hPage, kIdFinishingDefaults));
+    ClearChapterPages(hPage);
+    NotifySheetChanged(hPage);
+}
+
+BOOL OnFinishingCommand(HWND hPage, PAGE_RECORD* pRecord, WORD wId, WORD wCode)
+{
+    UI_STATE* pState = pRecord->pState;
+    switch (wId) {
+    case kIdChapterPages:
+        // What is typed is stored when the edit or the page is left; the sheet hears of it at once.
+        if (wCode == EN_CHANGE && ChapterPagesChanged(hPage, pState))
+            NotifySheetChanged(hPage);
+        return TRUE;
+    case kIdFinishingBindMargin:
+        if (wCode == CBN_SELCHANGE)
+            OnBindMarginChosen(hPage, pState);
+        return TRUE;
+    case kIdImageStoreDetails:
+        OnImageStoreDetails(hPage, pState);
+        return TRUE;
+    case kIdFinishingDefaults:
+        OnDefaults(hPage, pState);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// The library takes the settings as they stand: the chapter pages typed must be good first.
+BOOL MayOpenLibrary(HWND hPage, PAGE_RECORD*)
+{
+    return ValidateChapterPages(hPage);
+}
+
+// An item of a picture list, or its selection field: background, picture and name.
+void DrawListItem(HWND hPage, const FINISHING_PAGE_RECORD* pRecord, const DRAWITEMSTRUCT* pItem)
+{
+    const HDC hdc = pItem->hDC;
+    RECT rc = pItem->rcItem;
+    const bool disabled = (pItem->itemState & ODS_DISABLED) != 0;
+    const bool focused = !disabled && (pItem->itemState & ODS_FOCUS) != 0;
+    FillRect(hdc, &rc, GetSysColorBrush(disabled ? COLOR_BTNFACE : focused ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (focused)
+        DrawFocusRect(hdc, &rc);
+    if (pItem->itemID == static_cast<UINT>(-1))
+        return;
+    const UI_STATE* pState = pRecord->Base.pState;
+    const WORD combo = static_cast<WORD>(pItem->CtlID);
+    const LIST_ITEM_PICTURE picture =
+        PlanListItemPicture(combo, static_cast<WORD>(pItem->itemData), ListValue(pState->lpOrientation),
+                            ListValue(pState->lpLayout), pState->POD_Nup_Check.wCurrent == 1 ? TRUE : FALSE);
+    const auto loaded = [&](UINT id) -> HBITMAP {
+        UINT slot = 0;
+        for (const BITMAP_RUN& run : kListBitmapRuns) {
+            if (id >= run.first && id <= run.last)
+                return pRecord->hbmLists[slot + (id - run.first)];
+            slot += run.last - run.first + 1;
+        }
+        return nullptr;
+    };
+    if (picture.imageId != 0)
+        DrawMaskedPair(hdc, rc.left + kPictureLeft, (rc.top + rc.bottom) / 2, loaded(picture.maskId),
+                       loaded(picture.imageId));
+    if (combo == kIdFinishingOrderCombo)
+        return;   // the order is told by its picture alone
+    WCHAR name[sizeof(ITEM_LIST_ENTRY::szName) / sizeof(WCHAR) + 1] = {};
+    const HWND hCombo = GetDlgItem(hPage, combo);
+    if (SendMessageW(hCombo, CB_GETLBTEXTLEN, pItem->itemID, 0) < static_cast<LRESULT>(std::size(name)))
+        SendMessageW(hCombo, CB_GETLBTEXT, pItem->itemID, reinterpret_cast<LPARAM>(name));
+    rc.left += combo == kIdFinishingBorderCombo ? kNameAlone : kNameBesidePicture;
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, GetSysColor(disabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
+    DrawTextW(hdc, name, -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+BOOL DrawFinishingItem(HWND hPage, PAGE_RECORD*, const DRAWITEMSTRUCT* pItem)
+{
+    const FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
+    if (pRecord == nullptr || pItem->CtlType != ODT_COMBOBOX || !IsPictureList(static_cast<WORD>(pItem->CtlID)))
+        return FALSE;
+    DrawListItem(hPage, pRecord, pItem);
+    return TRUE;
+}
+
+const PAGE_DESCRIPTION kFinishingPageDescription = {
+    .wPageId = kFinishingPage,
+    .dwHelpContext = 2004,
+    .wLibraryButton = kIdFinishingLibrary,
+    .wPendingButton = kIdFinishingPending,
+    .cbRecord = sizeof(FINISHING_PAGE_RECORD),
+    .dwActivationMask = kFinishingFullMask,
+    .dwKeptMask = 0,
+    .purgeOnApply = true,
+    .pEdits = nullptr,
+    .cEdits = 0,
+    .pfnChangeMask = FinishingMask,
+    .pfnInit = InitFinishingPage,
+    .pfnRefresh = RefreshFromPattern,
+    .pfnCorrectValues = nullptr,
+    .pfnCheckRange = CheckLeaving,
+    .pfnApplyValues = ApplyFinishingValues,
+    .pfnEnableRules = nullptr,
+    .pfnCommand = OnFinishingCommand,
+    .pfnDrawItem = DrawFinishingItem,
+    .pfnMayOpenLibrary = MayOpenLibrary,
+};
+
+} // namespace
+
+INT_PTR CALLBACK FinishingPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_MEASUREITEM: {
+        // The picture lists measure their selection field and items as they are made, before the page's init.
+        auto* pMeasure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (pMeasure == nullptr || pMeasure->CtlType != ODT_COMBOBOX ||
+            !IsPictureList(static_cast<WORD>(pMeasure->CtlID)))
+            break;
+        pMeasure->itemHeight = pMeasure->itemID == static_cast<UINT>(-1) ? kListFieldHeight : kListItemHeight;
+        return TRUE;
+    }
+    case WM_PAINT: {
+        const FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hDlg);
+        PAINTSTRUCT ps;
+        BeginPaint(hDlg, &ps);
+        if (pRecord != nullptr)
+            PaintStateIcons(hDlg, pRecord);
+        EndPaint(hDlg, &ps);
+        return TRUE;
+    }
+    case WM_DESTROY:
+        DestroyFinishingPage(hDlg);
+        break;
+    default:
+        break;
+    }
+    return RunPageProcedure(kFinishingPageDescription, hDlg, uMsg, wParam, lParam);
+}
+
+DWORD GetFinishingChangeBits(WORD wControl)
+{
+    for (const CONTROL_BITS_ROW& row : kControlBits)
+        if (row.wControl == wControl)
+            return row.dwBits;
+    return 0;
+}
+
+void RefreshFinishingPage(HWND hPage)
+{
+    FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
+    if (pRecord == nullptr)
+        return;
+    UI_STATE* pState = pRecord->Base.pState;
+    InvalidateStateIcons(hPage);
+    for (const REFRESH_ROW& row : kRefreshRows) {
+        if ((pState->FinishingChangeMask & row.dwBit) == 0)
+            continue;
+        pState->FinishingChangeMask &= ~row.dwBit;
+        if (row.wCheck != 0)
+            Tick(hPage, row.wCheck);
+        if (row.wCombo != 0)
+            FillList(hPage, pState, row.wCombo);
+        if (row.pfnMore != nullptr)
+            row.pfnMore(hPage, pState);
+        if (row.icons)
+            InvalidateStateIcons(hPage);
+    }
+}
+
+void FinishingPageOnItemChanged(HWND hPage, WORD wControl, DWORD)
+{
+    FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
+    const DWORD bits = GetFinishingChangeBits(wControl);
+    if (pRecord == nullptr || bits == 0)
+        return;
+    pRecord->Base.pState->FinishingChangeMask |= bits;
+    RefreshFinishingPage(hPage);
+}
+
+LIST_ITEM_PICTURE PlanListItemPicture(WORD wCombo, WORD wValue, WORD wOrientation, WORD wLayout, BOOL nupOn)
+{
+    const bool portrait = wOrientation == kPortrait;
+    // The sheet of two pages side by side, or of six, lies across the document's own orientation.
+    const bool turned = wLayout == 5 || wLayout == 8;
+    switch (wCombo) {
+    case kIdFinishingNupCombo: {
+        constexpr WORD kLayouts[] = { 8, 10, 5, 6, 7 };   // the picture pairs' order from 10000
+        for (UINT i = 0; i < std::size(kLayouts); ++i) {
+            if (kLayouts[i] != wValue)
+                continue;
+            const bool sideways = wValue == 5 || wValue == 8;
+            return { (sideways == portrait) ? kLandscapeSheetMask : kPortraitSheetMask,
+                     kFirstLayoutPicture + 2 * i + (portrait ? 0 : 1) };
+        }
+        return {};
+    }
+    case kIdFinishingOrderCombo: {
+        if (wValue == 1 || wValue == 2)
+            return { portrait ? kLandscapeOrderMask : kPortraitOrderMask,
+                     kFirstOrderPicture + (wValue - 1) + (portrait ? 0 : 2) };
+        if (wValue < 3 || wValue > 6)
+            return {};
+        const UINT k = wValue - 3;
+        const bool acrossSheet = (wLayout == 5) == portrait;   // the grid's sheet lies landscape
+        return { acrossSheet ? kLandscapeOrderMask : kPortraitOrderMask,
+                 kFirstGridOrderPicture + (acrossSheet ? 4 : 0) + k };
+    }
+    case kIdOneSheetMode: {
+        // Two originals on one sheet lie across it, unless N-up has already turned the sheet.
+        const bool landscapeSheet = (nupOn && turned) != portrait;
+        const bool one = wValue == 1;
+        return { landscapeSheet ? kLandscapeSheetMask : kPortraitSheetMask,
+                 one ? (landscapeSheet ? kOneOriginalLandscape : kOneOriginalPortrait)
+                     : (landscapeSheet ? kTwoOriginalsLandscape : kTwoOriginalsPortrait) };
+    }
+    default:
+        return {};
+    }
+}
+
+void PlanStateIcons(const UI_STATE* pState, STATE_ICON_PICTURE (&icons)[kStateIconCount])
+{
+    const bool bookbinding = pState->POD_Check.wCurrent == 1;
+    const auto on = [&](const VALUE_RECORD& record) { return bookbinding && record.wCurrent == 1; };
+    icons[0] = { kIdWaitIcon, kWaitIconMask, on(pState->WaitMode_Check) ? kWaitIconOn : kWaitIconOff };
+    icons[1] = { kIdImageSaveIcon, kImageSaveIconMask,
+                 on(pState->JobComb_Check) ? kImageSaveIconOn : kImageSaveIconOff };
+    icons[2] = { kIdImageShiftIcon, kImageShiftIconMask,
+                 on(pState->ImageShift_Check) ? kImageShiftIconOn : kImageShiftIconOff };
+    const bool twoSided = on(pState->POD_Duplex_Check) || on(pState->POD_Booklet_Check);
+    if (twoSided && on(pState->Chapter_Check))
+        icons[3] = { kIdChapterIcon, kChaptersIconMask, kSheetsIconChapters };
+    else
+        icons[3] = { kIdChapterIcon, kSheetsIconMask, twoSided ? kSheetsIconTwoSided : kSheetsIconOneSided };
+    icons[4] = { kIdTandemIcon, kTandemIconMask, on(pState->TandemMode_Check) ? kTandemIconOn : kTandemIconOff };
+}
