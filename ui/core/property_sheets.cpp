@@ -27,6 +27,7 @@
 #include "ui/core/user_check.h"
 #include "ui/core/user_mode_driver_value.h"
 #include "ui/pages/setup/auto_zoom.h"
+#include "ui/pages/setup/finishing_page.h"
 
 #include <cstring>
 #include <iterator>
@@ -47,7 +48,7 @@ struct SHEET_PAGE_ROW {
 constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { kSetupPage,         PlaceholderPageDlgProc },
     { kCoversPage,        PlaceholderPageDlgProc },
-    { kFinishingPage,     PlaceholderPageDlgProc },
+    { kFinishingPage,     FinishingPageDlgProc },
     { kFormOverlayPage,   PlaceholderPageDlgProc },
     { kWatermarkPage,     PlaceholderPageDlgProc },
     { kImagePage,         PlaceholderPageDlgProc },
