@@ -1,7 +1,8 @@
 #pragma once
-// nup_block.h - the N-up block of a PDEV: the sheet's cells and what the layout was computed from. It lies
-// inside JOB_SETTINGS_RECORD and travels whole with the fax job state (escape 0x6FFFFE00) and with a job
-// that DrvResetPDEV carries over, so its size is fixed; the fields keep the natural alignment of their widths.
+// nup_block.h - the N-up block of the graphics module's device record: the sheet's cells and what the layout
+// was computed from. It lies inside JOB_SETTINGS_RECORD and travels whole with the fax job state (escape
+// 0x6FFFFE00) and with a job that DrvResetPDEV carries over, so its size is fixed; the fields keep the natural
+// alignment of their widths.
 //
 // All fields are unaligned within the PDEV; read and write them by value.
 
