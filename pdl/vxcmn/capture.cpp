@@ -191,7 +191,8 @@ void PlayFaxFiles(PDEV* pdev)
     if (!HasPhoneBook(pContext) || pContext->dwFaxValue2336 == 0 || pContext->dwFaxRecipients == 0)
         return;
     SpillFaxCapture(pdev);
-    const DWORD recipients = std::min<DWORD>(pContext->dwFaxRecipients, 100);
+    const DWORD groups = pContext->dwFaxRecipients;   // by value: the field may lie at any address
+    const DWORD recipients = std::min<DWORD>(groups, 100);
     WCHAR szPath[292] = {};
     for (DWORD i = 0; i < recipients; ++i) {
         if (FaxFilePath(pContext, pContext->szTempNames[i], 30, szPath))
