@@ -11,19 +11,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Holds a reference on the resource strings for the length of a scope.
-class ResStringsReference {
-public:
-    ResStringsReference() { InitResStrings(); }
-    ~ResStringsReference() { TermResStrings(); }
-    ResStringsReference(const ResStringsReference&) = delete;
-    ResStringsReference& operator=(const ResStringsReference&) = delete;
-};
-
-} // namespace
-
 // "UDPaper%ld" for size number 1..10.
 static void FormatCustomSizeValueName(UINT number, WCHAR (&out)[16])
 {

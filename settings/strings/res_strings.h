@@ -24,3 +24,12 @@ LPCWSTR GetResString(UINT id);
 // The length in characters of a string id's text, read afresh from the library (not cached); 0 outside
 // 20000..64000, without a loaded library, or when the text is missing.
 int GetResStringLength(UINT id);
+
+// Holds a reference on the resource strings for the length of a scope.
+class ResStringsReference {
+public:
+    ResStringsReference() { InitResStrings(); }
+    ~ResStringsReference() { TermResStrings(); }
+    ResStringsReference(const ResStringsReference&) = delete;
+    ResStringsReference& operator=(const ResStringsReference&) = delete;
+};

@@ -4,6 +4,7 @@
 #include "ui/core/phone_book.h"
 
 #include "settings/base/global_memory.h"
+#include "settings/registry/file_handle_guard.h"
 #include "settings/paper/feature_ids.h"
 #include "settings/registry/printer_info.h"
 #include "settings/registry/reg_key_guard.h"
@@ -16,28 +17,11 @@
 
 namespace {
 
-constexpr DWORD kTextBytes = 44;
-constexpr DWORD kSwitchesAt = 176;
+constexpr DWORD kTextBytes = kPhoneBookTextBytes;
+constexpr DWORD kSwitchesAt = kPhoneBookSwitchesAt;
 constexpr DWORD kRingSlots = 10;
 constexpr const WCHAR* kRingKey = u"TempPlistID";
 constexpr const WCHAR* kPhoneBookLibrary = u"VQPBK0.DLL";
-
-class FileGuard {
-public:
-    explicit FileGuard(HANDLE file) : m_file(file) {}
-    ~FileGuard()
-    {
-        if (m_file != INVALID_HANDLE_VALUE)
-            CloseHandle(m_file);
-    }
-    FileGuard(const FileGuard&) = delete;
-    FileGuard& operator=(const FileGuard&) = delete;
-    HANDLE get() const { return m_file; }
-    explicit operator bool() const { return m_file != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_file;
-};
 
 // ANSI text of at most kTextBytes - 1 bytes, cut before a character that would cross the limit, so that a
 // double-byte character is never split; the rest of the field stays zero.
@@ -54,20 +38,33 @@ void PutAnsiText(BYTE* pField, const WCHAR* text, std::size_t cchText)
     }
 }
 
-// A file's ANSI text, read up to its NUL or the field's end, into a terminated wide text of kTextBytes units.
-void GetAnsiText(WCHAR (*out)[kTextBytes], const BYTE* pField)
+}  // namespace
+
+void PhoneBookTextToWide(WCHAR (*out)[kTextBytes], const BYTE* pField)
 {
     DWORD cb = 0;
     while (cb < kTextBytes && pField[cb] != 0)
         ++cb;
     WCHAR wide[kTextBytes] = {};
     if (cb != 0) {
+        // A field of 44 single-byte characters makes 44 units: converted whole, then cut to leave the terminator.
         const int cch = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(pField), static_cast<int>(cb),
-                                            wide, kTextBytes - 1);
-        wide[cch > 0 ? cch : 0] = u'\0';
+                                            wide, kTextBytes);
+        wide[cch <= 0 ? 0 : cch < static_cast<int>(kTextBytes) ? cch : kTextBytes - 1] = u'\0';
     }
     std::memcpy(out, wide, sizeof wide);
 }
+
+BOOL ReadPhoneBookBlock(HANDLE file, BYTE* pBlock)
+{
+    DWORD cbHigh = 0;
+    if (GetFileSize(file, &cbHigh) != kPhoneBookFileBytes || cbHigh != 0)
+        return FALSE;
+    DWORD cbRead = 0;
+    return ReadFile(file, pBlock, kPhoneBookFileBytes, &cbRead, nullptr) && cbRead == kPhoneBookFileBytes;
+}
+
+namespace {
 
 void ClearPhoneBook(UI_STATE* pState, DRIVER_DEVMODE* pdm)
 {
@@ -80,14 +77,8 @@ void ClearPhoneBook(UI_STATE* pState, DRIVER_DEVMODE* pdm)
 // The whole file into buffer; false when it cannot be opened or is not exactly one phone book long.
 bool ReadWholeFile(LPCWSTR path, BYTE* buffer)
 {
-    FileGuard file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file)
-        return false;
-    DWORD cbHigh = 0;
-    if (GetFileSize(file.get(), &cbHigh) != kPhoneBookFileBytes || cbHigh != 0)
-        return false;
-    DWORD cbRead = 0;
-    return ReadFile(file.get(), buffer, kPhoneBookFileBytes, &cbRead, nullptr) && cbRead == kPhoneBookFileBytes;
+    FileHandleGuard file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    return file && ReadPhoneBookBlock(file.get(), buffer);
 }
 
 void ReadPhoneBookFile(const RES_MODULE_CELL* pCell, UI_STATE* pState, DRIVER_DEVMODE* pdm)
@@ -114,7 +105,7 @@ void ReadPhoneBookFile(const RES_MODULE_CELL* pCell, UI_STATE* pState, DRIVER_DE
         std::memcpy(&entry, &pState->PhoneBook[i], sizeof entry);
         WCHAR texts[4][kTextBytes];
         for (DWORD t = 0; t < 4; ++t)
-            GetAnsiText(&texts[t], row + t * kTextBytes);
+            PhoneBookTextToWide(&texts[t], row + t * kTextBytes);
         std::memcpy(&entry.szText, texts, sizeof texts);
         InitPlainValue(pCell, kFeatureEcmTab, &entry.EcmTab, row[kSwitchesAt]);
         InitPlainValue(pCell, kFeatureIntlComTab, &entry.IntlComTab, row[kSwitchesAt + 1]);
@@ -257,7 +248,7 @@ BOOL SavePhoneBookTemp(UI_STATE* pState, DRIVER_DEVMODE* pdm)
         number = 0;
     }
     LockedBlock buffer(kPhoneBookFileBytes);
-    FileGuard file(number != 0 && buffer
+    FileHandleGuard file(number != 0 && buffer
                        ? CreateFileW(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, 0, nullptr)
                        : INVALID_HANDLE_VALUE);
     if (!file) {

@@ -13,6 +13,18 @@
 constexpr DWORD kPhoneBookRowBytes = 180;
 constexpr DWORD kPhoneBookFileBytes = 4 + kPhoneBookRows * kPhoneBookRowBytes;   // 18,004
 static_assert(kPhoneBookFileBytes == 18004);
+constexpr DWORD kPhoneBookTexts = 4;
+constexpr DWORD kPhoneBookTextBytes = 44;
+constexpr DWORD kPhoneBookSwitchesAt = 176;
+constexpr DWORD kPhoneBookSwitches = 3;
+
+// A row's ANSI text field (kPhoneBookTextBytes bytes, which may lack its NUL) as a terminated wide text of at
+// most kPhoneBookTextBytes - 1 characters.
+void PhoneBookTextToWide(WCHAR (*out)[kPhoneBookTextBytes], const BYTE* pField);
+
+// The whole phone book of an open file into pBlock (kPhoneBookFileBytes); FALSE when the file is not exactly
+// one phone book long or cannot be read whole. The entry count inside is not checked.
+BOOL ReadPhoneBookBlock(HANDLE file, BYTE* pBlock);
 
 // Sets the state's driver directory and phone-book library path, reads the phone book the devmode names into
 // the state, and puts the printer's fitted name into the devmode's device name. A file that is missing, not
