@@ -16,6 +16,7 @@
 namespace {
 
 TestDriverOptions g_options;
+ULONG g_escapesReceived = 0;   // since the last setup
 
 struct TestPdev {
     HDEV hdev = nullptr;
@@ -270,8 +271,20 @@ BOOL APIENTRY TestNextBand(SURFOBJ* pso, POINTL* pptl)
 ULONG APIENTRY TestEscape(SURFOBJ*, ULONG iEsc, ULONG cjIn, PVOID pvIn, ULONG cjOut, PVOID pvOut)
 {
     Report(u"DrvEscape " + Number(iEsc) + u" " + Number(cjIn) + u" " + Number(cjOut));
-    if (iEsc != static_cast<ULONG>(kEchoEscape))
-        return iEsc == g_options.refusedEscape ? 0 : g_options.escapeAnswer;
+    ++g_escapesReceived;
+    if (iEsc != static_cast<ULONG>(kEchoEscape)) {
+        if (iEsc == g_options.refusedEscape || g_escapesReceived == g_options.refusedNth)
+            return 0;
+        for (UINT i = 0; i < g_options.replyCount; ++i) {
+            const TestEscapeReply& reply = g_options.replies[i];
+            if (reply.iEsc != iEsc)
+                continue;
+            if (pvOut != nullptr && reply.pOut != nullptr)
+                std::memcpy(pvOut, reply.pOut, std::min(reply.cbOut, cjOut));
+            break;
+        }
+        return g_options.escapeAnswer;
+    }
     const auto* in = static_cast<const BYTE*>(pvIn);
     auto* out = static_cast<BYTE*>(pvOut);
     for (ULONG i = 0; i < cjIn && i < cjOut; ++i)
@@ -519,4 +532,5 @@ TEST_EXPORT BOOL APIENTRY DrvEnableDriver(ULONG iEngineVersion, ULONG cj, DRVENA
 TEST_EXPORT void TestDriverSetup(const TestDriverOptions* options)
 {
     g_options = *options;
+    g_escapesReceived = 0;
 }

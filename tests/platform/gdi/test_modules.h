@@ -6,6 +6,14 @@
 #include "win/windows.h"
 #include "win/winddi.h"
 
+// An escape the test driver answers with bytes: the first cbOut of them (at most the output's size) are
+// written to the output before the answer. The bytes stay the test's, for as long as the driver may be asked.
+struct TestEscapeReply {
+    ULONG iEsc;
+    const void* pOut;
+    ULONG cbOut;
+};
+
 struct TestDriverOptions {
     LONG bands = 0;                // 0: a plain bitmap surface; n: a banded one of n bands per page
     bool hookEscape = true;        // DrvEscape in the hook table
@@ -13,6 +21,11 @@ struct TestDriverOptions {
     // output. With escapeAnswer 1 the driver takes every escape a sender may send, and records them in order.
     ULONG escapeAnswer = 0;
     ULONG refusedEscape = 0;
+    // The nth escape received from the setup on (from 1, every code counted) is answered 0; 0: none.
+    ULONG refusedNth = 0;
+    // Escapes answered with bytes (their answer stays escapeAnswer); the first reply of a code counts.
+    const TestEscapeReply* replies = nullptr;
+    UINT replyCount = 0;
     bool failEnableDriver = false;
     bool failEnablePDEV = false;
     bool failStartDoc = false;

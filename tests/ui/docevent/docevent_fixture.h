@@ -9,6 +9,7 @@
 #include "host/text.h"
 #include "settings/base/job_extra_record.h"
 #include "settings/devmode/driver_devmode.h"
+#include "settings/devmode/job_settings_record.h"
 #include "settings/base/private_escape_codes.h"
 #include "win/winddi.h"
 #include "win/windows.h"
@@ -52,6 +53,15 @@ protected:
     // no output: what a sender fetches stays as the sender left it.
     HDC OpenOtherDriversDc(ULONG escapeAnswer = 0, ULONG refusedEscape = 0)
     {
+        testdrv::TestDriverOptions options;
+        options.escapeAnswer = escapeAnswer;
+        options.refusedEscape = refusedEscape;
+        return OpenOtherDriversDc(options);
+    }
+
+    // The same with every option of the test driver: replies to escapes, the nth escape refused.
+    HDC OpenOtherDriversDc(const testdrv::TestDriverOptions& options)
+    {
         host::PrinterSetup setup;
         setup.name = kOtherPrinter;
         setup.driverName = u"Other Driver";
@@ -61,14 +71,34 @@ protected:
         m_testDriver = LoadLibraryW(kTestDriverPath);
         if (m_testDriver == nullptr)
             return nullptr;
-        testdrv::TestDriverOptions options;
-        options.escapeAnswer = escapeAnswer;
-        options.refusedEscape = refusedEscape;
         reinterpret_cast<testdrv::TestDriverSetupFn>(GetProcAddress(m_testDriver, TEST_DRIVER_SETUP_SYMBOL))(
             &options);
         m_hdc = CreateDCW(nullptr, kOtherPrinter, nullptr, nullptr);
         host::ClearDebugTrace();
         return m_hdc;
+    }
+
+    // A device context of the test driver answering every escape (0 for the refused code and the refused nth
+    // escape), with the replies' bytes written for their codes; the replies are kept for the test.
+    HDC OpenWithReplies(std::vector<testdrv::TestEscapeReply> replies, ULONG refusedEscape = 0, ULONG refusedNth = 0)
+    {
+        m_replies = std::move(replies);
+        testdrv::TestDriverOptions options;
+        options.escapeAnswer = 1;
+        options.refusedEscape = refusedEscape;
+        options.refusedNth = refusedNth;
+        options.replies = m_replies.data();
+        options.replyCount = static_cast<UINT>(m_replies.size());
+        return OpenOtherDriversDc(options);
+    }
+
+    // A new world for the next case of a table.
+    void Fresh()
+    {
+        TearDown();
+        m_hdc = nullptr;
+        m_testDriver = nullptr;
+        SetUp();
     }
 
     // The escapes the test driver received, as "<code in hex> <in bytes> <out bytes>".
@@ -95,6 +125,26 @@ protected:
         std::memset(record.get(), 0xEE, sizeof *record);
         EXPECT_GT(ExtEscape(hdc, static_cast<int>(ESC_GET_JOB_EXTRA), 0, nullptr, sizeof *record,
                             reinterpret_cast<LPSTR>(record.get())), 0);
+        return record;
+    }
+
+    // A job settings record as the graphics module hands it out, with the devmode's env block (found through
+    // the record's offset word) as given; with a resolution, an A4 portrait page printed at it.
+    static std::vector<BYTE> JobSettingsRecord(const DEVMODE_ENV_EXTRA& env, SHORT yResolution = 0)
+    {
+        std::vector<BYTE> record(kJobSettingsRecordSize, 0);
+        if (yResolution != 0) {
+            DRIVER_DEVMODE dm = {};
+            dm.dmPublic.dmYResolution = yResolution;
+            dm.dmPublic.dmOrientation = DMORIENT_PORTRAIT;
+            dm.dmPublic.dmPaperSize = DMPAPER_A4;
+            dm.dmPrivate.printableRect = {406, 406, 20594, 29294};
+            std::memcpy(record.data() + offsetof(JOB_SETTINGS_RECORD, devmode), &dm, sizeof dm);
+        }
+        const WORD envAt = static_cast<WORD>(offsetof(JOB_SETTINGS_RECORD, devmode) +
+                                             offsetof(DRIVER_DEVMODE, dmPrivate) + offsetof(PRIVATE_DEVMODE, env));
+        std::memcpy(record.data() + kJobEnvOffsetWord, &envAt, sizeof envAt);
+        std::memcpy(record.data() + envAt, &env, sizeof env);
         return record;
     }
 
@@ -131,4 +181,5 @@ protected:
 
     HDC m_hdc = nullptr;
     HMODULE m_testDriver = nullptr;
+    std::vector<testdrv::TestEscapeReply> m_replies;
 };
