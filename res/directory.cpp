@@ -26,6 +26,7 @@ static const StringTablePart* const kStringParts[] = {
     &kCustomSizeStrings,
     &kPreviewStrings,
     &kFinishingStrings,
+    &kHeldOutputStrings,
 };
 
 // Every table of dialog templates.

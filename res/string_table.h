@@ -23,6 +23,7 @@ extern const StringTablePart kUserIdStrings;
 extern const StringTablePart kCustomSizeStrings;
 extern const StringTablePart kPreviewStrings;
 extern const StringTablePart kFinishingStrings;
+extern const StringTablePart kHeldOutputStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {

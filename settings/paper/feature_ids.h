@@ -33,3 +33,4 @@ constexpr WORD kFeatureTabTopMargin = 220;
 constexpr WORD kFeatureTabBottomMargin = 221;
 constexpr WORD kFeatureTabIndexSpace = 222;
 constexpr WORD kFeatureTabTextPosition = 223;
+constexpr WORD kFeatureJobCombType = 225;     // the job store: 1 the spooler, 2 the hard disk

@@ -145,3 +145,28 @@ constexpr UINT kIdsPaperToPaper = 26000;
 constexpr UINT kIdsValueRangeCaption = 21009;
 constexpr UINT kIdsValueRange = 21014;
 constexpr UINT kIdsBindingMarginName = 21480;        // the binding margins' name in kIdsValueRange
+
+// The boxes that confirm output held at the printer as a job starts (OK prints as set, Cancel cancels the job).
+// A box's text is its introduction, then label and value lines, then kIdsConfirmEnd.
+constexpr UINT kIdsConfirmEnd = 32001;
+constexpr UINT kIdsConfidentialCaption = 32008;
+constexpr UINT kIdsConfidentialIntro = 32009;        // %s: the user ID
+constexpr UINT kIdsConfidentialUserLabel = 32010;
+constexpr UINT kIdsConfidentialPasswordLabel = 32011;
+constexpr UINT kIdsBoxCaption = 32012;
+constexpr UINT kIdsBoxIntro = 32013;                 // a format without arguments
+constexpr UINT kIdsBoxPersonal = 32014;              // output method 3
+constexpr UINT kIdsBoxShared = 32015;                // output method 4
+constexpr UINT kIdsHeldUserLabel = 32016;
+constexpr UINT kIdsBoxNameLabel = 32017;
+constexpr UINT kIdsBoxPasswordLabel = 32018;
+constexpr UINT kIdsTimerCaption = 32019;
+constexpr UINT kIdsTimerIntro = 32020;               // %d: year, month, day, hour, minute
+constexpr UINT kIdsJobStoreCaption = 32021;          // follows the job store's option name
+constexpr UINT kIdsNoJobFolder = 32022;              // shown in place of an empty job ID
+constexpr UINT kIdsJobStoreIntro = 32023;            // follows the job store's option name
+constexpr UINT kIdsJobStorePrint = 32024;            // the job is printed too
+constexpr UINT kIdsJobStoreKeep = 32025;             // the job is only stored
+constexpr UINT kIdsJobFolderLabel = 32026;
+constexpr UINT kIdsJobStorePasswordLabel = 32027;
+

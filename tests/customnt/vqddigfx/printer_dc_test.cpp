@@ -16,23 +16,30 @@ TEST_F(PrinterDc, IsCreatedDrivenAndDeletedThroughTheHooksInOrder)
     ASSERT_NE(hdc, nullptr) << GetLastError();
     ASSERT_GT(PrintEmptyPages(hdc, 2, /*endOfJob=*/false), 0);
     ASSERT_TRUE(DeleteDC(hdc));
-    const std::vector<std::string> escape = {"DOCUMENTEVENT_ESCAPE", "DrvEscape"};
-    const std::vector<std::string> page = {"DOCUMENTEVENT_STARTPAGE", "DOCUMENTEVENT_ESCAPE", "DrvEscape",
-                                           "DrvStartPage", "DOCUMENTEVENT_ENDPAGE", "DrvSendPage"};
-    // The interface module's escapes come inside its events: at STARTDOC the user name, the cancel byte, the
-    // program name, the job's settings and the devmode; the user paper sizes before each page; the end of the
-    // job at ENDDOC.
     std::vector<std::string> expected = {"DOCUMENTEVENT_CREATEDCPRE", "DrvEnableDriver", "DrvEnablePDEV",
-                                         "DrvCompletePDEV", "DrvEnableSurface", "DOCUMENTEVENT_CREATEDCPOST",
-                                         "DOCUMENTEVENT_STARTDOC"};
-    for (int i = 0; i < 6; ++i)
-        expected.insert(expected.end(), escape.begin(), escape.end());
+                                         "DrvCompletePDEV", "DrvEnableSurface", "DOCUMENTEVENT_CREATEDCPOST"};
+    const auto escapes = [&expected](int count) {
+        for (int i = 0; i < count; ++i)
+            expected.insert(expected.end(), {"DOCUMENTEVENT_ESCAPE", "DrvEscape"});
+    };
+    // The interface module's escapes come inside its events: at STARTDOC the user name, the cancel byte, the
+    // program name, the stored-name comparison, the job's settings, the devmode and the font table; after it the
+    // job's records for the output confirmation; the user paper sizes before each page; the end of the job at
+    // ENDDOC.
+    expected.push_back("DOCUMENTEVENT_STARTDOC");
+    escapes(7);
     expected.insert(expected.end(), {"DrvStartDoc", "DOCUMENTEVENT_STARTDOCPOST"});
-    expected.insert(expected.end(), page.begin(), page.end());
-    expected.insert(expected.end(), page.begin(), page.end());
-    expected.insert(expected.end(), {"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc",
-                                     "DOCUMENTEVENT_ENDDOCPOST", "DOCUMENTEVENT_DELETEDC", "DrvDisableSurface",
-                                     "DrvDisablePDEV"});
+    escapes(2);
+    for (int pageEscapes : {1, 1}) {
+        expected.push_back("DOCUMENTEVENT_STARTPAGE");
+        escapes(pageEscapes);
+        expected.insert(expected.end(), {"DrvStartPage", "DOCUMENTEVENT_ENDPAGE", "DrvSendPage"});
+    }
+    expected.push_back("DOCUMENTEVENT_ENDDOC");
+    escapes(1);
+    expected.insert(expected.end(), {"DrvEndDoc", "DOCUMENTEVENT_ENDDOCPOST"});
+    escapes(0);
+    expected.insert(expected.end(), {"DOCUMENTEVENT_DELETEDC", "DrvDisableSurface", "DrvDisablePDEV"});
     // DrvDisableDriver is no hook of the table: GDI has nothing to call when the module goes.
     EXPECT_EQ(host::DeviceContextCalls(hdc), expected);
     m_hdc = nullptr;

@@ -17,11 +17,17 @@ namespace {
 constexpr const WCHAR* kExcelPath = u"C:\\Program Files\\Office\\EXCEL.EXE";
 constexpr const WCHAR* kTestProgramPath = u"C:\\Program Files\\App\\APP.EXE";   // the world's own
 
-// The escapes of a plain job's STARTDOC, in order: user name, cancel byte 0, program name, the job's
-// settings (the version check), the devmode (the font-substitution list).
+// The escapes of a plain job's STARTDOC, in order: user name, cancel byte 0, program name, the stored-name
+// comparison, the job's settings (the version check), the devmode (the font-substitution list).
 const std::vector<std::string> kPlainStartDoc = {
-    "6FFFFF02 510 0", "6FFFFF03 1 0", "6FFFFF07 64 0", "6FFFFF00 0 9075", "7FFFFFFF 0 2615",
+    "6FFFFF02 510 0", "6FFFFF03 1 0", "6FFFFF07 64 0", "6FFFFC00 0 0", "6FFFFF00 0 9075", "7FFFFFFF 0 2615",
 };
+
+// STARTDOCPOST fetches both job records for the output confirmation.
+const std::vector<std::string> kStartDocPost = {"6FFFFF00 0 9075", "6FFFFF01 0 28108"};
+
+// Before every page the ten user-defined sizes.
+const std::vector<std::string> kFirstPageStart = {"6FFFFF05 80 0"};
 
 class DocumentEvents : public DocumentEventTest {
 protected:
@@ -70,20 +76,23 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     ASSERT_NE(OpenOtherDriversDc(/*escapeAnswer=*/1), nullptr) << GetLastError();
     DOCINFOW di = {sizeof di, u"Report", nullptr, nullptr, 0};
     ASSERT_GT(StartDocW(m_hdc, &di), 0) << GetLastError();
-    EXPECT_EQ(EscapesReceived(), kPlainStartDoc);
+    std::vector<std::string> started = kPlainStartDoc;
+    started.insert(started.end(), kStartDocPost.begin(), kStartDocPost.end());
+    EXPECT_EQ(EscapesReceived(), started);
 
     // Before every page the ten user-defined sizes; at the end the end of the job.
     for (int page = 0; page < 2; ++page) {
         host::ClearDebugTrace();
         ASSERT_GT(StartPage(m_hdc), 0);
-        EXPECT_EQ(EscapesReceived(), std::vector<std::string>{"6FFFFF05 80 0"}) << "page " << page + 1;
+        EXPECT_EQ(EscapesReceived(), kFirstPageStart) << "page " << page + 1;
         host::ClearDebugTrace();
         ASSERT_GT(EndPage(m_hdc), 0);
         EXPECT_EQ(EscapesReceived(), std::vector<std::string>{}) << "page " << page + 1;
     }
     host::ClearDebugTrace();
     ASSERT_GT(EndDoc(m_hdc), 0);
-    EXPECT_EQ(EscapesReceived(), std::vector<std::string>{"6FFFFE15 0 0"});
+    const std::vector<std::string> ended = {"6FFFFE15 0 0"};
+    EXPECT_EQ(EscapesReceived(), ended);
     EXPECT_FALSE(ResourceLibraryLoaded());
 }
 
@@ -93,8 +102,7 @@ TEST_F(DocumentEvents, EventsNoHandlerKnowsSendNothingAndSucceed)
     // The graphics module refuses everything here, so an escape sent would also fail the event.
     const INT events[] = {
         DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_CREATEDCPOST, DOCUMENTEVENT_RESETDCPOST, DOCUMENTEVENT_DELETEDC,
-        DOCUMENTEVENT_ESCAPE,      DOCUMENTEVENT_STARTDOCPOST, DOCUMENTEVENT_QUERYFILTER, DOCUMENTEVENT_LAST,
-        0x10000 | DOCUMENTEVENT_ESCAPE,
+        DOCUMENTEVENT_ESCAPE,      DOCUMENTEVENT_QUERYFILTER,  DOCUMENTEVENT_LAST,        0x10000 | DOCUMENTEVENT_ESCAPE,
     };
     for (INT event : events) {
         SCOPED_TRACE(testing::Message() << "event " << event);
@@ -114,6 +122,7 @@ TEST_F(DocumentEvents, EachEventFailsWithItsFirstRefusedEscapeAndSendsNothingAft
         {DOCUMENTEVENT_STARTPAGE,          DOCUMENTEVENT_FAILURE, {"6FFFFF05 80 0"}},
         {DOCUMENTEVENT_ENDDOC,             0,                     {"6FFFFE15 0 0"}},     // the end of the job
         {0x10000 | DOCUMENTEVENT_ENDDOC,   0,                     {"6FFFFE15 0 0"}},
+        {DOCUMENTEVENT_STARTDOCPOST,       DOCUMENTEVENT_FAILURE, {"6FFFFF00 0 9075"}},  // the confirmation's records
         {DOCUMENTEVENT_ENDPAGE,            DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_RESETDCPRE,         DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_ABORTDOC,           DOCUMENTEVENT_SUCCESS, {}},
@@ -180,15 +189,16 @@ TEST_F(DocumentEvents, AJobOnTheDriversOwnDeviceContextIsCheckedStartedAndEnded)
     const auto startDoc = std::find(calls.begin(), calls.end(), "DOCUMENTEVENT_STARTDOC");
     const auto drvStartDoc = std::find(calls.begin(), calls.end(), "DrvStartDoc");
     ASSERT_NE(drvStartDoc, calls.end());
-    // The names, the job's settings, its devmode and the user's font table (seeded by the version check).
-    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DrvEscape"), 6) << "names, settings, devmode and font table";
-    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DOCUMENTEVENT_ESCAPE"), 6);
+    // The names, the stored-name comparison, the job's settings, its devmode and the user's font table (seeded
+    // by the version check).
+    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DrvEscape"), 7) << "names, comparison, settings, devmode, fonts";
+    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DOCUMENTEVENT_ESCAPE"), 7);
     const auto endDoc = std::find(calls.begin(), calls.end(), "DOCUMENTEVENT_ENDDOC");
     ASSERT_NE(endDoc, calls.end());
     EXPECT_EQ(std::vector<std::string>(endDoc, endDoc + 4),
               (std::vector<std::string>{"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc"}));
-    // Besides: the user paper sizes before the one page.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 8);
+    // Besides: the job's records after the start and the user paper sizes before the one page.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 7 + 2 + 1 + 1);
 
     const std::string job = OnlyJob(kPrinterName);
     EXPECT_EQ(job.substr(job.size() - std::min<size_t>(job.size(), 9)), "\x1b%-12345X") << "the closing UEL";
@@ -211,7 +221,8 @@ TEST_F(DocumentEvents, WithoutPrinterFontsNoFontTableIsSent)
     ASSERT_GT(StartDocW(m_hdc, &di), 0);
     ASSERT_GT(EndDoc(m_hdc), 0);
     const std::vector<std::string> calls = host::DeviceContextCalls(m_hdc);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 6) << "names, settings, devmode and the end only";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 6 + 2 + 1)
+        << "no font table: the start's escapes but it, the records after it and the end";
 }
 
 TEST_F(DocumentEvents, AnEventShortOfMemoryFailsAsItsHandlerSaysAndLeavesNothingAllocated)
