@@ -1,11 +1,15 @@
 // held_output_test.cpp - output the printer holds, end to end: a job stored on the printer's hard disk under a
-// job ID and password asks the user as it starts, naming the job ID, and a Cancel leaves no sheet.
+// job ID and password asks the user as it starts, naming the job ID, and a Cancel leaves no sheet; a job that
+// drops blank sheets in a printer language other than VQPDL holds each sheet in its capture file, prints, and
+// leaves neither the file nor its record behind.
 #include "job_sheets.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "settings/registry/registry_paths.h"
 #include "support/printer_fixture.h"
 #include "support/shown_boxes.h"
+#include "support/temp_folder.h"
 #include "tools/sample/sample_job.h"
 
 #include <string>
@@ -48,6 +52,17 @@ protected:
         env.LogonUserNameLength = static_cast<BYTE>(std::char_traits<char16_t>::length(kUser));
         return devmode;
     }
+
+    static bool RecordLeft()
+    {
+        WCHAR path[kRegPathChars];
+        HKEY key = nullptr;
+        if (!BuildPrinterRegPath(path, kRegPathChars, kPrinterName, u"Tempfile Count", nullptr) ||
+            RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(key);
+        return true;
+    }
 };
 
 TEST_F(HeldOutput, AJobStoredOnTheHardDiskNamesItsJobIdAndCancelLeavesNoSheet)
@@ -81,6 +96,43 @@ TEST_F(HeldOutput, AJobOfAnotherUserIsNotAskedAbout)
     const SampleJob job = PrintSampleDocument(kPrinterName, devmode, 1);
     ASSERT_TRUE(job.printed) << job.failure;
     EXPECT_TRUE(ShownBoxes().empty());
+}
+
+TEST_F(HeldOutput, BlankSheetSuppressionInAnotherPrinterLanguagePrintsAndLeavesNothingBehind)
+{
+    // The printer speaks PCL: a printer-wide setting.
+    HANDLE hPrinter = m_hPrinter;
+    DRIVER_DEVMODE printerWide = {};
+    ASSERT_EQ(DocumentPropertiesW(nullptr, hPrinter, const_cast<LPWSTR>(kPrinterName), &printerWide.dmPublic,
+                                  nullptr, DM_OUT_BUFFER),
+              1);
+    printerWide.dmPrivate.lpPDLType = 1;
+    ASSERT_EQ(SetPrinterDataW(hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY,
+                              reinterpret_cast<BYTE*>(&printerWide), sizeof printerWide),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, {});
+    ASSERT_GE(devmode.size(), sizeof(DRIVER_DEVMODE));
+    reinterpret_cast<DRIVER_DEVMODE*>(devmode.data())->dmPrivate.env.PaperLess_Check = 1;
+
+    HDC hdc = CreateDCW(nullptr, kPrinterName, nullptr, reinterpret_cast<const DEVMODEW*>(devmode.data()));
+    ASSERT_NE(hdc, nullptr);
+    DOCINFOW di = {sizeof di, u"Sparse", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(hdc, &di), 0);
+    EXPECT_EQ(TempFolderFiles({"eco"}).size(), 1u) << "the sheets are held in the capture file";
+    EXPECT_TRUE(RecordLeft());
+    for (int page = 1; page <= 2; ++page) {
+        ASSERT_GT(StartPage(hdc), 0);
+        if (page == 1)
+            Rectangle(hdc, 100, 100, 400, 400);   // the second page stays blank
+        ASSERT_GT(EndPage(hdc), 0);
+    }
+    ASSERT_GT(EndDoc(hdc), 0) << GetLastError();
+    DeleteDC(hdc);
+    const auto jobs = host::JobFiles(kPrinterName);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_FALSE(host::ReadJobFile(jobs.front()).empty());
+    EXPECT_TRUE(TempFolderFiles({"eco"}).empty());
+    EXPECT_FALSE(RecordLeft());
 }
 
 } // namespace

@@ -24,12 +24,12 @@ TEST_F(PrinterDc, IsCreatedDrivenAndDeletedThroughTheHooksInOrder)
     };
     // The interface module's escapes come inside its events: at STARTDOC the user name, the cancel byte, the
     // program name, the stored-name comparison, the job's settings, the devmode and the font table; after it the
-    // job's records for the output confirmation; the user paper sizes before each page; the end of the job at
-    // ENDDOC.
+    // job's records for the capture file and the output confirmation; the user paper sizes before each page; the
+    // end of the job at ENDDOC, and after it the records once more.
     expected.push_back("DOCUMENTEVENT_STARTDOC");
     escapes(7);
     expected.insert(expected.end(), {"DrvStartDoc", "DOCUMENTEVENT_STARTDOCPOST"});
-    escapes(2);
+    escapes(4);
     for (int pageEscapes : {1, 1}) {
         expected.push_back("DOCUMENTEVENT_STARTPAGE");
         escapes(pageEscapes);
@@ -38,7 +38,7 @@ TEST_F(PrinterDc, IsCreatedDrivenAndDeletedThroughTheHooksInOrder)
     expected.push_back("DOCUMENTEVENT_ENDDOC");
     escapes(1);
     expected.insert(expected.end(), {"DrvEndDoc", "DOCUMENTEVENT_ENDDOCPOST"});
-    escapes(0);
+    escapes(2);
     expected.insert(expected.end(), {"DOCUMENTEVENT_DELETEDC", "DrvDisableSurface", "DrvDisablePDEV"});
     // DrvDisableDriver is no hook of the table: GDI has nothing to call when the module goes.
     EXPECT_EQ(host::DeviceContextCalls(hdc), expected);

@@ -23,8 +23,10 @@ const std::vector<std::string> kPlainStartDoc = {
     "6FFFFF02 510 0", "6FFFFF03 1 0", "6FFFFF07 64 0", "6FFFFC00 0 0", "6FFFFF00 0 9075", "7FFFFFFF 0 2615",
 };
 
-// STARTDOCPOST fetches both job records for the output confirmation.
-const std::vector<std::string> kStartDocPost = {"6FFFFF00 0 9075", "6FFFFF01 0 28108"};
+// STARTDOCPOST fetches both job records twice: for the capture file, then for the output confirmation.
+const std::vector<std::string> kStartDocPost = {
+    "6FFFFF00 0 9075", "6FFFFF01 0 28108", "6FFFFF00 0 9075", "6FFFFF01 0 28108",
+};
 
 // Before every page the ten user-defined sizes.
 const std::vector<std::string> kFirstPageStart = {"6FFFFF05 80 0"};
@@ -80,7 +82,8 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     started.insert(started.end(), kStartDocPost.begin(), kStartDocPost.end());
     EXPECT_EQ(EscapesReceived(), started);
 
-    // Before every page the ten user-defined sizes; at the end the end of the job.
+    // Before every page the ten user-defined sizes; at the end the end of the job, then the job's records for
+    // the capture file.
     for (int page = 0; page < 2; ++page) {
         host::ClearDebugTrace();
         ASSERT_GT(StartPage(m_hdc), 0);
@@ -91,7 +94,7 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     }
     host::ClearDebugTrace();
     ASSERT_GT(EndDoc(m_hdc), 0);
-    const std::vector<std::string> ended = {"6FFFFE15 0 0"};
+    const std::vector<std::string> ended = {"6FFFFE15 0 0", "6FFFFF00 0 9075", "6FFFFF01 0 28108"};
     EXPECT_EQ(EscapesReceived(), ended);
     EXPECT_FALSE(ResourceLibraryLoaded());
 }
@@ -122,11 +125,11 @@ TEST_F(DocumentEvents, EachEventFailsWithItsFirstRefusedEscapeAndSendsNothingAft
         {DOCUMENTEVENT_STARTPAGE,          DOCUMENTEVENT_FAILURE, {"6FFFFF05 80 0"}},
         {DOCUMENTEVENT_ENDDOC,             0,                     {"6FFFFE15 0 0"}},     // the end of the job
         {0x10000 | DOCUMENTEVENT_ENDDOC,   0,                     {"6FFFFE15 0 0"}},
-        {DOCUMENTEVENT_STARTDOCPOST,       DOCUMENTEVENT_FAILURE, {"6FFFFF00 0 9075"}},  // the confirmation's records
+        {DOCUMENTEVENT_STARTDOCPOST,       0,                     {"6FFFFF00 0 9075"}},  // the capture file's records
         {DOCUMENTEVENT_ENDPAGE,            DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_RESETDCPRE,         DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_ABORTDOC,           DOCUMENTEVENT_SUCCESS, {}},
-        {DOCUMENTEVENT_ENDDOCPOST,         DOCUMENTEVENT_SUCCESS, {}},
+        {DOCUMENTEVENT_ENDDOCPOST,         0,                     {"6FFFFF00 0 9075"}},  // the capture file's records
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "event " << c.event);
@@ -197,8 +200,9 @@ TEST_F(DocumentEvents, AJobOnTheDriversOwnDeviceContextIsCheckedStartedAndEnded)
     ASSERT_NE(endDoc, calls.end());
     EXPECT_EQ(std::vector<std::string>(endDoc, endDoc + 4),
               (std::vector<std::string>{"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc"}));
-    // Besides: the job's records after the start and the user paper sizes before the one page.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 7 + 2 + 1 + 1);
+    // Besides: the job's records twice after the start, the user paper sizes before the one page, the records
+    // once more after the end.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 7 + 4 + 1 + 1 + 2);
 
     const std::string job = OnlyJob(kPrinterName);
     EXPECT_EQ(job.substr(job.size() - std::min<size_t>(job.size(), 9)), "\x1b%-12345X") << "the closing UEL";
@@ -221,8 +225,8 @@ TEST_F(DocumentEvents, WithoutPrinterFontsNoFontTableIsSent)
     ASSERT_GT(StartDocW(m_hdc, &di), 0);
     ASSERT_GT(EndDoc(m_hdc), 0);
     const std::vector<std::string> calls = host::DeviceContextCalls(m_hdc);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 6 + 2 + 1)
-        << "no font table: the start's escapes but it, the records after it and the end";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 6 + 4 + 1 + 2)
+        << "no font table: the start's escapes but it, the records after it, the end and after it";
 }
 
 TEST_F(DocumentEvents, AnEventShortOfMemoryFailsAsItsHandlerSaysAndLeavesNothingAllocated)
