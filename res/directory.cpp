@@ -27,6 +27,7 @@ static const StringTablePart* const kStringParts[] = {
     &kPreviewStrings,
     &kFinishingStrings,
     &kHeldOutputStrings,
+    &kFaxStrings,
 };
 
 // Every table of dialog templates.

@@ -24,6 +24,7 @@ extern const StringTablePart kCustomSizeStrings;
 extern const StringTablePart kPreviewStrings;
 extern const StringTablePart kFinishingStrings;
 extern const StringTablePart kHeldOutputStrings;
+extern const StringTablePart kFaxStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {

@@ -170,3 +170,5 @@ constexpr UINT kIdsJobStoreKeep = 32025;             // the job is only stored
 constexpr UINT kIdsJobFolderLabel = 32026;
 constexpr UINT kIdsJobStorePasswordLabel = 32027;
 
+// The date the fax cover sheets of styles 1 to 3 print.
+constexpr UINT kIdsCoverDate = 31663;                // %d: year, month, day
