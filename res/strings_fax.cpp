@@ -1,12 +1,19 @@
-// strings_fax.cpp - the fax job's texts: the cover sheets' labels of the five styles (their ids stand in the
-// cover style table) and the names of the cover papers. Each format takes exactly the arguments its id's name
-// in settings/strings/string_ids.h, or its label's use, says.
+// strings_fax.cpp - the fax job's texts: the confirmation of its destinations, the cover sheets' labels of the
+// five styles (their ids stand in the cover style table) and the names of the cover papers. Each format takes
+// exactly the arguments its id's name in settings/strings/string_ids.h, or its label's use, says.
 #include "res/string_table.h"
 #include "settings/strings/string_ids.h"
 
 #include <iterator>
 
 static const host::StringResource kRows[] = {
+    {kIdsFaxNoDestinations, u"The fax has no destinations, so it is not sent. Choose destinations in the fax "
+                            u"settings and print again."},
+    {kIdsFaxCaption,        u"Fax"},
+    {kIdsFaxSendAt,         u"at %d-%02d-%02d %02d:%02d"},
+    {kIdsFaxSendNow,        u"now"},
+    {kIdsFaxConfirmOne,     u"Send the fax to %s %s?"},
+    {kIdsFaxConfirmMany,    u"Send the fax to %s and the other destinations (%d in all) %s?"},
     // The cover papers.
     {21130, u"A4"},
     {21131, u"A5"},

@@ -170,5 +170,12 @@ constexpr UINT kIdsJobStoreKeep = 32025;             // the job is only stored
 constexpr UINT kIdsJobFolderLabel = 32026;
 constexpr UINT kIdsJobStorePasswordLabel = 32027;
 
-// The date the fax cover sheets of styles 1 to 3 print.
+// The fax job as it starts: the confirmation of its destinations (caption kIdsFaxCaption), and the date the
+// cover sheets of styles 1 to 3 print.
+constexpr UINT kIdsFaxNoDestinations = 32002;
+constexpr UINT kIdsFaxCaption = 32003;
+constexpr UINT kIdsFaxSendAt = 32004;                // %d: year, month, day, hour, minute
+constexpr UINT kIdsFaxSendNow = 32005;
+constexpr UINT kIdsFaxConfirmOne = 32006;            // %s: the destination's name, %s: kIdsFaxSendAt or ...Now
+constexpr UINT kIdsFaxConfirmMany = 32007;           // %s: the first destination's name, %d: destinations, %s
 constexpr UINT kIdsCoverDate = 31663;                // %d: year, month, day

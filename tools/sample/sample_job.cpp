@@ -130,7 +130,14 @@ std::vector<BYTE> SampleJobDevmode(const std::u16string& printerName, const Samp
         pDriver->dmPrivate.Layout_Check = layout->lpLayout != kLayoutSinglePage ? 1 : 0;
         pDriver->dmPrivate.lpLayout = layout->lpLayout;
         SetFinishing(*pDriver, options.finishing);
-    } else if (layout->cPages != 1) {
+        if (!options.fax.destinations.empty()) {
+            const DWORD phoneBook = WriteSamplePhoneBook(options.fax.destinations);
+            if (phoneBook == 0)
+                return {};
+            SetSampleFaxFields(*pDriver, phoneBook, static_cast<WORD>(options.fax.destinations.size()),
+                               options.fax.grouping);
+        }
+    } else if (layout->cPages != 1 || !options.fax.destinations.empty()) {
         return {};
     }
     std::vector<BYTE> settled(wanted.size());

@@ -2,6 +2,7 @@
 // sample_job.h - the sample document printed as an application prints it: the job's options set in a devmode
 // through DocumentPropertiesW, a printer device context made with it, and StartDocW, StartPage, EndPage, EndDoc.
 
+#include "tools/sample/fax_job.h"
 #include "win/windows.h"
 
 #include <filesystem>
@@ -29,6 +30,7 @@ struct SampleJobOptions {
     SHORT duplex = 0;        // DMDUP_SIMPLEX, DMDUP_VERTICAL or DMDUP_HORIZONTAL; 0 keeps the printer's
     int pagesPerSheet = 1;   // a count IsPagesPerSheetChoice accepts
     SampleFinishing finishing;
+    SampleFax fax;           // destinations: the job is sent as a fax, with cover pages
 };
 
 // Whether the driver offers that many pages on one sheet (1, 2, 4, 6, 9 or 16).
@@ -37,8 +39,9 @@ bool IsPagesPerSheetChoice(int pagesPerSheet);
 // The devmode an application hands CreateDCW for the options: the driver's devmode for the printer from
 // DocumentPropertiesW, the public fields of the options set with their dmFields bits, the pages per sheet and
 // the finishing set in the driver's own part (no public field says them), and the whole merged back through
-// DocumentPropertiesW, which settles it as the driver would. Empty when the printer does not open, the driver refuses, or the
-// pages per sheet are not a choice.
+// DocumentPropertiesW, which settles it as the driver would. For a fax the phone-book file is written first, as
+// the property sheet writes it when it hands back such a devmode. Empty when the printer does not open, the
+// driver refuses, the pages per sheet are not a choice or the phone book cannot be written.
 std::vector<BYTE> SampleJobDevmode(const std::u16string& printerName, const SampleJobOptions& options);
 
 struct SampleJob {

@@ -7,6 +7,7 @@
 #include "settings/base/private_escape_codes.h"
 #include "settings/strings/res_strings.h"
 #include "ui/docevent/book_mode.h"
+#include "ui/docevent/fax_cover_page.h"
 #include "ui/docevent/fax_job.h"
 #include "ui/docevent/form_check.h"
 #include "ui/docevent/insert_sheets.h"
@@ -53,6 +54,10 @@ BOOL CheckJobSettingsVersion(HDC hdc)
 
 INT DrvDocumentEventImpl(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG cbIn, PVOID pvIn, ULONG cbOut, PVOID pvOut)
 {
+    // A fax cover page is no page of the document: its own StartPage and EndPage add nothing to it.
+    const INT code = DocumentEventCode(iEsc);
+    if ((code == DOCUMENTEVENT_STARTPAGE || code == DOCUMENTEVENT_ENDPAGE) && IsPrintingFaxCover(hdc))
+        return DOCUMENTEVENT_SUCCESS;
     for (const DOCEVENT_HANDLER* handler = kHandlers; *handler != nullptr; ++handler) {
         const INT result = (*handler)(hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut);
         if (result != DOCUMENTEVENT_SUCCESS)

@@ -23,14 +23,15 @@ TEST_F(PrinterDc, IsCreatedDrivenAndDeletedThroughTheHooksInOrder)
             expected.insert(expected.end(), {"DOCUMENTEVENT_ESCAPE", "DrvEscape"});
     };
     // The interface module's escapes come inside its events: at STARTDOC the user name, the cancel byte, the
-    // program name, the stored-name comparison, the job's settings, the devmode and the font table; after it the
-    // job's records for the capture file and the output confirmation; the user paper sizes before each page; the
-    // end of the job at ENDDOC, and after it the records once more.
+    // program name, the fax status, the stored-name comparison, the job's settings, the devmode and the font
+    // table; after it the job's records for the capture file and the output confirmation; before each page the
+    // user paper sizes and the fax status, before the first also the phone book and the status twice more; the
+    // end of the job at ENDDOC, and after it the fax status and the records once more.
     expected.push_back("DOCUMENTEVENT_STARTDOC");
-    escapes(7);
+    escapes(8);
     expected.insert(expected.end(), {"DrvStartDoc", "DOCUMENTEVENT_STARTDOCPOST"});
     escapes(4);
-    for (int pageEscapes : {1, 1}) {
+    for (int pageEscapes : {5, 2}) {
         expected.push_back("DOCUMENTEVENT_STARTPAGE");
         escapes(pageEscapes);
         expected.insert(expected.end(), {"DrvStartPage", "DOCUMENTEVENT_ENDPAGE", "DrvSendPage"});
@@ -38,7 +39,7 @@ TEST_F(PrinterDc, IsCreatedDrivenAndDeletedThroughTheHooksInOrder)
     expected.push_back("DOCUMENTEVENT_ENDDOC");
     escapes(1);
     expected.insert(expected.end(), {"DrvEndDoc", "DOCUMENTEVENT_ENDDOCPOST"});
-    escapes(2);
+    escapes(3);
     expected.insert(expected.end(), {"DOCUMENTEVENT_DELETEDC", "DrvDisableSurface", "DrvDisablePDEV"});
     // DrvDisableDriver is no hook of the table: GDI has nothing to call when the module goes.
     EXPECT_EQ(host::DeviceContextCalls(hdc), expected);

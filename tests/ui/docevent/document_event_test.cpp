@@ -17,10 +17,11 @@ namespace {
 constexpr const WCHAR* kExcelPath = u"C:\\Program Files\\Office\\EXCEL.EXE";
 constexpr const WCHAR* kTestProgramPath = u"C:\\Program Files\\App\\APP.EXE";   // the world's own
 
-// The escapes of a plain job's STARTDOC, in order: user name, cancel byte 0, program name, the stored-name
-// comparison, the job's settings (the version check), the devmode (the font-substitution list).
+// The escapes of a plain job's STARTDOC, in order: user name, cancel byte 0, program name, the fax status, the
+// stored-name comparison, the job's settings (the version check), the devmode (the font-substitution list).
 const std::vector<std::string> kPlainStartDoc = {
-    "6FFFFF02 510 0", "6FFFFF03 1 0", "6FFFFF07 64 0", "6FFFFC00 0 0", "6FFFFF00 0 9075", "7FFFFFFF 0 2615",
+    "6FFFFF02 510 0", "6FFFFF03 1 0", "6FFFFF07 64 0", "6FFFFE10 0 16", "6FFFFC00 0 0", "6FFFFF00 0 9075",
+    "7FFFFFFF 0 2615",
 };
 
 // STARTDOCPOST fetches both job records twice: for the capture file, then for the output confirmation.
@@ -28,8 +29,11 @@ const std::vector<std::string> kStartDocPost = {
     "6FFFFF00 0 9075", "6FFFFF01 0 28108", "6FFFFF00 0 9075", "6FFFFF01 0 28108",
 };
 
-// Before every page the ten user-defined sizes.
-const std::vector<std::string> kFirstPageStart = {"6FFFFF05 80 0"};
+// A page of a job whose header is not written yet (the test driver never writes one): the user sizes, then the
+// fax status, the phone book's number and the status twice more.
+const std::vector<std::string> kFirstPageStart = {
+    "6FFFFF05 80 0", "6FFFFE10 0 16", "6FFFFE02 0 4", "6FFFFE10 0 16", "6FFFFE10 0 16",
+};
 
 class DocumentEvents : public DocumentEventTest {
 protected:
@@ -82,8 +86,8 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     started.insert(started.end(), kStartDocPost.begin(), kStartDocPost.end());
     EXPECT_EQ(EscapesReceived(), started);
 
-    // Before every page the ten user-defined sizes; at the end the end of the job, then the job's records for
-    // the capture file.
+    // Before every page the ten user-defined sizes and the first page's work; at the end the end of the job,
+    // then the fax status and the job's records for the temporary files.
     for (int page = 0; page < 2; ++page) {
         host::ClearDebugTrace();
         ASSERT_GT(StartPage(m_hdc), 0);
@@ -94,7 +98,7 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     }
     host::ClearDebugTrace();
     ASSERT_GT(EndDoc(m_hdc), 0);
-    const std::vector<std::string> ended = {"6FFFFE15 0 0", "6FFFFF00 0 9075", "6FFFFF01 0 28108"};
+    const std::vector<std::string> ended = {"6FFFFE15 0 0", "6FFFFE10 0 16", "6FFFFF00 0 9075", "6FFFFF01 0 28108"};
     EXPECT_EQ(EscapesReceived(), ended);
     EXPECT_FALSE(ResourceLibraryLoaded());
 }
@@ -129,7 +133,7 @@ TEST_F(DocumentEvents, EachEventFailsWithItsFirstRefusedEscapeAndSendsNothingAft
         {DOCUMENTEVENT_ENDPAGE,            DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_RESETDCPRE,         DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_ABORTDOC,           DOCUMENTEVENT_SUCCESS, {}},
-        {DOCUMENTEVENT_ENDDOCPOST,         0,                     {"6FFFFF00 0 9075"}},  // the capture file's records
+        {DOCUMENTEVENT_ENDDOCPOST,         0,                     {"6FFFFE10 0 16"}},    // the fax status
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "event " << c.event);
@@ -157,8 +161,9 @@ TEST_F(DocumentEvents, ARefusedStartDocEscapeStopsTheLaterHandlersAndReleasesThe
         ASSERT_NE(OpenOtherDriversDc(/*escapeAnswer=*/1, std::stoul(escape.substr(0, 8), nullptr, 16)), nullptr);
 
         const bool devmodeFetch = refused + 1 == kPlainStartDoc.size();
+        const bool faxStatus = escape == "6FFFFE10 0 16";   // the fax path answers 0 for its status
         EXPECT_EQ(DrvDocumentEvent(m_hPrinter, m_hdc, DOCUMENTEVENT_STARTDOC, 0, nullptr, 0, nullptr),
-                  devmodeFetch ? DOCUMENTEVENT_SUCCESS : DOCUMENTEVENT_FAILURE);
+                  devmodeFetch ? DOCUMENTEVENT_SUCCESS : faxStatus ? 0 : DOCUMENTEVENT_FAILURE);
         EXPECT_EQ(EscapesReceived(), std::vector<std::string>(kPlainStartDoc.begin(),
                                                               kPlainStartDoc.begin() + refused + 1));
         EXPECT_EQ(BookModeKeyExists(kPrinterName), refused >= 3) << "book mode is stored after the names";
@@ -192,17 +197,17 @@ TEST_F(DocumentEvents, AJobOnTheDriversOwnDeviceContextIsCheckedStartedAndEnded)
     const auto startDoc = std::find(calls.begin(), calls.end(), "DOCUMENTEVENT_STARTDOC");
     const auto drvStartDoc = std::find(calls.begin(), calls.end(), "DrvStartDoc");
     ASSERT_NE(drvStartDoc, calls.end());
-    // The names, the stored-name comparison, the job's settings, its devmode and the user's font table (seeded
-    // by the version check).
-    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DrvEscape"), 7) << "names, comparison, settings, devmode, fonts";
-    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DOCUMENTEVENT_ESCAPE"), 7);
+    // The names, the fax status, the stored-name comparison, the job's settings, its devmode and the user's font
+    // table (seeded by the version check).
+    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DrvEscape"), 8) << "names, status, settings, devmode, font table";
+    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DOCUMENTEVENT_ESCAPE"), 8);
     const auto endDoc = std::find(calls.begin(), calls.end(), "DOCUMENTEVENT_ENDDOC");
     ASSERT_NE(endDoc, calls.end());
     EXPECT_EQ(std::vector<std::string>(endDoc, endDoc + 4),
               (std::vector<std::string>{"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc"}));
-    // Besides: the job's records twice after the start, the user paper sizes before the one page, the records
-    // once more after the end.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 7 + 4 + 1 + 1 + 2);
+    // Besides: the job's records twice after the start, the user paper sizes and the first page's work (phone
+    // book and fax status) before the one page, the fax status and the records once more after the end.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 8 + 4 + 5 + 1 + 3);
 
     const std::string job = OnlyJob(kPrinterName);
     EXPECT_EQ(job.substr(job.size() - std::min<size_t>(job.size(), 9)), "\x1b%-12345X") << "the closing UEL";
@@ -225,7 +230,7 @@ TEST_F(DocumentEvents, WithoutPrinterFontsNoFontTableIsSent)
     ASSERT_GT(StartDocW(m_hdc, &di), 0);
     ASSERT_GT(EndDoc(m_hdc), 0);
     const std::vector<std::string> calls = host::DeviceContextCalls(m_hdc);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 6 + 4 + 1 + 2)
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 7 + 4 + 1 + 3)
         << "no font table: the start's escapes but it, the records after it, the end and after it";
 }
 
@@ -245,16 +250,18 @@ TEST_F(DocumentEvents, AnEventShortOfMemoryFailsAsItsHandlerSaysAndLeavesNothing
 
     // The blocks whose loss the handlers answer with a failure, counted from the event's start: STARTDOC takes
     // the five parts of the program path, the printer name of the book mode, for the spreadsheet program its
-    // job settings, then the resource strings (two blocks, without which the job goes on) and the job settings
-    // of the version check. The book mode's other events take the printer name first.
+    // job settings, the printer name of the fax path (without which no leftover file is looked for), then the
+    // resource strings (two blocks, without which the job goes on) and the job settings of the version check.
+    // The book mode's other events take the printer name first.
     struct Case { const char* what; INT event; const WCHAR* program; unsigned block; INT result; };
     const Case cases[] = {
         {"program path",              DOCUMENTEVENT_STARTDOC,   nullptr, 1, DOCUMENTEVENT_FAILURE},
         {"its extension",             DOCUMENTEVENT_STARTDOC,   nullptr, 5, DOCUMENTEVENT_FAILURE},
         {"printer name",              DOCUMENTEVENT_STARTDOC,   nullptr, 6, DOCUMENTEVENT_FAILURE},
         {"spreadsheet's settings",    DOCUMENTEVENT_STARTDOC,   kExcelPath, 7, DOCUMENTEVENT_FAILURE},
-        {"resource strings",          DOCUMENTEVENT_STARTDOC,   nullptr, 7, DOCUMENTEVENT_SUCCESS},
-        {"version check's settings",  DOCUMENTEVENT_STARTDOC,   nullptr, 9, DOCUMENTEVENT_FAILURE},
+        {"the fax path's printer name", DOCUMENTEVENT_STARTDOC, nullptr, 7, DOCUMENTEVENT_SUCCESS},
+        {"resource strings",          DOCUMENTEVENT_STARTDOC,   nullptr, 8, DOCUMENTEVENT_SUCCESS},
+        {"version check's settings",  DOCUMENTEVENT_STARTDOC,   nullptr, 10, DOCUMENTEVENT_FAILURE},
         {"printer name at a reset",   DOCUMENTEVENT_RESETDCPRE, nullptr, 1, DOCUMENTEVENT_FAILURE},
         {"printer name at an abort",  DOCUMENTEVENT_ABORTDOC,   nullptr, 1, DOCUMENTEVENT_FAILURE},
         {"printer name at the end",   DOCUMENTEVENT_ENDDOCPOST, nullptr, 1, DOCUMENTEVENT_FAILURE},
