@@ -4,6 +4,7 @@
 // settings made by one run are there for the next.
 #include "driver_answers.h"
 #include "sample_document.h"
+#include "tools/sample/fax_job.h"
 #include "tools/sample/stored_lists.h"
 #include "host/inspect.h"
 #include "host/printers.h"
@@ -31,8 +32,11 @@ constexpr const char* kUsage =
     "               [--front-cover 1|2] [--back-cover 1|2] [--cover-inserts PAGES] [--insert-tray 1|2]\n"
     "               [--chapters PAGES] [--binding-margin left|right|top|bottom] [--margin-front MM]\n"
     "               [--margin-back MM] [--image-shift on|off]\n"
+    "               [--fax NAME=NUMBER,...] [--fax-groups each|hundreds] [--answer ok|cancel]\n"
     "       qnprint [--world FOLDER] --lists   (the user's stored named lists, without printing)\n"
-    "  PAGES is a page list such as 3,5-7; trays 1 and 2 are the insert trays.\n";
+    "  PAGES is a page list such as 3,5-7; trays 1 and 2 are the insert trays.\n"
+    "  --fax sends the sample as a fax with cover pages to the destinations (at most 100), one transmission per\n"
+    "  destination or per hundred; --answer is what the user answers the boxes the job shows as it starts.\n";
 
 struct NAMED_VALUE {
     const char* name;   // nullptr ends the table
@@ -55,6 +59,13 @@ constexpr NAMED_VALUE kMarginEdges[] = {
 constexpr NAMED_VALUE kSwitch[] = {
     {"on", 1}, {"off", 2}, {nullptr, 0},
 };
+constexpr NAMED_VALUE kFaxGroups[] = {
+    {"hundreds", 1}, {"each", 2}, {nullptr, 0},   // the devmode's grouping 0 and 1, offset so that 0 says "none"
+};
+constexpr NAMED_VALUE kAnswers[] = {
+    {"ok", IDOK}, {"cancel", IDCANCEL}, {nullptr, 0},
+};
+constexpr std::size_t kMaxFaxTextBytes = 43;   // a phone book's text field less its terminator
 
 // The value named in the table (case-insensitive), or 0.
 SHORT FindNamedValue(const NAMED_VALUE* table, std::string_view name)
@@ -99,11 +110,44 @@ std::vector<WORD> ParsePageList(std::string_view text)
     return list;
 }
 
+// "NAME=NUMBER,..." as the phone book's destinations, their texts in the phone book's code page; empty when an
+// entry is not NAME=NUMBER, a text is empty or too long, or there are more than the phone book holds.
+std::vector<SampleFaxDestination> ParseFaxDestinations(std::string_view text)
+{
+    std::vector<SampleFaxDestination> destinations;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view entry = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string_view::npos)
+            return {};
+        SampleFaxDestination destination;
+        destination.name = host::ToAnsi(host::FromUtf8(entry.substr(0, equals)));
+        destination.number = host::ToAnsi(host::FromUtf8(entry.substr(equals + 1)));
+        if (destination.name.empty() || destination.number.empty() || destination.name.size() > kMaxFaxTextBytes ||
+            destination.number.size() > kMaxFaxTextBytes || destinations.size() == 100)
+            return {};
+        destinations.push_back(destination);
+    }
+    return destinations;
+}
+
+// "hundreds" or "each" into the devmode's grouping (0 or 1); false for anything else.
+bool ParseFaxGroups(std::string_view text, BYTE* pGrouping)
+{
+    const SHORT value = FindNamedValue(kFaxGroups, text);
+    if (value != 0)
+        *pGrouping = static_cast<BYTE>(value - 1);
+    return value != 0;
+}
+
 struct CommandLine {
     std::filesystem::path world = "out/world";
     SampleJobOptions options;
     int pages = 4;
     bool lists = false;   // show the stored named lists instead of printing
+    int answer = IDOK;    // what the user answers the boxes the job shows
 };
 
 // Reads the options; false (with the usage shown) for anything it does not know or a value out of range.
@@ -155,6 +199,12 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
             taken = (finishing.marginBack = static_cast<BYTE>(ParseCount(value, 1, 50))) != 0;
         else if (option == "--image-shift")
             taken = ParseSwitch(value, &finishing.imageShift);
+        else if (option == "--fax")
+            taken = !(line.options.fax.destinations = ParseFaxDestinations(value)).empty();
+        else if (option == "--fax-groups")
+            taken = ParseFaxGroups(value, &line.options.fax.grouping);
+        else if (option == "--answer")
+            taken = (line.answer = FindNamedValue(kAnswers, value)) != 0;
         else
             known = false;
         if (!known) {
@@ -285,5 +335,5 @@ int main(int argc, char** argv)
     ShowInstalledPrinter(u"QN-804C");
     ShowDefaultDevmode(u"QN-804C");
     ShowInterfaceModuleAnswers(u"QN-804C");
-    return PrintAndShowSampleDocument(u"QN-804C", line.options, line.pages) ? 0 : 1;
+    return PrintAndShowSampleDocument(u"QN-804C", line.options, line.pages, line.answer) ? 0 : 1;
 }

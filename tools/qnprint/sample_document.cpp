@@ -1,6 +1,9 @@
 // sample_document.cpp - the sample document printed with the user's options, and what the job holds.
 #include "sample_document.h"
 #include "host/printers.h"
+#include "host/text.h"
+#include "host/ui.h"
+#include "tools/sample/fax_job.h"
 #include "tools/sample/job_layout.h"
 
 #include <algorithm>
@@ -71,21 +74,93 @@ void ShowJob(const JobLayout& layout, const SampleJobOptions& options)
     std::printf("\n  data blocks: %zu, %lld bytes\n", layout.blocks.size(), blockBytes);
 }
 
+// The boxes a job may show as it starts (the output method's, the job store's, the password's, the fax's), each
+// answered as the user asked; a box the job did not show leaves its line unused.
+void AnswerBoxes(int answer)
+{
+    std::string script;
+    for (int box = 0; box < 4; ++box)
+        script += std::string("box\n  answer ") + (answer == IDCANCEL ? "cancel" : "ok") + "\n";
+    host::SetUserScript(script);
+    host::ClearShownRecord();
+}
+
+// The boxes shown, each with the answer given.
+void ShowBoxes(int answer)
+{
+    for (const std::string& line : host::ShownRecord())
+        if (line.rfind("box ", 0) == 0)
+            std::printf("\n%s\n  answered %s\n", line.c_str(), answer == IDCANCEL ? "Cancel" : "OK");
+    host::ClearUserScript();
+}
+
+// The destinations of transmission n (from 0), as the job groups them.
+std::string GroupDestinations(const SampleFax& fax, std::size_t n)
+{
+    const std::size_t size = fax.grouping == 1 ? 1 : 100;
+    std::string names;
+    for (std::size_t i = n * size; i < fax.destinations.size() && i < (n + 1) * size; ++i)
+        names += (names.empty() ? "" : ", ") + host::ToUtf8(host::FromAnsi(fax.destinations[i].name)) + " (" +
+                 host::ToUtf8(host::FromAnsi(fax.destinations[i].number)) + ")";
+    return names;
+}
+
+// Each transmission of a fax job: to whom, its title, its cover page and the document's pages after it.
+bool ShowTransmissions(const std::string& bytes, const SampleFax& fax, int pageCount)
+{
+    const std::vector<std::string> transmissions = SplitTransmissions(bytes);
+    bool wellFormed = true;
+    std::printf("\nfax: %zu transmission%s\n", transmissions.size(), transmissions.size() == 1 ? "" : "s");
+    for (std::size_t n = 0; n < transmissions.size(); ++n) {
+        const JobLayout layout = ReadJobLayout(transmissions[n]);
+        std::string title = "-";
+        for (const std::string& line : layout.pjlLines)
+            if (line.rfind("@PJL COMMENT Title : ", 0) == 0 && line.size() >= 23)
+                title = "\"" + line.substr(21, line.size() - 23) + "\"";   // without the closing " ;"
+        std::printf("  %zu. to %s\n     %s, %d sheet%s: the cover page (%zu texts, %zu rectangles), then %d "
+                    "page%s of the document; %zu bytes\n",
+                    n + 1, GroupDestinations(fax, n).c_str(), title.c_str(), layout.sheets,
+                    layout.sheets == 1 ? "" : "s", layout.CountOnSheet(0, "txo"), layout.CountOnSheet(0, "rct"),
+                    layout.sheets - 1, layout.sheets == 2 ? "" : "s", transmissions[n].size());
+        if (!layout.fault.empty()) {
+            std::printf("     not well formed: %s\n", layout.fault.c_str());
+            wellFormed = false;
+        }
+        if (layout.sheets != pageCount + 1)
+            wellFormed = false;
+    }
+    return wellFormed;
+}
+
 } // namespace
 
-bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount)
+bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount,
+                                int answer)
 {
     const std::vector<BYTE> devmode = SampleJobDevmode(printerName, options);
     if (devmode.empty()) {
         std::printf("\nsample document: the driver gives no devmode for these options (error %lu)\n", GetLastError());
         return false;
     }
+    AnswerBoxes(answer);
     const SampleJob job = PrintSampleDocument(printerName, devmode, pageCount);
+    ShowBoxes(answer);
+    const std::string bytes = job.jobFile.empty() ? std::string() : host::ReadJobFile(job.jobFile);
+    if (job.printed && bytes.empty() && answer == IDCANCEL) {
+        std::printf("\nsample document (%d pages): cancelled as it started: nothing was printed or sent\n",
+                    pageCount);
+        return true;
+    }
     if (!job.printed || job.jobFile.empty()) {
         std::printf("\nsample document: printing failed: %s\n", job.failure.c_str());
         return false;
     }
-    const std::string bytes = host::ReadJobFile(job.jobFile);
+    if (!options.fax.destinations.empty()) {
+        const bool sent = ShowTransmissions(bytes, options.fax, pageCount);
+        std::printf("\nsample document (%d pages) sent as a fax: job %s, %zu bytes\n", pageCount,
+                    job.jobFile.c_str(), bytes.size());
+        return sent && job.drawn;
+    }
     const JobLayout layout = ReadJobLayout(bytes);
     ShowJob(layout, options);
     if (!job.drawn)

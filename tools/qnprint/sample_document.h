@@ -7,6 +7,9 @@
 #include <string>
 
 // Prints pageCount pages of the sample document with the options and shows the job: where its file is, its
-// sheets and bytes, its PJL header, the page setup of its first sheet and the commands of each kind. False when
-// printing or a drawing call failed, or the job is not well formed.
-bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount);
+// sheets and bytes, its PJL header, the page setup of its first sheet and the commands of each kind; for a fax,
+// each transmission with its destinations and cover page. The boxes the job shows as it starts are answered
+// with answer (IDOK or IDCANCEL) and listed. False when printing or a drawing call failed, or the job is not
+// well formed.
+bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount,
+                                int answer);
