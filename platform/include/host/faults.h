@@ -7,8 +7,10 @@ enum class Fault {
     GlobalAlloc,     // GlobalAlloc and GlobalReAlloc answer NULL with ERROR_NOT_ENOUGH_MEMORY
     WritePrinter,    // WritePrinter answers FALSE with ERROR_WRITE_FAULT
     RegistryWrite,   // RegSetValueExW and RegCreateKeyExW (when it would create) answer ERROR_ACCESS_DENIED
-    FileWrite,       // WriteFile answers FALSE with ERROR_DISK_FULL
+    FileWrite,       // WriteFile and WritePrivateProfileStringW answer FALSE with ERROR_DISK_FULL
     UserName,        // GetUserNameW answers FALSE with ERROR_NO_SUCH_LOGON_SESSION: no user can be named
+    FileCopy,        // CopyFileW answers FALSE with ERROR_DISK_FULL, the target left as it was
+    FileDelete,      // DeleteFileW answers FALSE with ERROR_ACCESS_DENIED, the file left in place
 };
 
 // The nth call from now (1 = the next one) of that kind fails, and so do the count - 1 calls after it.

@@ -37,6 +37,10 @@ void UseRealClock();
 void SetVersion(DWORD major, DWORD minor, DWORD build, std::u16string_view servicePack,
                 DWORD platformId = VER_PLATFORM_WIN32_NT);
 
+// Takes a module of the system away from the world until the next CreateWorld, as an older system lacks it
+// (u"SHFOLDER.DLL"): LoadLibraryW no longer finds it. A name that is no system module changes nothing.
+void WithdrawSystemModule(std::u16string_view fileName);
+
 // Keeps the registry in the file registry.txt under the world root: loaded now when present, written after
 // every change, so that a host program remembers settings between runs. Tests keep it in memory.
 void KeepRegistryInFile(bool keep);

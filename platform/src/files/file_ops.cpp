@@ -1,5 +1,6 @@
 // file_ops.cpp - DeleteFileW, CopyFileW and MoveFileW: whole files handled by name.
 #include "common/text_util.h"
+#include "common/world_state.h"
 #include "files/file_table.h"
 #include "files/host_errors.h"
 #include "win/winbase.h"
@@ -29,6 +30,10 @@ BOOL WINAPI DeleteFileW(LPCWSTR lpFileName)
     platform::HostEntry entry;
     if (!platform::FindExisting(lpFileName, host, entry))
         return FALSE;
+    if (platform::ShouldFail(platform::FaultKind::FileDelete)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     if (entry.isDirectory || platform::IsReadOnly(host, entry) || platform::IsDeletePending(entry.id)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
@@ -50,6 +55,10 @@ BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bF
         return FALSE;
     if (source.isDirectory) {
         SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (platform::ShouldFail(platform::FaultKind::FileCopy)) {
+        SetLastError(ERROR_DISK_FULL);
         return FALSE;
     }
     // The source is read as through a handle that lets others read too; a writer holding it open refuses.

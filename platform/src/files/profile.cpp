@@ -118,6 +118,10 @@ bool LoadProfile(const std::filesystem::path& host, ProfileLines& lines)
 // Writes every line with CR LF after it. False, with the last error set, when the file cannot be written.
 bool SaveProfile(const std::filesystem::path& host, const ProfileLines& lines)
 {
+    if (platform::ShouldFail(platform::FaultKind::FileWrite)) {
+        SetLastError(ERROR_DISK_FULL);
+        return false;
+    }
     std::string content;
     for (const ProfileLine& line : lines) {
         content += line.bytes;

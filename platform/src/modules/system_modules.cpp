@@ -2,8 +2,12 @@
 // platform library, so GetProcAddress on them looks there.
 #include "modules/system_modules.h"
 #include "common/text_util.h"
+#include "common/world_state.h"
+#include "host/world.h"
 
 #include <iterator>
+#include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -26,7 +30,24 @@ constexpr SYSTEM_MODULE_ROW kSystemModules[] = {
 };
 static_assert(kSystemModules[std::size(kSystemModules) - 1].pszName == nullptr, "terminator must be last");
 
-const char16_t* FindSystemModule(std::u16string_view fileName)
+// The system modules the host took away from this world.
+struct WithdrawnModules {
+    std::mutex lock;
+    std::vector<const char16_t*> names;
+};
+
+static WithdrawnModules& Withdrawn()
+{
+    static auto* withdrawn = new WithdrawnModules();   // never destroyed: loads may come at process exit
+    return *withdrawn;
+}
+
+static const bool kRestoresModulesWithTheWorld = (OnWorldReset([] {
+    std::lock_guard guard(Withdrawn().lock);
+    Withdrawn().names.clear();
+}), true);
+
+static const char16_t* FindSystemModuleRow(std::u16string_view fileName)
 {
     for (const SYSTEM_MODULE_ROW* row = kSystemModules; row->pszName != nullptr; ++row)
         if (EqualsNoCase(row->pszName, fileName))
@@ -34,4 +55,23 @@ const char16_t* FindSystemModule(std::u16string_view fileName)
     return nullptr;
 }
 
+const char16_t* FindSystemModule(std::u16string_view fileName)
+{
+    const char16_t* name = FindSystemModuleRow(fileName);
+    std::lock_guard guard(Withdrawn().lock);
+    for (const char16_t* gone : Withdrawn().names)
+        if (gone == name)
+            return nullptr;
+    return name;
+}
+
 } // namespace platform
+
+void host::WithdrawSystemModule(std::u16string_view fileName)
+{
+    const char16_t* name = platform::FindSystemModuleRow(fileName);
+    if (name == nullptr)
+        return;
+    std::lock_guard guard(platform::Withdrawn().lock);
+    platform::Withdrawn().names.push_back(name);
+}
