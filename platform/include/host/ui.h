@@ -19,6 +19,8 @@
 //   page ID                                   (sheet) shows the page of that template id, as a click on its tab
 //   answer NAME                               (box) clicks ok, cancel, yes, no, abort, retry, ignore, ...
 //   command ID | dismiss                      (menu) chooses the item with that command id, or none
+//   click ID                                  (menu) clicks a control of the menu's window beside the menu: the
+//                                             menu closes, then the click reaches the control
 //   file "path" | cancel                      (open, save) answers the file dialog with a path, or cancels it
 // Numbers are decimal or 0x hexadecimal; a line starting with '#' is a comment. A window no line expects, a window still open
 // when its steps are done, steps left when a window closes and a step that cannot be done are failures: each

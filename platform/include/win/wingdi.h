@@ -405,6 +405,7 @@ PLATFORM_API int  WINAPI ExtEscape(HDC hdc, int iEscape, int cjInput, LPCSTR lpI
 #define OUT_DEFAULT_PRECIS   0
 #define OUT_STRING_PRECIS    1
 #define OUT_CHARACTER_PRECIS 2
+#define OUT_TT_PRECIS        4
 
 #define CLIP_DEFAULT_PRECIS   0
 #define CLIP_CHARACTER_PRECIS 1

@@ -218,6 +218,9 @@ static_assert(sizeof(CREATESTRUCTW) == 48);
 #define WA_INACTIVE 0
 #define WA_ACTIVE   1
 
+// WM_NCHITTEST answers
+#define HTCLIENT 1
+
 // WM_MOUSEACTIVATE answers
 #define MA_ACTIVATE 1
 #define MA_NOACTIVATE 3

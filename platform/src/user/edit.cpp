@@ -1,7 +1,8 @@
 // edit.cpp - the edit class: single and multi-line text, read-only, password, a limit on what the user
 // enters, the selection, typing (WM_CHAR, through whatever procedure the window has now), cut, copy and paste.
 // A single-line edit tells its parent of every change of its text, WM_SETTEXT's included (EN_UPDATE, then
-// EN_CHANGE, before the call returns); a multi-line one only of the user's changes.
+// EN_CHANGE, before the call returns); a multi-line one only of the user's changes, and it draws the tabs of
+// its text at its tab stops (EM_SETTABSTOPS).
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "user/user_actions.h"
@@ -118,6 +119,61 @@ void CopySelection(const WindowRecord& window, const EditState& state)
         SetClipboardText(std::u16string_view(window.text).substr(start, end - start));
 }
 
+// A multi-line edit's tab stops in pixels from its text's left edge: the ones EM_SETTABSTOPS set (in dialog
+// units of its dialog; one stop repeats every so many), then every 32 dialog units, as Windows places them.
+LONG NextTabStop(HWND hwnd, const EditState& state, LONG x)
+{
+    const auto toPixels = [hwnd](int units) {
+        RECT rc = {0, 0, units, 0};
+        const HWND parent = GetParent(hwnd);
+        if (parent == nullptr || !MapDialogRect(parent, &rc))
+            rc.right = units * LOWORD(GetDialogBaseUnits()) / 4;
+        return static_cast<LONG>(rc.right);
+    };
+    const int every = state.tabStops.size() == 1 ? state.tabStops[0] : 32;
+    if (state.tabStops.size() > 1)
+        for (const int stop : state.tabStops)
+            if (toPixels(stop) > x)
+                return toPixels(stop);
+    const int from = state.tabStops.size() > 1 ? state.tabStops.back() : 0;
+    for (int units = from + (every > 0 ? every : 32);; units += every > 0 ? every : 32)
+        if (toPixels(units) > x)
+            return toPixels(units);
+}
+
+// A multi-line text that holds tabs, each line from the top, its tabs taken to the edit's tab stops.
+void PaintTabbedLines(HWND hwnd, HDC hdc, const RECT& rc, const EditState& state, const std::u16string& text)
+{
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(hdc, &tm);
+    const LONG lineHeight = std::max(tm.tmHeight, 1L);
+    LONG y = rc.top;
+    for (size_t start = 0; start <= text.size() && y < rc.bottom; y += lineHeight) {
+        size_t end = text.find(u'\n', start);
+        if (end == std::u16string::npos)
+            end = text.size();
+        std::u16string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == u'\r')
+            line.pop_back();
+        LONG x = 0;
+        for (size_t piece = 0; piece <= line.size();) {
+            size_t tab = line.find(u'\t', piece);
+            if (tab == std::u16string::npos)
+                tab = line.size();
+            SIZE extent = {};
+            GetTextExtentPoint32W(hdc, line.c_str() + piece, static_cast<int>(tab - piece), &extent);
+            ExtTextOutW(hdc, rc.left + x, y, ETO_CLIPPED, &rc, line.c_str() + piece, static_cast<UINT>(tab - piece),
+                        nullptr);
+            x += extent.cx;
+            if (tab == line.size())
+                break;
+            x = NextTabStop(hwnd, state, x);
+            piece = tab + 1;
+        }
+        start = end + 1;
+    }
+}
+
 void PaintEdit(HWND hwnd, HDC hdc, const WindowRecord& window, const EditState& state)
 {
     RECT rc;
@@ -148,6 +204,10 @@ void PaintEdit(HWND hwnd, HDC hdc, const WindowRecord& window, const EditState& 
         GetTextMetricsW(hdc, &tm);
         RECT highlight = {rc.left + before.cx, rc.top, rc.left + before.cx + selected.cx, rc.top + tm.tmHeight};
         FillRect(hdc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    if (Multiline(window) && shown.find(u'\t') != std::u16string::npos) {
+        PaintTabbedLines(hwnd, hdc, rc, state, shown);
+        return;
     }
     UINT format = DT_NOPREFIX | (Multiline(window) ? DT_WORDBREAK : DT_SINGLELINE);
     if ((window.style & ES_CENTER) != 0)

@@ -2,7 +2,9 @@
 // ID being the control, or the dialog's template, the menu is shown for, with "command ID" or "dismiss"):
 // the owner hears WM_ENTERMENULOOP, WM_INITMENUPOPUP, the measuring and drawing of owner-drawn items, then
 // WM_UNINITMENUPOPUP and WM_EXITMENULOOP; the chosen command is posted to it as WM_COMMAND (or, with
-// TPM_RETURNCMD, answered). Every menu shown is recorded with its items.
+// TPM_RETURNCMD, answered). A "click ID" step is the user clicking a control of the owner's window while the
+// menu is open: the menu closes without a command, and the click reaches the control once it is gone, as a
+// mouse activation and a button press posted to it. Every menu shown is recorded with its items.
 #include "user/dialog_manager.h"
 #include "user/painting.h"
 #include "common/handles.h"
@@ -120,6 +122,23 @@ void DrawOwnerItems(HWND owner, const MenuRecord& menu)
         y += static_cast<LONG>(mis.itemHeight);
     }
     ReleaseDC(nullptr, screen);
+}
+
+// The click that closed a menu, as it reaches the control under it afterwards: the cursor over the control's
+// middle, then the mouse activation and the button press, in the order Windows sends them.
+void PostClickAfterMenu(HWND control)
+{
+    RECT client;
+    GetClientRect(control, &client);
+    POINT middle = {client.right / 2, client.bottom / 2};
+    POINT screen = middle;
+    ClientToScreen(control, &screen);
+    SetCursorPos(screen.x, screen.y);
+    const LPARAM at = MAKELPARAM(middle.x, middle.y);
+    PostMessageW(control, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(TopLevelOf(control)),
+                 MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
 }
 
 } // namespace
@@ -293,6 +312,7 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, c
     ScriptFrame* frame = OpenScriptFrame(ShownKind::Menu, Utf8ToUtf16(std::to_string(key)), nullptr, expected);
     bool done = false;
     UINT chosen = 0;
+    HWND clicked = nullptr;
     RunModalLoop(
         frame, expected, "menu " + std::to_string(key), [&] { return done; }, [&] { done = true; },
         [&](const ScriptNode& step, std::string& reason) {
@@ -301,6 +321,16 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, c
                 return true;
             }
             const long id = std::strtol(Utf16ToUtf8(step.args[0]).c_str(), nullptr, 0);
+            if (step.verb == "click") {
+                const HWND control = GetDlgItem(hWnd, static_cast<int>(id));
+                if (control == nullptr || !IsWindowVisible(control) || !IsWindowEnabled(control)) {
+                    reason = "no control " + std::to_string(id) + " to click beside the menu";
+                    return false;
+                }
+                clicked = control;
+                done = true;
+                return true;
+            }
             const auto now = TheMenus().Find(hMenu);
             const MenuItem* item = now != nullptr ? FindItem(*now, static_cast<UINT>(id), MF_BYCOMMAND) : nullptr;
             if (item == nullptr || (item->flags & (MF_SEPARATOR | MF_POPUP)) != 0) {
@@ -320,6 +350,8 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, c
         SendMessageW(hWnd, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
         SendMessageW(hWnd, WM_EXITMENULOOP, TRUE, 0);
     }
+    if (clicked != nullptr && IsWindow(clicked))
+        PostClickAfterMenu(clicked);
     if ((uFlags & TPM_RETURNCMD) != 0)
         return static_cast<BOOL>(chosen);
     if (chosen != 0 && notify)

@@ -184,7 +184,7 @@ constexpr VerbRow kVerbs[] = {
     {"open", "", nullptr},
     {"save", "", nullptr},
     {"sheet", "", nullptr},
-    {"click", "n", "dialog box sheet"},
+    {"click", "n", "dialog box sheet menu"},
     {"check", "n", "dialog sheet"},
     {"uncheck", "n", "dialog sheet"},
     {"type", "nt", "dialog sheet"},
