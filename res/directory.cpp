@@ -28,6 +28,7 @@ static const StringTablePart* const kStringParts[] = {
     &kFinishingStrings,
     &kHeldOutputStrings,
     &kFaxStrings,
+    &kLibraryStrings,
 };
 
 // Every table of dialog templates.

@@ -25,6 +25,7 @@ extern const StringTablePart kPreviewStrings;
 extern const StringTablePart kFinishingStrings;
 extern const StringTablePart kHeldOutputStrings;
 extern const StringTablePart kFaxStrings;
+extern const StringTablePart kLibraryStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {

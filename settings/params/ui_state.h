@@ -158,6 +158,10 @@ struct UI_STATE {
     // What a recall of stored settings brings back besides the basic settings (original size, orientation
     // and copies; custom sizes; form overlays; insert-sheet lists; watermarks; ...), one slot per option.
     RECALL_OPTION_SLOT RecallOptionSlots[kRecallOptionSlots];
+    // The settings library: the saved-settings file behind this state (a library entry's clone names its
+    // private working copy; a sheet's own state has none) and the refresh bits of its save dialog.
+    WCHAR              SettingsFilePath[MAX_PATH];
+    DWORD              SaveChangeMask;         // dialog 2500
 
     // What the sheet's frame keeps for the pages.
     DWORD              IsDocumentSheet;        // 1 on the document sheet, 0 on the device sheet
@@ -468,4 +472,6 @@ static_assert(sizeof(PHONE_BOOK_ROW) == 388);
 static_assert(sizeof(EDIT_CUSTOM_SIZE_LIST) == 1352);
 static_assert(offsetof(EDIT_CUSTOM_SIZE_LIST, options) == sizeof(ITEM_LIST), "the options follow the head");
 static_assert(offsetof(UI_STATE, DriverDirectory) % sizeof(WCHAR) == 0,
+              "the state's texts are read in place as WCHAR arrays: each must sit at an even offset");
+static_assert(offsetof(UI_STATE, SettingsFilePath) % sizeof(WCHAR) == 0,
               "the state's texts are read in place as WCHAR arrays: each must sit at an even offset");

@@ -36,8 +36,7 @@ void SetCurrentWord(UI_STATE* pState, WORD wParamId, WORD value)
 
 }  // namespace
 
-// The state's printer name, kept in its data block, terminated.
-static void GetStatePrinterName(const UI_STATE* pState, WCHAR (&name)[kPrinterNameChars + 1])
+void GetStatePrinterName(const UI_STATE* pState, WCHAR (&name)[kPrinterNameChars + 1])
 {
     std::memset(name, 0, sizeof name);
     if (pState->PrinterNameArea != nullptr)

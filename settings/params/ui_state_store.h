@@ -2,10 +2,13 @@
 // ui_state_store.h - the settings store hung in a sheet's working state: loaded and saved for the state's
 // printer, and the insert-sheet settings passed between the state and a named insert list.
 
+#include "settings/params/ui_state.h"
 #include "win/windows.h"
 
-struct UI_STATE;
 struct INDEX_PAPER_SETTINGS;
+
+// The state's printer name, kept in its data block, terminated; empty when the state has no name area.
+void GetStatePrinterName(const UI_STATE* pState, WCHAR (&name)[kPrinterNameChars + 1]);
 
 // Loads the state's store (the registry groups for the state's printer and user, the user-defined sizes from
 // the printer's data). 0 for a null state or store, else the store's result.

@@ -179,3 +179,71 @@ constexpr UINT kIdsFaxSendNow = 32005;
 constexpr UINT kIdsFaxConfirmOne = 32006;            // %s: the destination's name, %s: kIdsFaxSendAt or ...Now
 constexpr UINT kIdsFaxConfirmMany = 32007;           // %s: the first destination's name, %d: destinations, %s
 constexpr UINT kIdsCoverDate = 31663;                // %d: year, month, day
+
+// The settings library. Captions: the library's notices under the model's caption, and one per dialog.
+constexpr UINT kIdsLibraryCaption = 21102;
+constexpr UINT kIdsSaveSettingsCaption = 21103;
+constexpr UINT kIdsOrganizeCaption = 21105;          // also the menu's command that opens the organise dialog
+constexpr UINT kIdsRegisterCaption = 21106;
+// What differs in a file, for kIdsFileDiffers.
+constexpr UINT kIdsLibrarySystemLabel = 21107;
+constexpr UINT kIdsLibraryModelLabel = 21108;
+constexpr UINT kIdsLibraryVersionLabel = 21109;
+// The store's messages.
+constexpr UINT kIdsEntryNotRewritten = 25701;
+constexpr UINT kIdsEntryNotMade = 25702;
+constexpr UINT kIdsPresetNotRemoved = 25703;
+constexpr UINT kIdsEntryNotRenamed = 25704;
+constexpr UINT kIdsTargetNotWritable = 25705;
+constexpr UINT kIdsFileNotReadable = 25706;
+constexpr UINT kIdsPresetNotRegistered = 25707;
+constexpr UINT kIdsFileDiffers = 25708;              // %s: entry, label, file's value, label, this driver's value,
+                                                     // label, label (each label one of kIdsLibrary...Label)
+constexpr UINT kIdsReadOnlyVersionAtOpen = 25709;    // a read-only file of another version, at opening; then 25710
+constexpr UINT kIdsReadOnlyVersionDropped = 25710;
+constexpr UINT kIdsReadOnlyVersion = 25711;          // ... when registered
+constexpr UINT kIdsConvertVersion = 25712;           // then kIdsConvertQuestion: Yes converts the file
+constexpr UINT kIdsConvertQuestion = 25713;
+constexpr UINT kIdsKeepEntriesCount = 25714;         // %d: the user's entries of the old index
+constexpr UINT kIdsKeepEntriesItem = 25715;          // before each entry's name
+constexpr UINT kIdsKeepEntriesMore = 25716;
+constexpr UINT kIdsKeepEntriesQuestion = 25717;      // then kIdsKeepEntriesAnswer
+constexpr UINT kIdsKeepEntriesAnswer = 25718;
+constexpr UINT kIdsUnstoredIntro = 25719;            // a format without arguments; then kIdsUnstoredList
+constexpr UINT kIdsUnstoredList = 25720;
+constexpr UINT kIdsUnstoredConfidential = 25722;
+constexpr UINT kIdsUnstoredForm = 25723;
+constexpr UINT kIdsUnstoredImageSave = 25727;        // %s: kIdsImageSaveName's text
+constexpr UINT kIdsImageSaveName = 20226;
+constexpr UINT kIdsNameTaken = 25765;
+// The save and recall menu.
+constexpr UINT kIdsLibraryFull = 21010;              // %d: the most entries
+constexpr UINT kIdsMenuHeader = 26300;
+constexpr UINT kIdsMenuSave = 26301;
+constexpr UINT kIdsMenuRecall = 26302;
+constexpr UINT kIdsMenuCount = 26303;                // before "  [n/25]"
+constexpr UINT kIdsMenuRecallDetails = 26304;
+// The save dialog (and the organise dialog's name checks): the Save As box and the name's warnings.
+constexpr UINT kIdsSaveAsTitle = 21100;
+constexpr UINT kIdsSaveAsFilter = 21101;             // its last character separates the filter's parts
+constexpr UINT kIdsNameEmpty = 25750;
+constexpr UINT kIdsNameForbiddenChar = 25751;
+constexpr UINT kIdsNameTooLong = 25752;
+constexpr UINT kIdsWrongExtension = 25753;
+constexpr UINT kIdsNameInLibrary = 25754;
+constexpr UINT kIdsOverwriteQuestion = 25755;
+constexpr UINT kIdsTargetLocked = 25756;
+constexpr UINT kIdsOrganizeNameEmpty = 25759;
+constexpr UINT kIdsOrganizeForbiddenChar = 25760;
+constexpr UINT kIdsFolderNotWritable = 25767;
+constexpr UINT kIdsNameControlChar = 25768;
+// The settings summary: its tabs, and the texts of a check box's two states.
+constexpr UINT kIdsSummarySetup = 21138;
+constexpr UINT kIdsSummaryCovers = 21139;
+constexpr UINT kIdsSummaryFinishing = 21141;
+constexpr UINT kIdsSummaryForms = 21142;
+constexpr UINT kIdsSummaryWatermark = 21143;
+constexpr UINT kIdsSummaryImage = 21144;
+constexpr UINT kIdsSummaryOptions = 21146;
+constexpr UINT kIdsSummaryOn = 21110;
+constexpr UINT kIdsSummaryOff = 21111;

@@ -207,3 +207,46 @@ constexpr WORD kIdSpoolStoreAndPrint = 2832;
 constexpr WORD kIdSpoolUserIdLabel = 2833;
 constexpr WORD kIdSpoolUserIdEdit = 2834;
 constexpr WORD kIdSpoolUserIdNote = 2835;       // changing the user ID empties the stored password
+
+// The settings library: the save dialog 2500, the summary tabs of the library dialogs, and the save and recall
+// menu that the pages' library buttons open.
+constexpr WORD kSaveSettingsDialog = 2500;
+constexpr WORD kRecallSettingsDialog = 2520;
+constexpr WORD kOrganizeLibraryDialog = 2560;
+constexpr WORD kIdSaveHelp = 2501;
+constexpr WORD kIdSaveLibraryLabel = 2502;
+constexpr WORD kIdSaveLibraryList = 2503;       // the entries' names, nothing selectable
+constexpr WORD kIdSaveNameLabel = 2504;
+constexpr WORD kIdSaveName = 2505;
+constexpr WORD kIdSaveCommentLabel = 2506;
+constexpr WORD kIdSaveComment = 2507;
+constexpr WORD kIdSaveFolderLabel = 2508;
+constexpr WORD kIdSaveFolder = 2509;            // read-only: the folder with a trailing backslash
+constexpr WORD kIdSaveBrowse = 2510;
+constexpr WORD kIdSaveSummaryLabel = 2511;
+constexpr WORD kIdSaveCountLabel = 2512;
+constexpr WORD kIdSaveCount = 2513;             // "n/25"
+constexpr WORD kIdRecallLibraryList = 2523;
+constexpr WORD kIdRecallName = 2525;
+constexpr WORD kIdRecallComment = 2527;
+constexpr WORD kIdOrganizeLibraryList = 2563;
+constexpr WORD kIdOrganizeName = 2565;
+constexpr WORD kIdOrganizeComment = 2567;
+constexpr WORD kIdSaveSummaryTabs = 2700;       // each tab control is followed by the edit of its text
+constexpr WORD kIdSaveSummaryText = 2701;
+constexpr WORD kIdRecallSummaryTabs = 2702;
+constexpr WORD kIdRecallSummaryText = 2703;
+constexpr WORD kIdOrganizeSummaryTabs = 2704;
+constexpr WORD kIdOrganizeSummaryText = 2705;
+// The menu's items: two lines that only show, the commands, and one item per entry by its display position.
+constexpr WORD kIdMenuHeader = 2580;
+constexpr WORD kIdMenuCount = 2581;
+constexpr WORD kIdMenuSave = 2582;              // opens dialog 2500
+constexpr WORD kIdMenuRecall = 2583;            // dialog 2520
+constexpr WORD kIdMenuOrganize = 2584;          // dialog 2560
+constexpr WORD kIdMenuRecallDetails = 2585;     // dialog 2540
+constexpr WORD kIdMenuLibraryFull = 2586;       // in place of 2582 at 25 entries: tells the library is full
+constexpr WORD kIdMenuLastCommand = 2587;
+constexpr WORD kIdMenuFirstPreset = 2600;       // 2600 + position: a preset entry
+constexpr WORD kIdMenuFirstUserEntry = 2625;    // 2625 + position: any other entry
+constexpr WORD kIdMenuLastEntry = 2649;

@@ -23,6 +23,7 @@
 #include "ui/core/item_queries.h"
 #include "ui/core/phone_book.h"
 #include "ui/core/resolve_services.h"
+#include "ui/library/recall_options.h"
 
 #include <cstring>
 #include <iterator>
@@ -338,6 +339,7 @@ BOOL BuildUiState(const RES_MODULE_CELL* pCell, UI_STATE** ppState, DRIVER_DEVMO
     TakePrinterName(pState, pdm);
     PopulateUiStateLists(pCell, pState, pdm);
     InitExtraLists(pCell, pState, pdm);
+    InitRecallOptionSlots(pState);
     // The change masks and change lists start cleared: the block is zero-filled.
 
     pState->pStore = NewSettingsStore();

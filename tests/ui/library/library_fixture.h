@@ -1,0 +1,219 @@
+#pragma once
+// library_fixture.h - a built sheet whose user has a settings library: the index under the printer's per-user
+// key read back as the registry holds it, saved-settings files written as another driver or program might have
+// left them, the presets in the driver directory, and the temporary files the library leaves behind.
+
+#include "host/inspect.h"
+#include "host/text.h"
+#include "host/world.h"
+#include "settings/registry/registry_paths.h"
+#include "ui/core/conflict_message_fixture.h"
+#include "ui/library/library_store.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+// The library's sections of a saved-settings file; an empty text leaves its key out.
+struct TestSettingsFile {
+    std::u16string name = u"*Settings*";            // the stored name, quotes and all
+    std::vector<std::u16string> comment = {u"**"};  // the comment's lines as stored
+    std::u16string manufacture = u"ORVANE TESSALY BUSINESS TECHNOLOGIES, INC.";
+    std::u16string product = u"ORVANE TESSALY VQPDL Driver";
+    std::u16string system = u"MS Windows 2000";
+    std::u16string model = u"ORVANE TESSALY QN-804C VQPDL2 V";
+    std::u16string version = u"04.02";
+    std::u16string attributes;                      // the kind; none: a user's file
+};
+
+class LibraryTest : public ConflictMessageTest {
+protected:
+    void SetUp() override
+    {
+        ConflictMessageTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_state->MayEdit = 1;
+        std::filesystem::create_directories(host::MapWindowsPath(kFolder));
+        // The presets the printer was installed with: each test puts those it needs.
+        for (char digit = '0'; digit <= '4'; ++digit)
+            std::filesystem::remove(host::MapWindowsPath(PathOf(kDriverFolder, u"Q73MZR3" + std::u16string(1, digit))));
+        host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
+    }
+
+    void TearDown() override
+    {
+        host::OnUserScriptFailure({});
+        ConflictMessageTest::TearDown();
+    }
+
+    static constexpr const WCHAR* kFolder = u"C:\\Settings";
+    static constexpr const WCHAR* kDriverFolder = u"C:\\WINDOWS\\system32\\spool\\drivers\\w32x86\\3";
+
+    static std::u16string ProfilePath()
+    {
+        WCHAR path[kRegPathChars] = {};
+        BuildPrinterRegPath(path, kRegPathChars, u"QN-804C", u"QN_UIPROFILE", nullptr);
+        return path;
+    }
+    static std::u16string LocatePath() { return ProfilePath() + u"\\Locate Info"; }
+
+    // The index as the registry holds it.
+    static std::string Dump() { return host::RegistryDump(HKEY_CURRENT_USER, ProfilePath()); }
+
+    // A value of the index ("Count", "count"), or -1 when it cannot be read as a number.
+    static long IndexNumber(const std::u16string& subKey, const std::u16string& value)
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, (LocatePath() + u"\\" + subKey).c_str(), 0, KEY_READ, &key) !=
+            ERROR_SUCCESS)
+            return -1;
+        DWORD type = 0;
+        DWORD number = 0;
+        DWORD cb = sizeof number;
+        const bool read = RegQueryValueExW(key, value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number),
+                                           &cb) == ERROR_SUCCESS && type == REG_DWORD;
+        RegCloseKey(key);
+        return read ? static_cast<long>(number) : -1;
+    }
+    static std::u16string IndexText(DWORD slot, const std::u16string& value)
+    {
+        const std::string digits = (slot < 10 ? "0" : "") + std::to_string(slot);
+        const std::u16string path = LocatePath() + u"\\File Info " + std::u16string(digits.begin(), digits.end());
+        HKEY hKey = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            return u"(none)";
+        WCHAR text[300] = {};
+        DWORD cb = sizeof text - sizeof(WCHAR);
+        DWORD type = 0;
+        const bool read = RegQueryValueExW(hKey, value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text),
+                                           &cb) == ERROR_SUCCESS;
+        RegCloseKey(hKey);
+        return read ? std::u16string(text) : u"(none)";
+    }
+
+    // Sets an index value by hand, as another program might.
+    static void SetIndexNumber(const std::u16string& subKey, const std::u16string& value, DWORD number)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (LocatePath() + u"\\" + subKey).c_str(), 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+        RegSetValueExW(key, value.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+        RegCloseKey(key);
+    }
+    static void SetIndexText(const std::u16string& subKey, const std::u16string& value, const std::u16string& text)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (LocatePath() + u"\\" + subKey).c_str(), 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+        RegSetValueExW(key, value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(WCHAR)));
+        RegCloseKey(key);
+    }
+
+    static std::u16string PathOf(const std::u16string& folder, const std::u16string& name,
+                                 const std::u16string& extension = u"zsf")
+    {
+        return folder + u"\\" + name + u"." + extension;
+    }
+
+    // Writes a file's library sections, as a driver (or someone else) left them.
+    static void WriteFile(const std::u16string& path, const TestSettingsFile& file)
+    {
+        const auto put = [&](LPCWSTR section, LPCWSTR key, const std::u16string& text) {
+            if (!text.empty())
+                WritePrivateProfileStringW(section, key, text.c_str(), path.c_str());
+        };
+        put(u"QN_SETTING LIBRARY NAME", u"name", file.name);
+        for (size_t i = 0; i < file.comment.size(); ++i) {
+            const std::string key = std::to_string(i);
+            put(u"QN_SETTING LIBRARY COMMENT", std::u16string(key.begin(), key.end()).c_str(), file.comment[i]);
+        }
+        const std::string lines = std::to_string(file.comment.size());
+        put(u"QN_SETTING LIBRARY COMMENT", u"commentX", std::u16string(lines.begin(), lines.end()));
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"manufacture", file.manufacture);
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"product", file.product);
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"system", file.system);
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"model", file.model);
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"version", file.version);
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"usetversion", u"1");
+        put(u"QN_SETTING LIBRARY DRIVERINFO", u"attributes", file.attributes);
+    }
+
+    // Preset n in the driver directory, under the display name given.
+    static void PutPreset(int n, const std::u16string& name)
+    {
+        TestSettingsFile file;
+        file.name = u"*" + name + u"*";
+        file.attributes = u"0";
+        const std::string digit = std::to_string(n);
+        WriteFile(PathOf(kDriverFolder, u"Q73MZR3" + std::u16string(digit.begin(), digit.end())), file);
+    }
+
+    static std::string FileBytes(const std::u16string& path)
+    {
+        std::ifstream in(host::MapWindowsPath(path), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static bool Exists(const std::u16string& path) { return std::filesystem::exists(host::MapWindowsPath(path)); }
+
+    // The temporary files of the library left in the user's temporary folder.
+    static std::vector<std::string> TempFiles()
+    {
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(host::MapWindowsPath(u"C:\\TEMP"))) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("zsf", 0) == 0 || name.rfind("ppp", 0) == 0)
+                left.push_back(name);
+        }
+        return left;
+    }
+
+    // The display names of the library's entries, in display order.
+    static std::vector<std::u16string> Names(const LIBRARY_CONTEXT* pLibrary)
+    {
+        std::vector<std::u16string> names;
+        for (DWORD i = 0; pLibrary != nullptr && i < pLibrary->Count; ++i) {
+            const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[i]];
+            names.push_back(pEntry != nullptr ? std::u16string(pEntry->Name) : u"(null)");
+        }
+        return names;
+    }
+
+    // A library of count entries of the user's ("E0", "E1", ...), their files written and indexed directly.
+    void FillLibrary(int count)
+    {
+        SettingsLibraryClose(SettingsLibraryOpen(nullptr, m_state));   // the header and an empty index
+        SetIndexNumber(u"Count", u"count", static_cast<DWORD>(count));
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "E" + std::to_string(i);
+            const std::string slot = (i < 10 ? "0" : "") + std::to_string(i);
+            const std::u16string key = u"File Info " + host::FromUtf8(slot);
+            TestSettingsFile file;
+            file.name = u"*" + host::FromUtf8(name) + u"*";
+            WriteFile(PathOf(kFolder, host::FromUtf8(name)), file);
+            SetIndexNumber(u"Turn", host::FromUtf8(std::to_string(i)), static_cast<DWORD>(i));
+            SetIndexText(key, u"Path", kFolder);
+            SetIndexText(key, u"Name", host::FromUtf8(name));
+            SetIndexText(key, u"Extent", u"zsf");
+            SetIndexNumber(key, u"File Type", kEntryUser);
+        }
+    }
+
+    // The user answers the next count boxes, whatever they are.
+    static void AnswerBoxes(const char* answer, int count = 1)
+    {
+        std::string script;
+        for (int i = 0; i < count; ++i)
+            script += std::string("box\n  answer ") + answer + "\n";
+        host::SetUserScript(script);
+    }
+
+    // The boxes shown, each as its caption's and text's resource ids would read.
+    static std::string BoxOf(UINT idsCaption, const std::string& text, unsigned style)
+    {
+        return Box(Res(idsCaption), text, style);
+    }
+};

@@ -1,0 +1,525 @@
+// library_store_test.cpp - the settings library's store on a built sheet: the index a first opening makes, the
+// files it reads (by section name, whatever their order) and refuses, each operation as the registry and the
+// files show it afterwards, recalls by group, and that nothing temporary is left behind.
+#include "ui/library/library_store.h"
+
+#include "host/faults.h"
+#include "settings/params/ui_state_clone.h"
+#include "ui/library/library_entry.h"
+#include "ui/library/library_fixture.h"
+#include "ui/library/recall_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LibraryStore : public LibraryTest {
+protected:
+    void TearDown() override
+    {
+        SettingsLibraryClose(m_library);
+        m_library = nullptr;
+        LibraryTest::TearDown();
+    }
+
+    LIBRARY_CONTEXT* Open(bool withSettings = false)
+    {
+        SettingsLibraryClose(m_library);
+        m_library = withSettings ? SettingsLibraryOpenUi(nullptr, m_state) : SettingsLibraryOpen(nullptr, m_state);
+        return m_library;
+    }
+
+    // Saves the sheet's settings (through the save dialog's clone) as entry name in the folder, and commits.
+    BOOL Save(const std::u16string& name, const std::u16string& comment = u"",
+              const std::u16string& folder = kFolder)
+    {
+        UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
+        if (pClone == nullptr)
+            return FALSE;
+        const BOOL saved = SaveSettingsAsEntry(m_library, pClone, folder.c_str(), name.c_str(), comment.c_str()) &&
+                           CommitLibraryIndex(m_library);
+        DeleteTempSettings(m_library, pClone);
+        return saved;
+    }
+
+    LIBRARY_CONTEXT* m_library = nullptr;
+};
+
+TEST_F(LibraryStore, FirstOpenWritesTheHeaderAndIndexesThePresetsThatExist)
+{
+    PutPreset(0, u"Standard");
+    PutPreset(2, u"Two-sided booklet");
+    ASSERT_NE(Open(), nullptr);
+
+    EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Standard", u"Two-sided booklet"}))
+        << "presets 1, 3 and 4 have no files and are left out";
+    const std::string dump = Dump();
+    for (const char* line : {"\"Manufacture\" = REG_SZ: \"ORVANE TESSALY BUSINESS TECHNOLOGIES, INC.\"",
+                             "\"Model\" = REG_SZ: \"ORVANE TESSALY QN-804C VQPDL2 V\"",
+                             "\"Version\" = REG_SZ: \"04.02\"", "\"DrvVersion\" = REG_DWORD: 0x00000402",
+                             "\"UsetVersion\" = REG_DWORD: 0x00000001"})
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 2);
+    EXPECT_EQ(IndexNumber(u"Turn", u"0"), 0);
+    EXPECT_EQ(IndexNumber(u"Turn", u"1"), 1);
+    EXPECT_EQ(IndexNumber(u"Turn", u"2"), -1);
+    EXPECT_EQ(IndexText(0, u"Name"), u"Q73MZR30");
+    EXPECT_EQ(IndexText(1, u"Name"), u"Q73MZR32");
+    EXPECT_EQ(IndexText(1, u"Path"), kDriverFolder);
+    EXPECT_EQ(IndexNumber(u"File Info 01", u"File Type"), 0);
+    EXPECT_EQ(IndexText(2, u"Name"), u"(none)") << "no slot key is left for a dropped preset";
+
+    // A driver directory without presets gives an empty library.
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    std::filesystem::remove(host::MapWindowsPath(PathOf(kDriverFolder, u"Q73MZR30")));
+    std::filesystem::remove(host::MapWindowsPath(PathOf(kDriverFolder, u"Q73MZR32")));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(m_library->Count, 0u);
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 0);
+}
+
+TEST_F(LibraryStore, ReadsAFileBySectionNamesWhateverTheirOrder)
+{
+    // Another writer's order: header first, comment lines backwards, foreign sections between.
+    const std::u16string path = PathOf(kFolder, u"monthly");
+    const LPCWSTR file = path.c_str();
+    WritePrivateProfileStringW(u"Other", u"x", u"1", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"model", u"ORVANE TESSALY QN-804C VQPDL2 V", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"version", u"04.02", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"system", u"ms windows 2000", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"product", u"ORVANE TESSALY VQPDL Driver", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"manufacture", u"Someone", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"commentX", u"2", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"1", u"* second*", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"0", u"*first *", file);
+    WritePrivateProfileStringW(u"More", u"y", u"2", file);
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY NAME", u"name", u"* Monthly report *", file);
+    ASSERT_NE(Open(), nullptr);
+
+    ASSERT_TRUE(AddLibraryEntry(m_library, kFolder, u"monthly", u"ZSF")) << "the extension in any case";
+    const LIBRARY_ENTRY* pEntry = m_library->Entries[m_library->Order[0]];
+    EXPECT_EQ(std::u16string(pEntry->Name), u" Monthly report ");
+    EXPECT_EQ(std::u16string(pEntry->Comment), u"first \r\n second");
+    EXPECT_EQ(std::u16string(pEntry->Header.Manufacture), u"Someone");
+    EXPECT_EQ(pEntry->Kind, kEntryUser) << "no attributes: a user's file";
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// Files of another kind are refused, each with what is wrong, and neither the file nor the library changes.
+TEST_F(LibraryStore, RefusesFilesOfAnotherSystemModelOrVersionAndDamagedOnes)
+{
+    struct Case {
+        const char* what;
+        TestSettingsFile file;
+        std::string raw;            // the file's bytes instead, when set
+        const char* answer;         // to the version question
+        std::vector<std::string> boxes;
+    };
+    const auto differs = [](UINT label, const char* fileValue, const char* ours) {
+        return Format(kIdsFileDiffers, u"Settings", GetResString(label), host::FromUtf8(fileValue).c_str(),
+                      GetResString(label), host::FromUtf8(ours).c_str(), GetResString(label), GetResString(label));
+    };
+    TestSettingsFile otherSystem;
+    otherSystem.system = u"MS Windows 95";
+    TestSettingsFile otherModel;
+    otherModel.model = u"ORVANE TESSALY QN-900 VQPDL2 V";
+    TestSettingsFile olderVersion;
+    olderVersion.version = u"04.01";
+    TestSettingsFile noHeader;
+    noHeader.manufacture.clear();
+    static const char kBinary[] = "\0\x01\xFF\r\n[QN_SETTING LIBRARY DRIVERINFO\r\nmanufacture=\x01\x02";
+    const Case cases[] = {
+        {"another system", otherSystem, "", nullptr,
+         {BoxOf(kIdsLibraryCaption, differs(kIdsLibrarySystemLabel, "MS Windows 95", "MS Windows 2000"),
+                MB_ICONINFORMATION)}},
+        {"another model", otherModel, "", nullptr,
+         {BoxOf(kIdsLibraryCaption,
+                differs(kIdsLibraryModelLabel, "ORVANE TESSALY QN-900 VQPDL2 V", "ORVANE TESSALY QN-804C VQPDL2 V"),
+                MB_ICONINFORMATION)}},
+        {"an older version kept", olderVersion, "", "no",
+         {BoxOf(kIdsLibraryCaption,
+                differs(kIdsLibraryVersionLabel, "04.01", "04.02") + Res(kIdsConvertVersion) +
+                    Res(kIdsConvertQuestion),
+                MB_ICONINFORMATION | MB_YESNO)}},
+        {"no manufacturer", noHeader, "", nullptr,
+         {BoxOf(kIdsRegisterCaption, Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)}},
+        {"an empty file", {}, " ", nullptr, {BoxOf(kIdsRegisterCaption, Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)}},
+        {"binary bytes", {}, std::string(kBinary, sizeof kBinary - 1), nullptr,
+         {BoxOf(kIdsRegisterCaption, Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)}},
+    };
+    PutPreset(0, u"Standard");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string path = PathOf(kFolder, u"foreign");
+        std::filesystem::remove(host::MapWindowsPath(path));
+        if (!c.raw.empty())
+            std::ofstream(host::MapWindowsPath(path), std::ios::binary) << c.raw;
+        else
+            WriteFile(path, c.file);
+        const std::string before = FileBytes(path);
+        ASSERT_NE(Open(), nullptr);
+        const std::string index = Dump();
+        host::ClearShownRecord();
+        AnswerBoxes(c.answer != nullptr ? c.answer : "ok");
+        EXPECT_FALSE(AddLibraryEntry(m_library, kFolder, u"foreign", u"zsf"));
+        EXPECT_EQ(Boxes(), c.boxes);
+        EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Standard"});
+        ASSERT_TRUE(CommitLibraryIndex(m_library));
+        EXPECT_EQ(Dump(), index);
+        EXPECT_EQ(FileBytes(path), before);
+    }
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+TEST_F(LibraryStore, AVersionTheUserLetsConvertIsRewrittenAtTheCommit)
+{
+    TestSettingsFile older;
+    older.name = u"*Older*";
+    older.version = u"03.00";
+    WriteFile(PathOf(kFolder, u"older"), older);
+    ASSERT_NE(Open(), nullptr);
+    AnswerBoxes("yes");
+    ASSERT_TRUE(AddLibraryEntry(m_library, kFolder, u"older", u"zsf"));
+    EXPECT_EQ(m_library->Entries[m_library->Order[0]]->State, kEntryChanged);
+    ASSERT_TRUE(CommitLibraryIndex(m_library));
+
+    WCHAR version[16] = {};
+    GetPrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"version", u"", version, 16,
+                             PathOf(kFolder, u"older").c_str());
+    EXPECT_EQ(std::u16string(version), u"04.02") << "converted without the settings loaded: sections only";
+    host::ClearShownRecord();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Older"});
+    EXPECT_TRUE(Boxes().empty()) << "no question at the next opening";
+}
+
+TEST_F(LibraryStore, SavesTheSheetAsAFileWithItsSectionsAndListsItLast)
+{
+    PutPreset(0, u"Standard");
+    ASSERT_NE(Open(), nullptr);
+    m_state->Copies.wCurrent = 7;
+    ASSERT_TRUE(Save(u"Weekly", u"two lines\r\nsecond\tline"));
+
+    const std::u16string path = PathOf(kFolder, u"Weekly");
+    ASSERT_TRUE(Exists(path));
+    WCHAR text[64] = {};
+    GetPrivateProfileStringW(u"QN_SETTING LIBRARY NAME", u"name", u"", text, 64, path.c_str());
+    EXPECT_EQ(std::u16string(text), u"*Weekly*");
+    GetPrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"1", u"", text, 64, path.c_str());
+    EXPECT_EQ(std::u16string(text), u"*second line*") << "a tab is kept as a space";
+    EXPECT_EQ(GetPrivateProfileIntW(u"QN_SETTING LIBRARY COMMENT", u"commentX", 0, path.c_str()), 2u);
+    GetPrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"versionnum", u"", text, 64, path.c_str());
+    EXPECT_EQ(std::u16string(text), u"1026");
+    EXPECT_EQ(GetPrivateProfileIntW(u"QN_SETTING LIBRARY UIPARAM", u"Copies", 0, path.c_str()), 7u);
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 2);
+    EXPECT_EQ(IndexText(static_cast<DWORD>(IndexNumber(u"Turn", u"1")), u"Name"), u"Weekly");
+    EXPECT_EQ(IndexNumber(u"File Info 01", u"File Type"), static_cast<long>(kEntryUser));
+
+    // Saving the same file again replaces its entry in place.
+    ASSERT_TRUE(Save(u"Weekly", u"again"));
+    EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Standard", u"Weekly"}));
+    ASSERT_NE(Open(true), nullptr);
+    EXPECT_EQ(std::u16string(m_library->Entries[m_library->Order[1]]->Comment), u"again");
+    EXPECT_EQ(WORD{m_library->Entries[m_library->Order[1]]->pSettings->Copies.wCurrent}, 7);
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+TEST_F(LibraryStore, SaveRefusesAFolderOrFileThatCannotBeWritten)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::u16string locked = PathOf(kFolder, u"locked");
+    WriteFile(locked, {});
+    SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string lockedBytes = FileBytes(locked);
+    for (const auto& [folder, name] : {std::pair<std::u16string, std::u16string>{u"C:\\Missing", u"a"},
+                                       {kFolder, u"locked"}}) {
+        host::ClearShownRecord();
+        AnswerBoxes("ok");
+        EXPECT_FALSE(Save(name, u"", folder));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsSaveSettingsCaption, Res(kIdsTargetNotWritable),
+                                                          MB_ICONEXCLAMATION)});
+    }
+    EXPECT_EQ(m_library->Count, 0u);
+    EXPECT_EQ(FileBytes(locked), lockedBytes);
+}
+
+TEST_F(LibraryStore, ANewEntryWhoseFileCannotBeWrittenStaysOutOfTheIndex)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Save(u"Kept"));
+    host::ClearShownRecord();
+    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
+    ASSERT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Lost", u""));
+    host::InjectFault(host::Fault::FileCopy, 1, 100);
+    AnswerBoxes("ok");
+    EXPECT_FALSE(CommitLibraryIndex(m_library));
+    host::ClearFaults();
+    DeleteTempSettings(m_library, pClone);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsSaveSettingsCaption, Res(kIdsTargetNotWritable),
+                                                      MB_ICONEXCLAMATION)});
+    EXPECT_FALSE(Exists(PathOf(kFolder, u"Lost")));
+    EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Kept"});
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 1);
+    EXPECT_EQ(IndexText(0, u"Name"), u"Kept");
+    EXPECT_EQ(IndexText(1, u"Name"), u"(none)");
+}
+
+TEST_F(LibraryStore, RenameMovesTheFileAndFailsWithoutChangingAnything)
+{
+    ASSERT_NE(Open(true), nullptr);
+    ASSERT_TRUE(Save(u"Alpha"));
+    ASSERT_TRUE(Save(u"Beta"));
+    WriteFile(PathOf(kFolder, u"Stranger"), {});
+    const std::string alpha = FileBytes(PathOf(kFolder, u"Alpha"));
+
+    struct Case {
+        const char* what;
+        const char16_t* name;
+        bool deleteFails;
+    };
+    const Case refused[] = {
+        {"another entry's file name", u"beta", false},
+        {"a file that is not the entry's", u"Stranger", false},
+        {"the old file cannot be deleted", u"Gamma", true},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        host::ClearShownRecord();
+        if (c.deleteFails)
+            host::InjectFault(host::Fault::FileDelete, 1);   // the file under the old name
+        AnswerBoxes("ok");
+        EXPECT_FALSE(RenameLibraryEntry(m_library, 0, c.name));
+        host::ClearFaults();
+        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsOrganizeCaption, Res(kIdsEntryNotRenamed),
+                                                          MB_ICONEXCLAMATION)});
+        const LIBRARY_ENTRY* pEntry = m_library->Entries[m_library->Order[0]];
+        EXPECT_EQ(std::u16string(pEntry->Name), u"Alpha");
+        EXPECT_EQ(std::u16string(pEntry->FileName), u"Alpha");
+        EXPECT_EQ(FileBytes(PathOf(kFolder, u"Alpha")), alpha);
+        EXPECT_FALSE(Exists(PathOf(kFolder, u"Gamma"))) << "no copy is left at the new name";
+    }
+
+    ASSERT_TRUE(RenameLibraryEntry(m_library, 0, u"Gamma"));
+    EXPECT_FALSE(Exists(PathOf(kFolder, u"Alpha")));
+    ASSERT_TRUE(Exists(PathOf(kFolder, u"Gamma")));
+    WCHAR name[64] = {};
+    GetPrivateProfileStringW(u"QN_SETTING LIBRARY NAME", u"name", u"", name, 64, PathOf(kFolder, u"Gamma").c_str());
+    EXPECT_EQ(std::u16string(name), u"*Gamma*");
+    ASSERT_TRUE(CommitLibraryIndex(m_library));
+    EXPECT_EQ(IndexText(0, u"Name"), u"Gamma");
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+TEST_F(LibraryStore, MovesRemovesAndCommentsEntries)
+{
+    PutPreset(0, u"Standard");
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Save(u"One"));
+    ASSERT_TRUE(Save(u"Two"));
+
+    EXPECT_FALSE(ReorderLibraryEntry(m_library, 0, kLibraryMoveUp));
+    EXPECT_FALSE(ReorderLibraryEntry(m_library, 2, kLibraryMoveDown));
+    EXPECT_FALSE(ReorderLibraryEntry(m_library, 3, kLibraryMoveUp)) << "past the count";
+    EXPECT_FALSE(ReorderLibraryEntry(m_library, 1, 4));
+    ASSERT_TRUE(ReorderLibraryEntry(m_library, 2, kLibraryMoveUp));
+    EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Standard", u"Two", u"One"}));
+
+    host::ClearShownRecord();
+    AnswerBoxes("ok");
+    EXPECT_FALSE(ReorderLibraryEntry(m_library, 0, kLibraryRemove));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsOrganizeCaption, Res(kIdsPresetNotRemoved),
+                                                      MB_ICONEXCLAMATION)});
+    ASSERT_TRUE(ReorderLibraryEntry(m_library, 1, kLibraryRemove));
+    EXPECT_TRUE(Exists(PathOf(kFolder, u"Two"))) << "removing an entry keeps its file";
+
+    ASSERT_TRUE(SetLibraryEntryComment(m_library, 1, u"new note"));
+    ASSERT_TRUE(CommitLibraryIndex(m_library));
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 2);
+    EXPECT_EQ(IndexText(static_cast<DWORD>(IndexNumber(u"Turn", u"1")), u"Name"), u"One");
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Standard", u"One"}));
+    EXPECT_EQ(std::u16string(m_library->Entries[m_library->Order[1]]->Comment), u"new note");
+}
+
+TEST_F(LibraryStore, RegistersAFileOnceAndNeverAPreset)
+{
+    PutPreset(0, u"Standard");
+    TestSettingsFile copy;
+    copy.name = u"*Standard*";
+    WriteFile(PathOf(kFolder, u"copy"), copy);
+    std::filesystem::create_directories(host::MapWindowsPath(u"C:\\Other"));
+    WriteFile(PathOf(u"C:\\Other", u"Q73MZR30"), {});
+    TestSettingsFile preset;
+    preset.attributes = u"0";
+    WriteFile(PathOf(kFolder, u"preset"), preset);
+    ASSERT_NE(Open(), nullptr);
+
+    struct Case {
+        const char16_t* folder;
+        const char16_t* name;
+        UINT idsCaption;
+        UINT idsText;
+    };
+    const Case cases[] = {
+        {u"C:\\Other", u"Q73MZR30", kIdsOrganizeCaption, kIdsNameTaken},   // the file name of an entry
+        {kFolder, u"copy", kIdsOrganizeCaption, kIdsNameTaken},             // the display name of an entry
+        {kFolder, u"preset", kIdsRegisterCaption, kIdsPresetNotRegistered},
+        {kFolder, u"missing", kIdsRegisterCaption, kIdsFileNotReadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        host::ClearShownRecord();
+        AnswerBoxes("ok");
+        EXPECT_FALSE(AddLibraryEntry(m_library, c.folder, c.name, u"zsf"));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(c.idsCaption, Res(c.idsText), MB_ICONEXCLAMATION)});
+    }
+    EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Standard"});
+}
+
+TEST_F(LibraryStore, AnIndexOfMoreThan25EntriesCannotBeOpened)
+{
+    ASSERT_NE(Open(), nullptr);
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    SetIndexNumber(u"Count", u"count", 26);
+    EXPECT_EQ(Open(), nullptr);
+    SetIndexNumber(u"Count", u"count", 25);
+    EXPECT_NE(Open(), nullptr) << "25 is a full library, whatever its files";
+}
+
+// Stored values are untrusted: what does not fit its field, or points outside the index, is no entry.
+TEST_F(LibraryStore, DropsIndexEntriesWithValuesOutsideTheirFields)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Save(u"Good"));
+    ASSERT_TRUE(Save(u"Second"));
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    WriteFile(PathOf(kFolder, u"Third"), {});
+    SetIndexNumber(u"Count", u"count", 4);
+    SetIndexNumber(u"Turn", u"2", 30);                                     // a slot outside the index
+    SetIndexNumber(u"Turn", u"3", 3);
+    SetIndexText(u"File Info 03", u"Path", kFolder);
+    SetIndexText(u"File Info 03", u"Name", std::u16string(41, u'x'));       // longer than a file name
+    SetIndexText(u"File Info 01", u"Path", std::u16string(261, u'x'));    // longer than its field
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Good"});
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 1);
+}
+
+// A recall takes the basic settings always and the other groups as the options say.
+TEST_F(LibraryStore, RecallTakesTheGroupsTheOptionsChoose)
+{
+    ASSERT_NE(Open(), nullptr);
+    const WORD storedCopies = 9;
+    m_state->Copies.wCurrent = storedCopies;
+    m_state->Sort_Check.wCurrent = 1;
+    ASSERT_TRUE(Save(u"Stored"));
+    m_state->Copies.wCurrent = 1;
+    m_state->Sort_Check.wCurrent = 0;
+
+    RECALL_OPTIONS* pOptions = NewLibraryFlags();
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(std::vector<BYTE>(pOptions->Flags, pOptions->Flags + kRecallFlagCount),
+              (std::vector<BYTE>{0, 1, 1, 1, 0, 1, 1}));
+    ASSERT_NE(Open(true), nullptr);
+    ASSERT_TRUE(ApplyLibraryEntry(m_library, 0, m_state, pOptions));
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1) << "the basic settings come always";
+    EXPECT_EQ(WORD{m_state->Copies.wCurrent}, 1) << "the copies come with the original size, which is off";
+    EXPECT_EQ(WORD{m_state->lpPreviewMode->wCurrent}, 1);
+
+    SetRecallFlag(pOptions, kRecallOriginalSize, 1);
+    SetRecallFlag(pOptions, 9, 1);   // ignored
+    ASSERT_TRUE(ApplyLibraryEntry(m_library, 0, m_state, pOptions));
+    EXPECT_EQ(WORD{m_state->Copies.wCurrent}, storedCopies);
+    EXPECT_FALSE(ApplyLibraryEntry(m_library, 1, m_state, pOptions)) << "past the count";
+    FreeLibraryFlags(pOptions);
+}
+
+TEST_F(LibraryStore, TheSaveCloneLeavesOutWhatAnEntryNeverKeeps)
+{
+    ASSERT_NE(Open(), nullptr);
+    m_state->Password_Check.wCurrent = 1;
+    m_state->lpOverlay->wCurrent = 3;
+    m_state->POD_Check.wCurrent = 1;
+    m_state->JobComb_Check.wCurrent = 1;
+    m_state->lpOutput->wCurrent = 1;
+    host::ClearShownRecord();
+    AnswerBoxes("ok");
+    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
+    ASSERT_NE(pClone, nullptr);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(
+                           kIdsSaveSettingsCaption,
+                           Res(kIdsUnstoredIntro) + Res(kIdsUnstoredList) + Res(kIdsUnstoredConfidential) +
+                               Res(kIdsUnstoredForm) + Format(kIdsUnstoredImageSave, GetResString(kIdsImageSaveName)),
+                           MB_ICONEXCLAMATION)});
+    EXPECT_EQ(WORD{pClone->Password_Check.wCurrent}, 0);
+    EXPECT_EQ(WORD{pClone->JobComb_Check.wCurrent}, 0);
+    EXPECT_EQ(WORD{pClone->lpOverlay->wCurrent}, 1);
+    EXPECT_EQ(WORD{pClone->lpOutput->wCurrent}, 2);
+    EXPECT_EQ(WORD{m_state->Password_Check.wCurrent}, 1) << "the sheet keeps its own";
+    DeleteTempSettings(m_library, pClone);
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+// The earlier driver's index: taken over as it is while its version matches, and then found again at the
+// next opening under the current key.
+TEST_F(LibraryStore, TakesOverTheFormerDriversIndexForGood)
+{
+    const std::u16string former = u"Software\\Orvane\\VQPDL2 V\\Orvane QN-804CJ\\Orvane QN-804C VQPDL2 V\\QN_UIPROFILE";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, former.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr), ERROR_SUCCESS);
+    const auto text = [&](LPCWSTR name, const std::u16string& value) {
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
+    };
+    text(u"Manufacture", u"Orvane Corporation");
+    text(u"Product", u"Orvane VQPDL Driver");
+    text(u"System", u"MS Windows NT/2000/XP");
+    text(u"Model", u"Orvane QN-804C VQPDL2 V");
+    text(u"Version", u"04.02");
+    const DWORD one = 1;
+    RegSetValueExW(key, u"DrvVersion", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+    RegSetValueExW(key, u"UsetVersion", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+    RegCloseKey(key);
+    const auto number = [&](const std::u16string& sub, LPCWSTR name, DWORD value) {
+        HKEY k = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, (former + u"\\Locate Info\\" + sub).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                        nullptr, &k, nullptr);
+        RegSetValueExW(k, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+        RegCloseKey(k);
+    };
+    number(u"Count", u"count", 1);
+    number(u"Turn", u"0", 0);
+    number(u"File Info 00", u"File Type", 1);
+    HKEY info = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, (former + u"\\Locate Info\\File Info 00").c_str(), 0, nullptr, 0,
+                    KEY_ALL_ACCESS, nullptr, &info, nullptr);
+    for (const auto& [name, value] : {std::pair<LPCWSTR, std::u16string>{u"Path", kFolder}, {u"Name", u"old"},
+                                      {u"Extent", u"zsf"}})
+        RegSetValueExW(info, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
+    RegCloseKey(info);
+    TestSettingsFile old;
+    old.name = u"*From before*";
+    WriteFile(PathOf(kFolder, u"old"), old);
+
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"From before"});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"From before"}) << "the second opening finds it too";
+    EXPECT_TRUE(Boxes().empty());
+}
+
+} // namespace

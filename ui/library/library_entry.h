@@ -1,0 +1,51 @@
+#pragma once
+// library_entry.h - one entry of the settings library: read from its file into a working copy and a clone of
+// the sheet's state, written back through a temporary copy, made from the save dialog's working state, and the
+// settings groups a recall takes from it.
+
+#include "ui/library/library_store.h"
+
+// Why ReadLibraryEntry gave no entry.
+constexpr DWORD kReadEntryDone = 0;
+constexpr DWORD kReadEntryNoMemory = 10;
+constexpr DWORD kReadEntryNoName = 11;           // folder, file name or extension empty
+constexpr DWORD kReadEntryMissing = 12;          // no such file (or its path is too long)
+constexpr DWORD kReadEntryNoHeader = 13;         // no manufacturer or product in the driver header
+constexpr DWORD kReadEntryOtherSystem = 14;      // the user was told
+constexpr DWORD kReadEntryOtherModel = 15;       // the user was told
+constexpr DWORD kReadEntryKeptVersion = 16;      // another version, not converted (the user said No)
+constexpr DWORD kReadEntryReadOnlyVersion = 17;  // another version in a file that cannot be rewritten
+constexpr DWORD kReadEntryNoCopy = 18;           // the working copy could not be made
+constexpr DWORD kReadEntryNoClone = 19;
+constexpr DWORD kReadEntryNoSettings = 20;       // the working copy could not be read
+
+// Reads the entry of folder\name.extension: its name, comment and header, a working copy of the file and a
+// clone of the source state that names it (with the file's settings read in when the library loads them).
+// Null with a code when it fails; a file of another system, model or version has told the user why (at open,
+// or when registered). Nothing is left behind on failure.
+LIBRARY_ENTRY* ReadLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName,
+                                LPCWSTR pszExtension, DWORD* pCode, BOOL atOpen);
+// A new entry (state new, kind user, named after its file, with the current header) holding a clone of the
+// working state with a working copy of its own; null, with message 25702, when it cannot be made.
+LIBRARY_ENTRY* NewLibraryEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,
+                               LPCWSTR pszComment);
+// Deletes the entry's working copy and frees its clone and the entry; null is ignored.
+void FreeLibraryEntry(LIBRARY_ENTRY* pEntry);
+
+// Writes a changed or new entry's file at the target path: its sections (and its settings, where the entry
+// holds them) go into the working copy, a temporary copy of that replaces the target, and then the file at the
+// entry's former place, when it moved, is deleted. Any failure leaves the target, the former file and the
+// entry's state as they were. TRUE without work for a clean entry; FALSE for an entry without settings or a
+// read-only one.
+BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget);
+
+// The recall groups of a recall mask into the target: the basic settings always, then each group whose bit
+// is set (original size 1, custom sizes 2, watermarks 4, insert lists 8, 16 and 32 the groups without a check
+// box, form files 64).
+void ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask);
+// Every group of the mask.
+constexpr DWORD kAllSettingsGroups = 0x7F;
+
+// Resets, in the save dialog's clone, the settings a library entry never keeps (confidential output, image
+// save, form overlays, fax transmission and output method), telling the user first of those that were on.
+void ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone);

@@ -1,0 +1,116 @@
+// library_files.cpp - paths, temporary copies and writability of the settings library's files.
+#include "ui/library/library_files.h"
+
+#include "settings/registry/file_services.h"
+#include "settings/strings/text_copy.h"
+#include "win/shlobj.h"
+
+BOOL MakeLibraryPath(LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension, LPWSTR pszOut)
+{
+    if (pszOut == nullptr)
+        return FALSE;
+    pszOut[0] = u'\0';
+    if (pszFolder == nullptr || pszName == nullptr || pszExtension == nullptr || pszFolder[0] == u'\0' ||
+        pszName[0] == u'\0' || pszExtension[0] == u'\0')
+        return FALSE;
+    WCHAR path[MAX_PATH] = {};
+    const bool fits = AppendText(path, MAX_PATH, pszFolder) && AppendText(path, MAX_PATH, u"\\") &&
+                      AppendText(path, MAX_PATH, pszName) && AppendText(path, MAX_PATH, u".") &&
+                      AppendText(path, MAX_PATH, pszExtension);
+    if (!fits)
+        return FALSE;
+    CopyTextCut(pszOut, MAX_PATH, path);
+    return TRUE;
+}
+
+BOOL MakeTempCopy(LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut)
+{
+    if (pszOut == nullptr)
+        return FALSE;
+    pszOut[0] = u'\0';
+    WCHAR folder[MAX_PATH] = {};
+    const DWORD length = GetTempPathW(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH)
+        return FALSE;
+    WCHAR temp[MAX_PATH] = {};
+    if (GetTempFileNameW(folder, pszPrefix, 0, temp) == 0)
+        return FALSE;
+    if (pszSource != nullptr && pszSource[0] != u'\0' && !CopyOneFile(nullptr, pszSource, temp, FALSE)) {
+        RemoveFile(nullptr, temp);
+        return FALSE;
+    }
+    // A copy of a read-only file is read-only too, and the working copy is written into.
+    const DWORD attributes = GetFileAttrs(nullptr, temp);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        SetFileAttributesW(temp, attributes & ~FILE_ATTRIBUTE_READONLY);
+    CopyTextCut(pszOut, MAX_PATH, temp);
+    return TRUE;
+}
+
+BOOL IsFileWritable(LPCWSTR pszPath)
+{
+    if (pszPath == nullptr || pszPath[0] == u'\0')
+        return FALSE;
+    const DWORD attributes = GetFileAttrs(nullptr, pszPath);
+    constexpr DWORD kRefused =
+        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kRefused) == 0;
+}
+
+BOOL IsFolderPathWritable(LPCWSTR pszFolder)
+{
+    if (pszFolder == nullptr || pszFolder[0] == u'\0')
+        return FALSE;
+    // A name no file has yet: a probe left behind by an earlier run must not make the folder look read-only.
+    WCHAR probe[MAX_PATH] = {};
+    if (GetTempFileNameW(pszFolder, u"nis", 0, probe) == 0)
+        return FALSE;
+    RemoveFile(nullptr, probe);
+    return TRUE;
+}
+
+void GetDocumentsFolder(LPWSTR pszOut, UINT cchOut)
+{
+    if (pszOut == nullptr || cchOut == 0)
+        return;
+    pszOut[0] = u'\0';
+    WCHAR folder[MAX_PATH] = {};
+    bool found = false;
+    // Loaded by name for each call: a system without it still has the Windows folder.
+    if (const HMODULE hShell = LoadLibraryW(u"SHFOLDER.DLL")) {
+        const auto pfnGetFolderPath = reinterpret_cast<PFNSHGETFOLDERPATHW>(GetProcAddress(hShell, "SHGetFolderPathW"));
+        found = pfnGetFolderPath != nullptr &&
+                SUCCEEDED(pfnGetFolderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder)) &&
+                folder[0] != u'\0';
+        FreeLibrary(hShell);
+    }
+    if (!found) {
+        const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH)
+            folder[0] = u'\0';
+    }
+    CopyTextCut(pszOut, cchOut, folder);
+}
+
+BOOL SameFileText(LPCWSTR a, LPCWSTR b)
+{
+    return lstrcmpiW(a != nullptr ? a : u"", b != nullptr ? b : u"") == 0;
+}
+
+BOOL IsValidSettingsName(LPCWSTR pszName)
+{
+    constexpr WCHAR kForbidden[] = u"\\/:*?\"<>|.";
+    for (const WCHAR* c = pszName; c != nullptr && *c != u'\0'; ++c)
+        for (const WCHAR* f = kForbidden; *f != u'\0'; ++f)
+            if (*c == *f)
+                return FALSE;
+    return TRUE;
+}
+
+BOOL HasPrintableChars(LPCWSTR pszName)
+{
+    for (const WCHAR* c = pszName; c != nullptr && *c != u'\0'; ++c)
+        if (*c < 32 || (*c >= 127 && *c <= 255))
+            return FALSE;
+    return TRUE;
+}

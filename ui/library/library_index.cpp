@@ -1,0 +1,521 @@
+// library_index.cpp - the library's registry index: key paths, the driver header, the entries' positions and
+// slot keys, and the index made for a fresh library or carried over from an earlier driver.
+#include "ui/library/library_index.h"
+
+#include "settings/params/ui_state_store.h"
+#include "settings/registry/file_services.h"
+#include "settings/registry/reg_key_guard.h"
+#include "settings/registry/registry_paths.h"
+#include "settings/registry/registry_services.h"
+#include "settings/strings/product_names.h"
+#include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
+#include "settings/strings/text_copy.h"
+#include "ui/core/message_text.h"
+#include "ui/library/library_files.h"
+#include "ui/library/library_header.h"
+#include "ui/library/library_messages.h"
+#include "ui/library/profile_text.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr WCHAR kProfileKeyName[] = u"QN_UIPROFILE";
+constexpr WCHAR kLocateKeyName[] = u"Locate Info";
+constexpr WCHAR kCountKey[] = u"Count";
+constexpr WCHAR kCountValue[] = u"count";
+constexpr WCHAR kTurnKey[] = u"Turn";
+constexpr WCHAR kNameValue[] = u"Name";
+constexpr WCHAR kExtentValue[] = u"Extent";
+constexpr WCHAR kPathValue[] = u"Path";
+constexpr WCHAR kFileTypeValue[] = u"File Type";
+constexpr WCHAR kUnreadableText[] = u"error";
+constexpr DWORD kUnreadableNumber = 0xFFFFFFFF;
+
+// The number of presets the driver installs, and how many of the user's entries the upgrade question lists.
+constexpr DWORD kPresetCount = 5;
+constexpr DWORD kListedEntries = 22;
+
+struct HEADER_NUMBER_ROW {
+    LPCWSTR pszValue;
+    DWORD LIBRARY_HEADER::*field;
+};
+constexpr HEADER_NUMBER_ROW kHeaderNumbers[] = {
+    {u"DrvVersion",  &LIBRARY_HEADER::DrvVersion },
+    {u"UsetVersion", &LIBRARY_HEADER::UsetVersion},
+};
+
+// A key path: the parent followed by "\" and the sub-key; FALSE when it does not fit.
+bool JoinKey(LPCWSTR pszParent, LPCWSTR pszSub, WCHAR (&out)[kLibraryKeyPathChars])
+{
+    out[0] = u'\0';
+    return AppendText(out, kLibraryKeyPathChars, pszParent) && AppendText(out, kLibraryKeyPathChars, u"\\") &&
+           AppendText(out, kLibraryKeyPathChars, pszSub);
+}
+
+LPCWSTR ReadLocateKey(const LIBRARY_CONTEXT* pLibrary)
+{
+    return pLibrary->UseFormerKey != 0 ? pLibrary->FormerLocateKey : pLibrary->LocateKey;
+}
+
+void SlotKeyName(DWORD slot, WCHAR (&out)[24])
+{
+    wsprintfW(out, u"File Info %02d", static_cast<int>(slot));
+}
+
+bool OpenForRead(LPCWSTR pszPath, RegKeyGuard& key)
+{
+    return OpenRegKey(nullptr, GetUserRegRoot(), pszPath, KEY_READ, key.out()) == ERROR_SUCCESS;
+}
+
+bool OpenForWrite(LPCWSTR pszPath, RegKeyGuard& key)
+{
+    return CreateRegKey(nullptr, GetUserRegRoot(), pszPath, 0, KEY_WRITE, key.out(), nullptr) == ERROR_SUCCESS;
+}
+
+// A REG_SZ value into a field of cchField characters; a value of another type, or a text that does not fit the
+// field with its terminator, is unreadable. The field is left as it was then.
+bool ReadRegText(HKEY key, LPCWSTR pszValue, WCHAR* pField, DWORD cchField)
+{
+    DWORD type = REG_NONE;
+    DWORD cb = 0;
+    if (ReadRegValue(nullptr, key, pszValue, &type, nullptr, &cb) != ERROR_SUCCESS || type != REG_SZ ||
+        cb > cchField * sizeof(WCHAR))
+        return false;
+    WCHAR text[kLibraryKeyPathChars + 1] = {};
+    if (cchField > kLibraryKeyPathChars)
+        return false;
+    DWORD cbRead = cb;
+    if (ReadRegValue(nullptr, key, pszValue, &type, reinterpret_cast<BYTE*>(text), &cbRead) != ERROR_SUCCESS ||
+        type != REG_SZ || cbRead > cchField * sizeof(WCHAR))
+        return false;
+    // The stored text need not end in a NUL: it must fit the field with one.
+    const std::size_t length = BoundedTextLength(text, cbRead / sizeof(WCHAR));
+    if (length + 1 > cchField)
+        return false;
+    text[length] = u'\0';
+    CopyTextCut(pField, cchField, text);
+    return true;
+}
+
+bool ReadRegNumber(HKEY key, LPCWSTR pszValue, DWORD* pNumber)
+{
+    DWORD type = REG_NONE;
+    DWORD number = 0;
+    DWORD cb = sizeof number;
+    if (ReadRegValue(nullptr, key, pszValue, &type, reinterpret_cast<BYTE*>(&number), &cb) != ERROR_SUCCESS ||
+        type != REG_DWORD || cb != sizeof number)
+        return false;
+    *pNumber = number;
+    return true;
+}
+
+bool WriteRegText(HKEY key, LPCWSTR pszValue, LPCWSTR pszText)
+{
+    const std::size_t length = BoundedTextLength(pszText, kLibraryKeyPathChars);
+    return WriteRegValue(nullptr, key, pszValue, REG_SZ, reinterpret_cast<const BYTE*>(pszText),
+                         static_cast<DWORD>((length + 1) * sizeof(WCHAR))) == ERROR_SUCCESS;
+}
+
+bool WriteRegNumber(HKEY key, LPCWSTR pszValue, DWORD number)
+{
+    return WriteRegValue(nullptr, key, pszValue, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                         sizeof number) == ERROR_SUCCESS;
+}
+
+// A number of a sub-key of the reading "Locate Info" key.
+bool ReadLocateNumber(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszSubKey, LPCWSTR pszValue, DWORD* pNumber)
+{
+    WCHAR path[kLibraryKeyPathChars];
+    RegKeyGuard key;
+    return JoinKey(ReadLocateKey(pLibrary), pszSubKey, path) && OpenForRead(path, key) &&
+           ReadRegNumber(key.get(), pszValue, pNumber);
+}
+
+bool WriteLocateNumber(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszSubKey, LPCWSTR pszValue, DWORD number)
+{
+    WCHAR path[kLibraryKeyPathChars];
+    RegKeyGuard key;
+    return JoinKey(pLibrary->LocateKey, pszSubKey, path) && OpenForWrite(path, key) &&
+           WriteRegNumber(key.get(), pszValue, number);
+}
+
+// The driver directory of the source state, without its trailing backslash.
+void GetPresetFolder(const LIBRARY_CONTEXT* pLibrary, WCHAR (&out)[kLibraryFolderChars])
+{
+    WCHAR folder[MAX_PATH + 1] = {};
+    std::memcpy(folder, pLibrary->pSource->DriverDirectory, sizeof pLibrary->pSource->DriverDirectory);
+    std::size_t length = BoundedTextLength(folder, MAX_PATH);
+    if (length != 0 && folder[length - 1] == u'\\')
+        folder[length - 1] = u'\0';
+    CopyTextCut(out, kLibraryFolderChars, folder);
+}
+
+bool WritePresetInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, DWORD preset)
+{
+    WCHAR folder[kLibraryFolderChars];
+    GetPresetFolder(pLibrary, folder);
+    WCHAR name[kLibraryNameChars];
+    MakeLibraryEntryName(static_cast<LONG>(preset), name);
+    return WriteFileInfo(pLibrary, slot, folder, name, u"zsf", kEntryPreset);
+}
+
+bool IsPresetKind(DWORD kind)
+{
+    return kind == kEntryPreset || kind == kEntryPresetLike;
+}
+
+bool IsUserKind(DWORD kind)
+{
+    return kind == kEntryUser || kind == kEntryReadOnly;
+}
+
+// The display name stored in a slot's file, when the file exists; empty otherwise.
+bool ReadStoredName(const INDEX_FILE_INFO& info, WCHAR (&name)[kLibraryNameChars])
+{
+    name[0] = u'\0';
+    WCHAR path[MAX_PATH];
+    if (!MakeLibraryPath(info.Path, info.Name, info.Extent, path) || !IsFilePresent(nullptr, path))
+        return false;
+    ReadProfileQuotedString(kLibraryNameSection, kLibraryNameKey, info.Name, name, sizeof name, path);
+    return true;
+}
+
+// Whether an entry of the user's in the index being read has this display name and an existing file.
+bool IsNameInIndex(const LIBRARY_CONTEXT* pLibrary, DWORD count, LPCWSTR pszName)
+{
+    for (DWORD slot = 0; slot < count; ++slot) {
+        INDEX_FILE_INFO info;
+        WCHAR name[kLibraryNameChars];
+        if (ReadFileInfo(pLibrary, slot, &info) && IsUserKind(info.FileType) && ReadStoredName(info, name) &&
+            lstrcmpiW(name, pszName) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether preset n's file exists and an entry of the user's already bears its display name.
+bool IsPresetShadowed(const LIBRARY_CONTEXT* pLibrary, DWORD count, DWORD preset)
+{
+    INDEX_FILE_INFO info = {};
+    WCHAR folder[kLibraryFolderChars];
+    GetPresetFolder(pLibrary, folder);
+    CopyTextCut(info.Path, kLibraryFolderChars, folder);
+    MakeLibraryEntryName(static_cast<LONG>(preset), info.Name);
+    CopyTextCut(info.Extent, kLibraryExtensionChars, u"zsf");
+    WCHAR name[kLibraryNameChars];
+    return ReadStoredName(info, name) && IsNameInIndex(pLibrary, count, name);
+}
+
+} // namespace
+
+BOOL BuildLibraryKeyPaths(LIBRARY_CONTEXT* pLibrary)
+{
+    WCHAR printer[kPrinterNameChars + 1];
+    GetStatePrinterName(pLibrary->pSource, printer);
+    if (!BuildPrinterRegPath(pLibrary->ProfileKey, kLibraryKeyPathChars, printer, kProfileKeyName, nullptr) ||
+        !BuildPrinterRegPath(pLibrary->LocateKey, kLibraryKeyPathChars, printer, kProfileKeyName, kLocateKeyName))
+        return FALSE;
+    // One key of the earlier driver served every printer.
+    WCHAR* former = pLibrary->FormerProfileKey;
+    former[0] = u'\0';
+    const bool fits = AppendText(former, kLibraryKeyPathChars, u"Software\\Orvane\\") &&
+                      AppendText(former, kLibraryKeyPathChars, GetPdlName()) &&
+                      AppendText(former, kLibraryKeyPathChars, u"\\Orvane QN-804CJ\\") &&
+                      AppendText(former, kLibraryKeyPathChars, pLibrary->Former.Model) &&
+                      AppendText(former, kLibraryKeyPathChars, u"\\") &&
+                      AppendText(former, kLibraryKeyPathChars, kProfileKeyName);
+    WCHAR locate[kLibraryKeyPathChars];
+    if (!fits || !JoinKey(former, kLocateKeyName, locate))
+        return FALSE;
+    CopyTextCut(pLibrary->FormerLocateKey, kLibraryKeyPathChars, locate);
+    return TRUE;
+}
+
+void FillLibraryHeaders(LIBRARY_CONTEXT* pLibrary)
+{
+    LIBRARY_HEADER& current = pLibrary->Current;
+    CopyText(&current.Manufacture, u"ORVANE TESSALY BUSINESS TECHNOLOGIES, INC.");
+    CopyText(&current.Product, u"ORVANE TESSALY VQPDL Driver");
+    CopyText(&current.System, u"MS Windows 2000");
+    CopyText(&current.Model, u"ORVANE TESSALY QN-804C VQPDL2 V");
+    CopyText(&current.Version, kLibraryVersion);
+    current.DrvVersion = kLibraryDrvVersion;
+    current.UsetVersion = kLibraryUsetVersion;
+    LIBRARY_HEADER& former = pLibrary->Former;
+    CopyText(&former.Manufacture, u"Orvane Corporation");
+    CopyText(&former.Product, u"Orvane VQPDL Driver");
+    CopyText(&former.System, u"MS Windows NT/2000/XP");
+    CopyText(&former.Model, u"Orvane QN-804C VQPDL2 V");
+    CopyText(&former.Version, kLibraryVersion);
+    former.DrvVersion = kLibraryDrvVersion;
+    former.UsetVersion = kLibraryUsetVersion;
+}
+
+BOOL ReadProfileHeader(LPCWSTR pszKeyPath, LIBRARY_HEADER* pHeader)
+{
+    *pHeader = {};
+    RegKeyGuard key;
+    if (!OpenForRead(pszKeyPath, key)) {
+        CopyText(&pHeader->Manufacture, kUnreadableText);
+        return FALSE;
+    }
+    for (const LIBRARY_HEADER_TEXT& row : kLibraryHeaderTexts) {
+        if (!ReadRegText(key.get(), row.pszValue, pHeader->*row.field, kLibraryHeaderChars)) {
+            CopyText(&(pHeader->*row.field), kUnreadableText);
+            return FALSE;
+        }
+    }
+    for (const HEADER_NUMBER_ROW& row : kHeaderNumbers) {
+        if (!ReadRegNumber(key.get(), row.pszValue, &(pHeader->*row.field))) {
+            pHeader->*row.field = kUnreadableNumber;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL WriteProfileHeader(const LIBRARY_CONTEXT* pLibrary)
+{
+    RegKeyGuard key;
+    if (!OpenForWrite(pLibrary->ProfileKey, key))
+        return FALSE;
+    for (const LIBRARY_HEADER_TEXT& row : kLibraryHeaderTexts)
+        if (!WriteRegText(key.get(), row.pszValue, pLibrary->Current.*row.field))
+            return FALSE;
+    for (const HEADER_NUMBER_ROW& row : kHeaderNumbers)
+        if (!WriteRegNumber(key.get(), row.pszValue, pLibrary->Current.*row.field))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL ReadIndexCount(const LIBRARY_CONTEXT* pLibrary, DWORD* pCount)
+{
+    return ReadLocateNumber(pLibrary, kCountKey, kCountValue, pCount) ? TRUE : FALSE;
+}
+
+BOOL WriteIndexCount(const LIBRARY_CONTEXT* pLibrary, DWORD count)
+{
+    return WriteLocateNumber(pLibrary, kCountKey, kCountValue, count) ? TRUE : FALSE;
+}
+
+BOOL ReadIndexTurn(const LIBRARY_CONTEXT* pLibrary, DWORD position, DWORD* pSlot)
+{
+    WCHAR name[12];
+    wsprintfW(name, u"%d", static_cast<int>(position));
+    DWORD slot = 0;
+    if (!ReadLocateNumber(pLibrary, kTurnKey, name, &slot) || slot >= kLibraryMaxEntries)
+        return FALSE;
+    *pSlot = slot;
+    return TRUE;
+}
+
+BOOL WriteIndexTurn(const LIBRARY_CONTEXT* pLibrary, DWORD position, DWORD slot)
+{
+    WCHAR name[12];
+    wsprintfW(name, u"%d", static_cast<int>(position));
+    return WriteLocateNumber(pLibrary, kTurnKey, name, slot) ? TRUE : FALSE;
+}
+
+BOOL ReadFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, INDEX_FILE_INFO* pInfo)
+{
+    *pInfo = {};
+    CopyText(&pInfo->Extent, u"zsf");
+    WCHAR slotKey[24];
+    SlotKeyName(slot, slotKey);
+    WCHAR path[kLibraryKeyPathChars];
+    RegKeyGuard key;
+    if (!JoinKey(ReadLocateKey(pLibrary), slotKey, path) || !OpenForRead(path, key))
+        return FALSE;
+    ReadRegText(key.get(), kNameValue, pInfo->Name, kLibraryNameChars);
+    ReadRegText(key.get(), kExtentValue, pInfo->Extent, kLibraryExtensionChars);
+    ReadRegText(key.get(), kPathValue, pInfo->Path, kLibraryFolderChars);
+    return ReadRegNumber(key.get(), kFileTypeValue, &pInfo->FileType) ? TRUE : FALSE;
+}
+
+BOOL WriteFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolder, LPCWSTR pszName,
+                   LPCWSTR pszExtension, DWORD kind)
+{
+    WCHAR slotKey[24];
+    SlotKeyName(slot, slotKey);
+    WCHAR path[kLibraryKeyPathChars];
+    RegKeyGuard key;
+    if (!JoinKey(pLibrary->LocateKey, slotKey, path) || !OpenForWrite(path, key))
+        return FALSE;
+    return WriteRegText(key.get(), kPathValue, pszFolder) && WriteRegText(key.get(), kNameValue, pszName) &&
+                   WriteRegText(key.get(), kExtentValue, pszExtension) &&
+                   WriteRegNumber(key.get(), kFileTypeValue, kind)
+               ? TRUE
+               : FALSE;
+}
+
+void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary)
+{
+    WCHAR path[kLibraryKeyPathChars];
+    if (JoinKey(pLibrary->LocateKey, kTurnKey, path))
+        DeleteRegKey(nullptr, GetUserRegRoot(), path);
+    for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot) {
+        WCHAR slotKey[24];
+        SlotKeyName(slot, slotKey);
+        if (!JoinKey(ReadLocateKey(pLibrary), slotKey, path) ||
+            DeleteRegKey(nullptr, GetUserRegRoot(), path) != ERROR_SUCCESS)
+            return;
+    }
+}
+
+void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    WriteIndexCount(pLibrary, kPresetCount);
+    for (DWORD i = 0; i < kPresetCount; ++i) {
+        WriteIndexTurn(pLibrary, i, i);
+        WritePresetInfo(pLibrary, i, i);
+    }
+}
+
+BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
+{
+    DWORD count = 0;
+    if (!ReadIndexCount(pLibrary, &count) || count == 0)
+        return FALSE;
+    if (count > kLibraryMaxEntries)
+        count = kLibraryMaxEntries;
+    DWORD users = 0;
+    for (DWORD slot = 0; slot < count; ++slot) {
+        INDEX_FILE_INFO info;
+        if (ReadFileInfo(pLibrary, slot, &info) && IsUserKind(info.FileType))
+            ++users;
+    }
+    if (users == 0)
+        return FALSE;
+
+    MessageText text(1024);
+    text.AppendFormat(GetResString(kIdsKeepEntriesCount), static_cast<int>(users));
+    DWORD listed = 0;
+    for (DWORD slot = 0; slot < count; ++slot) {
+        INDEX_FILE_INFO info;
+        WCHAR name[kLibraryNameChars];
+        if (!ReadFileInfo(pLibrary, slot, &info) || !IsUserKind(info.FileType) || !ReadStoredName(info, name))
+            continue;
+        if (listed == kListedEntries) {
+            text.Append(GetResString(kIdsKeepEntriesMore));
+            text.Append(GetResString(kIdsKeepEntriesMore));
+            break;
+        }
+        text.Append(GetResString(kIdsKeepEntriesItem));
+        text.Append(name);
+        text.Append(u"\n");
+        ++listed;
+    }
+    text.Append(GetResString(kIdsKeepEntriesQuestion));
+    text.Append(GetResString(kIdsKeepEntriesAnswer));
+    const int answer = ShowLibraryBox(pLibrary->hOwner, kIdsLibraryCaption, text ? text.get() : u"",
+                                      MB_YESNO | MB_ICONINFORMATION);
+    return answer != IDNO;
+}
+
+void UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    DWORD count = 0;
+    ReadIndexCount(pLibrary, &count);
+    if (count > kLibraryMaxEntries)
+        count = kLibraryMaxEntries;   // the slots go no further
+    DWORD presets = 0;
+    for (DWORD slot = 0; slot < count; ++slot) {
+        INDEX_FILE_INFO info;
+        ReadFileInfo(pLibrary, slot, &info);
+        if (!IsPresetKind(info.FileType))
+            continue;
+        ++presets;
+        WCHAR path[kLibraryKeyPathChars];
+        WCHAR slotKey[24];
+        SlotKeyName(slot, slotKey);
+        RegKeyGuard key;
+        if (JoinKey(pLibrary->LocateKey, slotKey, path) && OpenForWrite(path, key))
+            WriteRegText(key.get(), kPathValue, u"");
+    }
+    const DWORD users = count - presets;
+    const DWORD budget = users + kPresetCount > kLibraryMaxEntries ? kLibraryMaxEntries - users : kPresetCount;
+    WriteIndexCount(pLibrary, users + budget);
+
+    DWORD placed = 0;
+    DWORD nextPreset = 0;
+    bool used[kLibraryMaxEntries] = {};
+    for (DWORD position = 0; position < count; ++position) {
+        DWORD slot = 0;
+        if (!ReadIndexTurn(pLibrary, position, &slot))
+            continue;
+        used[slot] = true;
+        INDEX_FILE_INFO info;
+        ReadFileInfo(pLibrary, slot, &info);
+        WriteIndexTurn(pLibrary, position, slot);
+        if (IsPresetKind(info.FileType) && placed < budget) {
+            ++placed;
+            const DWORD preset = nextPreset++;
+            if (!IsPresetShadowed(pLibrary, count, preset))
+                WritePresetInfo(pLibrary, slot, preset);
+            continue;
+        }
+        WriteFileInfo(pLibrary, slot, info.Path, info.Name, info.Extent, info.FileType);
+    }
+    // The presets the old index did not have follow, as room allows, each in a slot no position uses: the slot
+    // of the next position may hold an entry of the user's shown elsewhere.
+    DWORD position = count;
+    for (; nextPreset < kPresetCount && position < users + budget; ++nextPreset) {
+        DWORD slot = position < kLibraryMaxEntries && !used[position] ? position : 0;
+        while (slot < kLibraryMaxEntries && used[slot])
+            ++slot;
+        if (slot == kLibraryMaxEntries)
+            return;
+        WriteIndexTurn(pLibrary, position, slot);
+        if (IsPresetShadowed(pLibrary, count, nextPreset))
+            continue;
+        WritePresetInfo(pLibrary, slot, nextPreset);
+        used[slot] = true;
+        ++position;
+    }
+}
+
+void DropMissingLibraryFiles(LIBRARY_CONTEXT* pLibrary, DWORD count)
+{
+    DWORD kept = 0;
+    for (DWORD position = 0; position < count && position < kLibraryMaxEntries; ++position) {
+        DWORD slot = 0;
+        if (!ReadIndexTurn(pLibrary, position, &slot))
+            continue;   // a position without a slot, or with one outside the index, has no file
+        INDEX_FILE_INFO info;
+        ReadFileInfo(pLibrary, slot, &info);
+        WCHAR path[MAX_PATH];
+        if (!MakeLibraryPath(info.Path, info.Name, info.Extent, path) || !IsFilePresent(nullptr, path))
+            continue;
+        // A slot shown twice is one file: it is listed once.
+        bool listed = false;
+        for (DWORD i = 0; i < kept && !listed; ++i)
+            listed = pLibrary->Order[i] == slot;
+        if (!listed)
+            pLibrary->Order[kept++] = static_cast<WORD>(slot);
+    }
+    pLibrary->Count = kept;
+}
+
+BOOL ReadProfileValue(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszValue, LPWSTR pszOut, LPCWSTR pszDefault, DWORD cbOut)
+{
+    const DWORD cchOut = cbOut / sizeof(WCHAR);
+    if (pszOut == nullptr || cchOut == 0)
+        return FALSE;
+    RegKeyGuard key;
+    if (pLibrary != nullptr && pszValue != nullptr && OpenForRead(pLibrary->ProfileKey, key) &&
+        ReadRegText(key.get(), pszValue, pszOut, cchOut < kLibraryKeyPathChars ? cchOut : kLibraryKeyPathChars))
+        return TRUE;
+    CopyTextCut(pszOut, cchOut, pszDefault != nullptr ? pszDefault : u"");
+    return FALSE;
+}
+
+BOOL WriteProfileValue(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszValue, LPCWSTR pszText)
+{
+    RegKeyGuard key;
+    return pLibrary != nullptr && pszValue != nullptr && pszText != nullptr &&
+                   OpenForWrite(pLibrary->ProfileKey, key) && WriteRegText(key.get(), pszValue, pszText)
+               ? TRUE
+               : FALSE;
+}

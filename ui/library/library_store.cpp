@@ -1,0 +1,514 @@
+// library_store.cpp - the settings library opened, worked on in memory and committed: its entries in display
+// order, saving the sheet as an entry, registering, moving, renaming and removing entries, and recalling one.
+#include "ui/library/library_store.h"
+
+#include "settings/base/global_memory.h"
+#include "settings/paper/custom_size_entry.h"
+#include "settings/params/custom_size_state.h"
+#include "settings/params/ui_state_clone.h"
+#include "settings/registry/file_services.h"
+#include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
+#include "settings/strings/text_copy.h"
+#include "ui/core/control_ids.h"
+#include "ui/library/library_entry.h"
+#include "ui/library/library_files.h"
+#include "ui/library/library_index.h"
+#include "ui/library/library_messages.h"
+#include "ui/pages/forms/preview_state.h"
+#include "ui/pages/setup/auto_zoom.h"
+
+#include <utility>
+
+namespace {
+
+// FormChangeMask: the form page shows its list anew after a recall.
+constexpr DWORD kFormListChanged = 0x80;
+
+// The recall mask bit of each flag of a recall options block; the fifth flag takes no part.
+constexpr DWORD kRecallBitOfFlag[kRecallFlagCount] = {1, 2, 4, 8, 0, 32, 64};
+
+WORD CurrentOf(const ITEM_LIST* pList)
+{
+    return pList != nullptr ? pList->wCurrent : 0;
+}
+
+bool HeaderNamesMatch(const LIBRARY_HEADER& stored, const LIBRARY_HEADER& a, const LIBRARY_HEADER* pB)
+{
+    const auto same = [&](const WCHAR* text, const WCHAR* first, const WCHAR* second) {
+        return lstrcmpiW(text, first) == 0 || (second != nullptr && lstrcmpiW(text, second) == 0);
+    };
+    return same(stored.Manufacture, a.Manufacture, pB != nullptr ? pB->Manufacture : nullptr) &&
+           same(stored.Product, a.Product, pB != nullptr ? pB->Product : nullptr) &&
+           same(stored.System, a.System, pB != nullptr ? pB->System : nullptr) &&
+           same(stored.Model, a.Model, pB != nullptr ? pB->Model : nullptr);
+}
+
+LIBRARY_ENTRY* EntryAt(const LIBRARY_CONTEXT* pLibrary, UINT position)
+{
+    if (position >= pLibrary->Count || position >= kLibraryMaxEntries)
+        return nullptr;
+    const WORD slot = pLibrary->Order[position];
+    return slot < kLibraryMaxEntries ? pLibrary->Entries[slot] : nullptr;
+}
+
+// Moves the entries that remain to slots 0..n-1 in display order.
+void CompactLibraryEntries(LIBRARY_CONTEXT* pLibrary)
+{
+    LIBRARY_ENTRY* packed[kLibraryMaxEntries] = {};
+    DWORD count = 0;
+    for (DWORD position = 0; position < pLibrary->Count && position < kLibraryMaxEntries; ++position)
+        if (LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position))
+            packed[count++] = pEntry;
+    for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot) {
+        pLibrary->Entries[slot] = packed[slot];
+        pLibrary->Order[slot] = static_cast<WORD>(slot);
+    }
+    pLibrary->Count = count;
+}
+
+// Reads the entry of each kept position, at the slot its position gives, and packs those that were read.
+void LoadLibraryEntries(LIBRARY_CONTEXT* pLibrary)
+{
+    LIBRARY_ENTRY* read[kLibraryMaxEntries] = {};
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        INDEX_FILE_INFO info;
+        ReadFileInfo(pLibrary, pLibrary->Order[position], &info);
+        DWORD code = 0;
+        read[position] = ReadLibraryEntry(pLibrary, info.Path, info.Name, info.Extent, &code, TRUE);
+    }
+    for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot) {
+        pLibrary->Entries[slot] = read[slot];
+        pLibrary->Order[slot] = static_cast<WORD>(slot);
+    }
+    CompactLibraryEntries(pLibrary);
+}
+
+LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE loadSettings)
+{
+    if (pSource == nullptr)
+        return nullptr;
+    auto* pLibrary = static_cast<LIBRARY_CONTEXT*>(AllocLockedBlock(sizeof(LIBRARY_CONTEXT)));
+    if (pLibrary == nullptr)
+        return nullptr;
+    pLibrary->hOwner = hOwner;
+    pLibrary->pSource = pSource;
+    pLibrary->LoadSettings = loadSettings;
+    FillLibraryHeaders(pLibrary);
+    if (!BuildLibraryKeyPaths(pLibrary)) {
+        FreeLockedBlock(pLibrary);
+        return nullptr;
+    }
+
+    LIBRARY_HEADER stored;
+    bool accepted = ReadProfileHeader(pLibrary->ProfileKey, &stored) &&
+                    HeaderNamesMatch(stored, pLibrary->Current, nullptr) && stored.UsetVersion == kLibraryUsetVersion;
+    if (!accepted) {
+        pLibrary->UseFormerKey = 1;
+        accepted = ReadProfileHeader(pLibrary->FormerProfileKey, &stored) &&
+                   HeaderNamesMatch(stored, pLibrary->Former, &pLibrary->Current) &&
+                   stored.UsetVersion == kLibraryUsetVersion;
+    }
+    if (!accepted) {
+        pLibrary->UseFormerKey = 0;
+        InitLibraryIndex(pLibrary);
+        WriteProfileHeader(pLibrary);
+    } else if (lstrcmpiW(stored.Version, kLibraryVersion) != 0) {
+        if (AskKeepLibraryEntries(pLibrary)) {
+            pLibrary->LoadSettings = 1;
+            UpgradeLibraryIndex(pLibrary);
+        } else {
+            pLibrary->UseFormerKey = 0;
+            InitLibraryIndex(pLibrary);
+        }
+        pLibrary->UseFormerKey = 0;
+        WriteProfileHeader(pLibrary);
+    } else if (pLibrary->UseFormerKey != 0) {
+        // The earlier driver's index is taken over: from now on the current key holds it, and the next opening
+        // reads it there (the commit below moves it).
+        WriteProfileHeader(pLibrary);
+    }
+
+    DWORD count = 0;
+    if (!ReadIndexCount(pLibrary, &count))
+        count = 0;
+    if (count > kLibraryMaxEntries) {
+        FreeLockedBlock(pLibrary);
+        return nullptr;
+    }
+    DropMissingLibraryFiles(pLibrary, count);
+    LoadLibraryEntries(pLibrary);
+    CommitLibraryIndex(pLibrary);
+    return pLibrary;
+}
+
+bool IsPresetKind(DWORD kind)
+{
+    return kind == kEntryPreset || kind == kEntryPresetLike;
+}
+
+// The display position of the entry of folder\name.extension; -1 when none.
+int FindEntryOfFile(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
+{
+    for (UINT position = 0; position < pLibrary->Count; ++position) {
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry != nullptr && SameFileText(pEntry->Folder, pszFolder) && SameFileText(pEntry->FileName, pszName) &&
+            SameFileText(pEntry->Extension, pszExtension))
+            return static_cast<int>(position);
+    }
+    return -1;
+}
+
+// A new last entry, in the slot after the last: after every compaction the slots in use are 0..count-1.
+void AppendLibraryEntry(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry)
+{
+    const DWORD position = pLibrary->Count;
+    pLibrary->Entries[position] = pEntry;
+    pLibrary->Order[position] = static_cast<WORD>(position);
+    pLibrary->Count = position + 1;
+}
+
+void ShowStoreMessage(const LIBRARY_CONTEXT* pLibrary, UINT idsCaption, UINT idsText)
+{
+    ShowLibraryBox(pLibrary->hOwner, idsCaption, GetResString(idsText), MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource)
+{
+    return SettingsLibraryCreate(hOwner, pSource, 0);
+}
+
+LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource)
+{
+    return SettingsLibraryCreate(hOwner, pSource, 1);
+}
+
+BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary)
+{
+    if (pLibrary == nullptr)
+        return FALSE;
+    for (LIBRARY_ENTRY*& pEntry : pLibrary->Entries) {
+        FreeLibraryEntry(pEntry);
+        pEntry = nullptr;
+    }
+    FreeLockedBlock(pLibrary);
+    return TRUE;
+}
+
+BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary)
+{
+    if (pLibrary == nullptr || pLibrary->Count > kLibraryMaxEntries)
+        return FALSE;
+    // The files first, so that the index written after them names only files that are there.
+    BOOL result = TRUE;
+    bool dropped = false;
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry == nullptr || pEntry->Kind != kEntryUser)
+            continue;
+        WCHAR target[MAX_PATH];
+        if (MakeLibraryPath(pEntry->Folder, pEntry->FileName, pEntry->Extension, target) &&
+            WriteLibraryEntryFile(pLibrary, pEntry, target))
+            continue;
+        if (pEntry->State == kEntryNew) {
+            // A new entry without its file leaves the index; one that took the place of an entry of the same file
+            // keeps that place, since the file it names is still there.
+            ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
+            if (GetFileAttrs(nullptr, target) == INVALID_FILE_ATTRIBUTES) {
+                FreeLibraryEntry(pEntry);
+                pLibrary->Entries[pLibrary->Order[position]] = nullptr;
+                dropped = true;
+            }
+            result = FALSE;
+        } else if (pEntry->State == kEntryChanged) {
+            ShowStoreMessage(pLibrary, kIdsLibraryCaption, kIdsEntryNotRewritten);
+        }
+    }
+    if (dropped)
+        CompactLibraryEntries(pLibrary);
+
+    WriteIndexCount(pLibrary, pLibrary->Count);
+    ClearIndexKeys(pLibrary);
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        const WORD slot = pLibrary->Order[position];
+        WriteIndexTurn(pLibrary, position, slot);
+        if (const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position))
+            WriteFileInfo(pLibrary, slot, pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension,
+                          pEntry->Kind);
+    }
+    return result;
+}
+
+BOOL SaveSettingsAsEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,
+                         LPCWSTR pszComment)
+{
+    if (pLibrary == nullptr || pWorking == nullptr || pszFolder == nullptr || pszName == nullptr ||
+        pszFolder[0] == u'\0' || pszName[0] == u'\0' || pLibrary->Count >= kLibraryMaxEntries ||
+        !IsValidSettingsName(pszName) || !HasPrintableChars(pszName))
+        return FALSE;
+    const int reused = FindEntryOfFile(pLibrary, pszFolder, pszName, u"zsf");
+    WCHAR path[MAX_PATH];
+    if (!MakeLibraryPath(pszFolder, pszName, u"zsf", path) || !IsFolderWritable(pLibrary, pszFolder) ||
+        (GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES && !IsFileWritable(path)) ||
+        (reused >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(reused))->Kind))) {
+        ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
+        return FALSE;
+    }
+    LIBRARY_ENTRY* pEntry = NewLibraryEntry(pLibrary, pWorking, pszFolder, pszName, pszComment);
+    if (pEntry == nullptr)
+        return FALSE;
+    // The entry of the same file gives up its place only once the new one is made.
+    if (reused >= 0) {
+        const WORD slot = pLibrary->Order[reused];
+        FreeLibraryEntry(pLibrary->Entries[slot]);
+        pLibrary->Entries[slot] = pEntry;
+        return TRUE;
+    }
+    AppendLibraryEntry(pLibrary, pEntry);
+    return TRUE;
+}
+
+BOOL AddLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
+{
+    if (pLibrary == nullptr || pszFolder == nullptr || pszName == nullptr || pszExtension == nullptr ||
+        pszFolder[0] == u'\0' || pszName[0] == u'\0' || pszExtension[0] == u'\0' ||
+        pLibrary->Count > kLibraryMaxEntries)
+        return FALSE;
+    for (UINT position = 0; position < pLibrary->Count; ++position) {
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry != nullptr && SameFileText(pEntry->FileName, pszName)) {
+            ShowLibraryWarning(pLibrary->hOwner, 0, kIdsOrganizeCaption, kIdsNameTaken);
+            return FALSE;
+        }
+    }
+    if (pLibrary->Count >= kLibraryMaxEntries)
+        return FALSE;
+    DWORD code = 0;
+    LIBRARY_ENTRY* pEntry = ReadLibraryEntry(pLibrary, pszFolder, pszName, pszExtension, &code, FALSE);
+    if (pEntry == nullptr) {
+        // A file of another system, model or version has said so itself.
+        if (code < kReadEntryOtherSystem || code > kReadEntryReadOnlyVersion)
+            ShowStoreMessage(pLibrary, kIdsRegisterCaption, kIdsFileNotReadable);
+        return FALSE;
+    }
+    for (UINT position = 0; position < pLibrary->Count; ++position) {
+        const LIBRARY_ENTRY* pOther = EntryAt(pLibrary, position);
+        if (pOther != nullptr && lstrcmpiW(pOther->Name, pEntry->Name) == 0) {
+            FreeLibraryEntry(pEntry);
+            ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsNameTaken);
+            return FALSE;
+        }
+    }
+    if (pEntry->Kind == kEntryPreset) {
+        FreeLibraryEntry(pEntry);
+        ShowStoreMessage(pLibrary, kIdsRegisterCaption, kIdsPresetNotRegistered);
+        return FALSE;
+    }
+    AppendLibraryEntry(pLibrary, pEntry);
+    return TRUE;
+}
+
+BOOL ReorderLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UINT operation)
+{
+    if (pLibrary == nullptr || position >= pLibrary->Count)
+        return FALSE;
+    switch (operation) {
+    case kLibraryMoveUp:
+        if (position == 0)
+            return FALSE;
+        std::swap(pLibrary->Order[position], pLibrary->Order[position - 1]);
+        return TRUE;
+    case kLibraryMoveDown:
+        if (position + 1 >= pLibrary->Count)
+            return FALSE;
+        std::swap(pLibrary->Order[position], pLibrary->Order[position + 1]);
+        return TRUE;
+    case kLibraryRemove: {
+        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry == nullptr)
+            return FALSE;
+        if (pEntry->Kind == kEntryPreset) {
+            ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsPresetNotRemoved);
+            return FALSE;
+        }
+        FreeLibraryEntry(pEntry);
+        pLibrary->Entries[pLibrary->Order[position]] = nullptr;
+        CompactLibraryEntries(pLibrary);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszName)
+{
+    if (pLibrary == nullptr || pszName == nullptr || pszName[0] == u'\0')
+        return FALSE;
+    LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    if (pEntry == nullptr)
+        return FALSE;
+    if (lstrcmpW(pEntry->Name, pszName) == 0)
+        return TRUE;
+    bool refused = !IsValidSettingsName(pszName) || !HasPrintableChars(pszName) ||
+                   BoundedTextLength(pszName, kLibraryNameChars) >= kLibraryNameChars;
+    for (UINT other = 0; other < pLibrary->Count && !refused; ++other) {
+        const LIBRARY_ENTRY* pOther = EntryAt(pLibrary, other);
+        refused = other != position && pOther != nullptr && SameFileText(pOther->FileName, pszName);
+    }
+    // The new name must not take the place of a file that is not the entry's own.
+    WCHAR target[MAX_PATH];
+    WCHAR former[MAX_PATH];
+    if (!refused)
+        refused = !MakeLibraryPath(pEntry->Folder, pszName, pEntry->Extension, target) ||
+                  !MakeLibraryPath(pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension,
+                                   former) ||
+                  (GetFileAttrs(nullptr, target) != INVALID_FILE_ATTRIBUTES && !SameFileText(target, former));
+    if (refused) {
+        ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsEntryNotRenamed);
+        return FALSE;
+    }
+    WCHAR oldName[kLibraryNameChars];
+    WCHAR oldFileName[kLibraryNameChars];
+    CopyText(&oldName, pEntry->Name);
+    CopyText(&oldFileName, pEntry->FileName);
+    const BYTE oldState = pEntry->State;
+    CopyText(&pEntry->Name, pszName);
+    CopyText(&pEntry->FileName, pszName);
+    if (pEntry->State != kEntryNew)
+        pEntry->State = kEntryChanged;
+    if (!WriteLibraryEntryFile(pLibrary, pEntry, target)) {
+        CopyText(&pEntry->Name, oldName);
+        CopyText(&pEntry->FileName, oldFileName);
+        pEntry->State = oldState;
+        ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsEntryNotRenamed);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszComment)
+{
+    if (pLibrary == nullptr)
+        return FALSE;
+    LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    if (pEntry == nullptr)
+        return FALSE;
+    const LPCWSTR comment = pszComment != nullptr ? pszComment : u"";
+    if (lstrcmpW(pEntry->Comment, comment) == 0)
+        return TRUE;
+    CopyText(&pEntry->Comment, comment);
+    if (pEntry->State != kEntryNew)
+        pEntry->State = kEntryChanged;
+    return TRUE;
+}
+
+BOOL ApplyLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UI_STATE* pSheet, const RECALL_OPTIONS* pOptions)
+{
+    if (pLibrary == nullptr || pSheet == nullptr || pOptions == nullptr)
+        return FALSE;
+    const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    if (pEntry == nullptr || pEntry->pSettings == nullptr)
+        return FALSE;
+    DWORD mask = 0;
+    for (UINT i = 0; i < kRecallFlagCount; ++i)
+        if (pOptions->Flags[i] == 1)
+            mask |= kRecallBitOfFlag[i];
+    UI_STATE* pStored = pEntry->pSettings;
+    const WORD storedOriginal = CurrentOf(pStored->lpMediaSize);
+    const WORD storedOutput = CurrentOf(pStored->lpOutputPaper);
+    ApplySettingsGroups(pSheet, pStored, mask);
+
+    if (pSheet->lpPreviewMode != nullptr)
+        pSheet->lpPreviewMode->wCurrent = kPreviewPaperView;
+    LoadCustomPaperSizes(pSheet);
+    pSheet->FormChangeMask |= kFormListChanged;
+
+    const WORD original = CurrentOf(pSheet->lpMediaSize);
+    const WORD output = CurrentOf(pSheet->lpOutputPaper);
+    const bool sizesDiffer = original != storedOriginal || output != storedOutput;
+    bool customUsed = false;
+    if (IsCustomPaperId(static_cast<SHORT>(original))) {
+        SetCustomSizeExtents(pSheet, kIdOriginalSize, original);
+        customUsed = true;
+    }
+    if (IsCustomPaperId(static_cast<SHORT>(output))) {
+        SetCustomSizeExtents(pSheet, kIdOutputPaper, output);
+        customUsed = true;
+    }
+    // The zoom follows the papers unless both the original size and the custom sizes came with the entry.
+    const bool originalRecalled = (mask & kRecallBitOfFlag[kRecallOriginalSize]) != 0;
+    const bool sizesRecalled = (mask & kRecallBitOfFlag[kRecallCustomSizes]) != 0;
+    const bool zoom = originalRecalled && sizesRecalled ? false
+                      : originalRecalled             ? customUsed
+                      : sizesRecalled                ? sizesDiffer
+                                                     : sizesDiffer || customUsed;
+    if (zoom)
+        UpdateAutoZoom(pSheet);
+    if (pSheet->lpInterSheetList != nullptr)
+        pSheet->InterSheetListData_nCurrent = static_cast<SHORT>(pSheet->lpInterSheetList->wCurrent);
+    return TRUE;
+}
+
+UI_STATE* CopySettingsToTemp(LIBRARY_CONTEXT* pLibrary, UI_STATE* pSheet)
+{
+    if (pLibrary == nullptr || pSheet == nullptr)
+        return nullptr;
+    WCHAR working[MAX_PATH];
+    if (!MakeTempCopy(u"zsf", pSheet->SettingsFilePath, working))
+        return nullptr;
+    UI_STATE* pClone = CloneUiState(pSheet);
+    if (pClone == nullptr) {
+        RemoveFile(nullptr, working);
+        return nullptr;
+    }
+    CopyTextCut(pClone->SettingsFilePath, MAX_PATH, working);
+    ApplySettingsGroups(pClone, pSheet, kAllSettingsGroups);
+    ResetUnstoredSettings(pLibrary, pClone);
+    return pClone;
+}
+
+void DeleteTempSettings(LIBRARY_CONTEXT*, UI_STATE* pClone)
+{
+    if (pClone == nullptr)
+        return;
+    if (pClone->SettingsFilePath[0] != u'\0')
+        RemoveFile(nullptr, pClone->SettingsFilePath);
+    FreeUiStateClone(&pClone);
+}
+
+BOOL LibraryTargetExists(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
+{
+    WCHAR path[MAX_PATH];
+    if (MakeLibraryPath(pszFolder, pszName, pszExtension, path) &&
+        GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES)
+        return TRUE;
+    return pLibrary != nullptr && FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension) >= 0;
+}
+
+BOOL IsTargetLocked(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
+{
+    if (!IsFolderWritable(pLibrary, pszFolder))
+        return TRUE;
+    WCHAR path[MAX_PATH];
+    if (!MakeLibraryPath(pszFolder, pszName, pszExtension, path))
+        return TRUE;
+    if (GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES && !IsFileWritable(path))
+        return TRUE;
+    // A preset's file is the driver's: a save never replaces it.
+    const int position = pLibrary != nullptr ? FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension) : -1;
+    return position >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(position))->Kind);
+}
+
+BOOL IsFolderWritable(LIBRARY_CONTEXT*, LPCWSTR pszFolder)
+{
+    return IsFolderPathWritable(pszFolder);
+}
+
+void MakeLibraryEntryName(LONG number, LPWSTR pszOut)
+{
+    if (pszOut != nullptr)
+        wsprintfW(pszOut, u"Q73MZR3%ld", static_cast<long>(number));
+}
