@@ -87,4 +87,5 @@ void AddPreviewBitmaps(BitmapSet& set);     // bitmaps_preview.cpp: the pages' p
 void DrawCustomSizePictures(BitmapSet& set);   // bitmaps_custom_size.cpp
 void DrawSubDialogPictures(BitmapSet& set);   // the binding-margin and transparency-interleaf dialogs
 void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the finishing page's icons and pictures
+void DrawLibraryMenuIcons(BitmapSet& set);    // bitmaps_library.cpp: the save and recall menu's icons
 } // namespace res

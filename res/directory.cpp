@@ -47,6 +47,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawCustomSizePictures,
     res::DrawSubDialogPictures,
     res::DrawFinishingPictures,
+    res::DrawLibraryMenuIcons,
 };
 
 // The icons the driver shows: the sheet's icon.

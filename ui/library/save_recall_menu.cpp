@@ -1,0 +1,248 @@
+// save_recall_menu.cpp - the save and recall menu of the pages' library buttons: built from the library,
+// measured and drawn by the page, guarded against the click that closes it, and the one-click recall.
+#include "ui/library/save_recall_menu.h"
+
+#include "settings/base/global_memory.h"
+#include "settings/strings/res_library.h"
+#include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
+#include "settings/strings/text_copy.h"
+#include "ui/core/control_ids.h"
+#include "ui/library/library_bitmap_ids.h"
+#include "ui/library/library_messages.h"
+#include "ui/library/library_store.h"
+#include "ui/library/recall_options.h"
+
+namespace {
+
+// Characters of the count line ("Saved Settings  [n/25]"), which the menu item keeps, and of what wsprintfW
+// may write with its terminator.
+constexpr UINT kCountLineChars = 64;
+constexpr UINT kFormatChars = 1025;
+// Each item is this high and this much wider than its text; its text starts after its icon.
+constexpr int kItemHeight = 20;
+constexpr int kItemPadding = 24;
+constexpr int kIconLeft = 4;
+constexpr int kTextLeft = 24;
+constexpr int kMenuFontPoints = 9;
+constexpr WCHAR kMenuFontFace[] = u"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF";   // "ＭＳ Ｐゴシック"
+
+// The re-click guard: the menu closed with the cursor over its button, and that click then swallowed.
+BYTE g_closedOverButton = 0;
+BYTE g_guard = 0;
+
+bool IsMenuHeaderItem(UINT id)
+{
+    return id == kIdMenuHeader || id == kIdMenuCount;
+}
+
+bool IsMenuCommandItem(UINT id)
+{
+    return id >= kIdMenuSave && id <= kIdMenuLastCommand;
+}
+
+bool IsMenuEntryItem(UINT id)
+{
+    return id >= kIdMenuFirstPreset && id <= kIdMenuLastEntry;
+}
+
+const MENU_ICON_ROW& FindMenuIcon(UINT id)
+{
+    for (const MENU_ICON_ROW& row : kMenuIcons)
+        if (id >= row.wFirstId && id <= row.wLastId)
+            return row;
+    return kOtherMenuIcon;
+}
+
+void AppendOwnerDrawn(HMENU hMenu, UINT flags, UINT id, LPCWSTR pszText)
+{
+    AppendMenuW(hMenu, MF_OWNERDRAW | flags, id, pszText);
+}
+
+void AppendMenuItems(HMENU hMenu, const LIBRARY_CONTEXT* pLibrary, LPWSTR pszCountLine)
+{
+    const UINT count = pLibrary->Count < kLibraryMaxEntries ? pLibrary->Count : kLibraryMaxEntries;
+    AppendOwnerDrawn(hMenu, MF_DISABLED, kIdMenuHeader, GetResString(kIdsMenuHeader));
+    AppendOwnerDrawn(hMenu, 0, count < kLibraryMaxEntries ? kIdMenuSave : kIdMenuLibraryFull,
+                     GetResString(kIdsMenuSave));
+    AppendOwnerDrawn(hMenu, 0, kIdMenuRecall, GetResString(kIdsMenuRecall));
+    AppendOwnerDrawn(hMenu, 0, kIdMenuOrganize, GetResString(kIdsOrganizeCaption));
+    AppendMenuW(hMenu, MF_SEPARATOR | MF_DISABLED, 0, nullptr);
+    WCHAR line[kFormatChars] = {};
+    wsprintfW(line, u"%s  [%d/%d]", GetResString(kIdsMenuCount), static_cast<int>(count),
+              static_cast<int>(kLibraryMaxEntries));
+    CopyTextCut(pszCountLine, kCountLineChars, line);
+    AppendOwnerDrawn(hMenu, MF_DISABLED, kIdMenuCount, pszCountLine);
+    for (UINT position = 0; position < count; ++position) {
+        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
+        const bool preset = pEntry != nullptr && pEntry->Kind == kEntryPreset;
+        AppendOwnerDrawn(hMenu, 0, (preset ? kIdMenuFirstPreset : kIdMenuFirstUserEntry) + position,
+                         pEntry != nullptr ? pEntry->Name : u"");
+    }
+    AppendMenuW(hMenu, MF_SEPARATOR | MF_DISABLED, 0, nullptr);
+    AppendOwnerDrawn(hMenu, 0, kIdMenuRecallDetails, GetResString(kIdsMenuRecallDetails));
+}
+
+// The text an item carries as its data.
+LPCWSTR ItemText(ULONG_PTR data)
+{
+    const auto* text = reinterpret_cast<LPCWSTR>(data);
+    return text != nullptr ? text : u"";
+}
+
+int TextTop(HDC hdc, const RECT& rc)
+{
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(hdc, &tm);
+    return rc.top + (rc.bottom - rc.top - tm.tmHeight) / 2;
+}
+
+void DrawItemIcon(HDC hdc, const RECT& rc, UINT id)
+{
+    const MENU_ICON_ROW& icon = FindMenuIcon(id);
+    const HMODULE hModule = GetResModuleHandle();
+    const HBITMAP hImage = LoadResBitmap(hModule, icon.image);
+    const HBITMAP hMask = LoadResBitmap(hModule, icon.mask);
+    BITMAP bm = {};
+    if (hImage != nullptr && hMask != nullptr && GetObjectW(hImage, sizeof bm, &bm) != 0) {
+        const int y = rc.top + (rc.bottom - rc.top - bm.bmHeight) / 2;
+        if (const HDC hdcMem = CreateCompatibleDC(hdc)) {
+            const HGDIOBJ old = SelectObject(hdcMem, hMask);
+            BitBlt(hdc, rc.left + kIconLeft, y, bm.bmWidth, bm.bmHeight, hdcMem, 0, 0, SRCAND);
+            SelectObject(hdcMem, hImage);
+            BitBlt(hdc, rc.left + kIconLeft, y, bm.bmWidth, bm.bmHeight, hdcMem, 0, 0, SRCINVERT);
+            SelectObject(hdcMem, old);
+            DeleteDC(hdcMem);
+        }
+    }
+    if (hImage != nullptr)
+        DeleteObject(hImage);
+    if (hMask != nullptr)
+        DeleteObject(hMask);
+}
+
+} // namespace
+
+BOOL IsStoredSettingMenuId(WORD wId)
+{
+    return IsMenuEntryItem(wId) ? TRUE : FALSE;
+}
+
+BOOL IsLibraryMenuItem(UINT id)
+{
+    return IsMenuHeaderItem(id) || IsMenuCommandItem(id) || IsMenuEntryItem(id) ? TRUE : FALSE;
+}
+
+BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
+{
+    LockedBlock countLine(kCountLineChars * sizeof(WCHAR));
+    if (!countLine)
+        return FALSE;
+    if (g_guard == 1) {
+        g_guard = 0;
+        return FALSE;
+    }
+    const HMENU hMenu = CreatePopupMenu();
+    if (hMenu == nullptr)
+        return FALSE;
+    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(hPage, pState);
+    if (pLibrary == nullptr) {
+        DestroyMenu(hMenu);
+        return FALSE;
+    }
+    AppendMenuItems(hMenu, pLibrary, countLine.as<WCHAR>());
+    const HWND hButton = GetDlgItem(hPage, wButton);
+    RECT rc = {};
+    GetWindowRect(hButton, &rc);
+    TrackPopupMenu(hMenu, TPM_CENTERALIGN, (rc.left + rc.right) / 2, rc.bottom + 2, 0, hPage, nullptr);
+    SettingsLibraryClose(pLibrary);
+    DestroyMenu(hMenu);
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    g_closedOverButton = hButton != nullptr && WindowFromPoint(cursor) == hButton ? 1 : 0;
+    return TRUE;
+}
+
+void ResetSaveRecallMenuGuard(UINT uMsg, LPARAM lParam)
+{
+    if (g_closedOverButton != 1)
+        return;
+    g_guard = uMsg == WM_MOUSEACTIVATE && HIWORD(lParam) == WM_LBUTTONDOWN ? 1 : 0;
+    g_closedOverButton = 0;
+}
+
+BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)
+{
+    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpenUi(hPage, pState);
+    if (pLibrary == nullptr)
+        return FALSE;
+    RECALL_OPTIONS* pOptions = NewLibraryFlags();
+    if (pOptions == nullptr) {
+        SettingsLibraryClose(pLibrary);
+        return FALSE;
+    }
+    const UINT position = wId < kIdMenuFirstUserEntry ? wId - kIdMenuFirstPreset : wId - kIdMenuFirstUserEntry;
+    BOOL recalled = FALSE;
+    if (IsMenuEntryItem(wId) && position < kLibraryMaxEntries) {
+        ReadRecallOptions(pOptions, pState);
+        recalled = ApplyLibraryEntry(pLibrary, position, pState, pOptions);
+    }
+    FreeLibraryFlags(pOptions);
+    SettingsLibraryClose(pLibrary);
+    return recalled;
+}
+
+BOOL MeasureMenuItem(HWND hPage, MEASUREITEMSTRUCT* pItem)
+{
+    if (pItem == nullptr || !IsLibraryMenuItem(pItem->itemID))
+        return FALSE;
+    const HDC hdc = GetDC(hPage);
+    const int height = -MulDiv(GetDeviceCaps(hdc, LOGPIXELSY), kMenuFontPoints, 72);
+    const HFONT hFont = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_TT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_MODERN | VARIABLE_PITCH, kMenuFontFace);
+    const HGDIOBJ old = SelectObject(hdc, hFont);
+    const LPCWSTR text = ItemText(pItem->itemData);
+    SIZE extent = {};
+    GetTextExtentPoint32W(hdc, text, lstrlenW(text), &extent);
+    pItem->itemWidth = static_cast<UINT>(extent.cx + kItemPadding);
+    pItem->itemHeight = kItemHeight;
+    SelectObject(hdc, old);
+    DeleteObject(hFont);
+    ReleaseDC(hPage, hdc);
+    return TRUE;
+}
+
+BOOL DrawMenuItem(const DRAWITEMSTRUCT* pItem)
+{
+    if (pItem == nullptr || !IsLibraryMenuItem(pItem->itemID))
+        return FALSE;
+    const HDC hdc = pItem->hDC;
+    const RECT& rc = pItem->rcItem;
+    const LPCWSTR text = ItemText(pItem->itemData);
+    if (IsMenuHeaderItem(pItem->itemID)) {
+        TextOutW(hdc, rc.left + kIconLeft, TextTop(hdc, rc), text, lstrlenW(text));
+        return TRUE;
+    }
+    const bool selected = (pItem->itemState & ODS_SELECTED) != 0;
+    const HBRUSH hBrush = CreateSolidBrush(GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
+    const HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(NULL_PEN));
+    const HGDIOBJ oldBrush = SelectObject(hdc, hBrush);
+    Rectangle(hdc, rc.left, rc.top, rc.right, rc.bottom);
+    const int oldMode = SetBkMode(hdc, TRANSPARENT);
+    const COLORREF oldColour = SetTextColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+    TextOutW(hdc, rc.left + kTextLeft, TextTop(hdc, rc), text, lstrlenW(text));
+    DrawItemIcon(hdc, rc, pItem->itemID);
+    SetBkMode(hdc, oldMode);
+    SetTextColor(hdc, oldColour);
+    SelectObject(hdc, oldBrush);
+    SelectObject(hdc, oldPen);
+    DeleteObject(hBrush);
+    return TRUE;
+}
+
+void ShowLibraryFullNotice(HWND hPage)
+{
+    WCHAR text[kFormatChars] = {};
+    wsprintfW(text, GetResString(kIdsLibraryFull), static_cast<int>(kLibraryMaxEntries));
+    ShowLibraryWarningText(hPage, 0, kIdsSaveSettingsCaption, text);
+}
