@@ -96,6 +96,11 @@ void BindItemValues(UI_STATE* pState)
     g_bound = binding;
 }
 
+UI_STATE* GetBoundItemState()
+{
+    return const_cast<UI_STATE*>(g_bound.pState);
+}
+
 UI_ITEM* FindUiItem(WORD wControl)
 {
     UI_ITEM* pRows = GetUiItemRows();

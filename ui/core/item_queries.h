@@ -31,6 +31,9 @@ const UI_TABLE_COUNTS& GetUiTableCounts();
 // and for every row when the state is null). Run before any query whose answer depends on the binding.
 void BindItemValues(UI_STATE* pState);
 
+// The state the item table was last bound to; null when none. A pass over another state binds the table back
+// to it afterwards.
+UI_STATE* GetBoundItemState();
 // The first row of a control id; null when absent.
 UI_ITEM* FindUiItem(WORD wControl);
 
