@@ -39,6 +39,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kBindingMarginDialogs,
     &kInterleafDialogs,
     &kFinishingDialogs,
+    &kLibraryDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.

@@ -39,3 +39,4 @@ extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;
 extern const DialogTablePart kInterleafDialogs;
 extern const DialogTablePart kFinishingDialogs;
+extern const DialogTablePart kLibraryDialogs;

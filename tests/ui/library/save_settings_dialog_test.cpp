@@ -1,0 +1,271 @@
+// save_settings_dialog_test.cpp - the save settings dialog as a user drives it on a built sheet: what it shows
+// when it opens, the checks of the name typed and of the file chosen in the Save As box, what OK writes, and
+// that a refusal writes nothing.
+#include "ui/library/save_settings_dialog.h"
+
+#include "ui/library/library_fixture.h"
+#include "ui/library/settings_summary.h"
+#include "win/commctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SaveSettingsDialog : public LibraryTest {
+protected:
+    void SetUp() override
+    {
+        LibraryTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        host::OnWindowShown([this](HWND window, const std::string& name) {
+            if (name == "dialog 2500" && m_onShown)
+                m_onShown(window);
+        });
+        host::OnWindowLeft([this](HWND window, const std::string& name) {
+            if (name == "dialog 2500" && m_onLeft)
+                m_onLeft(window);
+        });
+    }
+
+    void TearDown() override
+    {
+        host::OnWindowLeft(nullptr);
+        host::OnWindowShown(nullptr);
+        LibraryTest::TearDown();
+    }
+
+    INT_PTR Open(const std::string& steps)
+    {
+        host::ClearShownRecord();
+        host::SetUserScript("dialog 2500\n" + steps);
+        return DialogBoxParamW(m_cell->hModule, MAKEINTRESOURCEW(kSaveSettingsDialog), nullptr, SaveSettingsDlgProc,
+                               reinterpret_cast<LPARAM>(m_state));
+    }
+
+    // A warning of the dialog about the name, as the record shows it.
+    static std::string Warning(UINT idsText, unsigned style = MB_ICONEXCLAMATION)
+    {
+        std::string box = Box(Res(kIdsSaveSettingsCaption), Res(idsText), style);
+        return box.substr(0, box.rfind(" owner none")) + " owner dialog 2500";
+    }
+    static std::string Answered(const char* answer)
+    {
+        return "    box \"" + Res(kIdsSaveSettingsCaption) + "\"\n      answer " + answer + "\n";
+    }
+
+    static std::u16string ControlText(HWND dialog, int id)
+    {
+        WCHAR text[600] = {};
+        GetDlgItemTextW(dialog, id, text, 600);
+        return text;
+    }
+
+    std::function<void(HWND)> m_onShown;
+    std::function<void(HWND)> m_onLeft;
+};
+
+TEST_F(SaveSettingsDialog, OpensOnTheDocumentsFolderWithTheLibraryAndTheSummary)
+{
+    PutPreset(0, u"Standard");
+    std::u16string folder;
+    std::u16string count;
+    std::vector<std::u16string> list;
+    LRESULT tabs = 0;
+    std::u16string summary;
+    m_onShown = [&](HWND dialog) {
+        folder = ControlText(dialog, kIdSaveFolder);
+        count = ControlText(dialog, kIdSaveCount);
+        for (LRESULT i = 0; i < SendDlgItemMessageW(dialog, kIdSaveLibraryList, LB_GETCOUNT, 0, 0); ++i) {
+            WCHAR item[64] = {};
+            SendDlgItemMessageW(dialog, kIdSaveLibraryList, LB_GETTEXT, static_cast<WPARAM>(i),
+                                reinterpret_cast<LPARAM>(item));
+            list.emplace_back(item);
+        }
+        tabs = SendDlgItemMessageW(dialog, kIdSaveSummaryTabs, TCM_GETITEMCOUNT, 0, 0);
+        summary = ControlText(dialog, kIdSaveSummaryText);
+    };
+    EXPECT_EQ(Open("  click 2\n"), IDCANCEL);
+    EXPECT_EQ(folder, u"C:\\Documents and Settings\\user\\My Documents\\");
+    EXPECT_EQ(count, u"1/25");
+    EXPECT_EQ(list, std::vector<std::u16string>{u"Standard"});
+    EXPECT_EQ(tabs, 7);
+    EXPECT_NE(summary.find(GetItemLabel(103)), std::u16string::npos) << "the setup tab shows the copies";
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{}) << "Cancel deletes the working copy";
+    EXPECT_EQ(Dump().find("UsetSave"), std::string::npos) << "and writes nothing";
+
+    // Without SHFOLDER.DLL the Windows folder is where a save starts.
+    host::WithdrawSystemModule(u"SHFOLDER.DLL");
+    EXPECT_EQ(Open("  click 2\n"), IDCANCEL);
+    EXPECT_EQ(folder, u"C:\\WINDOWS\\");
+}
+
+TEST_F(SaveSettingsDialog, OkSavesUnderTheNameInTheFolderAndRemembersTheFolder)
+{
+    WritePrivateProfileStringW(u"x", u"y", u"z", PathOf(kFolder, u"unrelated").c_str());
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, ProfilePath().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr), ERROR_SUCCESS);
+    const std::u16string folder = kFolder;
+    RegSetValueExW(key, u"UsetSave SaveFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                   static_cast<DWORD>((folder.size() + 1) * sizeof(WCHAR)));
+    RegCloseKey(key);
+    EXPECT_EQ(Open("  type 2505 \"Weekly report\"\n  type 2507 \"For Mondays\"\n  click 1\n"), IDOK);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    const std::u16string path = PathOf(kFolder, u"Weekly report");
+    ASSERT_TRUE(Exists(path));
+    WCHAR comment[64] = {};
+    GetPrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"0", u"", comment, 64, path.c_str());
+    EXPECT_EQ(std::u16string(comment), u"*For Mondays*");
+    EXPECT_EQ(IndexText(0, u"Name"), u"Weekly report");
+    EXPECT_NE(Dump().find("\"UsetSave SaveFile\" = REG_SZ: \"C:\\Settings\""), std::string::npos) << Dump();
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+TEST_F(SaveSettingsDialog, RefusesNamesWithWhatTheRulesForbid)
+{
+    struct Case {
+        const char16_t* name;
+        UINT idsText;
+    };
+    const Case cases[] = {
+        {u"a.b", kIdsNameForbiddenChar},
+        {u"x/y", kIdsNameForbiddenChar},
+        {u"tab\there", kIdsNameControlChar},
+        {u"caf\u00E9", kIdsNameControlChar},
+        {u"", kIdsNameEmpty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        m_onShown = [&](HWND dialog) { SetDlgItemTextW(dialog, kIdSaveName, c.name); };
+        EXPECT_EQ(Open("  click 1\n" + Answered("ok") + "  click 2\n"), IDCANCEL);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(c.idsText)});
+        EXPECT_EQ(IndexNumber(u"Count", u"count"), 0);
+    }
+    // Leaving the name edit empty for another control is no mistake yet.
+    m_onShown = nullptr;
+    EXPECT_EQ(Open("  click 2505\n  click 2507\n  click 2\n"), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+TEST_F(SaveSettingsDialog, AsksBeforeReplacingAFileAndRefusesWhatCannotBeReplaced)
+{
+    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+    ASSERT_NE(pLibrary, nullptr);
+    UI_STATE* pClone = CopySettingsToTemp(pLibrary, m_state);
+    ASSERT_TRUE(SaveSettingsAsEntry(pLibrary, pClone, kFolder, u"Taken", u""));
+    ASSERT_TRUE(CommitLibraryIndex(pLibrary));
+    DeleteTempSettings(pLibrary, pClone);
+    SettingsLibraryClose(pLibrary);
+    WriteFile(PathOf(kFolder, u"Existing"), {});
+    WriteFile(PathOf(kFolder, u"Locked"), {});
+    SetFileAttributesW(PathOf(kFolder, u"Locked").c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string existing = FileBytes(PathOf(kFolder, u"Existing"));
+    const std::string locked = FileBytes(PathOf(kFolder, u"Locked"));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, ProfilePath().c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    const std::u16string folder = kFolder;
+    RegSetValueExW(key, u"UsetSave SaveFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                   static_cast<DWORD>((folder.size() + 1) * sizeof(WCHAR)));
+    RegCloseKey(key);
+
+    struct Case {
+        const char* name;
+        UINT idsText;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"taken", kIdsNameInLibrary, "ok"},          // another case of an entry's name
+        {"Locked", kIdsTargetLocked, "ok"},
+        {"Existing", kIdsOverwriteQuestion, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string index = Dump();
+        EXPECT_EQ(Open(std::string("  type 2505 \"") + c.name + "\"\n  click 1\n" + Answered(c.answer) +
+                       "  click 2\n"),
+                  IDCANCEL);
+        const unsigned style = c.answer == std::string("no") ? MB_ICONEXCLAMATION | MB_YESNO : MB_ICONEXCLAMATION;
+        EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(c.idsText, style)});
+        EXPECT_EQ(Dump(), index);
+    }
+    EXPECT_EQ(FileBytes(PathOf(kFolder, u"Existing")), existing);
+    EXPECT_EQ(FileBytes(PathOf(kFolder, u"Locked")), locked);
+
+    EXPECT_EQ(Open("  type 2505 \"Existing\"\n  click 1\n" + Answered("yes")), IDOK);
+    EXPECT_NE(FileBytes(PathOf(kFolder, u"Existing")), existing);
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 2);
+}
+
+TEST_F(SaveSettingsDialog, TakesTheNameAndFolderOfAFileChosenInTheSaveAsBox)
+{
+    std::filesystem::create_directories(host::MapWindowsPath(u"C:\\Other"));
+    std::u16string name;
+    std::u16string folder;
+    m_onLeft = [&](HWND dialog) {
+        name = ControlText(dialog, kIdSaveName);
+        folder = ControlText(dialog, kIdSaveFolder);
+    };
+    EXPECT_EQ(Open("  click 2510\n    save\n      file \"C:\\\\Other\\\\Report.ZSF\"\n  click 2\n"), IDCANCEL);
+    EXPECT_EQ(name, u"Report");
+    EXPECT_EQ(folder, u"C:\\Other\\");
+
+    // Another extension is refused, and still the folder is taken.
+    EXPECT_EQ(Open("  click 2510\n    save\n      file \"C:\\\\Other\\\\Notes.txt\"\n" +
+                   Answered("ok") + "  click 2\n"),
+              IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsWrongExtension)});
+    EXPECT_EQ(name, u"");
+    EXPECT_EQ(folder, u"C:\\Other\\");
+}
+
+TEST_F(SaveSettingsDialog, ChecksTheSaveAsAnswerByItsOffsets)
+{
+    struct Case {
+        const char16_t* path;
+        WORD name;
+        WORD extension;
+        int result;
+        UINT idsText;   // 0: no warning
+    };
+    const std::u16string longName = u"C:\\A\\" + std::u16string(41, u'n') + u".zsf";
+    const Case cases[] = {
+        {u"", 0, 0, kSaveFileCancelled, 0},
+        {u"C:\\A\\good.zsf", 5, 10, kSaveFileTaken, 0},
+        {u"C:\\A\\good.ZsF", 5, 10, kSaveFileTaken, 0},
+        {u"C:\\A\\good.zsfx", 5, 10, kSaveFileRefused, kIdsWrongExtension},
+        {u"C:\\A\\a.b.zsf", 5, 9, kSaveFileRefused, kIdsNameForbiddenChar},
+        {u"C:\\A\\noext", 5, 0, kSaveFileRefused, kIdsNameForbiddenChar},
+        {longName.c_str(), 5, 47, kSaveFileRefused, kIdsNameTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        host::ClearShownRecord();
+        AnswerBoxes("ok", c.idsText != 0 ? 1 : 0);
+        EXPECT_EQ(CheckSaveFileName(nullptr, c.path, c.name, c.extension), c.result);
+        const std::vector<std::string> expected =
+            c.idsText == 0 ? std::vector<std::string>{}
+                           : std::vector<std::string>{Box(Res(kIdsSaveSettingsCaption), Res(c.idsText),
+                                                          MB_ICONEXCLAMATION)};
+        EXPECT_EQ(Boxes(), expected);
+    }
+}
+
+TEST_F(SaveSettingsDialog, AFullLibraryEndsTheDialogAtOnce)
+{
+    FillLibrary(25);
+    host::ClearShownRecord();
+    host::SetUserScript("dialog 2500\n  box \"" + Res(kIdsSaveSettingsCaption) + "\"\n    answer ok\n");
+    EXPECT_EQ(DialogBoxParamW(m_cell->hModule, MAKEINTRESOURCEW(kSaveSettingsDialog), nullptr, SaveSettingsDlgProc,
+                              reinterpret_cast<LPARAM>(m_state)),
+              IDCANCEL);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find(Quote(Format(kIdsLibraryFull, 25))), std::string::npos) << Boxes()[0];
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+} // namespace

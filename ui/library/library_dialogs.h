@@ -1,0 +1,75 @@
+#pragma once
+// library_dialogs.h - what the library's dialogs (save 2500, recall 2520, organise 2560) share: the record each
+// keeps in its DWLP_USER, its text fields, the name and comment edits they subclass, the name check, the
+// messages they answer alike (help, the summary's tabs, the pictures) and the empty picture.
+
+#include "ui/library/control_frame.h"
+#include "ui/library/library_store.h"
+#include "ui/library/recall_options.h"
+#include "win/windows.h"
+
+// Characters of the fields, the terminator included.
+constexpr UINT kLibraryPathChars = 261;
+
+// The dialog's texts, each in a block of its own.
+struct LIBRARY_FIELDS {
+    WCHAR* pszPath;                 // kLibraryPathChars
+    WCHAR* pszFolder;               // kLibraryPathChars, without a trailing backslash
+    WCHAR* pszName;                 // kLibraryNameChars
+    WCHAR* pszExtension;            // kLibraryExtensionChars
+    WCHAR* pszComment;              // kLibraryCommentChars
+};
+
+struct LIBRARY_DIALOG_RECORD {
+    UI_STATE*        pSheet;        // the dialog's lParam
+    DWORD            Reserved;
+    UI_STATE*        pSummarised;   // what the summary and the pictures show; null while there is nothing
+    LIBRARY_FIELDS   Fields;
+    LIBRARY_CONTEXT* pLibrary;
+    RECALL_OPTIONS*  pRecallOptions;
+    WORD             DialogId;
+    WNDPROC          pfnNameSaved;
+    WNDPROC          pfnCommentSaved;
+    BYTE             Closing;       // kClosingValidates while the closing command checks the name
+    SHORT            Selection;     // display position of the selected entry
+    WORD             Spare;
+    BYTE             SavedRecallOptions[kRecallFlagCount];
+};
+
+constexpr BYTE kClosingValidates = 2;
+// ValidateLibraryName's mode for the closing command; any other mode is the id of the control that takes the
+// focus from the name edit.
+constexpr int kValidateForOk = 1;
+
+// Makes the record (in DWLP_USER) for the sheet's state; null when memory is short.
+LIBRARY_DIALOG_RECORD* NewLibraryDialogRecord(HWND hDlg, UI_STATE* pSheet);
+// The dialog's record; null before it is made and after it is freed.
+LIBRARY_DIALOG_RECORD* GetLibraryDialogRecord(HWND hDlg);
+// Frees the record and sets DWLP_USER to 0.
+void FreeLibraryDialogRecord(HWND hDlg);
+
+// The five text blocks: made (all or none), emptied, freed.
+BOOL NewLibraryFields(LIBRARY_DIALOG_RECORD* pRecord);
+void ClearLibraryFields(LIBRARY_DIALOG_RECORD* pRecord);
+void FreeLibraryFields(LIBRARY_DIALOG_RECORD* pRecord);
+
+// Limits the dialog's name edit to 40 characters and its comment edit to 512.
+void LimitLibraryEdits(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord);
+// Empties the dialog's list of entries and makes its items two pixels higher.
+void InitLibraryListBox(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord);
+// The summarised state of the recall and organise dialogs: the selected entry's settings; none while the
+// library is empty.
+void GetLibrarySelection(LIBRARY_DIALOG_RECORD* pRecord);
+
+// The subclass procedures of the name and comment edits of the save and organise dialogs.
+LRESULT CALLBACK NameEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK CommentEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// Checks the name field by the library's rules, and with kValidateForOk also that the save can go ahead (the
+// library has no entry of that name, the folder can be written, and a file to be replaced may be and the user
+// says so). Each refusal shows its warning and focuses the name; FALSE then.
+BOOL ValidateLibraryName(HWND hDlg, int mode);
+
+// The messages the library dialogs answer alike: help, painting, the pictures, the summary's tab change and
+// scrolling. TRUE, with the dialog's answer in *pResult, when the message was one of them.
+BOOL HandleLibraryDialogMessage(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, WORD wTabControl,
+                                INT_PTR* pResult);
