@@ -3,6 +3,8 @@
 #include "ui/pages/setup/page_pattern.h"
 
 #include "settings/base/global_memory.h"
+#include "ui/library/save_recall_menu.h"
+#include "ui/library/save_settings_dialog.h"
 #include "ui/pages/forms/preview_pictures.h"
 #include "win/commctrl.h"
 #include "win/compstui.h"
@@ -69,12 +71,6 @@ constexpr PAGE_HELP_ROW kPageHelp[] = {
     { kWatermarkPage, 2006 }, { kImagePage, 2008 },    { kFontsPage, 2009 },     { kDeviceOptionsPage, 2010 },
     { kVersionPage, 2011 },
 };
-
-// The stored-setting entries of the save and recall menu, and its commands.
-constexpr WORD kFirstStoredSettingCommand = 2600;
-constexpr WORD kLastStoredSettingCommand = 2649;
-constexpr WORD kFirstLibraryCommand = 2582;
-constexpr WORD kLastLibraryCommand = 2586;
 
 // A numeric edit holds at most this many characters before the filter refuses more.
 constexpr size_t kNumericEditText = 16;
@@ -227,20 +223,36 @@ INT_PTR OnCommand(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord,
 {
     UI_STATE* pState = pRecord->pState;
     pState->CurrentDialogId = page.wPageId;
-    if (wId >= kFirstStoredSettingCommand && wId <= kLastStoredSettingCommand) {
-        // A stored setting recalled from the menu; the library's entries come with the settings library.
+    if (IsStoredSettingMenuId(wId)) {
+        // A stored setting chosen in the menu: recalled, then resolved against the sheet's other settings.
         SaveItemValues(pState);
+        if (!RecallStoredSetting(hDlg, pState, wId))
+            return TRUE;
         CollectChangedItems(pState);
         ResolveRecalledSettings(hDlg, pState);
         NotifySheetChanged(hDlg);
         return TRUE;
     }
-    if (page.wLibraryButton != 0 && wId == page.wLibraryButton && page.pfnMayOpenLibrary != nullptr &&
-        !page.pfnMayOpenLibrary(hDlg, pRecord))
+    if (page.wLibraryButton != 0 && wId == page.wLibraryButton) {
+        if (page.pfnMayOpenLibrary == nullptr || page.pfnMayOpenLibrary(hDlg, pRecord))
+            ShowSaveRecallMenu(hDlg, pState, wId);
         return TRUE;
-    if ((page.wLibraryButton != 0 && wId == page.wLibraryButton) ||
-        (wId >= kFirstLibraryCommand && wId <= kLastLibraryCommand))
-        return TRUE;   // the save and recall menu and its dialogs come with the settings library
+    }
+    switch (wId) {
+    case kIdMenuSave:
+        if (OpenSubDialog(hDlg, pState, kSaveSettingsDialog, SaveSettingsDlgProc, FALSE, FALSE) == IDOK)
+            NotifySheetChanged(hDlg);
+        return TRUE;
+    case kIdMenuLibraryFull:
+        ShowLibraryFullNotice(hDlg);
+        return TRUE;
+    case kIdMenuRecall:
+    case kIdMenuOrganize:
+    case kIdMenuRecallDetails:
+        return TRUE;   // TODO: the recall, organise and recall-detail dialogs come with their own pages of work
+    default:
+        break;
+    }
     if (page.pfnCommand != nullptr && page.pfnCommand(hDlg, pRecord, wId, wCode))
         return TRUE;
     if (wId == kIdPreviewPaperView || wId == kIdPreviewMachineView) {
@@ -278,7 +290,7 @@ INT_PTR OnDrawItem(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord
     if (pItem == nullptr)
         return FALSE;
     if (pItem->CtlID == 0)
-        return TRUE;   // the save and recall menu's items come with the settings library
+        return DrawMenuItem(pItem);
     if (page.pfnDrawItem != nullptr && page.pfnDrawItem(hDlg, pRecord, pItem))
         return TRUE;
     if (page.wPendingButton != 0 && pItem->CtlID == page.wPendingButton) {
@@ -298,6 +310,8 @@ PAGE_RECORD* GetPageRecord(HWND hDlg)
 
 INT_PTR RunPageProcedure(const PAGE_DESCRIPTION& page, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
+    // The click that closed the save and recall menu over its button must not open it again.
+    ResetSaveRecallMenuGuard(uMsg, lParam);
     if (uMsg == WM_INITDIALOG)
         return OnInitDialog(page, hDlg, lParam);
     if (ShowControlHelp(uMsg, wParam, lParam))
@@ -312,7 +326,8 @@ INT_PTR RunPageProcedure(const PAGE_DESCRIPTION& page, HWND hDlg, UINT uMsg, WPA
         return pRecord != nullptr ? OnDrawItem(page, hDlg, pRecord, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))
                                   : FALSE;
     case WM_MEASUREITEM:
-        return FALSE;   // only the save and recall menu's items are measured, and they come with the library
+        // Only the save and recall menu's items are measured, as control 0.
+        return wParam == 0 ? MeasureMenuItem(hDlg, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) : FALSE;
     case WM_NOTIFY:
         if (pRecord == nullptr || lParam == 0)
             return TRUE;
