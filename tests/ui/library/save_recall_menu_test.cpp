@@ -1,0 +1,243 @@
+// save_recall_menu_test.cpp - the save and recall menu behind a page's library button (the tests' page in
+// miniature, run by the page pattern): its items for each kind of entry, a full library, the drawing of its
+// items, the one-click recall, and the click on the button that closes an open menu.
+#include "ui/library/save_recall_menu.h"
+
+#include "platform/modules/test_module_fixture.h"
+#include "ui/library/library_fixture.h"
+#include "ui/pages/setup/page_pattern.h"
+#include "ui_sheet/pattern_page.h"
+#include "win/prsht.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What the page drew of the menu's items: the id and the item's text.
+std::vector<std::pair<UINT, std::u16string>> g_drawn;
+
+DWORD* SetupMask(UI_STATE* pState)
+{
+    return &pState->SetupChangeMask;
+}
+
+const PAGE_DESCRIPTION kPage = {
+    .wPageId = kSetupPage,
+    .dwHelpContext = 2002,
+    .wLibraryButton = static_cast<WORD>(kIdPatternLibrary),
+    .wPendingButton = 0,
+    .cbRecord = sizeof(PAGE_RECORD),
+    .dwActivationMask = 0,
+    .dwKeptMask = 0,
+    .purgeOnApply = false,
+    .pEdits = nullptr,
+    .cEdits = 0,
+    .pfnChangeMask = SetupMask,
+    .pfnInit = nullptr,
+    .pfnRefresh = nullptr,
+    .pfnCorrectValues = nullptr,
+    .pfnCheckRange = nullptr,
+    .pfnApplyValues = nullptr,
+    .pfnEnableRules = nullptr,
+    .pfnCommand = nullptr,
+    .pfnDrawItem = nullptr,
+};
+
+INT_PTR CALLBACK MenuPageProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_DRAWITEM && wParam == 0) {
+        const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        g_drawn.emplace_back(pItem->itemID, reinterpret_cast<LPCWSTR>(pItem->itemData));
+    }
+    return RunPageProcedure(kPage, hDlg, uMsg, wParam, lParam);
+}
+
+class SaveRecallMenu : public LibraryTest {
+protected:
+    void SetUp() override
+    {
+        LibraryTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_drawn.clear();
+        const std::u16string path = LinkBuiltModule(kTestDriverDir, "TESTSHT.DLL", u"TESTSHT.DLL");
+        m_testModule = LoadLibraryW(path.c_str());
+        ASSERT_NE(m_testModule, nullptr);
+        m_sheetPage.dwSize = sizeof m_sheetPage;
+        m_sheetPage.hInstance = m_testModule;
+        m_sheetPage.pszTemplate = MAKEINTRESOURCEW(kPatternPage);
+        m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
+        m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr,
+                                  nullptr, nullptr);
+        m_page = CreateDialogParamW(m_testModule, MAKEINTRESOURCEW(kPatternPage), m_sheet, MenuPageProc,
+                                    reinterpret_cast<LPARAM>(&m_sheetPage));
+        ASSERT_NE(m_page, nullptr);
+        ShowWindow(m_page, SW_SHOW);
+    }
+
+    void TearDown() override
+    {
+        if (m_page != nullptr)
+            DestroyWindow(m_page);
+        if (m_sheet != nullptr)
+            DestroyWindow(m_sheet);
+        if (m_testModule != nullptr)
+            FreeLibrary(m_testModule);
+        LibraryTest::TearDown();
+    }
+
+    // Clicks the library button as the user does, and lets the page have what the click posted.
+    void ClickLibrary(const std::string& script)
+    {
+        host::ClearShownRecord();
+        g_drawn.clear();
+        host::SetUserScript(script);
+        ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPatternLibrary)));
+        Pump();
+        EXPECT_EQ(host::UserScriptFailures(), std::vector<std::string>{});
+    }
+
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+
+    static std::vector<std::string> Menus()
+    {
+        std::vector<std::string> menus;
+        for (const std::string& line : host::ShownRecord())
+            if (line.rfind("menu ", 0) == 0)
+                menus.push_back(line);
+        return menus;
+    }
+
+    void SaveUserEntries(int count)
+    {
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        ASSERT_NE(pLibrary, nullptr);
+        UI_STATE* pClone = CopySettingsToTemp(pLibrary, m_state);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "User" + std::to_string(i);
+            ASSERT_TRUE(SaveSettingsAsEntry(pLibrary, pClone, kFolder, host::FromUtf8(name).c_str(), u""));
+        }
+        ASSERT_TRUE(CommitLibraryIndex(pLibrary));
+        DeleteTempSettings(pLibrary, pClone);
+        SettingsLibraryClose(pLibrary);
+    }
+
+    HMODULE m_testModule = nullptr;
+    HWND m_sheet = nullptr;
+    HWND m_page = nullptr;
+    PROPSHEETPAGEW m_sheetPage = {};
+};
+
+TEST_F(SaveRecallMenu, ListsPresetsAndUserEntriesByPositionUnderTheCommands)
+{
+    PutPreset(0, u"Standard");
+    SaveUserEntries(1);
+    ClickLibrary("menu 300\n  dismiss\n");
+
+    EXPECT_EQ(Menus(), std::vector<std::string>{"menu 300: 2580 \"\" grey 2582 \"\" 2583 \"\" 2584 \"\" - "
+                                                "2581 \"\" grey 2600 \"\" 2626 \"\" - 2585 \"\""})
+        << "a preset at position 0 is 2600, a user's entry at position 1 is 2626";
+    const std::vector<std::pair<UINT, std::u16string>> drawn = {
+        {kIdMenuHeader, host::FromUtf8(Res(kIdsMenuHeader))},
+        {kIdMenuSave, host::FromUtf8(Res(kIdsMenuSave))},
+        {kIdMenuRecall, host::FromUtf8(Res(kIdsMenuRecall))},
+        {kIdMenuOrganize, host::FromUtf8(Res(kIdsOrganizeCaption))},
+        {kIdMenuCount, host::FromUtf8(Res(kIdsMenuCount)) + u"  [2/25]"},
+        {2600, u"Standard"},
+        {2626, u"User0"},
+        {kIdMenuRecallDetails, host::FromUtf8(Res(kIdsMenuRecallDetails))},
+    };
+    EXPECT_EQ(g_drawn, drawn);
+}
+
+TEST_F(SaveRecallMenu, AnEmptyLibraryShowsNoEntriesAndAFullOneNoSaveCommand)
+{
+    ClickLibrary("menu 300\n  dismiss\n");
+    EXPECT_EQ(Menus(), std::vector<std::string>{"menu 300: 2580 \"\" grey 2582 \"\" 2583 \"\" 2584 \"\" - "
+                                                "2581 \"\" grey - 2585 \"\""});
+    ASSERT_GE(g_drawn.size(), 5u);
+    EXPECT_EQ(g_drawn[4].second, host::FromUtf8(Res(kIdsMenuCount)) + u"  [0/25]");
+
+    FillLibrary(25);
+    ClickLibrary("menu 300\n  command 2586\nbox \"" + Res(kIdsSaveSettingsCaption) + "\"\n  answer ok\n");
+    ASSERT_EQ(Menus().size(), 1u);
+    EXPECT_NE(Menus()[0].find("2580 \"\" grey 2586 \"\" 2583"), std::string::npos) << Menus()[0];
+    EXPECT_NE(Menus()[0].find("2649 \"\" - 2585"), std::string::npos) << "25 entries: 2625 to 2649";
+    ASSERT_EQ(Boxes().size(), 1u);
+    const std::string expected = Box(Res(kIdsSaveSettingsCaption), Format(kIdsLibraryFull, 25), MB_ICONEXCLAMATION);
+    EXPECT_EQ(Boxes()[0].substr(0, Boxes()[0].rfind(" owner")), expected.substr(0, expected.rfind(" owner")));
+}
+
+TEST_F(SaveRecallMenu, AnIndexThatCannotBeOpenedShowsNoMenu)
+{
+    SaveUserEntries(1);
+    SetIndexNumber(u"Count", u"count", 26);
+    ClickLibrary("");
+    EXPECT_TRUE(Menus().empty());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SaveRecallMenu, OneClickRecallsAnEntryAndResolvesIt)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveUserEntries(1);
+    m_state->Sort_Check.wCurrent = 0;
+    ClickLibrary("menu 300\n  command 2625\n");
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1);
+    EXPECT_FALSE(RecallStoredSetting(m_page, m_state, 2626)) << "no entry at position 1";
+    EXPECT_FALSE(RecallStoredSetting(m_page, m_state, 2650)) << "no stored setting";
+    EXPECT_TRUE(IsStoredSettingMenuId(2600));
+    EXPECT_TRUE(IsStoredSettingMenuId(2649));
+    EXPECT_FALSE(IsStoredSettingMenuId(2599));
+    EXPECT_FALSE(IsStoredSettingMenuId(2650));
+}
+
+TEST_F(SaveRecallMenu, TheClickThatClosesTheMenuOverItsButtonDoesNotOpenItAgain)
+{
+    ClickLibrary("menu 300\n  click 170\n");
+    EXPECT_EQ(Menus().size(), 1u) << "the click that closed the menu opened none";
+    ClickLibrary("menu 300\n  dismiss\n");
+    EXPECT_EQ(Menus().size(), 1u) << "the next click opens it";
+}
+
+TEST_F(SaveRecallMenu, DrawsItsOwnItemsOnlyAndMeasuresThemByTheirText)
+{
+    HDC hdc = GetDC(m_page);
+    const HDC memory = CreateCompatibleDC(hdc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(hdc, 200, 20);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    ReleaseDC(m_page, hdc);
+    LPCWSTR text = u"Weekly";
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_MENU;
+    item.itemID = 2625;
+    item.itemState = ODS_SELECTED;
+    item.hDC = memory;
+    item.rcItem = {0, 0, 200, 20};
+    item.itemData = reinterpret_cast<ULONG_PTR>(text);
+    EXPECT_TRUE(DrawMenuItem(&item));
+    EXPECT_EQ(GetPixel(memory, 190, 2), GetSysColor(COLOR_HIGHLIGHT)) << "a selected item is highlighted";
+    item.itemID = 2700;
+    EXPECT_FALSE(DrawMenuItem(&item));
+
+    MEASUREITEMSTRUCT measure = {ODT_MENU, 0, 2582, 0, 0, reinterpret_cast<ULONG_PTR>(text)};
+    EXPECT_TRUE(MeasureMenuItem(m_page, &measure));
+    EXPECT_EQ(measure.itemHeight, 20u);
+    EXPECT_GT(measure.itemWidth, 24u);
+    measure.itemID = 170;
+    EXPECT_FALSE(MeasureMenuItem(m_page, &measure));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}
+
+} // namespace
