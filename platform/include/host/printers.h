@@ -16,10 +16,15 @@ struct PrinterSetup {
     std::u16string dataFile = u"Q73MZRU3.DLL";
     std::u16string portName = u"FILE:";
     std::filesystem::path moduleDir;                // where the built modules are; empty: the platform's own folder
+    // Files of the driver besides its modules (the sets of settings it comes with), copied into the driver
+    // directory from the module folder when it has them.
+    std::vector<std::u16string> dependentFiles = {u"Q73MZR30.zsf", u"Q73MZR31.zsf", u"Q73MZR32.zsf",
+                                                  u"Q73MZR33.zsf", u"Q73MZR34.zsf"};
 };
 
 // Installs the printer: its driver's files are placed in the driver directory (as links to the built
-// modules and the resource library), its key is made under HKLM\SYSTEM\CurrentControlSet\Control\Print\Printers.
+// modules and the resource library, and copies of the dependent files the module folder has), its key is
+// made under HKLM\SYSTEM\CurrentControlSet\Control\Print\Printers.
 // Installing a printer of the same name again replaces its record and keeps its printer data. Throws
 // std::invalid_argument for a name Windows would refuse (empty, or holding '\\' or ','), std::runtime_error
 // when a module file is missing from the module folder, std::logic_error before CreateWorld.

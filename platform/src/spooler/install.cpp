@@ -44,6 +44,20 @@ static void LinkModule(const std::filesystem::path& moduleDir, std::u16string_vi
     std::filesystem::create_symlink(source, target);
 }
 
+// Copies a data file of the driver into the driver directory, where the driver may read it as its own; a file
+// the module folder lacks is left out.
+static void CopyDependentFile(const std::filesystem::path& moduleDir, std::u16string_view name)
+{
+    std::error_code ec;
+    const std::filesystem::path source = moduleDir / platform::Utf16ToUtf8(name);
+    if (!std::filesystem::is_regular_file(source, ec))
+        return;
+    const std::filesystem::path target =
+        platform::MapPath(std::u16string(platform::kDriverDir) + u"\\" + std::u16string(name));
+    std::filesystem::remove(target, ec);
+    std::filesystem::copy_file(source, target, ec);
+}
+
 void host::InstallPrinter(const PrinterSetup& setup)
 {
     if (!IsUsablePrinterName(setup.name))
@@ -63,6 +77,8 @@ void host::InstallPrinter(const PrinterSetup& setup)
             LinkModule(moduleDir, file);
         linked.push_back(file);
     }
+    for (const std::u16string& file : setup.dependentFiles)
+        CopyDependentFile(moduleDir, file);
 
     const std::u16string keyPath = PrinterKeyPath(setup.name);
     platform::registry::EnsureKeyDirect(HKEY_LOCAL_MACHINE, keyPath + u"\\PrinterDriverData");
