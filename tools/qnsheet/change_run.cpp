@@ -1,6 +1,7 @@
 // change_run.cpp - a user's change of one setting on a headless page, resolved by the constraint engine.
 #include "change_run.h"
 #include "built_state.h"
+#include "setting_text.h"
 
 #include "host/text.h"
 #include "host/ui.h"
@@ -17,33 +18,6 @@ namespace {
 
 // The boxes one change may show, each answered alike.
 constexpr int kBoxesAnswered = 8;
-
-std::string Label(WORD control)
-{
-    const LPCWSTR label = GetItemLabel(control);
-    return label != nullptr && label[0] != 0 ? host::ToUtf8(label) : std::string("control");
-}
-
-std::string ValueText(WORD control, WORD value)
-{
-    const LONG kind = GetItemKind(control);
-    if (kind == kItemList || kind == kItemRadio) {
-        const LPCWSTR name = GetOptionValueName(control, value);
-        if (name != nullptr && name[0] != 0)
-            return host::ToUtf8(name) + " (" + std::to_string(value) + ")";
-    }
-    return std::to_string(value);
-}
-
-std::map<WORD, WORD> Values()
-{
-    std::map<WORD, WORD> values;
-    const UI_ITEM* rows = GetUiItemRows();
-    for (WORD i = 0; i < GetUiTableCounts().wItems; ++i)
-        if (ItemCarriesValue(rows[i].wKind))
-            values[rows[i].wControl] = GetItemValue(rows[i].wControl);
-    return values;
-}
 
 HWND MakeControl(HWND page, WORD id, const char16_t* cls, DWORD style)
 {

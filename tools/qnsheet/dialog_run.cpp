@@ -2,11 +2,13 @@
 // the settings it reports when it ends.
 #include "dialog_run.h"
 #include "built_state.h"
+#include "library_run.h"
 
 #include "host/text.h"
 #include "settings/paper/custom_size_units.h"
 #include "settings/params/custom_size_state.h"
 #include "ui/core/control_ids.h"
+#include "ui/library/save_settings_dialog.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
 #include "ui/pages/setup/binding_margin_dialog.h"
@@ -143,6 +145,7 @@ constexpr DIALOG_RUN_ROW kDialogRuns[] = {
     { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
     { kHardDiskStoreDialog,      JobPasswordDlgProc,   0, false, ReportHardDiskStore },
     { kSpoolerStoreDialog,       SpoolImageStoreDlgProc, 0, false, ReportSpoolerStore },
+    { kSaveSettingsDialog,       SaveSettingsDlgProc,  0, false, DescribeLibrary     },
 };
 
 const DIALOG_RUN_ROW* FindDialogRun(WORD dialog)

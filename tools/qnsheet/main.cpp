@@ -6,6 +6,7 @@
 #include "change_run.h"
 #include "control_listing.h"
 #include "dialog_run.h"
+#include "library_run.h"
 #include "option_listing.h"
 #include "host/printers.h"
 #include "host/text.h"
@@ -30,8 +31,10 @@ constexpr const char* kUsage =
     "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
-    "       qnsheet [--world DIR] --dialog 1800|2000|2020|2200|2300|2820|2830 [--set ID=VALUE]... [--script FILE]\n"
-    "               [--out DIR]\n"
+    "       qnsheet [--world DIR] --dialog 1800|2000|2020|2200|2300|2500|2820|2830 [--set ID=VALUE]...\n"
+    "                             [--script FILE] [--out DIR]\n"
+    "       qnsheet [--world DIR] --library [--set ID=VALUE]... [--script FILE] [--out DIR]\n"
+    "       qnsheet [--world DIR] --summary [--set ID=VALUE]...\n"
     "\n"
     "--options lists, without showing the sheet, the options each list setting of QN-804C offers, with the ones\n"
     "the other settings forbid marked \"(prohibited)\" and the chosen one in brackets; --set makes a setting\n"
@@ -49,6 +52,13 @@ constexpr const char* kUsage =
     "tray; the custom size chosen and the ten sizes; binding position, margin mode and margins; the store mode\n"
     "with the job ID or user ID); --set makes settings first, e.g. --set 155=1 --set 2302=2 for the binding\n"
     "margin with automatic reduction. A picture of the dialog is saved as OUT/<template>.png.\n"
+    "--dialog 2500 saves the sheet's settings in the settings library under the name typed (a .zsf file in the\n"
+    "user's documents folder unless the Save As box chooses another) and lists the library afterwards.\n"
+    "\n"
+    "--library clicks the library button of the setup page and runs the script in the menu it opens (\"menu 100\"\n"
+    "with \"command ID\"; default: dismiss): 2582 opens the save dialog, 2600-2649 recall a stored set of settings\n"
+    "in one click (the settings the recall changed are listed). The library's entries are listed afterwards.\n"
+    "--summary prints the seven-tab summary of the sheet's settings that the library's dialogs show.\n"
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
     "script the user presses OK. Printers: QN-804C (the driver), TESTSHT (the tests' sheet of every control).\n"
@@ -66,7 +76,8 @@ constexpr const char* kUsage =
     "                                          \"command ID\" or \"dismiss\", a file dialog with \"file \\\"path\\\"\"\n"
     "                                          or \"cancel\"\n"
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
-    "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, Cancel).\n";
+    "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, Cancel, saving and\n"
+    "recalling settings).\n";
 
 struct Options {
     std::filesystem::path world = "out/world";
@@ -80,6 +91,8 @@ struct Options {
     std::pair<WORD, WORD> change;
     std::string answer = "yes";
     WORD dialog = 0;
+    bool library = false;
+    bool summary = false;
 };
 
 // "ID=VALUE" as a setting to make; false when it is not two numbers.
@@ -123,6 +136,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 return false;
             options.dialog = static_cast<WORD>(id);
         }
+        else if (arg == "--library")
+            options.library = true;
+        else if (arg == "--summary")
+            options.summary = true;
         else if (arg == "--set" && hasValue) {
             std::pair<WORD, WORD> change;
             if (!ParseChange(argv[++i], change))
@@ -266,6 +283,10 @@ int main(int argc, char** argv)
     std::string script = "sheet\n  click 1\n";
     if (options.dialog != 0)
         script = "dialog " + std::to_string(options.dialog) + "\n  click 1\n";
+    if (options.library)
+        script = "menu 100\n  dismiss\n";
+    if (options.summary)
+        script = "";
     if (!options.script.empty()) {
         bool ok = false;
         script = ReadFile(options.script, ok);
@@ -313,7 +334,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<BYTE> devmode;
-    if (options.options || options.userChange || options.dialog != 0) {
+    const bool withoutSheet = options.options || options.userChange || options.dialog != 0 || options.library ||
+                              options.summary;
+    if (withoutSheet) {
         const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
         devmode.assign(size > 0 ? static_cast<size_t>(size) : sizeof(DEVMODEW), 0);
         DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
@@ -321,14 +344,16 @@ int main(int argc, char** argv)
         const auto* dm = reinterpret_cast<const DEVMODEW*>(devmode.data());
         const DWORD cb = static_cast<DWORD>(devmode.size());
         const std::vector<std::string> lines =
-            options.dialog != 0 ? RunSettingsDialog(printer, dm, cb, options.dialog, options.changes)
+            options.dialog != 0  ? RunSettingsDialog(printer, dm, cb, options.dialog, options.changes)
+            : options.library    ? RunLibraryMenu(printer, dm, cb, options.changes)
+            : options.summary    ? ListSummary(printer, dm, cb, options.changes)
             : options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer)
                                  : ListSettingOptions(printer, dm, cb, options.changes);
         for (const std::string& line : lines)
             std::printf("%s\n", line.c_str());
         ClosePrinter(printer);
         bool scriptOk = true;
-        if (options.dialog != 0) {
+        if (options.dialog != 0 || options.library) {
             for (const std::string& failure : host::UserScriptFailures()) {
                 std::fprintf(stderr, "qnsheet: script: %s\n", failure.c_str());
                 scriptOk = false;
