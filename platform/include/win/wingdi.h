@@ -397,6 +397,8 @@ PLATFORM_API int  WINAPI ExtEscape(HDC hdc, int iEscape, int cjInput, LPCSTR lpI
 #define FF_ROMAN    0x10
 #define FF_SWISS    0x20
 #define FF_MODERN   0x30
+#define FF_SCRIPT   0x40
+#define FF_DECORATIVE 0x50
 
 #define FW_DONTCARE 0
 #define FW_NORMAL   400
@@ -625,6 +627,7 @@ PLATFORM_API int  WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);
 PLATFORM_API int  WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 PLATFORM_API int  WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 PLATFORM_API int  WINAPI GetClipBox(HDC hdc, LPRECT lprect);
+PLATFORM_API int  WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
 
 // attributes
 PLATFORM_API COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
@@ -644,6 +647,12 @@ PLATFORM_API int  WINAPI GetMapMode(HDC hdc);
 PLATFORM_API BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
 PLATFORM_API BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 PLATFORM_API BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+PLATFORM_API BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint);
+PLATFORM_API BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppoint);
+PLATFORM_API BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+PLATFORM_API BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+PLATFORM_API BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE lpsize);
+PLATFORM_API BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsize);
 PLATFORM_API int  WINAPI SaveDC(HDC hdc);
 PLATFORM_API BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
 
@@ -825,6 +834,7 @@ PLATFORM_API HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, 
 PLATFORM_API HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf);
 PLATFORM_API BOOL  WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm);
 PLATFORM_API BOOL  WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl);
+PLATFORM_API BOOL  WINAPI GetTextExtentPointW(HDC hdc, LPCWSTR lpString, int c, LPSIZE lpSize);
 PLATFORM_API BOOL  WINAPI GetCharWidth32W(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer);
 PLATFORM_API int   WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName);
 PLATFORM_API int   WINAPI EnumFontFamiliesW(HDC hdc, LPCWSTR lpLogfont, FONTENUMPROCW lpProc, LPARAM lParam);

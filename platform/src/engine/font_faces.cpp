@@ -23,10 +23,12 @@ constexpr BYTE kModern = FIXED_PITCH | FF_MODERN;
 constexpr BYTE kRomanFixed = FIXED_PITCH | FF_ROMAN;
 constexpr BYTE kModernFixed = FIXED_PITCH | FF_MODERN;
 constexpr BYTE kModernVariable = VARIABLE_PITCH | FF_MODERN;
+constexpr BYTE kDecorative = VARIABLE_PITCH | FF_DECORATIVE;
 
 // The first three rows are the faces GDI's font mapper falls back on for a Latin font by its family; the
 // Japanese faces come as the fonts applications name and as the printer-resident fonts the driver's own
-// tables name, each also as its vertical-writing face.
+// tables name, each also as its vertical-writing face; the symbol faces last, so the numbers of the faces
+// before them stay.
 constexpr FontFace kFontFaces[] = {
     {u"Arial",                  ANSI_CHARSET,     kSwiss,          &kSans},
     {u"Times New Roman",        ANSI_CHARSET,     kRoman,          &kSerif},
@@ -69,6 +71,10 @@ constexpr FontFace kFontFaces[] = {
     {u"@HGP明朝L",              SHIFTJIS_CHARSET, kRoman,          &kMinchoP},
     {u"@HGゴシックB",           SHIFTJIS_CHARSET, kModernFixed,    &kGothic},
     {u"@HGPゴシックB",          SHIFTJIS_CHARSET, kModernVariable, &kGothicP},
+    {u"ITC Zapf Dingbats",      SYMBOL_CHARSET,   kDecorative,     &kSans},
+    {u"Symbol",                 SYMBOL_CHARSET,   kDecorative,     &kSerif},
+    {u"SymbolPS",               SYMBOL_CHARSET,   kDecorative,     &kSerif},
+    {u"Wingdings",              SYMBOL_CHARSET,   kDecorative,     &kSans},
     {nullptr, 0, 0, nullptr},   // terminator
 };
 static_assert(kFontFaces[std::size(kFontFaces) - 1].faceName == nullptr, "terminator must be last");

@@ -1,5 +1,5 @@
 // dc_attributes.cpp - the attribute calls of device contexts: colours, modes, the current position, origins,
-// and SaveDC/RestoreDC.
+// extents, and SaveDC/RestoreDC.
 #include "gdi/device_context.h"
 #include "gdi/selection.h"
 
@@ -63,6 +63,53 @@ BOOL SetPoint(HDC hdc, POINT DcAttributes::*field, int x, int y, LPPOINT lppt)
     if (lppt != nullptr)
         *lppt = dc->attrs.*field;
     dc->attrs.*field = {x, y};
+    return TRUE;
+}
+
+// Answers a point attribute (an origin) in lppt.
+BOOL GetPoint(HDC hdc, POINT DcAttributes::*field, LPPOINT lppt)
+{
+    const auto dc = DcOrFail(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    if (lppt == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *lppt = dc->attrs.*field;
+    return TRUE;
+}
+
+// The extents scale logical units only in MM_ISOTROPIC and MM_ANISOTROPIC; in every other mode Windows ignores
+// a new extent, and the call still succeeds. The previous extents are answered in lpsz either way.
+BOOL SetExtent(HDC hdc, SIZE DcAttributes::*field, int x, int y, LPSIZE lpsz)
+{
+    const auto dc = DcOrFail(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    if (lpsz != nullptr)
+        *lpsz = dc->attrs.*field;
+    const int mode = dc->attrs.mapMode;
+    if (mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC)
+        return TRUE;
+    if (x == 0 || y == 0) {   // an extent of zero would divide by zero when mapping
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    dc->attrs.*field = {x, y};
+    return TRUE;
+}
+
+BOOL GetExtent(HDC hdc, SIZE DcAttributes::*field, LPSIZE lpsz)
+{
+    const auto dc = DcOrFail(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    if (lpsz == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *lpsz = dc->attrs.*field;
     return TRUE;
 }
 
@@ -165,6 +212,36 @@ BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
     return platform::SetPoint(hdc, &DcAttributes::windowOrg, x, y, lppt);
+}
+
+BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
+{
+    return platform::GetPoint(hdc, &DcAttributes::viewportOrg, lppoint);
+}
+
+BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppoint)
+{
+    return platform::GetPoint(hdc, &DcAttributes::windowOrg, lppoint);
+}
+
+BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz)
+{
+    return platform::SetExtent(hdc, &DcAttributes::viewportExt, x, y, lpsz);
+}
+
+BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz)
+{
+    return platform::SetExtent(hdc, &DcAttributes::windowExt, x, y, lpsz);
+}
+
+BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE lpsize)
+{
+    return platform::GetExtent(hdc, &DcAttributes::viewportExt, lpsize);
+}
+
+BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsize)
+{
+    return platform::GetExtent(hdc, &DcAttributes::windowExt, lpsize);
 }
 
 int WINAPI SaveDC(HDC hdc)

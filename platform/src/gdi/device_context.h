@@ -37,6 +37,8 @@ struct DcAttributes {
     POINT position = {0, 0};       // the current position, logical
     POINT viewportOrg = {0, 0};
     POINT windowOrg = {0, 0};
+    SIZE viewportExt = {1, 1};     // the extents scale only in the scaling modes, which are refused here
+    SIZE windowExt = {1, 1};
     PathRecord path;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     int charExtra = 0;             // SetTextCharacterExtra: added to every character's advance

@@ -42,7 +42,9 @@ FaceEntry DescribeFace(const DeviceContext& dc, const engine::FontFace& face)
     CopyName(lf.lfFaceName, face.faceName);
     CopyName(entry.elf.elfFullName, face.faceName);
     CopyName(entry.elf.elfStyle, u"Regular");
-    CopyName(entry.elf.elfScript, face.charSet == SHIFTJIS_CHARSET ? u"Japanese" : u"Western");
+    CopyName(entry.elf.elfScript, face.charSet == SHIFTJIS_CHARSET ? u"Japanese"
+                                  : face.charSet == SYMBOL_CHARSET ? u"Symbol"
+                                                                   : u"Western");
 
     // NEWTEXTMETRICW begins with the TEXTMETRICW fields in their order.
     std::memcpy(&entry.ntm.ntmTm, &tm, sizeof tm);
@@ -51,7 +53,10 @@ FaceEntry DescribeFace(const DeviceContext& dc, const engine::FontFace& face)
     entry.ntm.ntmTm.ntmCellHeight = static_cast<UINT>(engine::kNotionalEm * engine::kDesignCell / engine::kDesignEm);
     entry.ntm.ntmTm.ntmAvgWidth =
         static_cast<UINT>(engine::DesignAverageWidth(face) * engine::kNotionalEm / engine::kDesignEm);
-    entry.ntm.ntmFontSig.fsCsb[0] = face.charSet == SHIFTJIS_CHARSET ? 0x00020000 : 0x00000001;   // Japanese, Latin 1
+    // The code pages of the face: Japanese, symbol or Latin 1.
+    entry.ntm.ntmFontSig.fsCsb[0] = face.charSet == SHIFTJIS_CHARSET ? 0x00020000
+                                    : face.charSet == SYMBOL_CHARSET ? 0x80000000
+                                                                     : 0x00000001;
     return entry;
 }
 

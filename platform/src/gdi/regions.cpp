@@ -180,6 +180,25 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
     return platform::CombineClip(*dc, platform::ClipRectangle(*dc, left, top, right, bottom), RGN_DIFF);
 }
 
+int WINAPI GetClipRgn(HDC hdc, HRGN hrgn)
+{
+    const auto dc = platform::DcOrFail(hdc);
+    if (dc == nullptr)
+        return -1;
+    const auto region = platform::FindRegion(hrgn);
+    if (region == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return -1;
+    }
+    // The region is the copy's, in device coordinates as SelectClipRgn takes it back; a DC without a clip
+    // region of its own leaves it as it was.
+    const auto& clip = dc->attrs.draw.clip;
+    if (!clip)
+        return 0;
+    region->rects = *clip;
+    return 1;
+}
+
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
 {
     const auto dc = platform::DcOrFail(hdc);

@@ -1,5 +1,5 @@
-// text_metrics.cpp - GetTextMetricsW, GetTextExtentPoint32W, GetCharWidth32W and GetTextFaceW: what the font a
-// device context draws in measures.
+// text_metrics.cpp - GetTextMetricsW, GetTextExtentPoint32W (and its older GetTextExtentPointW), GetCharWidth32W
+// and GetTextFaceW: what the font a device context draws in measures.
 #include "gdi/fonts.h"
 
 #include <algorithm>
@@ -43,6 +43,13 @@ BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl
     psizl->cx = static_cast<LONG>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX));
     psizl->cy = platform::TextMetricsOf(request).tmHeight;
     return TRUE;
+}
+
+// The older call measures alike here: the difference Windows documents lies in rounding its fonts' advances,
+// which the stand-in's fonts give in whole pixels.
+BOOL WINAPI GetTextExtentPointW(HDC hdc, LPCWSTR lpString, int c, LPSIZE lpSize)
+{
+    return GetTextExtentPoint32W(hdc, lpString, c, lpSize);
 }
 
 BOOL WINAPI GetCharWidth32W(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer)

@@ -67,3 +67,35 @@ TEST_F(DcAttributes, RestoreDcGoesBackToASavedStateAndForgetsTheLaterOnes)
     EXPECT_EQ(SaveDC(dc), 1);
     EXPECT_TRUE(DeleteObject(gray));
 }
+
+TEST_F(DcAttributes, ExtentsAreIgnoredInTheUnscaledModeAndTheOriginsReadBack)
+{
+    Canvas canvas(2, 2);
+    HDC dc = canvas.dc();
+    SIZE previous = {0, 0};
+    // MM_TEXT does not scale: a new extent is ignored, the call succeeds and answers the extent it keeps.
+    EXPECT_TRUE(SetWindowExtEx(dc, 300, 200, &previous));
+    EXPECT_EQ(previous.cx, 1);
+    EXPECT_EQ(previous.cy, 1);
+    EXPECT_TRUE(SetViewportExtEx(dc, 3, 2, nullptr));
+    SIZE extent = {0, 0};
+    EXPECT_TRUE(GetWindowExtEx(dc, &extent));
+    EXPECT_EQ(extent.cx, 1);
+    EXPECT_TRUE(GetViewportExtEx(dc, &extent));
+    EXPECT_EQ(extent.cy, 1);
+
+    SetWindowOrgEx(dc, 4, -5, nullptr);
+    SetViewportOrgEx(dc, -6, 7, nullptr);
+    POINT origin = {0, 0};
+    EXPECT_TRUE(GetWindowOrgEx(dc, &origin));
+    EXPECT_EQ(origin.x, 4);
+    EXPECT_EQ(origin.y, -5);
+    EXPECT_TRUE(GetViewportOrgEx(dc, &origin));
+    EXPECT_EQ(origin.x, -6);
+    EXPECT_EQ(origin.y, 7);
+
+    EXPECT_FALSE(GetWindowOrgEx(dc, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_FALSE(GetViewportExtEx(nullptr, &extent));
+    EXPECT_FALSE(SetWindowExtEx(nullptr, 1, 1, nullptr));
+}

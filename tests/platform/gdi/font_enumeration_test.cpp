@@ -43,7 +43,7 @@ TEST_F(FontEnumeration, EveryFaceIsARegularTrueTypeFamily)
 {
     Collector collector;
     EXPECT_EQ(EnumFontFamiliesW(m_dc, nullptr, Collect, reinterpret_cast<LPARAM>(&collector)), 1);
-    ASSERT_EQ(collector.seen.size(), 41u);
+    ASSERT_EQ(collector.seen.size(), 45u);
     std::vector<std::u16string> faces;
     for (const Seen& s : collector.seen) {
         faces.push_back(s.face);
@@ -55,6 +55,12 @@ TEST_F(FontEnumeration, EveryFaceIsARegularTrueTypeFamily)
     for (const char16_t* face : {u"Arial", u"Times New Roman", u"Courier New", u"Courier", u"ＭＳ 明朝", u"ＭＳ Ｐ明朝",
                                  u"ＭＳ ゴシック", u"ＭＳ Ｐゴシック", u"HG明朝L", u"HGPゴシックB", u"@HG明朝L"})
         EXPECT_EQ(std::count(faces.begin(), faces.end(), face), 1) << "face " << faces.size();
+    // The symbol faces in the symbol character set, as decorative families.
+    for (const Seen& s : collector.seen)
+        if (s.face == u"Symbol" || s.face == u"SymbolPS" || s.face == u"Wingdings" || s.face == u"ITC Zapf Dingbats") {
+            EXPECT_EQ(s.charSet, SYMBOL_CHARSET);
+            EXPECT_EQ(s.pitchAndFamily, VARIABLE_PITCH | FF_DECORATIVE);
+        }
 }
 
 TEST_F(FontEnumeration, NamedFamilyGivesItsFaceOnly)

@@ -122,3 +122,41 @@ TEST_F(Regions, APolygonRegionHoldsThePixelsItsFillWould)
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     }
 }
+
+TEST_F(Regions, GetClipRgnCopiesTheClipRegionWholeOrSaysThereIsNone)
+{
+    Canvas canvas(8, 6);
+    HDC dc = canvas.dc();
+    HRGN copy = CreateRectRgn(0, 0, 1, 1);
+    EXPECT_EQ(GetClipRgn(dc, copy), 0) << "no clip region of the application's";
+    HRGN unit = CreateRectRgn(0, 0, 1, 1);
+    EXPECT_EQ(CombineRgn(unit, unit, copy, RGN_XOR), NULLREGION) << "the region is left as it was";
+    DeleteObject(unit);
+
+    // Two rectangles: a copy of the region, not its box, which SelectClipRgn takes back exactly.
+    HRGN two = CreateRectRgn(0, 0, 2, 2);
+    HRGN other = CreateRectRgn(5, 3, 7, 5);
+    CombineRgn(two, two, other, RGN_OR);
+    SetViewportOrgEx(dc, 1, 1, nullptr);   // the region is in device coordinates, whatever the origins
+    SelectClipRgn(dc, two);
+    EXPECT_EQ(GetClipRgn(dc, copy), 1);
+    EXPECT_EQ(CombineRgn(other, copy, two, RGN_XOR), NULLREGION);
+    CombineRgn(copy, copy, copy, RGN_DIFF);   // changing the copy leaves the clip alone
+    SelectClipRgn(dc, nullptr);
+    EXPECT_EQ(GetClipRgn(dc, copy), 0);
+    SelectClipRgn(dc, two);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    PatBlt(dc, 0, 0, 8, 6, BLACKNESS);
+    EXPECT_EQ(canvas.Picture(), (std::vector<std::string>{
+        "##......",
+        "##......",
+        "........",
+        ".....##.",
+        ".....##.",
+        "........",
+    }));
+    EXPECT_EQ(GetClipRgn(nullptr, copy), -1);
+    EXPECT_EQ(GetClipRgn(dc, nullptr), -1);
+    for (HRGN region : {copy, two, other})
+        DeleteObject(region);
+}
