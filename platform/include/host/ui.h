@@ -16,6 +16,9 @@
 //                                             text or its index
 //   scroll ID N                               moves a trackbar's or scroll bar's thumb to N
 //   spin ID N                                 clicks an up-down's arrow N times (negative: the down arrow)
+//   point ID X Y                              points the mouse at (X, Y) of the control's client area
+//   drag ID X1 Y1 X2 Y2                       presses the left button at (X1, Y1) of the control, moves the
+//                                             mouse to (X2, Y2) holding it and lets go there
 //   page ID                                   (sheet) shows the page of that template id, as a click on its tab
 //   answer NAME                               (box) clicks ok, cancel, yes, no, abort, retry, ignore, ...
 //   command ID | dismiss                      (menu) chooses the item with that command id, or none
@@ -60,6 +63,12 @@ bool PasteText(HWND edit, std::u16string_view text);
 bool PressKey(HWND control, UINT vk);
 bool PickItem(HWND control, int index);
 bool ScrollTo(HWND control, int position);
+// The mouse pointed at a point of the control's client area, no button held: the window under it (a static or
+// group box lets it through to its parent) gets WM_SETCURSOR and WM_MOUSEMOVE in its own coordinates.
+bool PointMouse(HWND control, POINT at);
+// The left button pressed at `from` in the control's client area, the mouse moved to `to` with it held (in a
+// few steps) and let go there; each message goes to the window under the mouse, or to the capture.
+bool DragMouse(HWND control, POINT from, POINT to);
 
 // A top-level window's picture, drawn as it looks now (the window need not be visible).
 struct Picture {

@@ -174,6 +174,11 @@ static_assert(sizeof(CREATESTRUCTW) == 48);
 #define WM_NCCREATE         0x0081
 #define WM_NCDESTROY        0x0082
 #define WM_NCHITTEST        0x0084
+// WM_NCHITTEST answers.
+#define HTERROR       (-2)
+#define HTTRANSPARENT (-1)
+#define HTNOWHERE     0
+#define HTCLIENT      1
 #define WM_GETDLGCODE       0x0087
 #define WM_KEYDOWN          0x0100
 #define WM_KEYUP            0x0101

@@ -84,6 +84,7 @@ constexpr uint32_t kModuleHandleBase = 0x00080000;
 constexpr uint32_t kPropertyPageHandleBase = 0x00090000;
 constexpr uint32_t kImageListHandleBase = 0x000A0000;
 constexpr uint32_t kMenuHandleBase = 0x000B0000;
+constexpr uint32_t kSystemIconHandleBase = 0x000C0000;   // the system's own cursors and icons
 // GDI's engine and printer device contexts.
 constexpr uint32_t kEngineSurfaceHandleBase = 0x00200000;   // HSURF and engine HBITMAP
 constexpr uint32_t kEnginePaletteHandleBase = 0x00210000;

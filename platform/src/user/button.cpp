@@ -209,6 +209,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_GETDLGCODE:
         return DialogCode(*window);
+    case WM_NCHITTEST:
+        // A group box only frames its controls: the mouse over it reaches the parent.
+        return type == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
     case BM_GETCHECK:
         return IsCheckType(type) ? state->check : 0;
     case BM_SETCHECK:

@@ -172,7 +172,16 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         }
         return MA_ACTIVATE;
     case WM_NCHITTEST:
-        return 1;   // HTCLIENT
+        return HTCLIENT;
+    case WM_SETCURSOR:
+        // A child's parent may set the cursor first; otherwise the class's cursor shows over the client area.
+        if (window->IsChild() && SendMessageW(window->parent, WM_SETCURSOR, wParam, lParam) != 0)
+            return TRUE;
+        if (static_cast<SHORT>(LOWORD(lParam)) == HTCLIENT && window->cls->cursor != nullptr) {
+            SetCursor(window->cls->cursor);
+            return TRUE;
+        }
+        return FALSE;
     case WM_NOTIFYFORMAT:
         return 2;   // NFR_UNICODE
     case WM_SYSCOMMAND:

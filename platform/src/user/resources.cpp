@@ -69,8 +69,36 @@ bool ResourceIdOf(LPCWSTR name, UINT& id)
     return true;
 }
 
+// The system's own cursors (IDC_ARROW and its kin) and icons (IDI_APPLICATION and its kin), loaded with no
+// module: their ids lie from 32512 on. Their handles never change, so a class may keep one for good.
+constexpr UINT kFirstSystemId = 32512;
+constexpr UINT kSystemIds = 256;
+constexpr uint32_t kSystemCursorOffset = 0x8000;
+
+HICON SystemIcon(LPCWSTR name, bool cursor)
+{
+    UINT id = 0;
+    if (!ResourceIdOf(name, id))
+        return nullptr;
+    if (id < kFirstSystemId || id >= kFirstSystemId + kSystemIds) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    const uint32_t handle =
+        platform::kSystemIconHandleBase + (cursor ? kSystemCursorOffset : 0) + (id - kFirstSystemId);
+    return reinterpret_cast<HICON>(static_cast<uintptr_t>(handle));
+}
+
+bool IsSystemIcon(HICON hIcon)
+{
+    const auto value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hIcon));
+    return value >= platform::kSystemIconHandleBase && value < platform::kSystemIconHandleBase + 0x10000;
+}
+
 HICON LoadSharedIcon(HINSTANCE hInstance, LPCWSTR name, bool cursor)
 {
+    if (hInstance == nullptr)
+        return SystemIcon(name, cursor);
     std::lock_guard lock(platform::LoaderLock());
     const host::ResourceDirectory* directory = DirectoryOf(hInstance);
     UINT id = 0;
@@ -105,6 +133,8 @@ HICON LoadSharedIcon(HINSTANCE hInstance, LPCWSTR name, bool cursor)
 // A shared icon is not destroyed: other callers hold the same handle, and it lives as long as its module.
 BOOL DestroySharedIcon(HICON hIcon)
 {
+    if (IsSystemIcon(hIcon))
+        return TRUE;
     std::lock_guard lock(platform::LoaderLock());
     const auto icon = TheIcons().Find(hIcon);
     if (icon == nullptr || platform::FindModule(icon->module) == nullptr) {

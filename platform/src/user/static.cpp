@@ -109,6 +109,9 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETDLGCODE:
         return DLGC_STATIC;
+    case WM_NCHITTEST:
+        // Only a static that tells its parent of clicks takes the mouse; over the others it reaches the parent.
+        return (window->style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
     case STM_SETICON:
     case STM_SETIMAGE: {
         const HANDLE old = state->image;

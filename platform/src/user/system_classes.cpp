@@ -12,21 +12,22 @@ struct SystemClassRow {
     int cbWndExtra;
     UINT style;
     int background;         // a system colour's index + 1, or 0 for none
+    bool textCursor;        // the I-beam over the class's windows rather than the arrow
 };
 
 constexpr SystemClassRow kSystemClasses[] = {
-    {u"#32770",            DialogClassProc,   DLGWINDOWEXTRA, CS_SAVEBITS | CS_DBLCLKS, COLOR_BTNFACE + 1},
-    {u"Button",            ButtonProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"Static",            StaticProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"Edit",              EditProc,          0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"ComboBox",          ComboBoxProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"ListBox",           ListBoxProc,       0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"ScrollBar",         ScrollBarProc,     0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"SysTabControl32",   TabControlProc,    0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"msctls_updown32",   UpDownProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"msctls_trackbar32", TrackbarProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {u"SysListView32",     ListViewProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0},
-    {nullptr,              nullptr,           0,              0,                        0},
+    {u"#32770",            DialogClassProc,   DLGWINDOWEXTRA, CS_SAVEBITS | CS_DBLCLKS, COLOR_BTNFACE + 1, false},
+    {u"Button",            ButtonProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"Static",            StaticProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"Edit",              EditProc,          0,              CS_DBLCLKS | CS_PARENTDC, 0,                 true},
+    {u"ComboBox",          ComboBoxProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"ListBox",           ListBoxProc,       0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"ScrollBar",         ScrollBarProc,     0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"SysTabControl32",   TabControlProc,    0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"msctls_updown32",   UpDownProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"msctls_trackbar32", TrackbarProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"SysListView32",     ListViewProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {nullptr,              nullptr,           0,              0,                        0,                 false},
 };
 static_assert(kSystemClasses[std::size(kSystemClasses) - 1].name == nullptr, "terminator must be last");
 
@@ -44,6 +45,7 @@ void EnsureSystemClasses()
         wc.lpfnWndProc = row->proc;
         wc.cbWndExtra = row->cbWndExtra;
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(row->background));
+        wc.hCursor = LoadCursorW(nullptr, row->textCursor ? IDC_IBEAM : IDC_ARROW);
         wc.lpszClassName = row->name;
         RegisterSystemClass(wc);
     }

@@ -30,6 +30,59 @@ HWND DialogAbove(HWND control)
     return nullptr;
 }
 
+// The window under a screen point among hwnd's children, topmost (last made) first; a window whose hit test is
+// HTTRANSPARENT lets the mouse through to those beneath it and, at last, to hwnd itself.
+HWND ChildUnder(HWND hwnd, POINT screen)
+{
+    const auto window = FindWindowRecord(hwnd);
+    if (window == nullptr)
+        return nullptr;
+    const std::vector<HWND> children = window->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        RECT rect;
+        if (!ReallyVisible(*it) || !GetWindowRect(*it, &rect) || !PtInRect(&rect, screen))
+            continue;
+        const LRESULT hit = SendMessageW(*it, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+        if (static_cast<SHORT>(hit) == HTTRANSPARENT)
+            continue;
+        return ChildUnder(*it, screen);
+    }
+    return hwnd;
+}
+
+// Where the mouse's messages go: the capture, else the window under the point in the control's top-level
+// window. A disabled window takes none.
+HWND MouseTarget(HWND control, POINT screen)
+{
+    if (const HWND capture = GetCapture(); capture != nullptr)
+        return capture;
+    const HWND target = ChildUnder(TopLevelOf(control), screen);
+    return target != nullptr && ReallyEnabled(target) ? target : nullptr;
+}
+
+// One mouse message at a screen point, after the WM_SETCURSOR that comes before it; false when no window
+// takes it.
+bool SendMouse(HWND control, POINT screen, UINT msg, WPARAM keys)
+{
+    SetCursorPos(screen.x, screen.y);
+    const HWND target = MouseTarget(control, screen);
+    if (target == nullptr)
+        return false;
+    SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, msg));
+    if (!IsWindow(target))
+        return true;
+    POINT client = screen;
+    ScreenToClient(target, &client);
+    SendMessageW(target, msg, keys, MAKELPARAM(client.x, client.y));
+    return true;
+}
+
+POINT OnScreen(HWND control, POINT at)
+{
+    ClientToScreen(control, &at);
+    return at;
+}
+
 // Keys that make a character as they are pressed.
 WCHAR CharacterOf(UINT vk)
 {
@@ -130,6 +183,29 @@ bool ScrollTo(HWND control, int position)
         return false;
     auto* user = FindWindowRecord(control)->Control<UserControl>();
     return user != nullptr && user->UserScroll(control, position);
+}
+
+bool PointMouse(HWND control, POINT at)
+{
+    return Reachable(control) && SendMouse(control, OnScreen(control, at), WM_MOUSEMOVE, 0);
+}
+
+bool DragMouse(HWND control, POINT from, POINT to)
+{
+    if (!Reachable(control))
+        return false;
+    const POINT start = OnScreen(control, from);
+    const POINT end = OnScreen(control, to);
+    if (!SendMouse(control, start, WM_MOUSEMOVE, 0) || !SendMouse(control, start, WM_LBUTTONDOWN, MK_LBUTTON))
+        return false;
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps && IsWindow(control); ++step) {
+        const POINT at = {start.x + (end.x - start.x) * step / kSteps, start.y + (end.y - start.y) * step / kSteps};
+        SendMouse(control, at, WM_MOUSEMOVE, MK_LBUTTON);
+    }
+    if (IsWindow(control))
+        SendMouse(control, end, WM_LBUTTONUP, 0);
+    return true;
 }
 
 Picture WindowPicture(HWND window)

@@ -193,6 +193,8 @@ constexpr VerbRow kVerbs[] = {
     {"pick", "np", "dialog sheet"},
     {"scroll", "nn", "dialog sheet"},
     {"spin", "nn", "dialog sheet"},
+    {"point", "nnn", "dialog sheet"},
+    {"drag", "nnnnn", "dialog sheet"},
     {"page", "n", "sheet"},
     {"answer", "b", "box"},
     {"command", "n", "menu"},
@@ -535,6 +537,13 @@ bool RunControlStep(HWND window, const ScriptNode& step, std::string& reason)
         long position = 0;
         IsNumber(step.args[1], &position);
         done = host::ScrollTo(control, static_cast<int>(position));
+    } else if (step.verb == "point" || step.verb == "drag") {
+        long values[4] = {};
+        for (size_t i = 1; i < step.args.size(); ++i)
+            IsNumber(step.args[i], &values[i - 1]);
+        const POINT from = {static_cast<LONG>(values[0]), static_cast<LONG>(values[1])};
+        const POINT to = {static_cast<LONG>(values[2]), static_cast<LONG>(values[3])};
+        done = step.verb == "point" ? host::PointMouse(control, from) : host::DragMouse(control, from, to);
     }
     if (!done && reason.empty())
         reason = "control " + std::to_string(id) + " cannot do that";
