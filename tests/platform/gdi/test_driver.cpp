@@ -281,7 +281,7 @@ ULONG APIENTRY TestEscape(SURFOBJ*, ULONG iEsc, ULONG cjIn, PVOID pvIn, ULONG cj
                 continue;
             if (pvOut != nullptr && reply.pOut != nullptr)
                 std::memcpy(pvOut, reply.pOut, std::min(reply.cbOut, cjOut));
-            break;
+            return reply.answer == kEscapeAnswer ? g_options.escapeAnswer : reply.answer;
         }
         return g_options.escapeAnswer;
     }

@@ -6,12 +6,15 @@
 #include "win/windows.h"
 #include "win/winddi.h"
 
-// An escape the test driver answers with bytes: the first cbOut of them (at most the output's size) are
-// written to the output before the answer. The bytes stay the test's, for as long as the driver may be asked.
+// An escape the test driver answers as the test scripts it: the first cbOut bytes (at most the output's size)
+// are written to the output, then the answer is given (kEscapeAnswer: the options' escapeAnswer). The bytes
+// stay the test's, for as long as the driver may be asked.
+inline constexpr ULONG kEscapeAnswer = 0xFFFFFFFF;
 struct TestEscapeReply {
     ULONG iEsc;
     const void* pOut;
     ULONG cbOut;
+    ULONG answer = kEscapeAnswer;
 };
 
 struct TestDriverOptions {
@@ -23,7 +26,7 @@ struct TestDriverOptions {
     ULONG refusedEscape = 0;
     // The nth escape received from the setup on (from 1, every code counted) is answered 0; 0: none.
     ULONG refusedNth = 0;
-    // Escapes answered with bytes (their answer stays escapeAnswer); the first reply of a code counts.
+    // Escapes answered with bytes (and the answer each scripts); the first reply of a code counts.
     const TestEscapeReply* replies = nullptr;
     UINT replyCount = 0;
     bool failEnableDriver = false;

@@ -59,7 +59,7 @@ protected:
         return OpenOtherDriversDc(options);
     }
 
-    // The same with every option of the test driver: replies to escapes, the nth escape refused.
+    // The same with the test driver set up as the test says (the answers it scripts, the calls it hooks).
     HDC OpenOtherDriversDc(const testdrv::TestDriverOptions& options)
     {
         host::PrinterSetup setup;
