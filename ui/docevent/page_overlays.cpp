@@ -6,6 +6,7 @@
 #include "settings/base/private_escape_codes.h"
 #include "ui/core/font_substitution_list.h"
 #include "ui/docevent/private_escape.h"
+#include "ui/docevent/watermark_drawing.h"
 #include "win/winddiui.h"
 
 namespace {
@@ -34,7 +35,7 @@ void SendFontSubstitutionList(HDC hdc)
 
 } // namespace
 
-INT DocEventPageOverlays(HANDLE /*hPrinter*/, HDC hdc, INT iEsc, ULONG /*cbIn*/, PVOID /*pvIn*/, ULONG /*cbOut*/,
+INT DocEventPageOverlays(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG /*cbIn*/, PVOID /*pvIn*/, ULONG /*cbOut*/,
                          PVOID /*pvOut*/)
 {
     // The whole code is compared: an event with bits above the low 16 adds nothing here.
@@ -47,8 +48,7 @@ INT DocEventPageOverlays(HANDLE /*hPrinter*/, HDC hdc, INT iEsc, ULONG /*cbIn*/,
         // form overlay prints without asking.
         break;
     case DOCUMENTEVENT_ENDPAGE:
-        // TODO: DrawWatermarkOnPage(hPrinter, hdc, no page rectangle) comes with the watermark list; until then
-        // pages print without a watermark.
+        DrawWatermarkOnPage(hPrinter, hdc, nullptr);
         break;
     default:
         break;

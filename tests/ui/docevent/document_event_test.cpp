@@ -86,7 +86,8 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     started.insert(started.end(), kStartDocPost.begin(), kStartDocPost.end());
     EXPECT_EQ(EscapesReceived(), started);
 
-    // Before every page the ten user-defined sizes and the first page's work; at the end the end of the job,
+    // Before every page the ten user-defined sizes and the first page's work; after it the job's devmode, which
+    // says whether a watermark is printed (this driver's devmode says nothing); at the end the end of the job,
     // then the fax status and the job's records for the temporary files.
     for (int page = 0; page < 2; ++page) {
         host::ClearDebugTrace();
@@ -94,7 +95,7 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
         EXPECT_EQ(EscapesReceived(), kFirstPageStart) << "page " << page + 1;
         host::ClearDebugTrace();
         ASSERT_GT(EndPage(m_hdc), 0);
-        EXPECT_EQ(EscapesReceived(), std::vector<std::string>{}) << "page " << page + 1;
+        EXPECT_EQ(EscapesReceived(), std::vector<std::string>{"7FFFFFFF 0 2615"}) << "page " << page + 1;
     }
     host::ClearDebugTrace();
     ASSERT_GT(EndDoc(m_hdc), 0);
@@ -130,7 +131,7 @@ TEST_F(DocumentEvents, EachEventFailsWithItsFirstRefusedEscapeAndSendsNothingAft
         {DOCUMENTEVENT_ENDDOC,             0,                     {"6FFFFE15 0 0"}},     // the end of the job
         {0x10000 | DOCUMENTEVENT_ENDDOC,   0,                     {"6FFFFE15 0 0"}},
         {DOCUMENTEVENT_STARTDOCPOST,       0,                     {"6FFFFF00 0 9075"}},  // the capture file's records
-        {DOCUMENTEVENT_ENDPAGE,            DOCUMENTEVENT_SUCCESS, {}},
+        {DOCUMENTEVENT_ENDPAGE,            DOCUMENTEVENT_SUCCESS, {"7FFFFFFF 0 2615"}},  // no watermark then
         {DOCUMENTEVENT_RESETDCPRE,         DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_ABORTDOC,           DOCUMENTEVENT_SUCCESS, {}},
         {DOCUMENTEVENT_ENDDOCPOST,         0,                     {"6FFFFE10 0 16"}},    // the fax status
@@ -206,8 +207,9 @@ TEST_F(DocumentEvents, AJobOnTheDriversOwnDeviceContextIsCheckedStartedAndEnded)
     EXPECT_EQ(std::vector<std::string>(endDoc, endDoc + 4),
               (std::vector<std::string>{"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc"}));
     // Besides: the job's records twice after the start, the user paper sizes and the first page's work (phone
-    // book and fax status) before the one page, the fax status and the records once more after the end.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 8 + 4 + 5 + 1 + 3);
+    // book and fax status) before the one page, the devmode after it that says there is no watermark, the fax
+    // status and the records once more after the end.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 8 + 4 + 5 + 1 + 1 + 3);
 
     const std::string job = OnlyJob(kPrinterName);
     EXPECT_EQ(job.substr(job.size() - std::min<size_t>(job.size(), 9)), "\x1b%-12345X") << "the closing UEL";
