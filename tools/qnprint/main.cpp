@@ -33,8 +33,10 @@ constexpr const char* kUsage =
     "               [--chapters PAGES] [--binding-margin left|right|top|bottom] [--margin-front MM]\n"
     "               [--margin-back MM] [--image-shift on|off]\n"
     "               [--fax NAME=NUMBER,...] [--fax-groups each|hundreds] [--answer ok|cancel]\n"
+    "               [--watermark N [--watermark-order overwrite|transparent] [--watermark-first-page]]\n"
     "       qnprint [--world FOLDER] --lists   (the user's stored named lists, without printing)\n"
-    "  PAGES is a page list such as 3,5-7; trays 1 and 2 are the insert trays.\n"
+    "  PAGES is a page list such as 3,5-7; trays 1 and 2 are the insert trays. N is an entry of the user's\n"
+    "  watermark list (1 to 50; --lists shows them), printed over every page or on the first only.\n"
     "  --fax sends the sample as a fax with cover pages to the destinations (at most 100), one transmission per\n"
     "  destination or per hundred; --answer is what the user answers the boxes the job shows as it starts.\n";
 
@@ -66,6 +68,9 @@ constexpr NAMED_VALUE kAnswers[] = {
     {"ok", IDOK}, {"cancel", IDCANCEL}, {nullptr, 0},
 };
 constexpr std::size_t kMaxFaxTextBytes = 43;   // a phone book's text field less its terminator
+constexpr NAMED_VALUE kWatermarkOrders[] = {
+    {"overwrite", 1}, {"transparent", 2}, {nullptr, 0},
+};
 
 // The value named in the table (case-insensitive), or 0.
 SHORT FindNamedValue(const NAMED_VALUE* table, std::string_view name)
@@ -160,6 +165,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
             line.lists = true;
             continue;
         }
+        if (option == "--watermark-first-page") {
+            line.options.watermark.firstPageOnly = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "qnprint: %s needs a value\n%s", argv[i], kUsage);
             return false;
@@ -205,6 +214,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
             taken = ParseFaxGroups(value, &line.options.fax.grouping);
         else if (option == "--answer")
             taken = (line.answer = FindNamedValue(kAnswers, value)) != 0;
+        else if (option == "--watermark")
+            taken = (line.options.watermark.index = static_cast<BYTE>(ParseCount(value, 1, 50))) != 0;
+        else if (option == "--watermark-order")
+            taken = (line.options.watermark.order =
+                         static_cast<BYTE>(FindNamedValue(kWatermarkOrders, value))) != 0;
         else
             known = false;
         if (!known) {

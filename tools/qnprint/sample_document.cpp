@@ -5,6 +5,8 @@
 #include "host/ui.h"
 #include "tools/sample/fax_job.h"
 #include "tools/sample/job_layout.h"
+#include "tools/sample/page_additions.h"
+#include "tools/sample/stored_lists.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -132,6 +134,24 @@ bool ShowTransmissions(const std::string& bytes, const SampleFax& fax, int pageC
     return wellFormed;
 }
 
+// The watermark asked for, as the user's list holds it, and the text each sheet of the job carries after the
+// page's own drawing.
+void ShowWatermark(const std::u16string& printerName, const JobLayout& layout, const std::string& job,
+                   const SampleWatermark& watermark)
+{
+    std::printf("  watermark %s, %s:\n", watermark.order == 2 ? "transparent" : "over the page",
+                watermark.firstPageOnly ? "on the first page only" : "on every page");
+    std::printf("%s", DescribeStoredWatermark(printerName, watermark.index).c_str());
+    for (int sheet = 0; sheet < layout.sheets; ++sheet) {
+        const PageAdditions additions = FindPageAdditions(layout, job, sheet);
+        if (!additions.found)
+            std::printf("    sheet %d: no watermark\n", sheet + 1);
+        else
+            std::printf("    sheet %d: \"%s\" laid with rop %s%s\n", sheet + 1, additions.text.c_str(),
+                        additions.rop.c_str(), additions.lastOnSheet ? ", after the page's drawing" : "");
+    }
+}
+
 } // namespace
 
 bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount,
@@ -163,6 +183,8 @@ bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJ
     }
     const JobLayout layout = ReadJobLayout(bytes);
     ShowJob(layout, options);
+    if (options.watermark.index != 0)
+        ShowWatermark(printerName, layout, bytes, options.watermark);
     if (!job.drawn)
         std::printf("  %s: the job lacks part of the drawing\n", job.failure.c_str());
     std::printf("\nsample document (%d pages): job %s\n  %d sheet%s, %zu bytes\n", pageCount,

@@ -93,6 +93,18 @@ void SetFinishing(DRIVER_DEVMODE& dm, const SampleFinishing& finishing)
         env.ImageShift_Check = 1;
 }
 
+// The watermark lives in the driver's own part too.
+void SetWatermark(DRIVER_DEVMODE& dm, const SampleWatermark& watermark)
+{
+    if (watermark.index == 0)
+        return;
+    PRIVATE_DEVMODE& priv = dm.dmPrivate;
+    priv.Watermark_Use = 1;
+    priv.WatermarkIndex = watermark.index;
+    priv.lpWatermarkOrder = watermark.order;
+    priv.FirstPageOnly = watermark.firstPageOnly ? 1 : 0;
+}
+
 std::string Failed(const char* call)
 {
     return std::string(call) + " failed (error " + std::to_string(GetLastError()) + ")";
@@ -130,6 +142,7 @@ std::vector<BYTE> SampleJobDevmode(const std::u16string& printerName, const Samp
         pDriver->dmPrivate.Layout_Check = layout->lpLayout != kLayoutSinglePage ? 1 : 0;
         pDriver->dmPrivate.lpLayout = layout->lpLayout;
         SetFinishing(*pDriver, options.finishing);
+        SetWatermark(*pDriver, options.watermark);
         if (!options.fax.destinations.empty()) {
             const DWORD phoneBook = WriteSamplePhoneBook(options.fax.destinations);
             if (phoneBook == 0)

@@ -23,6 +23,14 @@ struct SampleFinishing {
     bool imageShift = false;
 };
 
+// The watermark printed on the pages: an entry of the user's watermark list for the printer. Index 0 prints
+// none.
+struct SampleWatermark {
+    BYTE index = 0;
+    BYTE order = 1;                   // 1 over the page's drawing, 2 transparent
+    bool firstPageOnly = false;
+};
+
 struct SampleJobOptions {
     SHORT paper = 0;         // a DMPAPER_ code; 0 keeps the printer's
     SHORT orientation = 0;   // DMORIENT_PORTRAIT or DMORIENT_LANDSCAPE; 0 keeps the printer's
@@ -31,6 +39,7 @@ struct SampleJobOptions {
     int pagesPerSheet = 1;   // a count IsPagesPerSheetChoice accepts
     SampleFinishing finishing;
     SampleFax fax;           // destinations: the job is sent as a fax, with cover pages
+    SampleWatermark watermark = {};
 };
 
 // Whether the driver offers that many pages on one sheet (1, 2, 4, 6, 9 or 16).

@@ -86,6 +86,16 @@ void DescribeForms(std::string& out, const FORM_LIST* forms)
         Append(out, "  %s\n", Text(forms->lpOverlayFiles[i]).c_str());
 }
 
+// One watermark: its number, text, face, size and angle.
+void DescribeWatermark(std::string& out, const WATERMARK_ENTRY& mark, int i)
+{
+    const LONG angle = mark.Angle;   // tenths of a degree
+    const unsigned long tenths = angle < 0 ? 0UL - static_cast<unsigned long>(angle) : static_cast<unsigned long>(angle);
+    const DWORD size = mark.Size;
+    Append(out, "  %2d %-24s %s, %lu pt, %s%lu.%lu degrees\n", i, Quoted(Text(mark.Text)).c_str(),
+           Text(mark.Face).c_str(), static_cast<unsigned long>(size), angle < 0 ? "-" : "", tenths / 10, tenths % 10);
+}
+
 void DescribeWatermarks(std::string& out, const WATERMARK_LIST* marks)
 {
     if (marks == nullptr) {
@@ -94,15 +104,8 @@ void DescribeWatermarks(std::string& out, const WATERMARK_LIST* marks)
     }
     const SHORT count = marks->WMarkListNum;
     Append(out, "watermarks: %d\n", count);
-    for (SHORT i = 0; i < count && i < static_cast<SHORT>(kWatermarkCapacity); ++i) {
-        const WATERMARK_ENTRY& mark = marks->lpEntries[i];
-        const LONG angle = mark.Angle;   // tenths of a degree
-        const unsigned long tenths = angle < 0 ? 0UL - static_cast<unsigned long>(angle) : static_cast<unsigned long>(angle);
-        const DWORD size = mark.Size;
-        Append(out, "  %2d %-24s %s, %lu pt, %s%lu.%lu degrees\n", i, Quoted(Text(mark.Text)).c_str(),
-               Text(mark.Face).c_str(), static_cast<unsigned long>(size), angle < 0 ? "-" : "", tenths / 10,
-               tenths % 10);
-    }
+    for (SHORT i = 0; i < count && i < static_cast<SHORT>(kWatermarkCapacity); ++i)
+        DescribeWatermark(out, marks->lpEntries[i], i);
 }
 
 void DescribeFontPairs(std::string& out, const FONT_SUB_LIST* fonts)
@@ -136,6 +139,25 @@ void DescribeCustomSizes(std::string& out, const CUSTOM_SIZE_ENTRY* sizes)
     }
 }
 
+// The user's stored lists for the printer, read into a settings store; null (with the reason in out) when the
+// printer or the store cannot be opened.
+SETTINGS_STORE* LoadStoredLists(const std::u16string& printerName, LIST_SCHEMA_SET& schemas, std::string& out)
+{
+    HANDLE printer = nullptr;
+    std::u16string name = printerName;
+    if (!OpenPrinterW(name.data(), &printer, nullptr)) {
+        Append(out, "the printer does not open (error %lu)\n", static_cast<unsigned long>(GetLastError()));
+        return nullptr;
+    }
+    SETTINGS_STORE* store = LoadListSchemas(&schemas) ? NewSettingsStore() : nullptr;
+    if (store == nullptr || !LoadSettingsStore(store, &schemas, nullptr, name.c_str(), printer)) {
+        out += "the settings store cannot be read\n";
+        FreeSettingsStore(&store);
+    }
+    ClosePrinter(printer);
+    return store;
+}
+
 }  // namespace
 
 std::string DescribeStoredLists(const std::u16string& printerName)
@@ -148,25 +170,31 @@ std::string DescribeStoredLists(const std::u16string& printerName)
     if (!HasStoredSettings(printerName))
         return out + "nothing is stored yet: the first job on the printer stores the default lists\n";
 
-    HANDLE printer = nullptr;
-    std::u16string name = printerName;
-    if (!OpenPrinterW(name.data(), &printer, nullptr)) {
-        Append(out, "the printer does not open (error %lu)\n", static_cast<unsigned long>(GetLastError()));
-        return out;
-    }
     LIST_SCHEMA_SET schemas = {};
-    SETTINGS_STORE* store = LoadListSchemas(&schemas) ? NewSettingsStore() : nullptr;
-    if (store != nullptr && LoadSettingsStore(store, &schemas, nullptr, name.c_str(), printer)) {
+    SETTINGS_STORE* store = LoadStoredLists(printerName, schemas, out);
+    if (store != nullptr) {
         DescribeInsertLists(out, store->lpInterSheet);
         DescribeForms(out, store->lpForm);
         DescribeWatermarks(out, store->lpWatermark);
         DescribeFontPairs(out, store->lpFontSub);
         DescribeCustomSizes(out, store->lpCustomSizes);
-    } else {
-        out += "the settings store cannot be read\n";
     }
     FreeSettingsStore(&store);
     FreeListSchemas(&schemas);
-    ClosePrinter(printer);
+    return out;
+}
+
+std::string DescribeStoredWatermark(const std::u16string& printerName, int index)
+{
+    std::string out;
+    LIST_SCHEMA_SET schemas = {};
+    SETTINGS_STORE* store = LoadStoredLists(printerName, schemas, out);
+    const WATERMARK_LIST* marks = store != nullptr ? store->lpWatermark : nullptr;
+    if (marks != nullptr && index >= 0 && index < marks->WMarkListNum && index < static_cast<int>(kWatermarkCapacity))
+        DescribeWatermark(out, marks->lpEntries[index], index);
+    else if (store != nullptr)
+        Append(out, "  the user's list holds no watermark %d: none is printed\n", index);
+    FreeSettingsStore(&store);
+    FreeListSchemas(&schemas);
     return out;
 }

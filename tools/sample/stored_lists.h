@@ -7,3 +7,7 @@
 // and user-defined sizes for the printer, as the driver's settings store reads them; a line saying so when
 // the user has nothing stored yet, or when the printer or the store cannot be opened.
 std::string DescribeStoredLists(const std::u16string& printerName);
+
+// Watermark `index` of the user's list for the printer as DescribeStoredLists shows it, or a line saying the list
+// holds none of that number.
+std::string DescribeStoredWatermark(const std::u16string& printerName, int index);
