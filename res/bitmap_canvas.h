@@ -88,4 +88,5 @@ void DrawCustomSizePictures(BitmapSet& set);   // bitmaps_custom_size.cpp
 void DrawSubDialogPictures(BitmapSet& set);   // the binding-margin and transparency-interleaf dialogs
 void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the finishing page's icons and pictures
 void DrawLibraryMenuIcons(BitmapSet& set);    // bitmaps_library.cpp: the save and recall menu's icons
+void DrawWatermarkPictures(BitmapSet& set);   // bitmaps_watermark.cpp: the watermark page's mode pictures
 } // namespace res

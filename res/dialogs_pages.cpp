@@ -15,9 +15,6 @@ constexpr host::DialogControl kComingControls[] = {
 };
 constexpr UINT kComingCount = static_cast<UINT>(std::size(kComingControls));
 
-constexpr WORD kIdPreviewFrame = 165;
-constexpr WORD kIdPreviewLabel = 168;
-
 // A document page still to come, with the previews every document page carries: the view radios, the
 // preview (92 x 98) and the finishing strip (92 x 58) in their frame.
 constexpr host::DialogControl kDocumentControls[] = {
@@ -53,7 +50,6 @@ constexpr host::DialogResource kRows[] = {
     Page(kSetupPage,          u"Setup",          kDocumentControls,  kDocumentCount),
     Page(kCoversPage,         u"Covers",         kDocumentControls,  kDocumentCount),
     Page(kFormOverlayPage,    u"Forms",          kDocumentControls,  kDocumentCount),
-    Page(kWatermarkPage,      u"Watermark",      kDocumentControls,  kDocumentCount),
     Page(kImagePage,          u"Image",          kDocumentControls,  kDocumentCount),
     Page(kFontsPage,          u"Fonts",          kComingControls,    kComingCount),
     Page(kDeviceOptionsPage,  u"Device Options", kDeviceControls,    kDeviceCount),

@@ -5,6 +5,7 @@
 #include "res/string_table.h"
 #include "host/resource_data.h"
 #include "settings/strings/string_ids.h"
+#include "ui/pages/forms/watermark_bitmaps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,7 @@ static const StringTablePart* const kStringParts[] = {
     &kHeldOutputStrings,
     &kFaxStrings,
     &kLibraryStrings,
+    &kWatermarkStrings,
 };
 
 // Every table of dialog templates.
@@ -40,6 +42,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kInterleafDialogs,
     &kFinishingDialogs,
     &kLibraryDialogs,
+    &kWatermarkDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
@@ -49,11 +52,18 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawSubDialogPictures,
     res::DrawFinishingPictures,
     res::DrawLibraryMenuIcons,
+    res::DrawWatermarkPictures,
 };
 
 // The icons the driver shows: the sheet's icon.
 static const host::IconResource kIcons[] = {
     {kSheetIconId, 32, 32},
+};
+
+// The cursors the driver shows: over the watermark editor's page, and while the watermark is dragged there.
+static const host::IconResource kCursors[] = {
+    {kWatermarkPointCursor, 32, 32},
+    {kWatermarkDragCursor, 32, 32},
 };
 
 // Every part's rows in one table sorted by id; false (naming the id) when an id is defined twice.
@@ -105,7 +115,7 @@ extern "C" __attribute__((visibility("default"))) const host::ResourceDirectory*
         strings.data(), static_cast<UINT>(strings.size()),
         bitmaps.Rows(), bitmaps.Count(),
         kIcons, static_cast<UINT>(std::size(kIcons)),
-        nullptr, 0,
+        kCursors, static_cast<UINT>(std::size(kCursors)),
         dialogs.data(), static_cast<UINT>(dialogs.size()),
     };
     return merged && drawn ? &directory : nullptr;

@@ -26,6 +26,7 @@ extern const StringTablePart kFinishingStrings;
 extern const StringTablePart kHeldOutputStrings;
 extern const StringTablePart kFaxStrings;
 extern const StringTablePart kLibraryStrings;
+extern const StringTablePart kWatermarkStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -40,3 +41,4 @@ extern const DialogTablePart kBindingMarginDialogs;
 extern const DialogTablePart kInterleafDialogs;
 extern const DialogTablePart kFinishingDialogs;
 extern const DialogTablePart kLibraryDialogs;
+extern const DialogTablePart kWatermarkDialogs;

@@ -247,3 +247,9 @@ constexpr UINT kIdsSummaryImage = 21144;
 constexpr UINT kIdsSummaryOptions = 21146;
 constexpr UINT kIdsSummaryOn = 21110;
 constexpr UINT kIdsSummaryOff = 21111;
+// Watermarks: the entry without text as the lists show it, the styles in their order (regular, bold, italic,
+// bold italic), and the size message of the watermark editor (caption; the size's name in kIdsValueRange).
+constexpr UINT kIdsNoWatermark = 20403;
+constexpr UINT kIdsWatermarkStyleFirst = 21115;
+constexpr UINT kIdsWatermarkCaption = 30000;
+constexpr UINT kIdsWatermarkSizeName = 30001;

@@ -46,8 +46,10 @@ constexpr WORD kIdBindMarginCheck = 155;
 // The preview of every document page: what it shows (paper or machine), the picture and the finishing strip.
 constexpr WORD kIdPreviewPaperView = 163;
 constexpr WORD kIdPreviewMachineView = 164;
+constexpr WORD kIdPreviewFrame = 165;
 constexpr WORD kIdPreview = 166;
 constexpr WORD kIdFinishingPreview = 167;
+constexpr WORD kIdPreviewLabel = 168;
 // Settings of the setup page without a control of their own: the page shows them through the dialogs and
 // combos that stand for them, and the rules read them by these ids.
 constexpr WORD kIdBookletFlag = 134;
@@ -121,6 +123,61 @@ constexpr WORD kIdRasterMode = 612;             // its raster radio
 constexpr WORD kIdPrinterFonts = 701;           // the font page's choice of printer fonts
 constexpr WORD kIdPdlType = 844;                // first radio of the printer language group
 constexpr WORD kIdCopierHardDisk = 838;
+
+// Watermark page 500 and the watermark editor 1100.
+constexpr WORD kIdWatermarkUse = 501;           // print a watermark (Watermark_Use)
+constexpr WORD kIdWatermarkList = 502;          // the user's watermarks: position i is entry i
+constexpr WORD kIdWatermarkEdit = 503;          // opens the editor
+constexpr WORD kIdWatermarkOverwrite = 504;     // 504/505: lpWatermarkOrder 1 over the page, 2 transparent
+constexpr WORD kIdWatermarkTransparent = 505;
+constexpr WORD kIdWatermarkFirstPage = 506;     // FirstPageOnly
+constexpr WORD kIdWatermarkPreview = 507;       // painted by the page
+constexpr WORD kIdWatermarkOrderGroup = 509;
+constexpr WORD kIdWatermarkPreviewGroup = 510;
+constexpr WORD kIdWatermarkPending = 511;       // owner-drawn 1x1 button: shows the pending conflict message
+constexpr WORD kIdWatermarkLibrary = 512;       // the save and recall menu
+constexpr WORD kIdWatermarkModePicture = 2369;
+constexpr WORD kWatermarkEditor = 1100;
+constexpr WORD kIdEditorMessageGroup = 1101;
+constexpr WORD kIdEditorListGroup = 1102;
+constexpr WORD kIdEditorList = 1103;            // position i is entry i
+constexpr WORD kIdEditorNew = 1104;
+constexpr WORD kIdEditorDelete = 1105;
+constexpr WORD kIdEditorText = 1106;
+constexpr WORD kIdEditorFaceLabel = 1107;
+constexpr WORD kIdEditorFace = 1108;
+constexpr WORD kIdEditorStyleLabel = 1109;
+constexpr WORD kIdEditorStyle = 1110;
+constexpr WORD kIdEditorSizeLabel = 1111;
+constexpr WORD kIdEditorSizeMin = 1112;         // the size scale's labels
+constexpr WORD kIdEditorSizeMax = 1113;
+constexpr WORD kIdEditorSize = 1114;            // edit, buddy of the up-down 1116
+constexpr WORD kIdEditorSizeBar = 1115;         // horizontal scroll bar of the size
+constexpr WORD kIdEditorSizeSpin = 1116;
+constexpr WORD kIdEditorAngle = 1117;           // edit, buddy of the up-down 1118, in degrees
+constexpr WORD kIdEditorAngleSpin = 1118;
+constexpr WORD kIdEditorAngleGroup = 1119;
+constexpr WORD kIdEditorAngleBar = 1120;        // trackbar in degrees
+constexpr WORD kIdEditorAngleMin = 1121;        // 1121-1123: the angle scale's labels
+constexpr WORD kIdEditorAngleZero = 1122;
+constexpr WORD kIdEditorAngleMax = 1123;
+constexpr WORD kIdEditorAngleUnit = 1124;
+constexpr WORD kIdEditorPreview = 1125;         // painted by the dialog; the text can be dragged in it
+constexpr WORD kIdEditorXLabel = 1126;
+constexpr WORD kIdEditorX = 1127;               // "%dmm"
+constexpr WORD kIdEditorYLabel = 1128;
+constexpr WORD kIdEditorY = 1129;
+constexpr WORD kIdEditorYBar = 1130;            // vertical scroll bar of the y offset
+constexpr WORD kIdEditorXBar = 1131;            // horizontal scroll bar of the x offset
+constexpr WORD kIdEditorCentre = 1132;
+constexpr WORD kIdEditorDensitySample = 1133;   // painted by the dialog
+constexpr WORD kIdEditorDensityBar = 1134;      // trackbar of the darkness: density = 255 - position
+constexpr WORD kIdEditorLight = 1135;
+constexpr WORD kIdEditorDark = 1136;
+constexpr WORD kIdEditorDensityGroup = 1137;
+constexpr WORD kIdEditorFontGroup = 1138;
+constexpr WORD kIdEditorPreviewGroup = 1139;
+constexpr WORD kIdEditorReset = 1140;
 
 // Device options page 800: the printer's hardware, not a job setting.
 constexpr WORD kIdPaperFeedUnit = 802;
