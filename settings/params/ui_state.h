@@ -155,6 +155,8 @@ struct UI_STATE {
     DWORD              FormChangeMask;         // page 400
     DWORD              ImageChangeMask;        // page 600
     DWORD              OptionsChangeMask;      // page 800
+    DWORD              WatermarkChangeMask;    // page 500
+    DWORD              WatermarkEditMask;      // the watermark editor, dialog 1100
     // What a recall of stored settings brings back besides the basic settings (original size, orientation
     // and copies; custom sizes; form overlays; insert-sheet lists; watermarks; ...), one slot per option.
     RECALL_OPTION_SLOT RecallOptionSlots[kRecallOptionSlots];

@@ -145,6 +145,7 @@ static void CommitEverythingElse(UI_STATE* pState)
     for (WORD wParamId : kCommittedParams)
         CommitParam(pState, wParamId);
     pState->bWatermarkFixed = pState->bWatermarkCurrent;
+    pState->WatermarkIndex = pState->bWatermarkFixed;   // what the devmode is given
     if (!IsControlEnabled(kIdUserSettingsButton)) {
         // Without the user-settings dialog no user ID or password can have been given on purpose.
         std::memset(&pState->UserId, 0, sizeof pState->UserId);

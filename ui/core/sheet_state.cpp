@@ -228,6 +228,9 @@ void InitExtraLists(const RES_MODULE_CELL* pCell, UI_STATE* pState, const DRIVER
     pState->WatermarkIndex = watermark;
     pState->WatermarkIndexSaved = watermark;
     pState->WatermarkIndexChanged = 0;
+    // The watermark page chooses among the user's watermarks the one the devmode names.
+    pState->bWatermarkCurrent = watermark;
+    pState->bWatermarkFixed = watermark;
     FillValueList(pCell, ParamFeature(kPreviewModeParam), pState->lpPreviewMode, pdm->dmPrivate.env.feature131);
     std::memcpy(&pState->byFinishingOrder, &pdm->dmPrivate.env.internalBlock2567, sizeof pState->byFinishingOrder);
     std::memcpy(&pState->SheetText2173, &pdm->dmPrivate.env.sheetText2173, sizeof pState->SheetText2173);

@@ -103,6 +103,7 @@ TEST_F(CommitSettingsTest, WorkingValuesBecomeAppliedExceptTheDeviceOptionsAndIn
     EXPECT_EQ(Record(&m_state->Intensity).wCommitted, 7);
     const BYTE fixed = m_state->bWatermarkFixed;
     EXPECT_EQ(fixed, 3);
+    EXPECT_EQ(+m_state->WatermarkIndex, 3) << "the devmode prints the watermark chosen";
 }
 
 TEST_F(CommitSettingsTest, TheManualFeedPaperTypeComesFromTheDocumentOrTheCovers)

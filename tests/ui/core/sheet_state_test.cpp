@@ -67,6 +67,19 @@ TEST_F(SheetState, TakesEveryKindOfSettingFromTheDevmode)
     EXPECT_NE(+m_state->pPackedUiDefaults, nullptr);
 }
 
+TEST_F(SheetState, TheWatermarkTheDevmodePrintsIsTheOneThePageShowsChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());   // the first sheet of the user stores the default watermarks, 16 of them
+    struct Case { BYTE index; BYTE chosen; };
+    const Case cases[] = {{4, 4}, {15, 15}, {16, 0}};   // one the user's list does not hold is none
+    for (const Case& c : cases) {
+        m_dm->dmPrivate.WatermarkIndex = c.index;
+        ASSERT_NO_FATAL_FAILURE(Build());
+        EXPECT_EQ(+m_state->bWatermarkCurrent, c.chosen) << "index " << +c.index;
+        EXPECT_EQ(+m_state->bWatermarkFixed, c.chosen) << "index " << +c.index;
+    }
+}
+
 TEST_F(SheetState, TheTabIndexListNamesEveryTabCount)
 {
     m_dm->dmPrivate.env.tabIndexNumber = 4;
