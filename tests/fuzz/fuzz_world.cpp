@@ -71,6 +71,23 @@ void RemoveJobFiles()
     }
 }
 
+void PrintOnePage(const DEVMODEW* pdm)
+{
+    HDC hdc = CreateDCW(nullptr, kPrinterName, nullptr, pdm);
+    if (hdc == nullptr)
+        return;
+    DOCINFOW di = {sizeof di, u"Fuzz", nullptr, nullptr, 0};
+    if (StartDocW(hdc, &di) > 0) {
+        if (StartPage(hdc) > 0) {
+            TextOutW(hdc, 100, 100, u"AB", 2);
+            EndPage(hdc);
+        }
+        EndDoc(hdc);
+    }
+    DeleteDC(hdc);
+    RemoveJobFiles();
+}
+
 void Broken(const char* what, const std::string& detail)
 {
     std::fprintf(stderr, "\nFINDING: %s%s%s\n", what, detail.empty() ? "" : ": ", detail.c_str());

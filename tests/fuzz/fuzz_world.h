@@ -30,6 +30,10 @@ World& TheWorld();
 // Removes every job file of the printer: an input's job must not pile up behind the next one's.
 void RemoveJobFiles();
 
+// Prints a job of one page (a line of text) on the printer with the devmode (null: the printer's own), as an
+// application does, then removes its file.
+void PrintOnePage(const DEVMODEW* pdm);
+
 // A finding: the promise broken, on stderr, then abort() so that libFuzzer (or the replay test) stops there.
 [[noreturn]] void Broken(const char* what, const std::string& detail = {});
 

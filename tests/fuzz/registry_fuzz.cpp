@@ -100,22 +100,9 @@ void Act(fuzz::World& world, std::uint8_t action)
         }
         break;
     }
-    case 1: {
-        HDC hdc = CreateDCW(nullptr, fuzz::kPrinterName, nullptr, nullptr);
-        if (hdc == nullptr)
-            return;
-        DOCINFOW di = {sizeof di, u"Fuzz", nullptr, nullptr, 0};
-        if (StartDocW(hdc, &di) > 0) {
-            if (StartPage(hdc) > 0) {
-                TextOutW(hdc, 100, 100, u"AB", 2);
-                EndPage(hdc);
-            }
-            EndDoc(hdc);
-        }
-        DeleteDC(hdc);
-        fuzz::RemoveJobFiles();
+    case 1:
+        fuzz::PrintOnePage(nullptr);
         break;
-    }
     case 2: {
         for (WORD capability : {WORD{DC_PAPERNAMES}, WORD{DC_PAPERS}, WORD{DC_PAPERSIZE}}) {
             const DWORD count = world.DrvDeviceCapabilities(world.hPrinter, const_cast<LPWSTR>(fuzz::kPrinterName),

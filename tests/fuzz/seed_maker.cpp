@@ -1,6 +1,7 @@
 // seed_maker.cpp - writes the harnesses' seed corpora (seeds/<harness>/): the driver's default devmode and the
 // sample document's devmodes through each door, valid escape sequences of a job, real header texts and page
-// lists, and registry values as the driver stores them. Run once when a harness's input form changes:
+// lists, registry values as the driver stores them, and watermark lists damaged in the ways a reader must bear.
+// Run once when a harness's input form changes:
 //     fuzz_seed_maker <tests/fuzz/seeds>
 #include "fuzz/fuzz_world.h"
 #include "settings/devmode/driver_devmode.h"
@@ -180,6 +181,50 @@ void RegistrySeeds()
     }
 }
 
+// A watermark input: the job's choices (graphics mode in the low two bits, 4 transparent, 8 first page only, the
+// number of values in the high four), the entry asked for, then each value: entry, field, type, size and bytes.
+Bytes WatermarkInput(std::uint8_t flags, std::uint8_t index, std::initializer_list<Bytes> values)
+{
+    Bytes all = {static_cast<std::uint8_t>(flags | values.size() << 4), index};
+    for (const Bytes& value : values)
+        all = Cat({all, value});
+    return all;
+}
+
+Bytes WatermarkValue(std::uint8_t entry, std::uint8_t field, std::uint8_t type, const Bytes& bytes)
+{
+    return Cat({{entry, field, type}, Le16(static_cast<std::uint16_t>(bytes.size())), bytes});
+}
+
+Bytes Le32(std::uint32_t value) { return Cat({Le16(static_cast<std::uint16_t>(value)), Le16(value >> 16)}); }
+
+void WatermarkSeeds()
+{
+    constexpr std::uint8_t kRaster = 1, kVector = 2, kTransparent = 4, kFirstPage = 8;
+    constexpr std::uint8_t kSz = 1, kBinary = 3, kDword = 4;
+    constexpr std::uint8_t kCount = 0, kString = 1, kFont = 2, kStyle = 3, kSize = 4, kAngle = 5, kDensity = 7;
+    Write("watermark", "vector-first-entry", WatermarkInput(kVector, 1, {}));
+    Write("watermark", "raster-overwrite-second-entry", WatermarkInput(kRaster, 2, {}));
+    Write("watermark", "vector-transparent-first-page", WatermarkInput(kVector | kTransparent | kFirstPage, 3, {}));
+    Write("watermark", "text-filling-its-field",
+          WatermarkInput(kVector, 1, {WatermarkValue(1, kString, kSz, Wide(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"))}));
+    Write("watermark", "face-filling-its-field",
+          WatermarkInput(kVector, 1, {WatermarkValue(1, kFont, kSz, Wide(std::u16string(32, u'X')))}));
+    Write("watermark", "size-angle-density-out-of-range",
+          WatermarkInput(kVector, 1, {WatermarkValue(1, kSize, kDword, Le32(0xFFFFFFFF)),
+                                      WatermarkValue(1, kAngle, kDword, Le32(0x7FFFFFFF)),
+                                      WatermarkValue(1, kDensity, kDword, Le32(1000))}));
+    Write("watermark", "size-zero", WatermarkInput(kRaster, 1, {WatermarkValue(1, kSize, kDword, Le32(0))}));
+    Write("watermark", "count-beyond-the-block",
+          WatermarkInput(kVector, 60, {WatermarkValue(0, kCount, kDword, Le32(200))}));
+    Write("watermark", "count-negative",
+          WatermarkInput(kVector, 1, {WatermarkValue(0, kCount, kDword, Le32(0xFFFF8000))}));
+    Write("watermark", "values-of-other-types",
+          WatermarkInput(kVector, 1, {WatermarkValue(1, kString, kDword, Le32(0x41424344)),
+                                      WatermarkValue(1, kSize, kSz, Wide(u"72")),
+                                      WatermarkValue(52, kStyle, kBinary, {1, 2, 3})}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,5 +238,6 @@ int main(int argc, char** argv)
     EscapeSeeds();
     PjlSeeds();
     RegistrySeeds();
+    WatermarkSeeds();
     return 0;
 }
