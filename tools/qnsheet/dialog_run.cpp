@@ -8,7 +8,10 @@
 #include "settings/paper/custom_size_units.h"
 #include "settings/params/custom_size_state.h"
 #include "ui/core/control_ids.h"
+#include "settings/params/ui_state_clone.h"
+#include "settings/store/settings_store.h"
 #include "ui/library/save_settings_dialog.h"
+#include "ui/pages/forms/watermark_editor.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
 #include "ui/pages/setup/binding_margin_dialog.h"
@@ -130,6 +133,41 @@ std::vector<std::string> RunCustomSizeDialog(const BuiltSheetState& built)
     return lines;
 }
 
+// Opened on a copy of the state as the watermark page opens it, kept on OK; the list and the choice as they are
+// left.
+std::vector<std::string> RunWatermarkEditor(const BuiltSheetState& built)
+{
+    std::vector<std::string> lines;
+    UI_STATE* state = built.state();
+    UI_STATE* copy = CloneUiState(state);
+    if (copy == nullptr)
+        return lines;
+    const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(kWatermarkEditor), nullptr,
+                                           WatermarkEditDlgProc, reinterpret_cast<LPARAM>(copy));
+    if (result == IDOK)
+        CopyUiState(state, copy);
+    FreeUiStateClone(&copy);
+    lines.push_back("dialog 1100 ended with " + Ended(result));
+    const WATERMARK_LIST* list = state->pStore != nullptr ? state->pStore->lpWatermark : nullptr;
+    if (list == nullptr)
+        return lines;
+    const SHORT count = list->WMarkListNum;
+    lines.push_back("watermarks: " + std::to_string(count) + ", chosen " + std::to_string(state->bWatermarkCurrent));
+    char text[200];
+    for (SHORT i = 1; i < count && i < static_cast<SHORT>(kWatermarkCapacity); ++i) {
+        const WATERMARK_ENTRY& mark = list->lpEntries[i];
+        const LONG angle = mark.Angle, x = mark.CenterX, y = mark.CenterY;
+        const DWORD size = mark.Size, style = mark.Style, density = mark.Density;
+        std::snprintf(text, sizeof text,
+                      "watermark %d: \"%s\" %s, style %lu, %lu pt, %ld tenths of a degree, grey %lu, "
+                      "at %ld,%ld tenths of a mm", i, Field(&mark.Text).c_str(), Field(&mark.Face).c_str(),
+                      static_cast<unsigned long>(style), static_cast<unsigned long>(size), static_cast<long>(angle),
+                      static_cast<unsigned long>(density), static_cast<long>(x), static_cast<long>(y));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
 struct DIALOG_RUN_ROW {
     WORD    wTemplate;
     DLGPROC pfnDlgProc;
@@ -160,7 +198,7 @@ const DIALOG_RUN_ROW* FindDialogRun(WORD dialog)
 
 bool IsRunnableDialog(WORD dialog)
 {
-    return dialog == kCustomSizeDialog || FindDialogRun(dialog) != nullptr;
+    return dialog == kCustomSizeDialog || dialog == kWatermarkEditor || FindDialogRun(dialog) != nullptr;
 }
 
 std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
@@ -168,14 +206,16 @@ std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmo
 {
     std::vector<std::string> lines;
     const DIALOG_RUN_ROW* run = FindDialogRun(dialog);
-    if (run == nullptr && dialog != kCustomSizeDialog)
+    if (run == nullptr && dialog != kCustomSizeDialog && dialog != kWatermarkEditor)
         return lines;
     const BuiltSheetState built(printer, devmode, cbDevmode, changes);
     if (!built)
         return lines;
     UI_STATE* state = built.state();
     state->MayEdit = 1;
-    // The custom sizes are edited on a clone that OK copies back, as the setup page opens the dialog.
+    // The custom sizes and the watermarks are edited on a clone that OK copies back, as their pages open them.
+    if (dialog == kWatermarkEditor)
+        return RunWatermarkEditor(built);
     if (run == nullptr)
         return RunCustomSizeDialog(built);
     state->UserDialogMode = run->dwUserDialogMode;

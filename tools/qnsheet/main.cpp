@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "settings/devmode/driver_devmode.h"
 #include "win/compstui.h"
 #include "win/windows.h"
 #include "win/winddiui.h"
@@ -31,7 +32,7 @@ constexpr const char* kUsage =
     "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
-    "       qnsheet [--world DIR] --dialog 1800|2000|2020|2200|2300|2500|2820|2830 [--set ID=VALUE]...\n"
+    "       qnsheet [--world DIR] --dialog 1100|1800|2000|2020|2200|2300|2500|2820|2830 [--set ID=VALUE]...\n"
     "                             [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --library [--set ID=VALUE]... [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --summary [--set ID=VALUE]...\n"
@@ -45,13 +46,14 @@ constexpr const char* kUsage =
     "each message shown with the answer given (--answer, yes by default) and every setting that ended changed,\n"
     "e.g. --change 130=1 --set 122=3.\n"
     "\n"
-    "--dialog opens the user settings (1800), confidential output (2000), transparency interleaf (2020),\n"
-    "custom paper size (2200, for the original size), binding margin (2300), hard-disk image store (2820) or\n"
-    "spooler image store (2830) dialog on the sheet's settings as the pages open it, runs the script in it\n"
-    "(default: OK) and prints the settings it left (user ID, password and hide choice; interleaves and their\n"
-    "tray; the custom size chosen and the ten sizes; binding position, margin mode and margins; the store mode\n"
-    "with the job ID or user ID); --set makes settings first, e.g. --set 155=1 --set 2302=2 for the binding\n"
-    "margin with automatic reduction. A picture of the dialog is saved as OUT/<template>.png.\n"
+    "--dialog opens the watermark editor (1100), user settings (1800), confidential output (2000), transparency\n"
+    "interleaf (2020), custom paper size (2200, for the original size), binding margin (2300), hard-disk image\n"
+    "store (2820) or spooler image store (2830) dialog on the sheet's settings as the pages open it, runs the\n"
+    "script in it (default: OK) and prints the settings it left (the watermarks and the one chosen; user ID,\n"
+    "password and hide choice; interleaves and their tray; the custom size chosen and the ten sizes; binding\n"
+    "position, margin mode and margins; the store mode with the job ID or user ID); --set makes settings first,\n"
+    "e.g. --set 155=1 --set 2302=2 for the binding margin with automatic reduction. A picture of the dialog is\n"
+    "saved as OUT/<template>.png.\n"
     "--dialog 2500 saves the sheet's settings in the settings library under the name typed (a .zsf file in the\n"
     "user's documents folder unless the Save As box chooses another) and lists the library afterwards.\n"
     "\n"
@@ -70,6 +72,8 @@ constexpr const char* kUsage =
     "    pick ID \"text\" | pick ID #N            chooses an item of a combo box, list box, list view or tab\n"
     "    key [ID] NAME                           tab, backtab, enter, escape, up, down, left, right, space, ...\n"
     "    scroll ID N | spin ID N                 moves a trackbar or scroll bar, clicks an up-down N times\n"
+    "    point ID X Y | drag ID X Y X2 Y2        points the mouse into a control, or drags from one point to\n"
+    "                                            another holding the left button (the control's own pixels)\n"
     "  dialog ID | box \"Caption\" | menu ID | open | save\n"
     "                                          a window a step opens, indented below that step; a box is\n"
     "                                          answered with \"answer ok|cancel|yes|no|...\", a menu with\n"
@@ -77,7 +81,7 @@ constexpr const char* kUsage =
     "                                          or \"cancel\"\n"
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
     "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, Cancel, saving and\n"
-    "recalling settings).\n";
+    "recalling settings, the watermark page with its editor).\n";
 
 struct Options {
     std::filesystem::path world = "out/world";
@@ -207,6 +211,14 @@ void WriteDevmode(std::ostream& out, const char* title, const DEVMODEW* dm)
         << "dmYResolution = " << dm->dmYResolution << "\n"
         << "dmTTOption = " << dm->dmTTOption << "\n"
         << "dmCollate = " << dm->dmCollate << "\n";
+    // The driver's own part: the watermark the pages chose.
+    if (dm->dmSize != sizeof(DEVMODEW) || dm->dmDriverExtra != sizeof(PRIVATE_DEVMODE))
+        return;
+    const PRIVATE_DEVMODE& priv = reinterpret_cast<const DRIVER_DEVMODE*>(dm)->dmPrivate;
+    out << "Watermark_Use = " << unsigned{priv.Watermark_Use} << "\n"
+        << "WatermarkIndex = " << unsigned{priv.WatermarkIndex} << "\n"
+        << "lpWatermarkOrder = " << unsigned{priv.lpWatermarkOrder} << "\n"
+        << "FirstPageOnly = " << unsigned{priv.FirstPageOnly} << "\n";
 }
 
 // The printer data value's bytes; empty when the printer has none.
