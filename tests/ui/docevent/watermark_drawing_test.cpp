@@ -2,6 +2,7 @@
 // escapes around it in vector and raster mode, over the page or transparent, on the first page only or with
 // nothing to draw, and the application's device context as it was before the step.
 #include "docevent_fixture.h"
+#include "host/faults.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/store/list_schema.h"
 #include "settings/store/watermark_list.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -236,6 +238,29 @@ TEST_F(WatermarkDrawing, OnTheFirstPageAFirstPageWatermarkIsDrawn)
     DrawWatermarkOnPage(nullptr, m_hdc, nullptr);
     const std::vector<std::string> calls = Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "text CONFIDENTIAL"), calls.end());
+}
+
+TEST_F(WatermarkDrawing, EveryBlockThatCannotBeHadSkipsTheWatermarkAndLeavesNothingBehind)
+{
+    Open();
+    // How many blocks a whole drawing asks for, then each of them refused in turn.
+    host::InjectFault(host::Fault::GlobalAlloc, 100000);
+    DrawWatermarkOnPage(nullptr, m_hdc, nullptr);
+    const unsigned blocks = 100000 - host::FaultCountdown(host::Fault::GlobalAlloc);
+    host::ClearFaults();
+    ASSERT_GT(blocks, 2u);
+    for (unsigned n = 1; n <= blocks; ++n) {
+        SCOPED_TRACE(testing::Message() << "block " << n << " of " << blocks);
+        const unsigned live = host::LiveGlobalBlocks();
+        host::ClearDebugTrace();
+        host::InjectFault(host::Fault::GlobalAlloc, n);
+        DrawWatermarkOnPage(nullptr, m_hdc, nullptr);
+        host::ClearFaults();
+        EXPECT_EQ(host::LiveGlobalBlocks(), live);
+        const std::vector<std::string> calls = Calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "esc 7FFFFFFC 4 0"),
+                  std::count(calls.begin(), calls.end(), "esc 7FFFFFFB 0 0")) << "a layer begun is ended";
+    }
 }
 
 TEST_F(WatermarkDrawing, ADevmodeThatDoesNotComeDrawsNothing)
