@@ -3,7 +3,7 @@
 // nothing to draw, and the application's device context as it was before the step.
 #include "docevent_fixture.h"
 #include "host/faults.h"
-#include "settings/registry/registry_paths.h"
+#include "stored_watermarks.h"
 #include "settings/store/list_schema.h"
 #include "settings/store/watermark_list.h"
 #include "ui/docevent/watermark_drawing.h"
@@ -91,7 +91,8 @@ protected:
         priv.dmPublicCopy.dmPrintQuality = 10;
         priv.dmPublicCopy.dmYResolution = 10;
         const RECTL page = {0, 0, testdrv::kPageWidth, testdrv::kPageHeight};   // at odd offsets: as bytes
-        std::memcpy(reinterpret_cast<BYTE*>(&priv) + offsetof(PRIVATE_DEVMODE, printableRectPixels), &page, sizeof page);
+        std::memcpy(reinterpret_cast<BYTE*>(&priv) + offsetof(PRIVATE_DEVMODE, printableRectPixels), &page,
+                    sizeof page);
         std::memcpy(reinterpret_cast<BYTE*>(&priv) + offsetof(PRIVATE_DEVMODE, outputPrintableRectPixels), &page,
                     sizeof page);
         priv.Watermark_Use = 1;
@@ -123,18 +124,6 @@ protected:
         host::ClearDebugTrace();
     }
 
-    // A value of a stored watermark of the test's printer.
-    static void StoreValue(int entry, const WCHAR* value, DWORD data)
-    {
-        WCHAR key[32];
-        wsprintfW(key, u"WMarkListData%d", entry);
-        WCHAR path[kRegPathChars];
-        ASSERT_TRUE(BuildPrinterRegPath(path, kRegPathChars, kOtherPrinter, u"WaterMark", key));
-        HKEY hKey = nullptr;
-        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
-        RegSetValueExW(hKey, value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
-        RegCloseKey(hKey);
-    }
 
     // The escapes the test driver received and the texts it was asked to draw, in order: "esc <code> <in>
     // <out>" and "text <string>".
@@ -223,7 +212,7 @@ TEST_F(WatermarkDrawing, NothingIsDrawnWithoutAWatermarkOrAfterTheFirstPageOrAtS
         EXPECT_EQ(Calls(), c.calls);
     }
     // Size 0 is tested before anything is sent for the drawing.
-    StoreValue(1, u"Watermark Size", 0);
+    StoreWatermarkNumber(kOtherPrinter, 1, u"Watermark Size", 0);
     m_dm.dmPrivate.WatermarkIndex = 1;
     m_dm.dmPrivate.FirstPageOnly = 0;
     host::ClearDebugTrace();

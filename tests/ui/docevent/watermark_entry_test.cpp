@@ -2,8 +2,8 @@
 // the list holds, and a damaged entry read back within its fields and ranges.
 #include "support/printer_fixture.h"
 #include "host/text.h"
-#include "settings/registry/registry_paths.h"
 #include "settings/store/list_schema.h"
+#include "stored_watermarks.h"
 #include "ui/docevent/watermark_entry.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +29,6 @@ protected:
         std::u16string(kPrinterName).copy(m_private.dmPublicCopy.dmDeviceName, CCHDEVICENAME - 1);
     }
 
-    // A value of stored watermark `entry`, of any type and bytes.
-    static void Store(int entry, const WCHAR* value, DWORD type, const void* data, DWORD cb)
-    {
-        WCHAR key[32];
-        wsprintfW(key, u"WMarkListData%d", entry);
-        WCHAR path[kRegPathChars];
-        ASSERT_TRUE(BuildPrinterRegPath(path, kRegPathChars, kPrinterName, u"WaterMark", key));
-        HKEY hKey = nullptr;
-        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
-        RegSetValueExW(hKey, value, 0, type, static_cast<const BYTE*>(data), cb);
-        RegCloseKey(hKey);
-    }
-    static void StoreNumber(int entry, const WCHAR* value, DWORD number)
-    {
-        Store(entry, value, REG_DWORD, &number, sizeof number);
-    }
 
     BOOL Get(BYTE index, WATERMARK_COPY* copy)
     {
@@ -73,12 +57,14 @@ TEST_F(WatermarkEntry, OnlyTheEntriesOfTheStoredCountAreDrawnAndEntryZeroIsNone)
 TEST_F(WatermarkEntry, ADamagedEntryIsReadWithinItsFieldsAndRanges)
 {
     const std::u16string full(33, u'W');           // fills the text field without a terminator
-    Store(1, u"Watermark String", REG_SZ, full.data(), static_cast<DWORD>(full.size() * sizeof(WCHAR)));
+    StoreWatermarkValue(kPrinterName, 1, u"Watermark String", REG_SZ, full.data(),
+                        static_cast<DWORD>(full.size() * sizeof(WCHAR)));
     const std::u16string face(32, u'F');           // fills what the face field takes from the registry
-    Store(1, u"Watermark Font", REG_SZ, face.data(), static_cast<DWORD>(face.size() * sizeof(WCHAR)));
-    StoreNumber(1, u"Watermark Size", 0xFFFFFFFF);
-    StoreNumber(1, u"Watermark Angle", 0x80000000);
-    StoreNumber(1, u"Watermark Color(Thickness)", 1000);
+    StoreWatermarkValue(kPrinterName, 1, u"Watermark Font", REG_SZ, face.data(),
+                        static_cast<DWORD>(face.size() * sizeof(WCHAR)));
+    StoreWatermarkNumber(kPrinterName, 1, u"Watermark Size", 0xFFFFFFFF);
+    StoreWatermarkNumber(kPrinterName, 1, u"Watermark Angle", 0x80000000);
+    StoreWatermarkNumber(kPrinterName, 1, u"Watermark Color(Thickness)", 1000);
     WATERMARK_COPY copy = {};
     ASSERT_TRUE(Get(1, &copy));
     EXPECT_EQ(std::u16string(copy.Text), std::u16string(32, u'W')) << "cut to 32 characters and terminated";
