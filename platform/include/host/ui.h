@@ -15,6 +15,7 @@
 //   pick ID "text" | pick ID #N               chooses an item (combo box, list box, list view row, tab) by its
 //                                             text or its index
 //   scroll ID N                               moves a trackbar's or scroll bar's thumb to N
+//   column ID N                               clicks the header of column N (from 0) of a list view
 //   spin ID N                                 clicks an up-down's arrow N times (negative: the down arrow)
 //   point ID X Y                              points the mouse at (X, Y) of the control's client area
 //   drag ID X1 Y1 X2 Y2                       presses the left button at (X1, Y1) of the control, moves the
@@ -69,6 +70,7 @@ bool PointMouse(HWND control, POINT at);
 // The left button pressed at `from` in the control's client area, the mouse moved to `to` with it held (in a
 // few steps) and let go there; each message goes to the window under the mouse, or to the capture.
 bool DragMouse(HWND control, POINT from, POINT to);
+bool ClickColumnHeader(HWND listView, int column);
 
 // A top-level window's picture, drawn as it looks now (the window need not be visible).
 struct Picture {

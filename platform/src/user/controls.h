@@ -33,6 +33,8 @@ struct UserControl : ControlState {
     virtual bool UserScroll(HWND, int) { return false; }
     // The index of the item with that text, or -1.
     virtual int FindItem(HWND, const std::u16string&) { return -1; }
+    // Clicks the header of a list view's column.
+    virtual bool UserColumnClick(HWND, int) { return false; }
 };
 
 // The window and the state of a built-in control, the state made at its first message; null when the window

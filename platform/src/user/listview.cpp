@@ -2,7 +2,8 @@
 // lParam, owner-drawn rows (LVS_OWNERDRAWFIXED), sorting by the caller's compare function. Every change of a
 // row's state, by message or by the user, asks the parent first (LVN_ITEMCHANGING, whose TRUE refuses) and
 // tells it after (LVN_ITEMCHANGED), one row at a time and the row losing the selection (or the focus) first;
-// the parent's own changes inside those notifications nest. A user's click on a row then sends NM_CLICK.
+// the parent's own changes inside those notifications nest. A user's click on a row then sends NM_CLICK; a
+// click on a column's header sends LVN_COLUMNCLICK (unless the header is not a button, LVS_NOSORTHEADER).
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "common/text_util.h"
@@ -42,8 +43,10 @@ struct ListViewState : UserControl {
     bool focused = false;
     bool coloursSet = false;
     UINT rowHeight = kRowHeight;
+    int pressedColumn = -1;     // the header pressed, until the button comes up
 
     bool UserPick(HWND hwnd, int index) override;
+    bool UserColumnClick(HWND hwnd, int column) override;
     int FindItem(HWND, const std::u16string& text) override
     {
         for (size_t i = 0; i < rows.size(); ++i)
@@ -154,6 +157,38 @@ bool ListViewState::UserPick(HWND hwnd, int index)
         nm.iItem = index;
         Notify(hwnd, nm, NM_CLICK);
     }
+    return true;
+}
+
+bool HasHeader(const WindowRecord& window)
+{
+    return (window.style & LVS_NOCOLUMNHEADER) == 0;
+}
+
+// The column whose header holds x, or -1.
+int ColumnAt(const ListViewState& lv, LONG x)
+{
+    LONG left = 0;
+    for (size_t c = 0; c < lv.columns.size(); ++c) {
+        if (x >= left && x < left + lv.columns[c].width)
+            return static_cast<int>(c);
+        left += lv.columns[c].width;
+    }
+    return -1;
+}
+
+bool ListViewState::UserColumnClick(HWND hwnd, int column)
+{
+    const auto window = FindWindowRecord(hwnd);
+    if (window == nullptr || !HasHeader(*window) || column < 0 || static_cast<size_t>(column) >= columns.size())
+        return false;
+    LONG left = 0;
+    for (int c = 0; c < column; ++c)
+        left += columns[static_cast<size_t>(c)].width;
+    const LPARAM at = MAKELONG(left + columns[static_cast<size_t>(column)].width / 2, kHeaderHeight / 2);
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    if (IsWindow(hwnd))
+        SendMessageW(hwnd, WM_LBUTTONUP, 0, at);
     return true;
 }
 
@@ -284,6 +319,8 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListVie
             UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
             if (c < lv.columns.size() && lv.columns[c].format == LVCFMT_RIGHT)
                 format |= DT_RIGHT;
+            else if (c < lv.columns.size() && lv.columns[c].format == LVCFMT_CENTER)
+                format |= DT_CENTER;
             DrawTextW(hdc, TextOf(item, static_cast<int>(c)).c_str(), -1, &cell, format);
             columnLeft += width;
             x = 0;
@@ -600,12 +637,30 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN: {
         const LONG y = static_cast<short>(HIWORD(lParam));
+        if (HasHeader(*window) && y < kHeaderHeight) {
+            // The header: pressed here, the column is clicked as the button comes up over it.
+            lv->pressedColumn = ColumnAt(*lv, static_cast<short>(LOWORD(lParam)));
+            return 0;
+        }
         for (size_t i = 0; i < rows.size(); ++i) {
             const RECT row = RowRect(hwnd, *window, *lv, i);
             if (y >= row.top && y < row.bottom)
                 return lv->UserPick(hwnd, static_cast<int>(i)), 0;
         }
         ClickFocus(hwnd);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        const int pressed = lv->pressedColumn;
+        lv->pressedColumn = -1;
+        const LONG y = static_cast<short>(HIWORD(lParam));
+        if (pressed < 0 || !HasHeader(*window) || y < 0 || y >= kHeaderHeight ||
+            ColumnAt(*lv, static_cast<short>(LOWORD(lParam))) != pressed || (window->style & LVS_NOSORTHEADER) != 0)
+            return 0;
+        NMLISTVIEW nm = {};
+        nm.iItem = -1;
+        nm.iSubItem = pressed;
+        Notify(hwnd, nm, LVN_COLUMNCLICK);
         return 0;
     }
     case WM_KEYDOWN: {

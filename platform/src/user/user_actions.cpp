@@ -177,6 +177,14 @@ bool PickItem(HWND control, int index)
     return user != nullptr && user->UserPick(control, index);
 }
 
+bool ClickColumnHeader(HWND control, int column)
+{
+    if (!Reachable(control))
+        return false;
+    auto* user = FindWindowRecord(control)->Control<UserControl>();
+    return user != nullptr && user->UserColumnClick(control, column);
+}
+
 bool ScrollTo(HWND control, int position)
 {
     if (!Reachable(control))

@@ -192,6 +192,7 @@ constexpr VerbRow kVerbs[] = {
     {"key", "k", "dialog box sheet"},
     {"pick", "np", "dialog sheet"},
     {"scroll", "nn", "dialog sheet"},
+    {"column", "nn", "dialog sheet"},
     {"spin", "nn", "dialog sheet"},
     {"point", "nnn", "dialog sheet"},
     {"drag", "nnnnn", "dialog sheet"},
@@ -533,6 +534,10 @@ bool RunControlStep(HWND window, const ScriptNode& step, std::string& reason)
             }
         }
         done = host::PickItem(control, static_cast<int>(index));
+    } else if (step.verb == "column") {
+        long column = -1;
+        IsNumber(step.args[1], &column);
+        done = host::ClickColumnHeader(control, static_cast<int>(column));
     } else if (step.verb == "scroll" || step.verb == "spin") {
         long position = 0;
         IsNumber(step.args[1], &position);

@@ -17,6 +17,7 @@ const char* CodeName(UINT code)
     case LVN_DELETEITEM:   return "DELETE";
     case LVN_DELETEALLITEMS: return "DELETEALL";
     case NM_CLICK:         return "NM_CLICK";
+    case LVN_COLUMNCLICK:  return "COLUMNCLICK";
     default:               return nullptr;
     }
 }
@@ -57,6 +58,8 @@ protected:
             if (name == nullptr || nm->hdr.idFrom != static_cast<UINT_PTR>(kIdListView))
                 return FALSE;
             std::string line = std::string(name) + " " + std::to_string(nm->iItem);
+            if (nm->hdr.code == LVN_COLUMNCLICK)
+                line += " column " + std::to_string(nm->iSubItem);
             if (nm->hdr.code == LVN_ITEMCHANGING || nm->hdr.code == LVN_ITEMCHANGED)
                 line += " " + std::to_string(nm->uOldState) + ">" + std::to_string(nm->uNewState);
             Rec().log.push_back(line);
@@ -237,4 +240,32 @@ TEST_F(ListViews, AnImageListKeepsItsPicturesAndTheirTransparentPixels)
     EXPECT_TRUE(ImageList_Destroy(list));
     EXPECT_FALSE(ImageList_Destroy(list));
     EXPECT_EQ(ImageList_GetImageCount(list), 0);
+}
+
+TEST_F(ListViews, AClickOnAColumnHeaderTellsTheColumnAndLeavesTheRowsAlone)
+{
+    RunList(
+        [](HWND, HWND list) {
+            for (int c = 0; c < 3; ++c) {
+                LVCOLUMNW column = {LVCF_TEXT | LVCF_WIDTH | LVCF_FMT, c == 2 ? LVCFMT_CENTER : LVCFMT_LEFT, 40 + 20 * c,
+                                    const_cast<LPWSTR>(u"Column"), 0, c, 0, 0};
+                SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+            }
+            LVCOLUMNW read = {LVCF_FMT, 0, 0, nullptr, 0, 0, 0, 0};
+            EXPECT_TRUE(SendMessageW(list, LVM_GETCOLUMNW, 2, reinterpret_cast<LPARAM>(&read)));
+            EXPECT_EQ(read.fmt, LVCFMT_CENTER);
+        },
+        "  column 1901 2\n  column 1901 0\n");
+    EXPECT_EQ(Told(), (std::vector<std::string>{"COLUMNCLICK -1 column 2", "COLUMNCLICK -1 column 0"}));
+
+    // A header that is no button tells nothing.
+    Rec().log.clear();
+    RunList(
+        [](HWND, HWND list) {
+            LVCOLUMNW column = {LVCF_WIDTH, 0, 60, nullptr, 0, 0, 0, 0};
+            SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+            SetWindowLongW(list, GWL_STYLE, GetWindowLongW(list, GWL_STYLE) | LVS_NOSORTHEADER);
+        },
+        "  column 1901 0\n");
+    EXPECT_EQ(Told(), std::vector<std::string>{});
 }
