@@ -137,6 +137,74 @@ TEST_F(Menus, FileDialogsAnswerWithinTheCallersBuffer)
     EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(CDERR_STRUCTSIZE));
 }
 
+TEST_F(Menus, AFileDialogStartsInItsFolderAndAsksWhatItsFlagsSay)
+{
+    CreateDirectoryW(u"C:\\forms", nullptr);
+    const HANDLE file = CreateFileW(u"C:\\forms\\old.zfo", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    constexpr WCHAR kFilter[] = u"Form files (*.zfo)\0*.zfo\0All\0*.*\0";
+    struct Case {
+        const char* name;
+        bool save;
+        DWORD flags;
+        std::string script;
+        BOOL result;
+        const char16_t* path;
+        bool extensionDifferent;
+        std::vector<std::string> boxes;   // the captions of the boxes the dialog asked
+        bool failed;
+    };
+    const Case cases[] = {
+        {"a name in the initial folder", false, OFN_FILEMUSTEXIST, "open\n  file \"old\"\n", TRUE,
+         u"C:\\forms\\old.zfo", false, {}, false},
+        {"another extension", true, 0, "save\n  file \"report.txt\"\n", TRUE, u"C:\\forms\\report.txt", true, {},
+         false},
+        {"a folder that must exist", false, OFN_PATHMUSTEXIST, "open\n  file \"C:\\\\gone\\\\a.zfo\"\n", FALSE,
+         nullptr, false, {}, true},
+        {"a new file, created", true, OFN_CREATEPROMPT,
+         "save\n  file \"new\"\n    box \"New Form\"\n      answer yes\n", TRUE, u"C:\\forms\\new.zfo", false,
+         {"New Form"}, false},
+        {"a new file refused, then an old one", true, OFN_CREATEPROMPT | OFN_OVERWRITEPROMPT,
+         "save\n  file \"new\"\n    box \"New Form\"\n      answer no\n  file \"old\"\n    box \"New Form\"\n"
+         "      answer yes\n",
+         TRUE, u"C:\\forms\\old.zfo", false, {"New Form", "New Form"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ClearShownRecord();
+        host::SetUserScript(c.script);
+        WCHAR buffer[MAX_PATH] = u"*.zfo";
+        OPENFILENAMEW ofn = {};
+        ofn.lStructSize = sizeof ofn;
+        ofn.lpstrFilter = kFilter;
+        ofn.lpstrFile = buffer;
+        ofn.nMaxFile = MAX_PATH;
+        ofn.lpstrInitialDir = u"C:\\forms";
+        ofn.lpstrTitle = u"New Form";
+        ofn.lpstrDefExt = u"zfo";
+        ofn.Flags = c.flags;
+        const BOOL result = c.save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(!host::UserScriptFailures().empty(), c.failed);
+        if (c.path != nullptr) {
+            EXPECT_EQ(std::u16string(buffer), c.path);
+            EXPECT_EQ(ofn.nFileOffset, 9);
+            EXPECT_EQ((ofn.Flags & OFN_EXTENSIONDIFFERENT) != 0, c.extensionDifferent);
+        }
+        const std::vector<std::string> shown = host::ShownRecord();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0], std::string(c.save ? "save" : "open") +
+                                " \"New Form\" owner none folder \"C:\\\\forms\" filter \"Form files (*.zfo)|*.zfo|All|*.*\""
+                                " name \"*.zfo\"");
+        std::vector<std::string> boxes;
+        for (const std::string& line : shown)
+            if (line.rfind("box ", 0) == 0)
+                boxes.push_back(line.substr(5, line.find('"', 5) - 5));
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
 TEST_F(Menus, HelpCallsAreRecordedWithTheirTopics)
 {
     host::ClearShownRecord();
