@@ -27,10 +27,15 @@ std::filesystem::path MapWindowsPath(std::u16string_view windowsPath);
 void SetProcessFileName(std::u16string_view windowsPath);
 void SetUserName(std::u16string_view name);
 
-// A fixed local clock (GetLocalTime answers it; GetSystemTime answers it too, the world's time zone being
-// UTC), or the host's real clock again.
+// A fixed local clock (GetLocalTime answers it, GetSystemTime the same moment in UTC), or the host's real clock
+// again.
 void SetClock(const SYSTEMTIME& localTime);
 void UseRealClock();
+
+// The world's time zone as Windows tells it: UTC = local time + biasMinutes (-540 nine hours east of UTC).
+// Every world starts at UTC. Local times (GetLocalTime, FileTimeToLocalFileTime) follow it; file times and
+// GetSystemTime stay in UTC.
+void SetTimeZone(long biasMinutes);
 
 // What GetVersionExW answers. The platform id makes the world a 9x system (VER_PLATFORM_WIN32_WINDOWS) or an
 // NT one; every world starts as NT 5.1 build 2600.

@@ -179,7 +179,10 @@ PLATFORM_API DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName);
 PLATFORM_API BOOL  WINAPI SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes);
 PLATFORM_API BOOL  WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAccessTime,
                                       LPFILETIME lpLastWriteTime);
+PLATFORM_API BOOL  WINAPI SetFileTime(HANDLE hFile, const FILETIME* lpCreationTime, const FILETIME* lpLastAccessTime,
+                                      const FILETIME* lpLastWriteTime);
 PLATFORM_API BOOL  WINAPI FileTimeToLocalFileTime(const FILETIME* lpFileTime, LPFILETIME lpLocalFileTime);
+PLATFORM_API BOOL  WINAPI LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileTime);
 PLATFORM_API BOOL  WINAPI FileTimeToSystemTime(const FILETIME* lpFileTime, LPSYSTEMTIME lpSystemTime);
 PLATFORM_API BOOL  WINAPI SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFileTime);
 PLATFORM_API HANDLE WINAPI FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData);

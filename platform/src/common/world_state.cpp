@@ -175,6 +175,11 @@ void UseRealClock()
     platform::Identity().fixedClock = false;
 }
 
+void SetTimeZone(long biasMinutes)
+{
+    platform::Identity().timeZoneBias = biasMinutes;
+}
+
 void SetVersion(DWORD major, DWORD minor, DWORD build, std::u16string_view servicePack, DWORD platformId)
 {
     auto& identity = platform::Identity();

@@ -16,6 +16,7 @@ struct WorldIdentity {
     std::u16string userName;
     bool fixedClock = false;
     SYSTEMTIME clock = {};
+    LONG timeZoneBias = 0;        // minutes: UTC = local time + bias, as Windows' time zone tells it
     DWORD versionMajor = 5;
     DWORD versionMinor = 1;
     DWORD versionBuild = 2600;

@@ -1,6 +1,7 @@
-// file_times.cpp - GetFileTime and the conversions between file times and system times.
-// A file time counts 100-nanosecond ticks since 1601-01-01 00:00 UTC; the world's time zone is UTC, so
-// local file times are the same numbers.
+// file_times.cpp - GetFileTime and SetFileTime, and the conversions between file times, local file times and
+// system times. A file time counts 100-nanosecond ticks since 1601-01-01 00:00 UTC; a local file time counts
+// them in the world's time zone.
+#include "common/world_state.h"
 #include "files/file_table.h"
 #include "files/host_errors.h"
 #include "win/winbase.h"
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <sys/stat.h>
 
 using platform::FilesMutex;
 
@@ -28,6 +30,30 @@ uint64_t Ticks(const FILETIME& time)
 FILETIME FromTicks(uint64_t ticks)
 {
     return FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+}
+
+constexpr int64_t kTicksPerMinute = 60 * static_cast<int64_t>(kTicksPerSecond);
+constexpr int64_t kSecondsFrom1601To1970 = 11644473600LL;
+
+// A file time moved by the world's bias (toLocal: UTC to local); false when it would leave the valid range.
+bool ShiftByBias(const FILETIME& in, bool toLocal, FILETIME& out)
+{
+    const int64_t shift = static_cast<int64_t>(platform::Identity().timeZoneBias) * kTicksPerMinute;
+    const int64_t ticks = static_cast<int64_t>(Ticks(in) & kLargestFileTime) + (toLocal ? -shift : shift);
+    if (Ticks(in) > kLargestFileTime || ticks < 0)
+        return false;
+    out = FromTicks(static_cast<uint64_t>(ticks));
+    return true;
+}
+
+// A file time as the host's time since 1970; times before 1970 stay at 1970.
+struct timespec HostTime(const FILETIME& time)
+{
+    const int64_t seconds = static_cast<int64_t>(Ticks(time) / kTicksPerSecond) - kSecondsFrom1601To1970;
+    struct timespec host = {};
+    host.tv_sec = seconds < 0 ? 0 : static_cast<time_t>(seconds);
+    host.tv_nsec = seconds < 0 ? 0 : static_cast<long>(Ticks(time) % kTicksPerSecond * 100);
+    return host;
 }
 
 } // namespace
@@ -55,13 +81,48 @@ BOOL WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLa
     return TRUE;
 }
 
+BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME* lpCreationTime, const FILETIME* lpLastAccessTime,
+                        const FILETIME* lpLastWriteTime)
+{
+    std::lock_guard lock(FilesMutex());
+    const auto file = platform::FileHandles().Find(hFile);
+    if (file == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if ((file->access & platform::kAccessWrite) == 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    // The host keeps no creation time that can be set: it is taken and not kept, as some file systems do.
+    (void)lpCreationTime;
+    struct timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};
+    if (lpLastAccessTime != nullptr)
+        times[0] = HostTime(*lpLastAccessTime);
+    if (lpLastWriteTime != nullptr)
+        times[1] = HostTime(*lpLastWriteTime);
+    if (futimens(file->fd, times) != 0) {
+        SetLastError(platform::ErrorFromErrno(errno));
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL WINAPI FileTimeToLocalFileTime(const FILETIME* lpFileTime, LPFILETIME lpLocalFileTime)
 {
-    if (lpFileTime == nullptr || lpLocalFileTime == nullptr) {
+    if (lpFileTime == nullptr || lpLocalFileTime == nullptr || !ShiftByBias(*lpFileTime, true, *lpLocalFileTime)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    *lpLocalFileTime = *lpFileTime;
+    return TRUE;
+}
+
+BOOL WINAPI LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileTime)
+{
+    if (lpLocalFileTime == nullptr || lpFileTime == nullptr || !ShiftByBias(*lpLocalFileTime, false, *lpFileTime)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -1,5 +1,5 @@
-// clock.cpp - the time of day, the tick count and the performance counter. The world's time zone is UTC, so local and system time agree;
-// a host may fix the clock so that dates in the output stay the same from run to run.
+// clock.cpp - the time of day, the tick count and the performance counter. Local time is UTC less the world's
+// time-zone bias; a host may fix the (local) clock so that dates in the output stay the same from run to run.
 #include "common/world_state.h"
 #include "win/winbase.h"
 
@@ -40,11 +40,28 @@ SYSTEMTIME HostUtcTime()
     return time;
 }
 
+// The time moved by a number of minutes, through the file-time form; unchanged when it names no real moment.
+SYSTEMTIME ShiftedTime(const SYSTEMTIME& time, LONG minutes)
+{
+    FILETIME file = {};
+    if (minutes == 0 || !SystemTimeToFileTime(&time, &file))
+        return time;
+    constexpr long long kTicksPerMinute = 600'000'000LL;
+    const long long ticks = static_cast<long long>((static_cast<unsigned long long>(file.dwHighDateTime) << 32) |
+                                                   file.dwLowDateTime) + minutes * kTicksPerMinute;
+    if (ticks < 0)
+        return time;
+    file = FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(static_cast<unsigned long long>(ticks) >> 32)};
+    SYSTEMTIME shifted = time;
+    return FileTimeToSystemTime(&file, &shifted) ? shifted : time;
+}
+
+// The world's local time.
 SYSTEMTIME WorldTime()
 {
     const platform::WorldIdentity& identity = platform::Identity();
     if (!identity.fixedClock)
-        return HostUtcTime();
+        return ShiftedTime(HostUtcTime(), -identity.timeZoneBias);
     // The host gives a date; the weekday follows from it, so a caller printing both never sees them disagree.
     SYSTEMTIME time = identity.clock;
     const int weekday = DayOfWeek(time);
@@ -66,7 +83,7 @@ void WINAPI GetSystemTime(LPSYSTEMTIME lpSystemTime)
 {
     if (lpSystemTime == nullptr)
         return;
-    *lpSystemTime = WorldTime();
+    *lpSystemTime = ShiftedTime(WorldTime(), platform::Identity().timeZoneBias);
 }
 
 DWORD WINAPI GetTickCount(void)

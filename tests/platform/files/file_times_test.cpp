@@ -1,5 +1,6 @@
 // file_times_test.cpp - GetFileTime and the conversions between file times and system times.
 #include "files_test_util.h"
+#include "host/world.h"
 #include "support/world_fixture.h"
 
 #include <chrono>
@@ -98,14 +99,51 @@ TEST(FileTimeConversion, RefusesASystemTimeThatNamesNoMoment)
     }
 }
 
-TEST(FileTimeConversion, LocalFileTimeIsUtcInThisWorld)
+TEST_F(FileTimes, LocalFileTimesFollowTheWorldsTimeZone)
 {
     const FILETIME utc = FileTime(0x01BF82B162C9FC50ULL);
     FILETIME local = {};
     ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local));
-    EXPECT_EQ(Ticks(local), Ticks(utc));
+    EXPECT_EQ(Ticks(local), Ticks(utc)) << "every world starts at UTC";
     EXPECT_FALSE(FileTimeToLocalFileTime(&utc, nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+
+    constexpr uint64_t kHour = 3600ULL * 10000000;
+    host::SetTimeZone(-540);
+    ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local));
+    EXPECT_EQ(Ticks(local), Ticks(utc) + 9 * kHour);
+    FILETIME back = {};
+    ASSERT_TRUE(LocalFileTimeToFileTime(&local, &back));
+    EXPECT_EQ(Ticks(back), Ticks(utc));
+    const FILETIME first = FileTime(kHour);
+    EXPECT_FALSE(LocalFileTimeToFileTime(&first, &back)) << "no time lies before 1601 in UTC";
+    host::SetTimeZone(0);
+}
+
+TEST_F(FileTimes, SetFileTimeSetsWhatGetFileTimeAnswersThroughAWritingHandle)
+{
+    const HANDLE writer = CreateFileW(u"C:\\TEMP\\stamp.txt", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    SYSTEMTIME when = {1999, 12, 5, 31, 23, 59, 58, 0};
+    FILETIME written = {};
+    ASSERT_TRUE(SystemTimeToFileTime(&when, &written));
+    ASSERT_TRUE(SetFileTime(writer, nullptr, nullptr, &written));
+    FILETIME answered = {};
+    ASSERT_TRUE(GetFileTime(writer, nullptr, nullptr, &answered));
+    EXPECT_EQ(Ticks(answered), Ticks(written));
+
+    const HANDLE reader = CreateFileW(u"C:\\TEMP\\stamp.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(SetFileTime(reader, nullptr, nullptr, &written));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    ASSERT_TRUE(GetFileTime(reader, nullptr, nullptr, &answered));
+    EXPECT_EQ(Ticks(answered), Ticks(written)) << "every handle sees the file's times";
+    CloseHandle(reader);
+    CloseHandle(writer);
+    EXPECT_FALSE(SetFileTime(writer, nullptr, nullptr, &written));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
 TEST_F(FileTimes, GetFileTimeAnswersTheHostTimesOfTheFile)

@@ -25,8 +25,23 @@ TEST_F(Clock, AFixedClockAnswersBothCallsWithTheWeekdayOfItsDate)
     GetSystemTime(&system);
     EXPECT_TRUE(SameTime(local, expected)) << local.wYear << "-" << local.wMonth << "-" << local.wDay
                                            << " weekday " << local.wDayOfWeek;
-    EXPECT_TRUE(SameTime(system, expected)) << "the world's time zone is UTC";
+    EXPECT_TRUE(SameTime(system, expected)) << "every world starts at UTC";
     GetLocalTime(nullptr);   // nothing to write to: no crash
+}
+
+TEST_F(Clock, TheTimeZoneSetsLocalTimeApartFromUtc)
+{
+    host::SetTimeZone(-540);                                       // nine hours east
+    host::SetClock(SYSTEMTIME{2000, 1, 0, 1, 8, 30, 0, 0});
+    SYSTEMTIME local = {};
+    SYSTEMTIME system = {};
+    GetLocalTime(&local);
+    GetSystemTime(&system);
+    EXPECT_TRUE(SameTime(local, SYSTEMTIME{2000, 1, 6, 1, 8, 30, 0, 0}));
+    EXPECT_TRUE(SameTime(system, SYSTEMTIME{1999, 12, 5, 31, 23, 30, 0, 0})) << system.wYear << "-" << system.wMonth
+                                                                          << "-" << system.wDay << " "
+                                                                          << system.wHour;
+    host::SetTimeZone(0);
 }
 
 TEST_F(Clock, TheRealClockIsTheHostsUtcTime)
