@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace {
@@ -28,7 +29,6 @@ constexpr LONG kHundredthMmPerInch = 2540;
 constexpr WORD kPaperVariantBit = 0x1000;    // the "_F" variant of a paper
 constexpr BYTE kMarginModeFitZoom = 2;
 constexpr BYTE kGraphicsModeRaster = 1;
-constexpr BYTE kOverlayNone = 1;
 
 // What the geometry steps write: either the paper's fields or the output paper's.
 struct PaperGeometry {
@@ -274,15 +274,13 @@ void ValidateZoom(const RES_MODULE_CELL* pCell, DRIVER_DEVMODE& dm, bool resolut
 // An overlay mode without a form to use (no name, or the placeholder) means no overlay.
 bool HasFormOverlayName(const PRIVATE_DEVMODE& priv)
 {
-    static constexpr WCHAR kPlaceholder[] = u"ZT_DEFAULT";
     WCHAR name[sizeof priv.FormOverlayPath / sizeof(WCHAR)];
     std::memcpy(name, &priv.FormOverlayPath, sizeof name);
     if (name[0] == u'\0')
         return false;
-    for (std::size_t i = 0; i < std::size(kPlaceholder); ++i)
-        if (name[i] != kPlaceholder[i])
-            return true;
-    return false;
+    constexpr std::size_t cchPlaceholder = std::char_traits<char16_t>::length(kDefaultFormName) + 1;
+    static_assert(cchPlaceholder <= std::size(name), "the placeholder with its terminator fits the field");
+    return std::memcmp(name, kDefaultFormName, cchPlaceholder * sizeof(WCHAR)) != 0;
 }
 
 } // namespace

@@ -21,6 +21,12 @@ constexpr DWORD kDefaultDevmodeFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIE
                                         DM_PRINTQUALITY | DM_DUPLEX | DM_YRESOLUTION;   // 0x3703
 static_assert(kDefaultDevmodeFields == 0x3703);
 
+// The form overlay modes of a job (lpOverlay), and the form name that means none.
+constexpr BYTE kOverlayNone = 1;
+constexpr BYTE kOverlayCreate = 2;          // the job's output becomes a form-overlay file
+constexpr BYTE kOverlayPrint = 3;           // the job prints over a form-overlay file
+constexpr const char16_t* kDefaultFormName = u"ZT_DEFAULT";
+
 #pragma pack(push, 1)
 
 // The tail of the private part, 1,199 bytes between the markers "4321" and "1234". Env offsets are given;

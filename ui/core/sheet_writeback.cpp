@@ -16,13 +16,6 @@
 
 namespace {
 
-// Form overlay modes (lpOverlay).
-constexpr WORD kOverlayNone = 1;
-constexpr WORD kOverlayCreate = 2;
-constexpr WORD kOverlayPrint = 3;
-// The form name a job prints with when the user's form list names none.
-constexpr const WCHAR* kDefaultFormName = u"ZT_DEFAULT";
-
 // A cover byte of 1 orders no cover; the cover lists start at 2.
 constexpr BYTE kNoCover = 1;
 
