@@ -89,4 +89,5 @@ void DrawSubDialogPictures(BitmapSet& set);   // the binding-margin and transpar
 void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the finishing page's icons and pictures
 void DrawLibraryMenuIcons(BitmapSet& set);    // bitmaps_library.cpp: the save and recall menu's icons
 void DrawWatermarkPictures(BitmapSet& set);   // bitmaps_watermark.cpp: the watermark page's mode pictures
+void DrawFormPagePictures(BitmapSet& set);    // bitmaps_form_page.cpp: the form page's mode pictures
 } // namespace res

@@ -36,20 +36,14 @@ constexpr host::DialogControl kDeviceControls[] = {
 };
 constexpr UINT kDeviceCount = static_cast<UINT>(std::size(kDeviceControls));
 
-constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
-constexpr SHORT kPageWidth = 276;
-constexpr SHORT kPageHeight = 240;
-
-// A page's template: its id, tab title and controls, in the style and size every page has.
 constexpr host::DialogResource Page(UINT id, const char16_t* title, const host::DialogControl* controls, UINT count)
 {
-    return {id, title, kPageStyle, kPageWidth, kPageHeight, controls, count, nullptr, 0};
+    return PageTemplate(id, title, controls, count);
 }
 
 constexpr host::DialogResource kRows[] = {
     Page(kSetupPage,          u"Setup",          kDocumentControls,  kDocumentCount),
     Page(kCoversPage,         u"Covers",         kDocumentControls,  kDocumentCount),
-    Page(kFormOverlayPage,    u"Forms",          kDocumentControls,  kDocumentCount),
     Page(kImagePage,          u"Image",          kDocumentControls,  kDocumentCount),
     Page(kFontsPage,          u"Fonts",          kComingControls,    kComingCount),
     Page(kDeviceOptionsPage,  u"Device Options", kDeviceControls,    kDeviceCount),

@@ -31,6 +31,7 @@ static const StringTablePart* const kStringParts[] = {
     &kFaxStrings,
     &kLibraryStrings,
     &kWatermarkStrings,
+    &kFormStrings,
 };
 
 // Every table of dialog templates.
@@ -43,6 +44,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kFinishingDialogs,
     &kLibraryDialogs,
     &kWatermarkDialogs,
+    &kFormPageDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
@@ -53,6 +55,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawFinishingPictures,
     res::DrawLibraryMenuIcons,
     res::DrawWatermarkPictures,
+    res::DrawFormPagePictures,
 };
 
 // The icons the driver shows: the sheet's icon.

@@ -3,6 +3,7 @@
 // the driver that shows them, and its dialog templates; the directory merges each kind into one table.
 
 #include "host/resource_data.h"
+#include "win/windows.h"
 #include <cstddef>
 
 struct StringTablePart {
@@ -27,12 +28,23 @@ extern const StringTablePart kHeldOutputStrings;
 extern const StringTablePart kFaxStrings;
 extern const StringTablePart kLibraryStrings;
 extern const StringTablePart kWatermarkStrings;
+extern const StringTablePart kFormStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
     const host::DialogResource* rows;
     std::size_t count;
 };
+
+// A property page's template: its id, tab title and controls, in the style and size every page has.
+constexpr host::DialogResource PageTemplate(UINT id, const char16_t* title, const host::DialogControl* controls,
+                                            UINT count)
+{
+    constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
+    constexpr SHORT kPageWidth = 276;
+    constexpr SHORT kPageHeight = 240;
+    return {id, title, kPageStyle, kPageWidth, kPageHeight, controls, count, nullptr, 0};
+}
 
 extern const DialogTablePart kPageDialogs;
 extern const DialogTablePart kUserIdDialogs;
@@ -42,3 +54,4 @@ extern const DialogTablePart kInterleafDialogs;
 extern const DialogTablePart kFinishingDialogs;
 extern const DialogTablePart kLibraryDialogs;
 extern const DialogTablePart kWatermarkDialogs;
+extern const DialogTablePart kFormPageDialogs;

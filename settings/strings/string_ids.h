@@ -253,3 +253,28 @@ constexpr UINT kIdsNoWatermark = 20403;
 constexpr UINT kIdsWatermarkStyleFirst = 21115;
 constexpr UINT kIdsWatermarkCaption = 30000;
 constexpr UINT kIdsWatermarkSizeName = 30001;
+// Form overlays: the form page's list columns (the kind column takes kIdsPrinterLanguage), its captions (also
+// the titles of its file dialogs), the file dialog's filter (its last character separates the parts), the
+// folder shown when none is known, and the messages of the page and of a job refused at print time (%s: the
+// form file's path shortened).
+constexpr UINT kIdsFormColumnName = 29500;
+constexpr UINT kIdsFormColumnFolder = 29501;
+constexpr UINT kIdsFormColumnSize = 29502;
+constexpr UINT kIdsFormColumnTime = 29503;
+constexpr UINT kIdsPrinterLanguage = 20534;
+constexpr UINT kIdsFormPrintCaption = 29510;
+constexpr UINT kIdsFormCreateCaption = 29511;
+constexpr UINT kIdsFormDeleteCaption = 29512;
+constexpr UINT kIdsFormFilter = 29513;
+constexpr UINT kIdsFormBadNewName = 29514;          // %s; reason 1 when creating
+constexpr UINT kIdsFormNotFound = 29515;            // %s; reason 1 when printing, and a delete of no row
+constexpr UINT kIdsFormNewNotZfo = 29516;           // %s; reason 0 when creating
+constexpr UINT kIdsFormNotZfo = 29517;              // %s; reason 0 when printing
+constexpr UINT kIdsFormOverwrite = 29518;           // %s
+constexpr UINT kIdsFormDelete = 29519;              // %s
+constexpr UINT kIdsFormPathUnusable = 29520;        // %s; reason 2: too long, or the folder cannot be written
+constexpr UINT kIdsFormNotForLanguage = 29521;      // %s; reason 3
+constexpr UINT kIdsFormOtherLanguage = 29522;       // %s; reason 4, and a job refused at print time
+constexpr UINT kIdsFormListFull = 29523;            // the list holds as many form files as it can
+constexpr UINT kIdsFormNoFolder = 29540;
+constexpr UINT kIdsFormCreateRefused = 29546;       // PCL with vector graphics makes no form

@@ -111,8 +111,28 @@ constexpr WORD kIdImageShiftIcon = 2365;
 constexpr WORD kIdChapterIcon = 2372;
 constexpr WORD kIdTandemIcon = 2373;
 
-// Form, image and font pages.
+// Form page 400: the mode radios (1 none, 3 print over a form, 2 create one) with a picture beside each, the
+// form's options, the list of known form files and the file chosen or named.
+constexpr WORD kIdNoForm = 401;
 constexpr WORD kIdCreateForm = 402;
+constexpr WORD kIdPrintForm = 403;
+constexpr WORD kIdFormPrompt = 404;             // confirm the form before printing
+constexpr WORD kIdFormTransparent = 405;
+constexpr WORD kIdFormDelete = 406;
+constexpr WORD kIdFormFolderLabel = 407;
+constexpr WORD kIdFormNameLabel = 409;
+constexpr WORD kIdFormName = 410;
+constexpr WORD kIdFormBrowse = 411;
+constexpr WORD kIdFormList = 412;
+constexpr WORD kIdFormGroup = 414;
+constexpr WORD kIdFormPending = 415;            // the invisible 1x1 owner-drawn button
+constexpr WORD kIdFormLibrary = 416;
+constexpr WORD kIdFormFolder = 417;             // read-only
+constexpr WORD kIdNoFormPicture = 2366;       // hidden statics that mark where the mode pictures go
+constexpr WORD kIdPrintFormPicture = 2367;
+constexpr WORD kIdCreateFormPicture = 2368;
+
+// Image and font pages.
 constexpr WORD kIdDitherType = 603;             // first radio of the dither type group
 constexpr WORD kIdDither = 605;                 // first of the three radios 605-607 that share one value
 constexpr WORD kIdDitherMiddle = 606;
