@@ -5,6 +5,7 @@
 #include "settings/base/global_memory.h"
 #include "settings/base/private_escape_codes.h"
 #include "ui/core/font_substitution_list.h"
+#include "ui/docevent/form_check.h"
 #include "ui/docevent/private_escape.h"
 #include "ui/docevent/watermark_drawing.h"
 #include "win/winddiui.h"
@@ -44,8 +45,7 @@ INT DocEventPageOverlays(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG /*cbIn*/, PVO
         SendFontSubstitutionList(hdc);
         break;
     case DOCUMENTEVENT_STARTPAGE:
-        // TODO: ConfirmFormOverlay(hPrinter, hdc) comes with the form-overlay files; until then a page with a
-        // form overlay prints without asking.
+        ConfirmFormOverlay(hPrinter, hdc);
         break;
     case DOCUMENTEVENT_ENDPAGE:
         DrawWatermarkOnPage(hPrinter, hdc, nullptr);

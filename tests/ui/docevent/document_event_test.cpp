@@ -18,10 +18,11 @@ constexpr const WCHAR* kExcelPath = u"C:\\Program Files\\Office\\EXCEL.EXE";
 constexpr const WCHAR* kTestProgramPath = u"C:\\Program Files\\App\\APP.EXE";   // the world's own
 
 // The escapes of a plain job's STARTDOC, in order: user name, cancel byte 0, program name, the fax status, the
-// stored-name comparison, the job's settings (the version check), the devmode (the font-substitution list).
+// stored-name comparison, the job's settings (the form check, then the version check), the devmode (the
+// font-substitution list).
 const std::vector<std::string> kPlainStartDoc = {
     "6FFFFF02 510 0", "6FFFFF03 1 0", "6FFFFF07 64 0", "6FFFFE10 0 16", "6FFFFC00 0 0", "6FFFFF00 0 9075",
-    "7FFFFFFF 0 2615",
+    "6FFFFF00 0 9075", "7FFFFFFF 0 2615",
 };
 
 // STARTDOCPOST fetches both job records twice: for the capture file, then for the output confirmation.
@@ -30,9 +31,10 @@ const std::vector<std::string> kStartDocPost = {
 };
 
 // A page of a job whose header is not written yet (the test driver never writes one): the user sizes, then the
-// fax status, the phone book's number and the status twice more.
+// fax status, the phone book's number and the status twice more, then the question whether it is the first page
+// (the test driver answers 1 page begun, so no form is confirmed).
 const std::vector<std::string> kFirstPageStart = {
-    "6FFFFF05 80 0", "6FFFFE10 0 16", "6FFFFE02 0 4", "6FFFFE10 0 16", "6FFFFE10 0 16",
+    "6FFFFF05 80 0", "6FFFFE10 0 16", "6FFFFE02 0 4", "6FFFFE10 0 16", "6FFFFE10 0 16", "7FFFFFFD 0 0",
 };
 
 class DocumentEvents : public DocumentEventTest {
@@ -149,9 +151,12 @@ TEST_F(DocumentEvents, ARefusedStartDocEscapeStopsTheLaterHandlersAndReleasesThe
     // Each escape of a plain STARTDOC refused in turn: the event fails at it, sends nothing after it, writes no
     // book mode when it failed before that handler, and leaves the resource library unloaded. Only the devmode
     // fetch is not tested: a devmode that did not come builds no list.
-    for (std::size_t refused = 0; refused < kPlainStartDoc.size(); ++refused) {
-        const std::string& escape = kPlainStartDoc[refused];
+    for (std::size_t each = 0; each < kPlainStartDoc.size(); ++each) {
+        const std::string& escape = kPlainStartDoc[each];
         SCOPED_TRACE("refused " + escape);
+        // A code sent twice is refused the first time.
+        const std::size_t refused =
+            static_cast<std::size_t>(std::find(kPlainStartDoc.begin(), kPlainStartDoc.end(), escape) - kPlainStartDoc.begin());
         if (m_hdc != nullptr)
             DeleteDC(m_hdc);
         m_hdc = nullptr;
@@ -198,18 +203,18 @@ TEST_F(DocumentEvents, AJobOnTheDriversOwnDeviceContextIsCheckedStartedAndEnded)
     const auto startDoc = std::find(calls.begin(), calls.end(), "DOCUMENTEVENT_STARTDOC");
     const auto drvStartDoc = std::find(calls.begin(), calls.end(), "DrvStartDoc");
     ASSERT_NE(drvStartDoc, calls.end());
-    // The names, the fax status, the stored-name comparison, the job's settings, its devmode and the user's font
-    // table (seeded by the version check).
-    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DrvEscape"), 8) << "names, status, settings, devmode, font table";
-    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DOCUMENTEVENT_ESCAPE"), 8);
+    // The names, the fax status, the stored-name comparison, the job's settings (form check and version check),
+    // its devmode and the user's font table (seeded by the version check).
+    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DrvEscape"), 9) << "names, status, settings, devmode, font table";
+    EXPECT_EQ(std::count(startDoc, drvStartDoc, "DOCUMENTEVENT_ESCAPE"), 9);
     const auto endDoc = std::find(calls.begin(), calls.end(), "DOCUMENTEVENT_ENDDOC");
     ASSERT_NE(endDoc, calls.end());
     EXPECT_EQ(std::vector<std::string>(endDoc, endDoc + 4),
               (std::vector<std::string>{"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc"}));
-    // Besides: the job's records twice after the start, the user paper sizes and the first page's work (phone
-    // book and fax status) before the one page, the devmode after it that says there is no watermark, the fax
-    // status and the records once more after the end.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 8 + 4 + 5 + 1 + 1 + 3);
+    // Besides: the job's records twice after the start, the user paper sizes, the first page's work (phone book
+    // and fax status), the pages begun and the devmode, which has no form, before the one page, the devmode after
+    // it that says there is no watermark, the fax status and the records once more after the end.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 9 + 4 + 5 + 2 + 1 + 1 + 3);
 
     const std::string job = OnlyJob(kPrinterName);
     EXPECT_EQ(job.substr(job.size() - std::min<size_t>(job.size(), 9)), "\x1b%-12345X") << "the closing UEL";
@@ -232,7 +237,7 @@ TEST_F(DocumentEvents, WithoutPrinterFontsNoFontTableIsSent)
     ASSERT_GT(StartDocW(m_hdc, &di), 0);
     ASSERT_GT(EndDoc(m_hdc), 0);
     const std::vector<std::string> calls = host::DeviceContextCalls(m_hdc);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 7 + 4 + 1 + 3)
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 8 + 4 + 1 + 3)
         << "no font table: the start's escapes but it, the records after it, the end and after it";
 }
 
@@ -252,9 +257,9 @@ TEST_F(DocumentEvents, AnEventShortOfMemoryFailsAsItsHandlerSaysAndLeavesNothing
 
     // The blocks whose loss the handlers answer with a failure, counted from the event's start: STARTDOC takes
     // the five parts of the program path, the printer name of the book mode, for the spreadsheet program its
-    // job settings, the printer name of the fax path (without which no leftover file is looked for), then the
-    // resource strings (two blocks, without which the job goes on) and the job settings of the version check.
-    // The book mode's other events take the printer name first.
+    // job settings, the printer name of the fax path (without which no leftover file is looked for), the job
+    // settings of the form check, then the resource strings (two blocks, without which the job goes on) and the
+    // job settings of the version check. The book mode's other events take the printer name first.
     struct Case { const char* what; INT event; const WCHAR* program; unsigned block; INT result; };
     const Case cases[] = {
         {"program path",              DOCUMENTEVENT_STARTDOC,   nullptr, 1, DOCUMENTEVENT_FAILURE},
@@ -262,8 +267,9 @@ TEST_F(DocumentEvents, AnEventShortOfMemoryFailsAsItsHandlerSaysAndLeavesNothing
         {"printer name",              DOCUMENTEVENT_STARTDOC,   nullptr, 6, DOCUMENTEVENT_FAILURE},
         {"spreadsheet's settings",    DOCUMENTEVENT_STARTDOC,   kExcelPath, 7, DOCUMENTEVENT_FAILURE},
         {"the fax path's printer name", DOCUMENTEVENT_STARTDOC, nullptr, 7, DOCUMENTEVENT_SUCCESS},
-        {"resource strings",          DOCUMENTEVENT_STARTDOC,   nullptr, 8, DOCUMENTEVENT_SUCCESS},
-        {"version check's settings",  DOCUMENTEVENT_STARTDOC,   nullptr, 10, DOCUMENTEVENT_FAILURE},
+        {"form check's settings",     DOCUMENTEVENT_STARTDOC,   nullptr, 8, DOCUMENTEVENT_FAILURE},
+        {"resource strings",          DOCUMENTEVENT_STARTDOC,   nullptr, 9, DOCUMENTEVENT_SUCCESS},
+        {"version check's settings",  DOCUMENTEVENT_STARTDOC,   nullptr, 11, DOCUMENTEVENT_FAILURE},
         {"printer name at a reset",   DOCUMENTEVENT_RESETDCPRE, nullptr, 1, DOCUMENTEVENT_FAILURE},
         {"printer name at an abort",  DOCUMENTEVENT_ABORTDOC,   nullptr, 1, DOCUMENTEVENT_FAILURE},
         {"printer name at the end",   DOCUMENTEVENT_ENDDOCPOST, nullptr, 1, DOCUMENTEVENT_FAILURE},
