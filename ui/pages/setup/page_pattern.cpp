@@ -230,6 +230,8 @@ INT_PTR OnCommand(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord,
             return TRUE;
         CollectChangedItems(pState);
         ResolveRecalledSettings(hDlg, pState);
+        if (page.pfnRecalled != nullptr)
+            page.pfnRecalled(hDlg, pRecord);
         NotifySheetChanged(hDlg);
         return TRUE;
     }

@@ -57,6 +57,8 @@ struct PAGE_DESCRIPTION {
     BOOL (*pfnDrawItem)(HWND hDlg, PAGE_RECORD* pRecord, const DRAWITEMSTRUCT* pItem);
     // Whether the library button may open the save and recall menu now; null: always.
     BOOL (*pfnMayOpenLibrary)(HWND hDlg, PAGE_RECORD* pRecord);
+    // After stored settings were recalled into the sheet and resolved, before the sheet is told.
+    void (*pfnRecalled)(HWND hDlg, PAGE_RECORD* pRecord) = nullptr;
 };
 
 // The page's procedure: every message a page gets, in the order the pattern handles them.
