@@ -26,6 +26,7 @@
 #include "ui/core/trace.h"
 #include "ui/core/user_check.h"
 #include "ui/core/user_mode_driver_value.h"
+#include "ui/pages/forms/form_page.h"
 #include "ui/pages/forms/watermark_page.h"
 #include "ui/pages/setup/auto_zoom.h"
 #include "ui/pages/setup/finishing_page.h"
@@ -50,7 +51,7 @@ constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { kSetupPage,         PlaceholderPageDlgProc },
     { kCoversPage,        PlaceholderPageDlgProc },
     { kFinishingPage,     FinishingPageDlgProc },
-    { kFormOverlayPage,   PlaceholderPageDlgProc },
+    { kFormOverlayPage,   FormPageDlgProc },
     { kWatermarkPage,     WatermarkPageDlgProc },
     { kImagePage,         PlaceholderPageDlgProc },
     { kFontsPage,         PlaceholderPageDlgProc },
