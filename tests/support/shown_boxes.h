@@ -6,6 +6,21 @@
 #include <string>
 #include <vector>
 
+// A text as the record quotes it: in double quotes, with '"' and '\\' escaped and a line feed as "\\n".
+inline std::string QuoteShownText(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted.push_back('\\');
+        if (c == '\n')
+            quoted += "\\n";
+        else
+            quoted.push_back(c);
+    }
+    return quoted + "\"";
+}
+
 inline std::vector<std::string> ShownBoxes()
 {
     std::vector<std::string> boxes;

@@ -4,6 +4,7 @@
 // tests call its exports through the addresses GetProcAddress answers.
 
 #include "host/inspect.h"
+#include "settings/devmode/driver_devmode.h"
 #include "support/printer_fixture.h"
 #include "win/winddiui.h"
 
@@ -60,6 +61,21 @@ protected:
                                              cbNeeded, &cbNeeded) != ERROR_SUCCESS)
             data.clear();
         return data;
+    }
+
+    // The printer language (lpPDLType) in the printer-wide devmode the device sheet stores, which every job and
+    // sheet takes; the devmode is stored first when the printer has none.
+    void SetPrinterLanguage(BYTE pdl)
+    {
+        if (PrinterData(u"ZTORQ NT").empty()) {
+            ASSERT_TRUE(DrvPrinterEvent(const_cast<LPWSTR>(kPrinterName), PRINTER_EVENT_INITIALIZE, 0, 0));
+        }
+        std::vector<BYTE> stored = PrinterData(u"ZTORQ NT");
+        ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE));
+        stored[offsetof(DRIVER_DEVMODE, dmPrivate) + offsetof(PRIVATE_DEVMODE, lpPDLType)] = pdl;
+        ASSERT_EQ(SetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY, stored.data(),
+                                  static_cast<DWORD>(stored.size())),
+                  static_cast<DWORD>(ERROR_SUCCESS));
     }
 
     // How often "UI:ZT_<entryPoint>() Called\n" stands in the debug trace.

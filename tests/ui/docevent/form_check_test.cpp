@@ -68,26 +68,12 @@ protected:
         return dm;
     }
 
-    // The printer language is printer-wide: the job takes it from the printer's stored devmode.
-    void SetLanguage(BYTE pdl)
-    {
-        if (PrinterData(u"ZTORQ NT").empty()) {
-            ASSERT_TRUE(DrvPrinterEvent(const_cast<LPWSTR>(kPrinterName), PRINTER_EVENT_INITIALIZE, 0, 0));
-        }
-        std::vector<BYTE> stored = PrinterData(u"ZTORQ NT");
-        ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE));
-        stored[offsetof(DRIVER_DEVMODE, dmPrivate) + offsetof(PRIVATE_DEVMODE, lpPDLType)] = pdl;
-        ASSERT_EQ(SetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY, stored.data(),
-                                  static_cast<DWORD>(stored.size())),
-                  static_cast<DWORD>(ERROR_SUCCESS));
-    }
-
     // A device context with the devmode, the job started with the user's answers scripted.
     void StartJob(const DRIVER_DEVMODE& dm, const std::string& script)
     {
         if (m_hdc != nullptr)
             DeleteDC(m_hdc);
-        SetLanguage(dm.dmPrivate.lpPDLType);
+        SetPrinterLanguage(dm.dmPrivate.lpPDLType);
         ASSERT_NE(OpenOwnDc(&dm.dmPublic), nullptr) << GetLastError();
         const DRIVER_DEVMODE job = JobDevmode(m_hdc);
         ASSERT_EQ(job.dmPrivate.lpOverlay, dm.dmPrivate.lpOverlay) << "the job keeps its form mode";
@@ -109,25 +95,12 @@ protected:
     }
 
     static std::string Res(UINT id) { return host::ToUtf8(GetResString(id)); }
-    static std::string Quote(const std::string& text)
-    {
-        std::string quoted = "\"";
-        for (char c : text) {
-            if (c == '"' || c == '\\')
-                quoted.push_back('\\');
-            if (c == '\n')
-                quoted += "\\n";
-            else
-                quoted.push_back(c);
-        }
-        return quoted + "\"";
-    }
     // The record line of a box as the user saw it, up to its owner.
     static std::string Box(const std::string& caption, const std::string& text, unsigned style)
     {
         char hex[16];
         std::snprintf(hex, sizeof hex, "0x%08X", style);
-        return "box " + Quote(caption) + " " + Quote(text) + " " + hex + " owner ";
+        return "box " + QuoteShownText(caption) + " " + QuoteShownText(text) + " " + hex + " owner ";
     }
     static bool Starts(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
 };
@@ -164,7 +137,7 @@ TEST_F(FormCheck, AFormOfAnotherLanguageIsNamedAndTheJobCancelled)
         if (c.bytes != nullptr)
             WriteForm(FormPath(), c.bytes);
         StartJob(FormDevmode(kOverlayPrint, FormPath(), c.pdl),
-                 c.refused ? "box " + Quote(Res(kIdsFormPrintCaption)) + "\n  answer ok\n" : "");
+                 c.refused ? "box " + QuoteShownText(Res(kIdsFormPrintCaption)) + "\n  answer ok\n" : "");
         ExpectScriptDone();
         const std::vector<std::string> boxes = ShownBoxes();
         const auto record = JobExtra(m_hdc);
@@ -196,7 +169,7 @@ TEST_F(FormCheck, NoFormIsMadeFromVectorGraphicsInPcl)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << int(c.pdl) << ", graphics " << int(c.graphics));
         StartJob(FormDevmode(kOverlayCreate, u"C:\\TEMP\\new.zfo", c.pdl, c.graphics),
-                 c.refused ? "box " + Quote(Res(kIdsFormCreateCaption)) + "\n  answer ok\n" : "");
+                 c.refused ? "box " + QuoteShownText(Res(kIdsFormCreateCaption)) + "\n  answer ok\n" : "");
         ExpectScriptDone();
         const std::vector<std::string> boxes = ShownBoxes();
         EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u);
@@ -227,7 +200,7 @@ TEST_F(FormCheck, TheFormIsConfirmedOnceBeforeTheFirstPageAndNoPrintsWithoutIt)
         SCOPED_TRACE(c.answer != nullptr ? c.answer : "not asked");
         DRIVER_DEVMODE dm = FormDevmode(kOverlayPrint, FormPath(), 0, 2, c.answer != nullptr ? 1 : 0);
         dm.dmPrivate.bOverlayIndex = 7;
-        StartJob(dm, c.answer != nullptr ? "box " + Quote(host::ToUtf8(FormPath())) + "\n  answer " + c.answer + "\n"
+        StartJob(dm, c.answer != nullptr ? "box " + QuoteShownText(host::ToUtf8(FormPath())) + "\n  answer " + c.answer + "\n"
                                          : "");
         ASSERT_GT(StartPage(m_hdc), 0);
         ExpectScriptDone();

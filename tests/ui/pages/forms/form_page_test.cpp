@@ -120,20 +120,6 @@ protected:
         InterfaceModuleTest::TearDown();
     }
 
-    // The printer language of the printer (lpPDLType), printer-wide as the device sheet stores it.
-    void SetLanguage(BYTE pdl)
-    {
-        if (PrinterData(u"ZTORQ NT").empty()) {
-            ASSERT_TRUE(DrvPrinterEvent(const_cast<LPWSTR>(kPrinterName), PRINTER_EVENT_INITIALIZE, 0, 0));
-        }
-        std::vector<BYTE> stored = PrinterData(u"ZTORQ NT");
-        ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE));
-        stored[offsetof(DRIVER_DEVMODE, dmPrivate) + offsetof(PRIVATE_DEVMODE, lpPDLType)] = pdl;
-        ASSERT_EQ(SetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY, stored.data(),
-                                  static_cast<DWORD>(stored.size())),
-                  static_cast<DWORD>(ERROR_SUCCESS));
-    }
-
     // The bytes padded with blanks to a size.
     static std::string Padded(const char* bytes, size_t size) { return bytes + std::string(size - std::strlen(bytes), ' '); }
 
@@ -211,23 +197,10 @@ protected:
     }
 
     static std::string Res(UINT id) { return host::ToUtf8(GetResString(id)); }
-    static std::string Quote(const std::string& text)
-    {
-        std::string quoted = "\"";
-        for (char c : text) {
-            if (c == '"' || c == '\\')
-                quoted.push_back('\\');
-            if (c == '\n')
-                quoted += "\\n";
-            else
-                quoted.push_back(c);
-        }
-        return quoted + "\"";
-    }
     // A step line answering the next box of that caption.
     static std::string AnswerBox(UINT idsCaption, const char* answer, const char* indent = "    ")
     {
-        return std::string(indent) + "box " + Quote(Res(idsCaption)) + "\n" + indent + "  answer " + answer + "\n";
+        return std::string(indent) + "box " + QuoteShownText(Res(idsCaption)) + "\n" + indent + "  answer " + answer + "\n";
     }
     // The text of a message made from its format and the path shortened.
     static std::string Message(UINT idsText, const std::u16string& path)
@@ -288,7 +261,7 @@ TEST_F(FormPage, TheListShowsTheKnownFormsInTheColumnsOfThePrinterLanguage)
     WriteForm(u"C:\\Forms\\xl.zfo", Padded(kPclXl, 2360), {2004, 7, 3, 14, 10, 0, 0, 0});
     StoreForms({u"C:\\Forms\\alpha.zfo", u"C:\\Other\\beta.zfo", u"C:\\Forms\\five.zfo", u"C:\\Forms\\xl.zfo"});
 
-    SetLanguage(0);
+    SetPrinterLanguage(0);
     ShowFormPage("");
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(m_left.columns, (std::vector<std::string>{Res(29500), Res(29501), Res(29502), Res(29503)}));
@@ -298,7 +271,7 @@ TEST_F(FormPage, TheListShowsTheKnownFormsInTheColumnsOfThePrinterLanguage)
 
     // The PCL forms were dropped from the stored list by the VQPDL printer's page: the list is stored again.
     StoreForms({u"C:\\Forms\\alpha.zfo", u"C:\\Forms\\five.zfo", u"C:\\Forms\\xl.zfo"});
-    SetLanguage(1);
+    SetPrinterLanguage(1);
     ShowFormPage("");
     EXPECT_EQ(m_left.columns, (std::vector<std::string>{Res(29500), Res(29501), Res(20534), Res(29502), Res(29503)}));
     EXPECT_EQ(m_left.rows, (Rows{{"five.zfo", "C:\\Forms\\", "PCL 5e", "2KB", "04/07/14 9:30"},
@@ -316,7 +289,7 @@ TEST_F(FormPage, FormsThatAreGoneOrDoNotSuitThePrinterLeaveTheStoredList)
     StoreForms({u"C:\\Forms\\alpha.zfo", u"C:\\Forms\\gone.zfo", u"C:\\Forms\\pcl.zfo", u"C:\\Forms\\text.zfo",
                 u"C:\\Forms\\beta.zfo"},
                u"", 100);
-    SetLanguage(0);
+    SetPrinterLanguage(0);
     ShowFormPage("");
     ASSERT_EQ(m_left.rows.size(), 2u);
     EXPECT_EQ(m_left.rows[0][0], "alpha.zfo");
@@ -331,7 +304,7 @@ TEST_F(FormPage, SortingByTimeKnowsTheCenturyAndTheChosenFormFollowsItsRow)
     WriteForm(u"C:\\Forms\\gamma.zfo", kVqpdl, {2001, 3, 4, 1, 12, 0, 0, 0});
     WriteForm(u"C:\\Forms\\alpha.zfo", kVqpdl, {1999, 12, 5, 31, 23, 0, 0, 0});
     StoreForms({u"C:\\Forms\\beta.zfo", u"C:\\Forms\\alpha.zfo", u"C:\\Forms\\gamma.zfo"});
-    SetLanguage(0);
+    SetPrinterLanguage(0);
     // The time column clicked twice: newest first, the last year of the old century after the new one's.
     const DRIVER_DEVMODE dm = ShowFormPage("  click 403\n  pick 412 \"alpha.zfo\"\n  column 412 3\n  column 412 3\n");
     std::vector<std::string> names;
@@ -360,7 +333,7 @@ TEST_F(FormPage, TheFileChosenOrNamedIsCheckedWhenThePageIsLeft)
     WriteForm(u"C:\\Forms\\alpha.zfo", kVqpdl);
     WriteForm(u"C:\\Other\\alpha.zfo", kVqpdl);
     StoreForms({u"C:\\Forms\\alpha.zfo"});
-    SetLanguage(0);
+    SetPrinterLanguage(0);
     const std::string longName(258, 'n');
     struct Case {
         const char* what;
@@ -399,7 +372,7 @@ TEST_F(FormPage, ANewFormIsNamedWithItsExtensionAndReplacesAFileOnlyWhenTheUserA
 {
     WriteForm(u"C:\\Forms\\alpha.zfo", kVqpdl);
     StoreForms({u"C:\\Forms\\alpha.zfo"});
-    SetLanguage(0);
+    SetPrinterLanguage(0);
 
     // An existing file: No keeps the page.
     ShowFormPage("  click 402\n  type 410 \"C:\\\\Forms\\\\alpha.zfo\"\n  click 1\n" + AnswerBox(29511, "no"),
@@ -428,10 +401,11 @@ TEST_F(FormPage, BrowsingAddsAFormToPrintOverOrNamesOneToMake)
     WriteForm(u"C:\\Other\\beta.zfo", kVqpdl);
     WriteForm(u"C:\\Other\\pcl.zfo", kPcl5e);
     StoreForms({u"C:\\Forms\\alpha.zfo"});
-    SetLanguage(0);
+    SetPrinterLanguage(0);
 
     DRIVER_DEVMODE dm = ShowFormPage("  click 403\n  check 404\n  check 405\n  click 411\n    open\n"
                                      "      file \"C:\\\\Other\\\\beta\"\n");
+    EXPECT_EQ(m_left.mode, 3);
     EXPECT_EQ(m_left.rows.size(), 2u);
     EXPECT_EQ(m_left.selected, 1);
     EXPECT_EQ(m_left.folder, "C:\\Other\\");
@@ -456,6 +430,7 @@ TEST_F(FormPage, BrowsingAddsAFormToPrintOverOrNamesOneToMake)
 
     // A form to make: the save dialog starts at the root without a folder shown, and asks to create the file.
     dm = ShowFormPage("  click 402\n  click 411\n    save\n      file \"made\"\n" + AnswerBox(29511, "yes", "        "));
+    EXPECT_EQ(m_left.mode, 2);
     EXPECT_EQ(m_left.name, "made.zfo");
     EXPECT_EQ(m_left.folder, "c:\\");
     EXPECT_EQ(dm.dmPrivate.lpOverlay, kOverlayCreate);
@@ -472,7 +447,7 @@ TEST_F(FormPage, AFullListTakesNoFurtherForm)
     }
     WriteForm(u"C:\\Other\\extra.zfo", kVqpdl);
     StoreForms(paths);
-    SetLanguage(0);
+    SetPrinterLanguage(0);
     ShowFormPage("  click 403\n  click 411\n    open\n      file \"C:\\\\Other\\\\extra.zfo\"\n" +
                      AnswerBox(29510, "ok"),
                  "  click 2\n");
@@ -487,7 +462,7 @@ TEST_F(FormPage, DeletingRemovesTheFileTheRowShowsAndRewritesTheStoredList)
     WriteForm(u"C:\\Other\\same.zfo", kVqpdl);
     WriteForm(u"C:\\Forms\\last.zfo", kVqpdl);
     StoreForms({u"C:\\Forms\\same.zfo", u"C:\\Other\\same.zfo", u"C:\\Forms\\last.zfo"});
-    SetLanguage(0);
+    SetPrinterLanguage(0);
 
     ShowFormPage("  click 403\n  pick 412 #1\n  click 406\n" + AnswerBox(29512, "yes"));
     EXPECT_FALSE(FileThere(u"C:\\Other\\same.zfo")) << "the file of the row chosen";
@@ -517,11 +492,11 @@ TEST_F(FormPage, APclPrinterRefusesAFormOfTheOtherPclWhenThePageIsLeft)
 {
     WriteForm(u"C:\\Forms\\xl.zfo", kPclXl);
     StoreForms({u"C:\\Forms\\xl.zfo"});
-    SetLanguage(1);
+    SetPrinterLanguage(1);
     ShowFormPage("  click 403\n  click 1\n" + AnswerBox(29510, "ok"), "  click 2\n");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{Res(29510) + ": " + Message(29522, u"C:\\Forms\\xl.zfo")});
 
-    SetLanguage(3);
+    SetPrinterLanguage(3);
     const DRIVER_DEVMODE dm = ShowFormPage("  click 403\n");
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(FieldPath(dm.dmPrivate.FormOverlayPath), u"C:\\Forms\\xl.zfo");
