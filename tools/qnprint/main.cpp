@@ -3,6 +3,7 @@
 // The world lives in a folder (out/world for `make demo`); its registry is kept in a file there, so
 // settings made by one run are there for the next.
 #include "driver_answers.h"
+#include "form_files.h"
 #include "sample_document.h"
 #include "tools/sample/fax_job.h"
 #include "tools/sample/stored_lists.h"
@@ -33,12 +34,15 @@ constexpr const char* kUsage =
     "               [--chapters PAGES] [--binding-margin left|right|top|bottom] [--margin-front MM]\n"
     "               [--margin-back MM] [--image-shift on|off]\n"
     "               [--fax NAME=NUMBER,...] [--fax-groups each|hundreds] [--answer ok|cancel]\n"
+    "               [--create-form NAME | --print-form NAME [--form-prompt yes|no]]\n"
     "               [--watermark N [--watermark-order overwrite|transparent] [--watermark-first-page]]\n"
     "       qnprint [--world FOLDER] --lists   (the user's stored named lists, without printing)\n"
     "  PAGES is a page list such as 3,5-7; trays 1 and 2 are the insert trays. N is an entry of the user's\n"
     "  watermark list (1 to 50; --lists shows them), printed over every page or on the first only.\n"
     "  --fax sends the sample as a fax with cover pages to the destinations (at most 100), one transmission per\n"
-    "  destination or per hundred; --answer is what the user answers the boxes the job shows as it starts.\n";
+    "  destination or per hundred; --answer is what the user answers the boxes the job shows as it starts.\n"
+    "  --create-form prints the document into the form file NAME (\".zfo\" added) in the user's documents folder;\n"
+    "  --print-form prints it over that form, --form-prompt asking the user to confirm the form and answering.\n";
 
 struct NAMED_VALUE {
     const char* name;   // nullptr ends the table
@@ -153,6 +157,13 @@ struct CommandLine {
     int pages = 4;
     bool lists = false;   // show the stored named lists instead of printing
     int answer = IDOK;    // what the user answers the boxes the job shows
+    SampleForm form;                  // --create-form or --print-form, with its name in formName
+    std::string formName;
+    const char* formAnswer = nullptr; // --form-prompt: the user's answer to the confirmation
+};
+
+constexpr NAMED_VALUE kFormAnswers[] = {
+    {"yes", 1}, {"no", 2}, {nullptr, 0},
 };
 
 // Reads the options; false (with the usage shown) for anything it does not know or a value out of range.
@@ -219,6 +230,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
         else if (option == "--watermark-order")
             taken = (line.options.watermark.order =
                          static_cast<BYTE>(FindNamedValue(kWatermarkOrders, value))) != 0;
+        else if (option == "--create-form" || option == "--print-form") {
+            taken = !value.empty() && value.find_first_of("\\/:") == std::string_view::npos &&
+                    line.form.mode == 0;
+            line.form.mode = option == "--create-form" ? kOverlayCreate : kOverlayPrint;
+            line.formName = value;
+        } else if (option == "--form-prompt")
+            taken = (line.formAnswer = FindNamedValue(kFormAnswers, value) == 1 ? "yes"
+                                       : FindNamedValue(kFormAnswers, value) == 2 ? "no" : nullptr) != nullptr;
         else
             known = false;
         if (!known) {
@@ -230,6 +249,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
             return false;
         }
     }
+    if (line.formAnswer != nullptr && line.form.mode != kOverlayPrint) {
+        std::fprintf(stderr, "qnprint: --form-prompt goes with --print-form\n%s", kUsage);
+        return false;
+    }
+    line.form.prompt = line.formAnswer != nullptr;
     return true;
 }
 
@@ -349,5 +373,8 @@ int main(int argc, char** argv)
     ShowInstalledPrinter(u"QN-804C");
     ShowDefaultDevmode(u"QN-804C");
     ShowInterfaceModuleAnswers(u"QN-804C");
-    return PrintAndShowSampleDocument(u"QN-804C", line.options, line.pages, line.answer) ? 0 : 1;
+    if (!line.formName.empty())
+        line.form.path = FormFilePath(host::FromUtf8(line.formName));
+    return PrintAndShowSampleDocument(u"QN-804C", line.options, line.pages, line.answer, line.form,
+                                      line.formAnswer) ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // sample_document.cpp - the sample document printed with the user's options, and what the job holds.
 #include "sample_document.h"
+#include "form_files.h"
 #include "host/printers.h"
 #include "host/text.h"
 #include "host/ui.h"
 #include "tools/sample/fax_job.h"
+#include "settings/devmode/driver_devmode.h"
 #include "tools/sample/job_layout.h"
 #include "tools/sample/page_additions.h"
 #include "tools/sample/stored_lists.h"
@@ -59,6 +61,13 @@ void ShowJob(const JobLayout& layout, const SampleJobOptions& options)
         if (command.sheet == 0 && IsPageSetup(command.word))
             std::printf("    %s;\n", command.text.c_str());
     ShowSheets(layout, options.finishing.chapters, options.pagesPerSheet == 1);
+    const size_t forms = std::count_if(layout.commands.begin(), layout.commands.end(),
+                                       [](const JobCommand& command) { return command.word == "mcr"; });
+    if (forms > 0)
+        std::printf("  form overlay: recorded %zu time(s), run on %zu of %d sheet(s)\n", forms,
+                    static_cast<size_t>(std::count_if(layout.commands.begin(), layout.commands.end(),
+                                                      [](const JobCommand& command) { return command.word == "mcx"; })),
+                    layout.sheets);
     std::map<std::string, size_t> counts;
     for (const JobCommand& command : layout.commands)
         ++counts[command.word];
@@ -85,15 +94,6 @@ void AnswerBoxes(int answer)
         script += std::string("box\n  answer ") + (answer == IDCANCEL ? "cancel" : "ok") + "\n";
     host::SetUserScript(script);
     host::ClearShownRecord();
-}
-
-// The boxes shown, each with the answer given.
-void ShowBoxes(int answer)
-{
-    for (const std::string& line : host::ShownRecord())
-        if (line.rfind("box ", 0) == 0)
-            std::printf("\n%s\n  answered %s\n", line.c_str(), answer == IDCANCEL ? "Cancel" : "OK");
-    host::ClearUserScript();
 }
 
 // The destinations of transmission n (from 0), as the job groups them.
@@ -152,27 +152,71 @@ void ShowWatermark(const std::u16string& printerName, const JobLayout& layout, c
     }
 }
 
+// The message boxes the driver showed, each with its caption, text and style as the user saw it, and the answer
+// given.
+void ShowMessageBoxes(const char* answer)
+{
+    for (const std::string& line : host::ShownRecord())
+        if (line.rfind("box ", 0) == 0)
+            std::printf("  the driver showed: %s\n    answered %s\n", line.c_str(), answer);
+}
+
+// The user's answer to the confirmation of the form, scripted: the box's caption is the form's path.
+void ScriptFormAnswer(const SampleForm& form, const char* formAnswer)
+{
+    host::ClearShownRecord();
+    if (formAnswer == nullptr) {
+        host::ClearUserScript();
+        return;
+    }
+    std::string caption;
+    for (char c : host::ToUtf8(form.path)) {
+        if (c == '"' || c == '\\')
+            caption.push_back('\\');
+        caption.push_back(c);
+    }
+    host::SetUserScript("box \"" + caption + "\"\n  answer " + formAnswer + "\n");
+}
+
 } // namespace
 
 bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount,
-                                int answer)
+                                int answer, const SampleForm& form, const char* formAnswer)
 {
-    const std::vector<BYTE> devmode = SampleJobDevmode(printerName, options);
+    std::vector<BYTE> devmode = SampleJobDevmode(printerName, options);
     if (devmode.empty()) {
         std::printf("\nsample document: the driver gives no devmode for these options (error %lu)\n", GetLastError());
         return false;
     }
-    AnswerBoxes(answer);
+    SetSampleForm(devmode, form);
+    if (formAnswer != nullptr)
+        ScriptFormAnswer(form, formAnswer);
+    else
+        AnswerBoxes(answer);
     const SampleJob job = PrintSampleDocument(printerName, devmode, pageCount);
-    ShowBoxes(answer);
+    std::printf("\n");
+    ShowMessageBoxes(formAnswer != nullptr ? formAnswer : answer == IDCANCEL ? "cancel" : "ok");
+    if (formAnswer != nullptr && host::UserScriptFailures().size() > 0)
+        std::printf("  the driver did not ask to confirm the form\n");
+    host::ClearUserScript();
     const std::string bytes = job.jobFile.empty() ? std::string() : host::ReadJobFile(job.jobFile);
     if (job.printed && bytes.empty() && answer == IDCANCEL) {
-        std::printf("\nsample document (%d pages): cancelled as it started: nothing was printed or sent\n",
+        std::printf("sample document (%d pages): cancelled as it started: nothing was printed or sent\n",
                     pageCount);
         return true;
     }
+    if (job.cancelled) {
+        std::printf("sample document: the driver cancelled the job; nothing of it reached the printer\n");
+        return job.printed;
+    }
+    if (form.mode == kOverlayCreate && job.printed) {
+        RememberMadeForm(printerName, form.path);
+        std::printf("sample document (%d pages) made into the form file\n  %s\n", pageCount,
+                    DescribeFormFile(form.path).c_str());
+        return job.drawn;
+    }
     if (!job.printed || job.jobFile.empty()) {
-        std::printf("\nsample document: printing failed: %s\n", job.failure.c_str());
+        std::printf("sample document: printing failed: %s\n", job.failure.c_str());
         return false;
     }
     if (!options.fax.destinations.empty()) {
@@ -182,6 +226,12 @@ bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJ
         return sent && job.drawn;
     }
     const JobLayout layout = ReadJobLayout(bytes);
+    if (form.mode == kOverlayPrint) {
+        const bool over = std::any_of(layout.commands.begin(), layout.commands.end(),
+                                      [](const JobCommand& command) { return command.word == "mcr"; });
+        std::printf("%s the form file %s\n", over ? "printed over" : "printed without",
+                    DescribeFormFile(form.path).c_str());
+    }
     ShowJob(layout, options);
     if (options.watermark.index != 0)
         ShowWatermark(printerName, layout, bytes, options.watermark);

@@ -8,8 +8,10 @@
 
 // Prints pageCount pages of the sample document with the options and shows the job: where its file is, its
 // sheets and bytes, its PJL header, the page setup of its first sheet and the commands of each kind; for a fax,
-// each transmission with its destinations and cover page. The boxes the job shows as it starts are answered
-// with answer (IDOK or IDCANCEL) and listed. False when printing or a drawing call failed, or the job is not
-// well formed.
+// each transmission with its destinations and cover page; every message box the driver showed, and whether it
+// cancelled the job. A job that makes a form shows the form file instead. The boxes the job shows as it starts
+// are answered with answer (IDOK or IDCANCEL). The job makes or prints over the form (mode 0: none);
+// formAnswer ("yes" or "no") answers the confirmation of a form to print over, null when none is expected.
+// False when printing or a drawing call failed, or the job is not well formed.
 bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJobOptions& options, int pageCount,
-                                int answer);
+                                int answer, const SampleForm& form, const char* formAnswer);

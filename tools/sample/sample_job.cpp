@@ -1,11 +1,14 @@
 // sample_job.cpp - printing the sample document through the platform, as an application does.
 #include "tools/sample/sample_job.h"
 #include "host/printers.h"
+#include "settings/base/job_extra_record.h"
+#include "settings/base/private_escape_codes.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/devmode/layout_table.h"
 #include "settings/pagelist/page_slots.h"
 #include "tools/sample/sample_pages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -105,6 +108,16 @@ void SetWatermark(DRIVER_DEVMODE& dm, const SampleWatermark& watermark)
     priv.FirstPageOnly = watermark.firstPageOnly ? 1 : 0;
 }
 
+// Whether the driver cancelled the job, as the graphics module holds it.
+bool IsJobCancelled(HDC hdc)
+{
+    std::vector<BYTE> record(sizeof(JOB_EXTRA_RECORD));
+    if (ExtEscape(hdc, static_cast<int>(ESC_GET_JOB_EXTRA), 0, nullptr, static_cast<int>(record.size()),
+                  reinterpret_cast<LPSTR>(record.data())) <= 0)
+        return false;
+    return record[offsetof(JOB_EXTRA_RECORD, bCancel)] == 1;
+}
+
 std::string Failed(const char* call)
 {
     return std::string(call) + " failed (error " + std::to_string(GetLastError()) + ")";
@@ -160,6 +173,22 @@ std::vector<BYTE> SampleJobDevmode(const std::u16string& printerName, const Samp
     return settled;
 }
 
+void SetSampleForm(std::vector<BYTE>& devmode, const SampleForm& form)
+{
+    if (form.mode == 0 || devmode.size() < sizeof(DRIVER_DEVMODE))
+        return;
+    auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(devmode.data());
+    if (pdm->dmPublic.dmSize != sizeof(DEVMODEW) || pdm->dmPublic.dmDriverExtra != sizeof(PRIVATE_DEVMODE))
+        return;
+    PRIVATE_DEVMODE& priv = pdm->dmPrivate;
+    priv.lpOverlay = form.mode;
+    priv.OverlayPrompt = form.prompt ? 1 : 0;
+    priv.bOverlayIndex = 0;
+    WCHAR path[std::size(PRIVATE_DEVMODE{}.FormOverlayPath)] = {};
+    form.path.copy(path, std::min(form.path.size(), std::size(path) - 1));
+    std::memcpy(&priv.FormOverlayPath, path, sizeof path);
+}
+
 SampleJob PrintSampleDocument(const std::u16string& printerName, const std::vector<BYTE>& devmode, int pageCount,
                               const std::u16string& documentName)
 {
@@ -188,6 +217,7 @@ SampleJob PrintSampleDocument(const std::u16string& printerName, const std::vect
             printed = false;
         }
     }
+    job.cancelled = jobId > 0 && IsJobCancelled(hdc);
     // The interface module's document events end the job (its closing UEL) at EndDoc.
     if (printed && EndDoc(hdc) <= 0) {
         job.failure = Failed("EndDoc");

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+// A form overlay: the job's output made into a form file, or printed over one.
+struct SampleForm {
+    BYTE mode = 0;                // 0 keeps the printer's; 1 none, 2 make the form, 3 print over it
+    std::u16string path;          // the form file
+    bool prompt = false;          // the user confirms the form before the first page
+};
+
 // Covers, inserts, chapters and the binding margin: settings of the driver's own part, which no public field
 // says. Zero or empty keeps the printer's.
 struct SampleFinishing {
@@ -53,9 +60,14 @@ bool IsPagesPerSheetChoice(int pagesPerSheet);
 // driver refuses, the pages per sheet are not a choice or the phone book cannot be written.
 std::vector<BYTE> SampleJobDevmode(const std::u16string& printerName, const SampleJobOptions& options);
 
+// Sets the form overlay in the driver's own part of a devmode from SampleJobDevmode, where the form page would
+// have put it; a mode of 0, or a devmode that is not the driver's, is left as it is.
+void SetSampleForm(std::vector<BYTE>& devmode, const SampleForm& form);
+
 struct SampleJob {
     bool printed = false;            // every document and page call succeeded
     bool drawn = false;              // every drawing call succeeded too
+    bool cancelled = false;          // the driver cancelled the job: the printer got nothing of it
     std::filesystem::path jobFile;   // the spooler's file of the job; empty when none was made
     std::string failure;             // the call that failed, with its last error
 };
