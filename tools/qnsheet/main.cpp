@@ -12,7 +12,10 @@
 #include "host/text.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "settings/devmode/devmode_identity.h"
 #include "settings/devmode/driver_devmode.h"
+#include "settings/store/form_list.h"
+#include "settings/store/list_schema.h"
 #include "win/compstui.h"
 #include "win/windows.h"
 #include "win/winddiui.h"
@@ -22,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +78,7 @@ constexpr const char* kUsage =
     "    scroll ID N | spin ID N                 moves a trackbar or scroll bar, clicks an up-down N times\n"
     "    point ID X Y | drag ID X Y X2 Y2        points the mouse into a control, or drags from one point to\n"
     "                                            another holding the left button (the control's own pixels)\n"
+    "    column ID N                             clicks the header of column N of a list view\n"
     "  dialog ID | box \"Caption\" | menu ID | open | save\n"
     "                                          a window a step opens, indented below that step; a box is\n"
     "                                          answered with \"answer ok|cancel|yes|no|...\", a menu with\n"
@@ -81,7 +86,8 @@ constexpr const char* kUsage =
     "                                          or \"cancel\"\n"
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
     "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, Cancel, saving and\n"
-    "recalling settings, the watermark page with its editor).\n";
+    "recalling settings, the watermark page with its editor, the form page).\n"
+    "settings.txt also tells the form overlay the devmode hands the job and the user's known form files.\n";
 
 struct Options {
     std::filesystem::path world = "out/world";
@@ -219,6 +225,37 @@ void WriteDevmode(std::ostream& out, const char* title, const DEVMODEW* dm)
         << "WatermarkIndex = " << unsigned{priv.WatermarkIndex} << "\n"
         << "lpWatermarkOrder = " << unsigned{priv.lpWatermarkOrder} << "\n"
         << "FirstPageOnly = " << unsigned{priv.FirstPageOnly} << "\n";
+}
+
+// The form overlay of the driver's devmode and the user's form list as the form page left them.
+void WriteFormSettings(std::ostream& out, const std::vector<BYTE>& devmode, const std::u16string& printerName)
+{
+    out << "[form]\n";
+    if (devmode.size() >= sizeof(DRIVER_DEVMODE) && IsOwnDevmode(reinterpret_cast<const DEVMODEW*>(devmode.data()))) {
+        const auto* pdm = reinterpret_cast<const DRIVER_DEVMODE*>(devmode.data());
+        WCHAR path[std::size(PRIVATE_DEVMODE{}.FormOverlayPath) + 1] = {};
+        std::memcpy(path, &pdm->dmPrivate.FormOverlayPath, sizeof pdm->dmPrivate.FormOverlayPath);
+        out << "lpOverlay = " << int{pdm->dmPrivate.lpOverlay} << "\n"
+            << "OverlayPrompt = " << int{pdm->dmPrivate.OverlayPrompt} << "\n"
+            << "OverlayOrder_Check = " << int{pdm->dmPrivate.env.OverlayOrder_Check} << "\n"
+            << "bOverlayIndex = " << int{pdm->dmPrivate.bOverlayIndex} << "\n"
+            << "FormOverlayPath = " << host::ToUtf8(path) << "\n";
+    }
+    LIST_SCHEMA_SET schemas = {};
+    FORM_LIST* forms = LoadListSchemas(&schemas) ? NewFormList() : nullptr;
+    if (forms != nullptr && LoadFormList(forms, &schemas, printerName.c_str())) {
+        WCHAR create[kFormPathChars + 1] = {};
+        std::memcpy(create, &forms->CreateFileName, sizeof forms->CreateFileName);
+        out << "form to make = " << host::ToUtf8(create) << "\n";
+        const SHORT count = forms->FormListNum;
+        for (SHORT i = 0; i < count && i < static_cast<SHORT>(kFormOverlayCapacity); ++i) {
+            WCHAR known[kFormPathChars + 1] = {};
+            std::memcpy(known, forms->lpOverlayFiles[i], kFormPathChars * sizeof(WCHAR));
+            out << "known form " << i << " = " << host::ToUtf8(known) << "\n";
+        }
+    }
+    FreeFormList(&forms);
+    FreeListSchemas(&schemas);
 }
 
 // The printer data value's bytes; empty when the printer has none.
@@ -397,6 +434,8 @@ int main(int argc, char** argv)
     // Only OK hands a devmode back; after Cancel the application's buffer holds nothing of the driver's.
     if (!options.device)
         WriteDevmode(settings, "devmode", shown == IDOK ? reinterpret_cast<const DEVMODEW*>(devmode.data()) : nullptr);
+    if (!options.device && options.printer == "QN-804C")
+        WriteFormSettings(settings, shown == IDOK ? devmode : std::vector<BYTE>{}, name);
     const std::vector<BYTE> stored = StoredDevmode(printer);
     WriteDevmode(settings, "printer devmode",
                  stored.size() >= sizeof(DEVMODEW) ? reinterpret_cast<const DEVMODEW*>(stored.data()) : nullptr);
