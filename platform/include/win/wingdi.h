@@ -587,6 +587,18 @@ typedef struct tagBITMAPINFOHEADER {   // 40 bytes
 } BITMAPINFOHEADER, *PBITMAPINFOHEADER, *LPBITMAPINFOHEADER;
 static_assert(sizeof(BITMAPINFOHEADER) == 40);
 
+// The head of a .bmp file; Windows packs it to 2 bytes, so the offset of the bits lies at byte 10.
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {   // 14 bytes
+    WORD  bfType;                      // "BM"
+    DWORD bfSize;
+    WORD  bfReserved1;
+    WORD  bfReserved2;
+    DWORD bfOffBits;
+} BITMAPFILEHEADER, *PBITMAPFILEHEADER, *LPBITMAPFILEHEADER;
+#pragma pack(pop)
+static_assert(sizeof(BITMAPFILEHEADER) == 14);
+
 typedef struct tagBITMAPINFO {
     BITMAPINFOHEADER bmiHeader;
     RGBQUAD          bmiColors[1];
