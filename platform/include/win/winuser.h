@@ -816,6 +816,7 @@ static_assert(sizeof(HELPINFO) == 28);
 #define LB_FINDSTRING     0x018F
 #define LB_GETSELCOUNT    0x0190
 #define LB_GETSELITEMS    0x0191
+#define LB_SETTABSTOPS    0x0192
 #define LB_SETTOPINDEX    0x0197
 #define LB_GETITEMRECT    0x0198
 #define LB_GETITEMDATA    0x0199

@@ -1,6 +1,8 @@
 // listbox.cpp - the list box class: single, multiple or no selection, sorted or not, owner-drawn or not.
 // LB_SETCURSEL and LB_SETSEL tell the parent nothing; a user's click on a row of a list box with LBS_NOTIFY
-// sends LBN_SELCHANGE when it changed the selection, after the click has brought the focus.
+// sends LBN_SELCHANGE when it changed the selection, after the click has brought the focus, and so does an arrow
+// key that moves the selection. With LBS_USETABSTOPS a row's tabs go to the stops LB_SETTABSTOPS set (dialog
+// units), every 32 dialog units without them.
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "user/item_list.h"
@@ -11,11 +13,14 @@ namespace platform {
 namespace {
 
 constexpr UINT kDefaultItemHeight = 13;
+constexpr int kDefaultTabStop = 32;         // dialog units
+constexpr int kTextIndent = 2;              // pixels before a row's text
 
 // The selection is the single-selection list's; a multiple-selection list marks its items.
 struct ListBoxState : ItemListControl {
     int caret = 0;
     int top = 0;
+    std::vector<int> tabStops;              // dialog units; empty: every kDefaultTabStop
 
     ListBoxState() : ItemListControl(ODT_LISTBOX, kDefaultItemHeight) {}
     bool UserPick(HWND hwnd, int index) override;
@@ -80,6 +85,62 @@ bool ListBoxState::UserPick(HWND hwnd, int index)
     return true;
 }
 
+// Where a tab at x (pixels from the row's left) takes the text: the first stop beyond x.
+LONG NextTabStop(const ListBoxState& state, LONG x)
+{
+    const LONG baseX = LOWORD(GetDialogBaseUnits());
+    const auto pixels = [baseX](int units) { return static_cast<LONG>(units) * baseX / 4; };
+    if (state.tabStops.size() > 1) {
+        for (const int stop : state.tabStops)
+            if (pixels(stop) > x)
+                return pixels(stop);
+        return x + pixels(kDefaultTabStop);
+    }
+    const LONG every = pixels(state.tabStops.empty() ? kDefaultTabStop : state.tabStops[0]);
+    return every > 0 ? (x / every + 1) * every : x;
+}
+
+// A row's text with its tabs at the list's stops.
+void DrawTabbedText(HDC hdc, const ListBoxState& state, const std::u16string& text, const RECT& row)
+{
+    LONG x = kTextIndent;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t tab = text.find(u'\t', start);
+        const size_t end = tab == std::u16string::npos ? text.size() : tab;
+        RECT cell = {row.left + x, row.top, row.right, row.bottom};
+        DrawTextW(hdc, text.c_str() + start, static_cast<int>(end - start), &cell,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (tab == std::u16string::npos)
+            break;
+        SIZE size = {};
+        GetTextExtentPoint32W(hdc, text.c_str() + start, static_cast<int>(end - start), &size);
+        x = NextTabStop(state, x + size.cx);
+        start = tab + 1;
+    }
+}
+
+// An arrow, Home or End moves the selection of a single-selection list as the user sees it.
+void MoveSelection(HWND hwnd, const WindowRecord& window, ListBoxState& state, UINT vk)
+{
+    const int count = static_cast<int>(state.list.items.size());
+    if (count == 0 || Multiple(window) || (window.style & LBS_NOSEL) != 0)
+        return;
+    int next = state.selection;
+    switch (vk) {
+    case VK_DOWN: case VK_RIGHT: next = std::min(next + 1, count - 1); break;
+    case VK_UP:   case VK_LEFT:  next = std::max(next - 1, 0); break;
+    case VK_HOME: next = 0; break;
+    case VK_END:  next = count - 1; break;
+    default:      return;
+    }
+    if (next == state.selection)
+        return;
+    state.selection = state.caret = next;
+    if (const auto record = FindWindowRecord(hwnd); record != nullptr)
+        record->invalid = true;
+    Notify(hwnd, window, LBN_SELCHANGE);
+}
+
 void PaintList(HWND hwnd, HDC hdc, const WindowRecord& window, const ListBoxState& state)
 {
     RECT rc;
@@ -104,10 +165,14 @@ void PaintList(HWND hwnd, HDC hdc, const WindowRecord& window, const ListBoxStat
         } else {
             SetControlTextColor(hdc, hwnd, GetSysColor(COLOR_WINDOWTEXT));
         }
-        RECT text = row;
-        text.left += 2;
-        DrawTextW(hdc, state.list.items[i].text.c_str(), -1, &text,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
+        if ((window.style & LBS_USETABSTOPS) != 0) {
+            DrawTabbedText(hdc, state, state.list.items[i].text, row);
+        } else {
+            RECT text = row;
+            text.left += kTextIndent;
+            DrawTextW(hdc, state.list.items[i].text.c_str(), -1, &text,
+                      DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
+        }
         if (focus)
             DrawFocusRect(hdc, &row);
     }
@@ -242,6 +307,19 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case LB_GETCARETINDEX:
         return state->caret;
+    case LB_SETTABSTOPS: {
+        if ((window->style & LBS_USETABSTOPS) == 0)
+            return FALSE;
+        const auto* stops = reinterpret_cast<const int*>(lParam);
+        if (wParam != 0 && stops == nullptr)
+            return FALSE;
+        state->tabStops.assign(stops, stops + (stops != nullptr ? wParam : 0));
+        window->invalid = true;
+        return TRUE;
+    }
+    case WM_KEYDOWN:
+        MoveSelection(hwnd, *window, *state, static_cast<UINT>(wParam));
+        return 0;
     case WM_LBUTTONDOWN:
         ClickFocus(hwnd);
         return 0;

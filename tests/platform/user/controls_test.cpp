@@ -164,6 +164,58 @@ TEST_F(Controls, AListBoxTellsOfAUsersChoiceOnlyWhenItChangesTheSelection)
     EXPECT_EQ(std::count(Rec().log.begin(), Rec().log.end(), Command(kIdList, LBN_SELCHANGE)), 1);
 }
 
+TEST_F(Controls, ArrowKeysMoveAListBoxsSelectionAndTellItsParent)
+{
+    LRESULT selection = -1;
+    Rec().react[CommandKey(IDCANCEL, BN_CLICKED)] = [&selection](HWND dialog, WPARAM, LPARAM) {
+        selection = SendDlgItemMessageW(dialog, kIdList, LB_GETCURSEL, 0, 0);
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    };
+    RunControls(
+        [](HWND dialog) {
+            for (const WCHAR* item : {u"one", u"two"})
+                SendDlgItemMessageW(dialog, kIdList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+            SendDlgItemMessageW(dialog, kIdList, LB_SETCURSEL, 0, 0);
+            SetFocus(GetDlgItem(dialog, kIdList));
+        },
+        // Down moves to the second row; down again finds no row below it, up goes back.
+        "  key 1704 down\n  key 1704 down\n  key 1704 up\n  click 2\n");
+    EXPECT_EQ(std::count(Rec().log.begin(), Rec().log.end(), Command(kIdList, LBN_SELCHANGE)), 2);
+    EXPECT_EQ(selection, 0);
+}
+
+TEST_F(Controls, AListBoxWithTabStopsPutsEachColumnAtItsStop)
+{
+    const HWND window = CreateWindowExW(0, u"#32770", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 80, nullptr, nullptr,
+                                        nullptr, nullptr);
+    const HWND plain = CreateWindowExW(0, u"ListBox", u"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40, window, nullptr,
+                                       nullptr, nullptr);
+    const HWND tabbed = CreateWindowExW(0, u"ListBox", u"", WS_CHILD | WS_VISIBLE | LBS_USETABSTOPS, 0, 40, 300, 40,
+                                        window, nullptr, nullptr, nullptr);
+    const int stop = 100;   // dialog units: 150 pixels at the stand-in's base unit of 6
+    ASSERT_EQ(LOWORD(GetDialogBaseUnits()), 6);
+    EXPECT_FALSE(SendMessageW(plain, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop)))
+        << "only a list box made for tab stops takes them";
+    EXPECT_TRUE(SendMessageW(tabbed, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop)));
+    SendMessageW(tabbed, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"a\tW"));
+    const host::Picture picture = host::WindowPicture(window);
+    // Ink in the row's first line of text: left of the stop for "a", from the stop on for "W".
+    const auto inkBetween = [&picture](LONG from, LONG to) {
+        for (LONG y = 40; y < 53; ++y)
+            for (LONG x = from; x < to; ++x) {
+                const size_t i = (static_cast<size_t>(y) * picture.width + x) * 3;
+                if (picture.rgb[i] < 0x80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(inkBetween(0, 20));
+    EXPECT_FALSE(inkBetween(20, 150));
+    EXPECT_TRUE(inkBetween(150, 170));
+    DestroyWindow(window);
+}
+
 static WNDPROC g_editProc = nullptr;
 static std::u16string g_seen;
 static LRESULT CALLBACK DigitsOnly(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
