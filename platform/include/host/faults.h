@@ -11,6 +11,8 @@ enum class Fault {
     UserName,        // GetUserNameW answers FALSE with ERROR_NO_SUCH_LOGON_SESSION: no user can be named
     FileCopy,        // CopyFileW answers FALSE with ERROR_DISK_FULL, the target left as it was
     FileDelete,      // DeleteFileW answers FALSE with ERROR_ACCESS_DENIED, the file left in place
+    LoadLibrary,     // LoadLibraryW answers NULL with ERROR_MOD_NOT_FOUND, as for a module that is not there
+    Count            // not a fault: the number of kinds
 };
 
 // The nth call from now (1 = the next one) of that kind fails, and so do the count - 1 calls after it.

@@ -20,7 +20,7 @@ struct World {
     std::filesystem::path root;
     WorldIdentity identity;
     std::vector<std::function<void()>> resets;
-    FaultPlan faults[7];   // one per FaultKind
+    FaultPlan faults[static_cast<int>(host::Fault::Count)];
     std::mutex faultMutex;
 };
 

@@ -35,7 +35,9 @@ std::filesystem::path MapPath(std::u16string_view windowsPath);
 void OnWorldReset(std::function<void()> reset);
 
 // Fault injection: true when this call of that kind is to fail (see host/faults.h).
-enum class FaultKind { GlobalAlloc, WritePrinter, RegistryWrite, FileWrite, UserName, FileCopy, FileDelete };
+enum class FaultKind {
+    GlobalAlloc, WritePrinter, RegistryWrite, FileWrite, UserName, FileCopy, FileDelete, LoadLibrary
+};
 bool ShouldFail(FaultKind kind);
 
 // The standard Windows folders of the world, without trailing backslash.

@@ -138,6 +138,10 @@ HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    if (platform::ShouldFail(platform::FaultKind::LoadLibrary)) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
     std::lock_guard lock(platform::LoaderLock());
     platform::ModuleLocation where;
     if (!platform::LocateModule(lpLibFileName, where)) {

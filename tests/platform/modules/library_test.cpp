@@ -2,6 +2,8 @@
 // calling the entry point, and refusing what cannot be loaded.
 #include "platform/modules/test_module_fixture.h"
 
+#include "host/faults.h"
+
 #include <fstream>
 
 using Library = TestModuleTest;
@@ -157,6 +159,20 @@ TEST_F(Library, SystemModulesLoadByNameOrSystemPathWithoutAFile)
     EXPECT_TRUE(FreeLibrary(byName));
     EXPECT_EQ(GetModuleHandleW(u"WINSPOOL.DRV"), nullptr);
     EXPECT_TRUE(FreeLibrary(folder));
+}
+
+TEST_F(Library, AnInjectedFaultRefusesTheLoadAsForAMissingModule)
+{
+    host::InjectFault(host::Fault::LoadLibrary, 2);
+    const HMODULE first = LoadLibraryW(u"WINSPOOL.DRV");
+    EXPECT_NE(first, nullptr);
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryW(u"WINSPOOL.DRV"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_NE(LoadLibraryW(u"WINSPOOL.DRV"), nullptr) << "one failure only";
+    host::ClearFaults();
+    FreeLibrary(first);
+    FreeLibrary(first);
 }
 
 TEST_F(Library, ANewWorldEndsTheModulesOfTheOldOne)
