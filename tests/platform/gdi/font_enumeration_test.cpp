@@ -53,7 +53,8 @@ TEST_F(FontEnumeration, EveryFaceIsARegularTrueTypeFamily)
     }
     // The faces the driver's tables and the applications name, each once.
     for (const char16_t* face : {u"Arial", u"Times New Roman", u"Courier New", u"Courier", u"ＭＳ 明朝", u"ＭＳ Ｐ明朝",
-                                 u"ＭＳ ゴシック", u"ＭＳ Ｐゴシック", u"HG明朝L", u"HGPゴシックB", u"@HG明朝L"})
+                                 u"ＭＳ ゴシック", u"ＭＳ Ｐゴシック", u"HG明朝L", u"HGPゴシックB", u"@HG明朝L",
+                                 u"Symbol", u"Wingdings"})
         EXPECT_EQ(std::count(faces.begin(), faces.end(), face), 1) << "face " << faces.size();
     // The symbol faces in the symbol character set, as decorative families.
     for (const Seen& s : collector.seen)
