@@ -90,4 +90,5 @@ void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the fini
 void DrawLibraryMenuIcons(BitmapSet& set);    // bitmaps_library.cpp: the save and recall menu's icons
 void DrawWatermarkPictures(BitmapSet& set);   // bitmaps_watermark.cpp: the watermark page's mode pictures
 void DrawFormPagePictures(BitmapSet& set);    // bitmaps_form_page.cpp: the form page's mode pictures
+void DrawVersionPictures(BitmapSet& set);     // bitmaps_version.cpp: the version page's logo
 } // namespace res

@@ -37,6 +37,7 @@ static const StringTablePart* const kStringParts[] = {
 // Every table of dialog templates.
 static const DialogTablePart* const kDialogParts[] = {
     &kPageDialogs,
+    &kFormsPageDialogs,
     &kUserIdDialogs,
     &kCustomSizeDialogs,
     &kBindingMarginDialogs,
@@ -56,6 +57,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawLibraryMenuIcons,
     res::DrawWatermarkPictures,
     res::DrawFormPagePictures,
+    res::DrawVersionPictures,
 };
 
 // The icons the driver shows: the sheet's icon.

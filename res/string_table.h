@@ -47,6 +47,7 @@ constexpr host::DialogResource PageTemplate(UINT id, const char16_t* title, cons
 }
 
 extern const DialogTablePart kPageDialogs;
+extern const DialogTablePart kFormsPageDialogs;   // the version page
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;

@@ -40,6 +40,7 @@ extern "C" __attribute__((visibility("default"))) const host::ResourceDirectory*
         tint.Fill(0, 0, 2, kProbeMaskedHeight, res::Ink::White);
         pictures.Add(kProbeTintId, tint);
         pictures.Add(kProbeOddId, res::Canvas(3, 5, res::Ink::Blue));
+        pictures.Add(kProbeLogoWithoutMaskId, res::Canvas(6, 4, res::Ink::Red));
         pictures.Seal();
         std::vector<host::BitmapResource> all = {{kProbeBitmapId, 2, 2, 8, palette, 2, bits}};
         all.insert(all.end(), pictures.Rows(), pictures.Rows() + pictures.Count());

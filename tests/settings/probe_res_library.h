@@ -26,6 +26,8 @@ inline constexpr UINT kProbeTintId = 10005;
 // A picture of 3 x 5, blue, for centring.
 inline constexpr UINT kProbeOddId = 10006;
 inline constexpr UINT kProbeCursorId = 10002;
+// The version page's logo (12000) without its mask (12001), which the probe lacks.
+inline constexpr UINT kProbeLogoWithoutMaskId = 12000;
 
 // The text the probe library holds for id ("" for an id it does not hold).
 inline std::u16string ProbeText(UINT id)

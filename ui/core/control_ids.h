@@ -204,6 +204,12 @@ constexpr WORD kIdPaperFeedUnit = 802;
 constexpr WORD kIdOutputUnit = 804;
 constexpr WORD kIdMachinePreview = 816;
 
+// Version page 1000: the model and version lines, the logo and the invisible button of the pending message.
+constexpr WORD kIdVersionModel = 1001;
+constexpr WORD kIdVersionLine = 1003;
+constexpr WORD kIdVersionLogo = 1006;
+constexpr WORD kIdVersionPending = 1007;
+
 // Binding-margin dialog 2300, transparency-interleave dialog 2020 and the insert-sheet dialogs.
 constexpr WORD kBindingMarginDialog = 2300;
 constexpr WORD kIdMarginMode = 2301;            // 2301/2302: the binding shift, 1 parallel move, 2 the other
