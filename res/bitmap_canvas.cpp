@@ -185,10 +185,30 @@ void Canvas::Paste(const Canvas& other, LONG x, LONG y)
         }
 }
 
-void BitmapSet::AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits)
+void BitmapSet::AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits, WORD bitsPerPixel)
 {
     m_bits.push_back(std::make_unique<std::vector<BYTE>>(std::move(bits)));
-    m_rows.push_back({id, width, height, 8, kPalette, kPaletteCount, m_bits.back()->data()});
+    if (bitsPerPixel == 8)
+        m_rows.push_back({id, width, height, 8, kPalette, kPaletteCount, m_bits.back()->data()});
+    else
+        m_rows.push_back({id, width, height, bitsPerPixel, nullptr, 0, m_bits.back()->data()});
+}
+
+void BitmapSet::AddColours(UINT id, LONG width, LONG height, const std::vector<DWORD>& colours)
+{
+    // Rows of blue, green and red bytes, padded to 4 bytes.
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    std::vector<BYTE> bits(stride * static_cast<size_t>(height), 0);
+    for (LONG y = 0; y < height; ++y)
+        for (LONG x = 0; x < width; ++x) {
+            const size_t from = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            const DWORD colour = from < colours.size() ? colours[from] : 0xFFFFFF;
+            BYTE* pixel = &bits[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3];
+            pixel[0] = static_cast<BYTE>(colour);
+            pixel[1] = static_cast<BYTE>(colour >> 8);
+            pixel[2] = static_cast<BYTE>(colour >> 16);
+        }
+    AddPixels(id, width, height, std::move(bits), 24);
 }
 
 void BitmapSet::Add(UINT id, const Canvas& canvas)

@@ -61,6 +61,9 @@ public:
     // The image half of AddMasked alone, for a picture that shares another's mask: the canvas's opaque pixels
     // must be where that mask's are.
     void AddImage(UINT imageId, const Canvas& canvas);
+    // A picture in colours of its own, 24 bits a pixel: width x height colours 0x00RRGGBB, rows top-down. A
+    // photograph needs more shades than the inks have.
+    void AddColours(UINT id, LONG width, LONG height, const std::vector<DWORD>& colours);
 
     const host::BitmapResource* Rows() const { return m_rows.data(); }
     UINT Count() const { return static_cast<UINT>(m_rows.size()); }
@@ -70,7 +73,7 @@ public:
     void Seal();
 
 private:
-    void AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits);
+    void AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits, WORD bitsPerPixel = 8);
 
     std::vector<host::BitmapResource> m_rows;
     std::vector<std::unique_ptr<std::vector<BYTE>>> m_bits;
@@ -91,4 +94,5 @@ void DrawLibraryMenuIcons(BitmapSet& set);    // bitmaps_library.cpp: the save a
 void DrawWatermarkPictures(BitmapSet& set);   // bitmaps_watermark.cpp: the watermark page's mode pictures
 void DrawFormPagePictures(BitmapSet& set);    // bitmaps_form_page.cpp: the form page's mode pictures
 void DrawVersionPictures(BitmapSet& set);     // bitmaps_version.cpp: the version page's logo
+void DrawImageSamples(BitmapSet& set);        // bitmaps_image_sample.cpp: the image page's samples
 } // namespace res

@@ -1,15 +1,56 @@
-// dialogs_forms_pages.cpp - the templates of the version page (1000).
+// dialogs_forms_pages.cpp - the templates of the image page (600) and the version page (1000).
 #include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
+#include "win/commctrl.h"
 #include "win/windows.h"
 
 #include <iterator>
 
 namespace {
 
+constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
 constexpr DWORD kCentred = SS_CENTER | WS_VISIBLE;
+constexpr DWORD kGroup = BS_GROUPBOX | WS_VISIBLE;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
+constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kOwnerDrawn = BS_OWNERDRAW | WS_VISIBLE;
+constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+
+// The image page: the sample (96 x 72 pixels) in its frame with toner save and printing in black beside it,
+// the screens, the pattern, the density and the Windows dither; below them the graphics mode and smoothing. The
+// screens' keyboard list lies far outside the page: only its focus and selection count.
+constexpr host::DialogControl kImageOwnControls[] = {
+    {619,                      u"Button",            kGroup,       u"Image processing",           4,   2, 170, 156, 0},
+    {618,                      u"Button",            kGroup,       u"",                          10,  10,  72,  56, 0},
+    {kIdSamplePlace,           u"Static",            SS_LEFT,      u"",                          14,  18,  64,  44, 0},
+    {kIdTonerSave,             u"Button",            kCheck,       u"&Toner save mode",          88,  14,  82,  10, 0},
+    {kIdPrintInBlack,          u"Button",            kCheck,       u"Print in &black",           88,  28,  82,  10, 0},
+    {kIdBlackTextAndGraphics,  u"Button",            kFirstRadio,  u"Text and &graphics",        96,  40,  74,  10, 0},
+    {kIdBlackEverything,       u"Button",            kRadio,       u"&Everything",               96,  52,  74,  10, 0},
+    {kIdDitherType,            u"Button",            kOwnerDrawn | WS_TABSTOP, u"",              10,  70,  78,  14, 0},
+    {kIdErrorDiffusion,        u"Button",            kOwnerDrawn | WS_TABSTOP, u"",              92,  70,  78,  14, 0},
+    {kIdScreenProxy,           u"ListBox",           LBS_NOTIFY | WS_VISIBLE | WS_TABSTOP, u"", 3000, 3000, 20, 20, 0},
+    {620,                      u"Button",            kGroup,       u"Dither pattern",            10,  88, 160,  24, 0},
+    {kIdDitherMiddle,          u"Button",            kFirstRadio,  u"&High density",             16,  98,  70,  10, 0},
+    {kIdDitherLast,            u"Button",            kRadio,       u"&Low density",              92,  98,  70,  10, 0},
+    {633,                      u"Button",            kGroup,       u"Pr&int density",            10, 114, 160,  30, 0},
+    {kIdDensity,               u"msctls_trackbar32", TBS_AUTOTICKS | WS_TABSTOP | WS_VISIBLE, u"", 16, 122, 148, 12, 0},
+    {631,                      u"Static",            kLabel,       u"Light",                     16, 134,  40,   8, 0},
+    {632,                      u"Static",            SS_RIGHT | WS_VISIBLE, u"Normal",          124, 134,  40,   8, 0},
+    {kIdWindowsDither,         u"Button",            kCheck,       u"Use the Windows &dither",   10, 146, 160,  10, 0},
+    {622,                      u"Button",            kGroup,       u"Graphics",                   4, 160, 170,  50, 0},
+    {kIdGraphicsMode,          u"Button",            kFirstRadio,  u"&Vector mode",              10, 172,  70,  10, 0},
+    {kIdRasterMode,            u"Button",            kRadio,       u"&Raster mode",              92, 172,  70,  10, 0},
+    {613,                      u"Static",            kLabel,       u"&Smoothing:",               10, 192,  44,   8, 0},
+    {kIdSmoothing,             u"ComboBox",          kCombo,       u"",                          56, 190, 112,  80, 0},
+    {kIdImageDefaults,         u"Button",            kPush,        u"Defa&ults",                  4, 218,  60,  14, 0},
+    {kIdImageLibrary,          u"Button",            kPush,        u"Settin&gs library...",     176, 218,  98,  14, 0},
+    {kIdImagePending,          u"Button",            kOwnerDrawn,  u"",                           1,   1,   1,   1, 0},
+};
+constexpr auto kImageControls = JoinControls(kImageOwnControls, kPreviewControls);
 
 // The version page: the logo in its well (the picture is 200 x 100 pixels), the model, the language and the
 // version, and the two modules of the driver.
@@ -24,7 +65,8 @@ constexpr host::DialogControl kVersionControls[] = {
 };
 
 constexpr host::DialogResource kRows[] = {
-    PageTemplate(kVersionPage, u"Version", kVersionControls, std::size(kVersionControls)),
+    PageTemplate(kImagePage,   u"Image",   kImageControls.data(), kImageControls.size()),
+    PageTemplate(kVersionPage, u"Version", kVersionControls,      std::size(kVersionControls)),
 };
 
 }  // namespace

@@ -33,7 +33,6 @@ constexpr UINT kDeviceCount = static_cast<UINT>(std::size(kDeviceControls));
 constexpr host::DialogResource kRows[] = {
     PageTemplate(kSetupPage,          u"Setup",          kDocumentControls.data(), kDocumentCount),
     PageTemplate(kCoversPage,         u"Covers",         kDocumentControls.data(), kDocumentCount),
-    PageTemplate(kImagePage,          u"Image",          kDocumentControls.data(), kDocumentCount),
     PageTemplate(kFontsPage,          u"Fonts",          kComingControls,    kComingCount),
     PageTemplate(kDeviceOptionsPage,  u"Device Options", kDeviceControls,    kDeviceCount),
 };

@@ -32,6 +32,7 @@ static const StringTablePart* const kStringParts[] = {
     &kLibraryStrings,
     &kWatermarkStrings,
     &kFormStrings,
+    &kFormsPageStrings,
 };
 
 // Every table of dialog templates.
@@ -58,6 +59,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawWatermarkPictures,
     res::DrawFormPagePictures,
     res::DrawVersionPictures,
+    res::DrawImageSamples,
 };
 
 // The icons the driver shows: the sheet's icon.

@@ -29,6 +29,7 @@ extern const StringTablePart kFaxStrings;
 extern const StringTablePart kLibraryStrings;
 extern const StringTablePart kWatermarkStrings;
 extern const StringTablePart kFormStrings;
+extern const StringTablePart kFormsPageStrings;    // the image page
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -47,7 +48,7 @@ constexpr host::DialogResource PageTemplate(UINT id, const char16_t* title, cons
 }
 
 extern const DialogTablePart kPageDialogs;
-extern const DialogTablePart kFormsPageDialogs;   // the version page
+extern const DialogTablePart kFormsPageDialogs;   // the image and version pages
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;

@@ -278,3 +278,6 @@ constexpr UINT kIdsFormOtherLanguage = 29522;       // %s; reason 4, and a job r
 constexpr UINT kIdsFormListFull = 29523;            // the list holds as many form files as it can
 constexpr UINT kIdsFormNoFolder = 29540;
 constexpr UINT kIdsFormCreateRefused = 29546;       // PCL with vector graphics makes no form
+// The image page's screen buttons, whose captions the page draws itself.
+constexpr UINT kIdsDitherButton = 30500;
+constexpr UINT kIdsErrorDiffusionButton = 30501;

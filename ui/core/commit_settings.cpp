@@ -59,14 +59,14 @@ static void WriteHead(ITEM_LIST* pList, const ITEM_LIST& head)
         std::memcpy(pList, &head, sizeof head);
 }
 
-static void CommitList(ITEM_LIST* pList)
+void CommitList(ITEM_LIST* pList)
 {
     ITEM_LIST head = ReadHead(pList);
     head.wCommitted = head.wCurrent;
     WriteHead(pList, head);
 }
 
-static void CommitRecord(VALUE_RECORD* pRecord)
+void CommitRecord(VALUE_RECORD* pRecord)
 {
     VALUE_RECORD record;
     std::memcpy(&record, pRecord, sizeof record);

@@ -8,3 +8,8 @@
 // cover sheet whose image file is gone loses its image, with a notice when the cover-sheet group is there. The
 // commit never stops half way: a notice that cannot be had is only not shown.
 void CommitSettings(UI_STATE* pState);
+
+// A page's own applied copies: the list's current value, or the record's working value, becomes the applied
+// one. A null list is ignored.
+void CommitList(ITEM_LIST* pList);
+void CommitRecord(VALUE_RECORD* pRecord);

@@ -204,6 +204,22 @@ constexpr WORD kIdPaperFeedUnit = 802;
 constexpr WORD kIdOutputUnit = 804;
 constexpr WORD kIdMachinePreview = 816;
 
+// Image page 600: the sample picture's place, the two screen buttons with the list that stands for them at the
+// keyboard, the density trackbar and the page's own buttons.
+constexpr WORD kIdSamplePlace = 601;             // hidden: where the sample picture is painted
+constexpr WORD kIdTonerSave = 602;
+constexpr WORD kIdErrorDiffusion = 604;          // the second screen button, after kIdDitherType
+constexpr WORD kIdSmoothing = 614;
+constexpr WORD kIdImageDefaults = 615;
+constexpr WORD kIdScreenProxy = 616;             // list box outside the page: the screen buttons' keyboard
+constexpr WORD kIdDensity = 630;
+constexpr WORD kIdImagePending = 636;
+constexpr WORD kIdPrintInBlack = 637;
+constexpr WORD kIdBlackTextAndGraphics = 638;   // 638/639: what prints in black, 1 text and graphics, 2 all
+constexpr WORD kIdBlackEverything = 639;
+constexpr WORD kIdWindowsDither = 640;
+constexpr WORD kIdImageLibrary = 648;
+
 // Version page 1000: the model and version lines, the logo and the invisible button of the pending message.
 constexpr WORD kIdVersionModel = 1001;
 constexpr WORD kIdVersionLine = 1003;

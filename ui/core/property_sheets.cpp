@@ -28,6 +28,7 @@
 #include "ui/core/user_mode_driver_value.h"
 #include "ui/pages/forms/form_page.h"
 #include "ui/pages/forms/watermark_page.h"
+#include "ui/pages/forms/image_page.h"
 #include "ui/pages/forms/version_page.h"
 #include "ui/pages/setup/auto_zoom.h"
 #include "ui/pages/setup/finishing_page.h"
@@ -54,7 +55,7 @@ constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { kFinishingPage,     FinishingPageDlgProc },
     { kFormOverlayPage,   FormPageDlgProc },
     { kWatermarkPage,     WatermarkPageDlgProc },
-    { kImagePage,         PlaceholderPageDlgProc },
+    { kImagePage,         ImagePageDlgProc },
     { kFontsPage,         PlaceholderPageDlgProc },
     { kVersionPage,       VersionPageDlgProc },
     { 0,                  nullptr },                  // terminator
