@@ -1,4 +1,4 @@
-// dialogs_forms_pages.cpp - the templates of the image page (600) and the version page (1000).
+// dialogs_forms_pages.cpp - the templates of the image (600), font (700) and version (1000) pages.
 #include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
@@ -52,6 +52,24 @@ constexpr host::DialogControl kImageOwnControls[] = {
 };
 constexpr auto kImageControls = JoinControls(kImageOwnControls, kPreviewControls);
 
+// The font page: whether printer fonts are used, the table of TrueType faces with their printer fonts (the
+// page sets the list's tab stop; the second title stands over it) and the editor of the selected row.
+constexpr host::DialogControl kFontControls[] = {
+    {kIdPrinterFonts,      u"Button",   kCheck,  u"Use &printer fonts",              8,   6, 160,  10, 0},
+    {kIdFontTableGroup,    u"Button",   kGroup,  u"Font substitution table",         4,  20, 268, 136, 0},
+    {703,                  u"Static",   kLabel,  u"TrueType font",                  12,  32, 150,   8, 0},
+    {704,                  u"Static",   kLabel,  u"Printer font",                  222,  32,  48,   8, 0},
+    {kIdFontTable,         u"ListBox",  LBS_SORT | LBS_USETABSTOPS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER |
+                                        WS_TABSTOP | WS_VISIBLE, u"",               10,  42, 256, 110, 0},
+    {706,                  u"Button",   kGroup,  u"Substitution",                    4, 160, 268,  52, 0},
+    {707,                  u"Static",   kLabel,  u"TrueType font:",                 10, 174,  60,   8, 0},
+    {kIdFontRowFace,       u"Static",   kLabel,  u"",                               72, 174, 190,   8, 0},
+    {kIdFontTableLast,     u"Static",   kLabel,  u"P&rinter font:",                 10, 192,  60,   8, 0},
+    {kIdPrinterFontChoice, u"ComboBox", kCombo,  u"",                               72, 190, 150, 120, 0},
+    {kIdFontDefaults,      u"Button",   kPush,   u"&Defaults",                       4, 218,  60,  14, 0},
+    {kIdFontPending,       u"Button",   kOwnerDrawn, u"",                            1,   1,   1,   1, 0},
+};
+
 // The version page: the logo in its well (the picture is 200 x 100 pixels), the model, the language and the
 // version, and the two modules of the driver.
 constexpr host::DialogControl kVersionControls[] = {
@@ -66,6 +84,7 @@ constexpr host::DialogControl kVersionControls[] = {
 
 constexpr host::DialogResource kRows[] = {
     PageTemplate(kImagePage,   u"Image",   kImageControls.data(), kImageControls.size()),
+    PageTemplate(kFontsPage,   u"Fonts",   kFontControls,         std::size(kFontControls)),
     PageTemplate(kVersionPage, u"Version", kVersionControls,      std::size(kVersionControls)),
 };
 

@@ -1,6 +1,6 @@
-// dialogs_pages.cpp - the dialog templates of the property pages. A page that is not built yet holds its tab
-// title, a line saying so and the controls its own template will place as they are: the document pages'
-// preview pictures at the right, the device page's machine picture.
+// dialogs_pages.cpp - the dialog templates of the pages not built yet. Each holds its tab title, a line saying so
+// and the controls its own template will place as they are: the document pages' preview pictures at the right,
+// the device page's machine picture.
 #include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
@@ -9,12 +9,6 @@
 #include <iterator>
 
 namespace {
-
-// The one control of a page with nothing of its own yet; it has no id of its own.
-constexpr host::DialogControl kComingControls[] = {
-    {0, u"Static", SS_LEFT | WS_VISIBLE, u"This page comes in a later version of the driver.", 12, 12, 240, 10, 0},
-};
-constexpr UINT kComingCount = static_cast<UINT>(std::size(kComingControls));
 
 // A document page still to come, with the previews every document page carries.
 constexpr host::DialogControl kComingDocumentControls[] = {
@@ -33,7 +27,6 @@ constexpr UINT kDeviceCount = static_cast<UINT>(std::size(kDeviceControls));
 constexpr host::DialogResource kRows[] = {
     PageTemplate(kSetupPage,          u"Setup",          kDocumentControls.data(), kDocumentCount),
     PageTemplate(kCoversPage,         u"Covers",         kDocumentControls.data(), kDocumentCount),
-    PageTemplate(kFontsPage,          u"Fonts",          kComingControls,    kComingCount),
     PageTemplate(kDeviceOptionsPage,  u"Device Options", kDeviceControls,    kDeviceCount),
 };
 

@@ -30,6 +30,7 @@ extern const StringTablePart kLibraryStrings;
 extern const StringTablePart kWatermarkStrings;
 extern const StringTablePart kFormStrings;
 extern const StringTablePart kFormsPageStrings;    // the image page
+extern const StringTablePart kFormsPageStrings;    // the image and font pages
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -48,7 +49,7 @@ constexpr host::DialogResource PageTemplate(UINT id, const char16_t* title, cons
 }
 
 extern const DialogTablePart kPageDialogs;
-extern const DialogTablePart kFormsPageDialogs;   // the image and version pages
+extern const DialogTablePart kFormsPageDialogs;   // the image, font and version pages
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;

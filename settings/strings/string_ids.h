@@ -281,3 +281,6 @@ constexpr UINT kIdsFormCreateRefused = 29546;       // PCL with vector graphics 
 // The image page's screen buttons, whose captions the page draws itself.
 constexpr UINT kIdsDitherButton = 30500;
 constexpr UINT kIdsErrorDiffusionButton = 30501;
+
+// The font page's entry for a TrueType face printed as it is, without a printer font in its place.
+constexpr UINT kIdsNoSubstitution = 31000;

@@ -225,6 +225,27 @@ void WatermarkSeeds()
                                       WatermarkValue(52, kStyle, kBinary, {1, 2, 3})}));
 }
 
+// A font-table input's value: selector, type, size (one byte) and bytes.
+Bytes FontValue(std::uint8_t which, std::uint8_t type, const Bytes& bytes)
+{
+    return Cat({{which, type, static_cast<std::uint8_t>(bytes.size())}, bytes});
+}
+
+void FontTableSeeds()
+{
+    constexpr std::uint8_t kString = 1, kDword = 4;
+    const auto text = [](const std::u16string& value) { return Cat({Wide(value), {0, 0}}); };
+    // Two rows as the driver stores them; Arial is looked up.
+    Write("font_table", "two-rows",
+          Cat({{5}, FontValue(0, kString, text(u"2")), FontValue(2, kString, text(u"Arial")),
+               FontValue(3, kString, text(u"Helvetica")), FontValue(2 | 1 << 2, kString, text(u"Times New Roman")),
+               FontValue(3 | 1 << 2, kString, text(u"Times")), Wide(u"Arial")}));
+    // A count of 500 as a number, and a face filling its field without a terminator.
+    Write("font_table", "full-field",
+          Cat({{2}, FontValue(0, kDword, {0xF4, 0x01, 0, 0}), FontValue(2, kString, Wide(std::u16string(40, u'A'))),
+               Wide(u"AAAA")}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -239,5 +260,6 @@ int main(int argc, char** argv)
     PjlSeeds();
     RegistrySeeds();
     WatermarkSeeds();
+    FontTableSeeds();
     return 0;
 }

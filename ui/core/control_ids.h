@@ -220,6 +220,15 @@ constexpr WORD kIdBlackEverything = 639;
 constexpr WORD kIdWindowsDither = 640;
 constexpr WORD kIdImageLibrary = 648;
 
+// Font page 700: the substitution table (a sorted list of "face TAB printer font" rows) and the row's editor.
+constexpr WORD kIdFontTableGroup = 702;          // 702-708: the table's frames and titles
+constexpr WORD kIdFontTable = 705;
+constexpr WORD kIdFontTableLast = 708;
+constexpr WORD kIdPrinterFontChoice = 709;       // the printer font for the selected row
+constexpr WORD kIdFontRowFace = 710;             // the selected row's TrueType face
+constexpr WORD kIdFontDefaults = 711;
+constexpr WORD kIdFontPending = 714;
+
 // Version page 1000: the model and version lines, the logo and the invisible button of the pending message.
 constexpr WORD kIdVersionModel = 1001;
 constexpr WORD kIdVersionLine = 1003;

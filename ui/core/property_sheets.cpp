@@ -26,6 +26,7 @@
 #include "ui/core/trace.h"
 #include "ui/core/user_check.h"
 #include "ui/core/user_mode_driver_value.h"
+#include "ui/pages/forms/font_page.h"
 #include "ui/pages/forms/form_page.h"
 #include "ui/pages/forms/watermark_page.h"
 #include "ui/pages/forms/image_page.h"
@@ -56,7 +57,7 @@ constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { kFormOverlayPage,   FormPageDlgProc },
     { kWatermarkPage,     WatermarkPageDlgProc },
     { kImagePage,         ImagePageDlgProc },
-    { kFontsPage,         PlaceholderPageDlgProc },
+    { kFontsPage,         FontPageDlgProc },
     { kVersionPage,       VersionPageDlgProc },
     { 0,                  nullptr },                  // terminator
 };
