@@ -1,4 +1,5 @@
-// dialogs_forms_pages.cpp - the templates of the image (600), font (700) and version (1000) pages.
+// dialogs_forms_pages.cpp - the templates of the image (600), font (700), device options (800) and version (1000)
+// pages.
 #include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
@@ -70,6 +71,26 @@ constexpr host::DialogControl kFontControls[] = {
     {kIdFontPending,       u"Button",   kOwnerDrawn, u"",                            1,   1,   1,   1, 0},
 };
 
+// The device options page: a label and a combo for each unit that can be installed, and the machine's picture
+// (110 x 80) at the right.
+constexpr host::DialogControl kOptionsControls[] = {
+    {kIdOptionsGroup,     u"Button",   kGroup,      u"Options",                     4,   2, 150, 166, 0},
+    {801,                 u"Static",   kLabel,      u"Paper &source unit:",        10,  14, 138,   8, 0},
+    {kIdPaperFeedUnit,    u"ComboBox", kCombo,      u"",                           10,  24, 138,  80, 0},
+    {803,                 u"Static",   kLabel,      u"&Output unit:",              10,  40, 138,   8, 0},
+    {kIdOutputUnit,       u"ComboBox", kCombo,      u"",                           10,  50, 138,  80, 0},
+    {823,                 u"Static",   kLabel,      u"&Cover sheet feeder:",       10,  66, 138,   8, 0},
+    {kIdCoverSheetFeeder, u"ComboBox", kCombo,      u"",                           10,  76, 138,  80, 0},
+    {827,                 u"Static",   kLabel,      u"Punch &kit:",                10,  92, 138,   8, 0},
+    {kIdPunchKit,         u"ComboBox", kCombo,      u"",                           10, 102, 138,  80, 0},
+    {829,                 u"Static",   kLabel,      u"Punch / &Z-fold unit:",      10, 118, 138,   8, 0},
+    {kIdPunchZFold,       u"ComboBox", kCombo,      u"",                           10, 128, 138,  80, 0},
+    {837,                 u"Static",   kLabel,      u"Machine &hard disk:",        10, 144, 138,   8, 0},
+    {kIdCopierHardDisk,   u"ComboBox", kCombo,      u"",                           10, 154, 138,  80, 0},
+    {kIdMachinePreview,   u"Button",   kOwnerDrawn, u"",                          160,  12, 110,  80, 0},
+    {kIdOptionsPending,   u"Button",   kOwnerDrawn, u"",                            1,   1,   1,   1, 0},
+};
+
 // The version page: the logo in its well (the picture is 200 x 100 pixels), the model, the language and the
 // version, and the two modules of the driver.
 constexpr host::DialogControl kVersionControls[] = {
@@ -83,9 +104,10 @@ constexpr host::DialogControl kVersionControls[] = {
 };
 
 constexpr host::DialogResource kRows[] = {
-    PageTemplate(kImagePage,   u"Image",   kImageControls.data(), kImageControls.size()),
-    PageTemplate(kFontsPage,   u"Fonts",   kFontControls,         std::size(kFontControls)),
-    PageTemplate(kVersionPage, u"Version", kVersionControls,      std::size(kVersionControls)),
+    PageTemplate(kImagePage,         u"Image",          kImageControls.data(), kImageControls.size()),
+    PageTemplate(kFontsPage,         u"Fonts",          kFontControls,         std::size(kFontControls)),
+    PageTemplate(kDeviceOptionsPage, u"Device Options", kOptionsControls,      std::size(kOptionsControls)),
+    PageTemplate(kVersionPage,       u"Version",        kVersionControls,      std::size(kVersionControls)),
 };
 
 }  // namespace

@@ -49,7 +49,7 @@ constexpr host::DialogResource PageTemplate(UINT id, const char16_t* title, cons
 }
 
 extern const DialogTablePart kPageDialogs;
-extern const DialogTablePart kFormsPageDialogs;   // the image, font and version pages
+extern const DialogTablePart kFormsPageDialogs;   // the image, font, device options and version pages
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;

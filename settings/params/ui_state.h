@@ -157,6 +157,8 @@ struct UI_STATE {
     DWORD              OptionsChangeMask;      // page 800
     DWORD              WatermarkChangeMask;    // page 500
     DWORD              WatermarkEditMask;      // the watermark editor, dialog 1100
+    WORD               HardDiskChanging;       // 1 while a change of the machine hard disk is resolved
+    BYTE               reservedHardDisk[2];    // keeps the fields after it where they were
     // What a recall of stored settings brings back besides the basic settings (original size, orientation
     // and copies; custom sizes; form overlays; insert-sheet lists; watermarks; ...), one slot per option.
     RECALL_OPTION_SLOT RecallOptionSlots[kRecallOptionSlots];

@@ -142,7 +142,7 @@ constexpr WORD kIdGraphicsMode = 611;           // first radio of the graphics m
 constexpr WORD kIdRasterMode = 612;             // its raster radio
 constexpr WORD kIdPrinterFonts = 701;           // the font page's choice of printer fonts
 constexpr WORD kIdPdlType = 844;                // first radio of the printer language group
-constexpr WORD kIdCopierHardDisk = 838;
+constexpr WORD kIdCopierHardDisk = 838;          // device options page: the machine's hard disk
 
 // Watermark page 500 and the watermark editor 1100.
 constexpr WORD kIdWatermarkUse = 501;           // print a watermark (Watermark_Use)
@@ -200,9 +200,28 @@ constexpr WORD kIdEditorPreviewGroup = 1139;
 constexpr WORD kIdEditorReset = 1140;
 
 // Device options page 800: the printer's hardware, not a job setting.
+// Device options page 800: the printer's hardware, not a job setting. Each unit has a label and a combo; the
+// lists with neither in the template keep the ids of the combos they once had.
 constexpr WORD kIdPaperFeedUnit = 802;
 constexpr WORD kIdOutputUnit = 804;
+constexpr WORD kIdHardDisk = 806;
+constexpr WORD kIdFaxUnit = 808;
+constexpr WORD kIdMemory = 810;
+constexpr WORD kIdNetworkCard = 812;
 constexpr WORD kIdMachinePreview = 816;
+constexpr WORD kIdOptionsGroup = 817;
+constexpr WORD kIdFinisher = 820;
+constexpr WORD kIdLargeCapacityTray = 822;
+constexpr WORD kIdCoverSheetFeeder = 824;
+constexpr WORD kIdTrimmer = 826;
+constexpr WORD kIdPunchKit = 828;
+constexpr WORD kIdPunchZFold = 830;
+constexpr WORD kIdFoldUnit = 832;
+constexpr WORD kIdEngine = 834;
+constexpr WORD kIdTandem = 836;
+constexpr WORD kIdAutoDuplexUnit = 840;
+constexpr WORD kIdSaddleUnit = 842;
+constexpr WORD kIdOptionsPending = 848;
 
 // Image page 600: the sample picture's place, the two screen buttons with the list that stands for them at the
 // keyboard, the density trackbar and the page's own buttons.

@@ -16,11 +16,6 @@ void CoverPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
     ShowItemValue(hWnd, wControl, dwValue);
 }
 
-void OptionsPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
 void InsertSheetOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);

@@ -30,6 +30,7 @@
 #include "ui/pages/forms/form_page.h"
 #include "ui/pages/forms/watermark_page.h"
 #include "ui/pages/forms/image_page.h"
+#include "ui/pages/forms/options_page.h"
 #include "ui/pages/forms/version_page.h"
 #include "ui/pages/setup/auto_zoom.h"
 #include "ui/pages/setup/finishing_page.h"
@@ -62,7 +63,7 @@ constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { 0,                  nullptr },                  // terminator
 };
 constexpr SHEET_PAGE_ROW kDevicePages[] = {
-    { kDeviceOptionsPage, PlaceholderPageDlgProc },
+    { kDeviceOptionsPage, OptionsPageDlgProc },
     { 0,                  nullptr },                  // terminator
 };
 static_assert(std::size(kDocumentPages) == kDocumentPageCount + 1 && kDocumentPages[kDocumentPageCount].wDialogId == 0);
