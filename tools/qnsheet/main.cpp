@@ -85,8 +85,11 @@ constexpr const char* kUsage =
     "                                          \"command ID\" or \"dismiss\", a file dialog with \"file \\\"path\\\"\"\n"
     "                                          or \"cancel\"\n"
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
+    "The device sheet's OK publishes the printer's stapling and duplex capabilities as \"DsDriver\" printer data,\n"
+    "which is printed and written to settings.txt.\n"
     "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, Cancel, saving and\n"
-    "recalling settings, the watermark page with its editor, the form page).\n"
+    "recalling settings, the watermark page with its editor, the form page, a face printed without its printer\n"
+    "font on the font page, the font page's defaults, a finisher on the device sheet).\n"
     "settings.txt also tells the form overlay the devmode hands the job and the user's known form files.\n";
 
 struct Options {
@@ -271,6 +274,29 @@ std::vector<BYTE> PrinterData(HANDLE printer, const WCHAR* name)
     return data;
 }
 
+// What the device sheet publishes for the directory service: each "DsDriver" value's bytes in hex, or "(none)".
+std::vector<std::string> DirectoryServiceValues(HANDLE printer)
+{
+    std::vector<std::string> lines;
+    for (const WCHAR* name : {u"printStaplingSupported", u"printDuplexSupported"}) {
+        BYTE data[16] = {};
+        DWORD type = 0;
+        DWORD needed = 0;
+        std::string line = "DsDriver " + host::ToUtf8(name) + " = ";
+        if (GetPrinterDataExW(printer, u"DsDriver", name, &type, data, sizeof data, &needed) != ERROR_SUCCESS) {
+            line += "(none)";
+        } else {
+            char hex[4] = {};
+            for (DWORD i = 0; i < needed; ++i) {
+                std::snprintf(hex, sizeof hex, "%02X", data[i]);
+                line += hex;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // The printer's stored default devmode (GetPrinterW level 2), copied; empty when it has none.
 std::vector<BYTE> StoredDevmode(HANDLE printer)
 {
@@ -444,6 +470,11 @@ int main(int argc, char** argv)
     WriteDevmode(settings, "printer-wide devmode (ZTORQ NT)",
                  printerWide.size() >= sizeof(DEVMODEW) ? reinterpret_cast<const DEVMODEW*>(printerWide.data())
                                                         : nullptr);
+    for (const std::string& line : DirectoryServiceValues(printer)) {
+        settings << line << "\n";
+        if (options.device)
+            std::printf("%s\n", line.c_str());
+    }
     ClosePrinter(printer);
     const auto failures = host::UserScriptFailures();
     for (const std::string& failure : failures)
