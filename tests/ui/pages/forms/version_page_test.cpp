@@ -9,7 +9,7 @@
 #include "settings/res_library_fixture.h"
 #include "settings/strings/res_strings.h"
 #include "ui/core/control_ids.h"
-#include "ui/pages/scripted_dialog_fixture.h"
+#include "ui/pages/forms/forms_page_fixture.h"
 #include "win/prsht.h"
 
 #include <gtest/gtest.h>
@@ -34,50 +34,11 @@ POINT LogoOrigin(HWND page)
     return {rc.left, rc.top};
 }
 
-class VersionPage : public ResModuleTest {
+class VersionPage : public FormsPageTest {
 protected:
-    void SetUp() override
-    {
-        ResModuleTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NE(InitResStrings(), nullptr);
-        host::ClearShownRecord();
-    }
+    HWND Open() { return FormsPageTest::Open(kVersionPage, VersionPageDlgProc); }
 
-    void TearDown() override
-    {
-        if (m_sheet != nullptr)
-            DestroyWindow(m_sheet);
-        TermResStrings();
-        ResModuleTest::TearDown();
-    }
-
-    HWND Open()
-    {
-        m_page = {};
-        m_page.dwSize = sizeof m_page;
-        m_page.hInstance = m_cell->hModule;
-        m_page.pszTemplate = MAKEINTRESOURCEW(kVersionPage);
-        m_page.lParam = reinterpret_cast<LPARAM>(&m_state);
-        m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 460, 420, nullptr, nullptr,
-                                  nullptr, nullptr);
-        const HWND page = CreateDialogParamW(m_cell->hModule, MAKEINTRESOURCEW(kVersionPage), m_sheet,
-                                             VersionPageDlgProc, reinterpret_cast<LPARAM>(&m_page));
-        EXPECT_NE(page, nullptr);
-        ShowWindow(page, SW_SHOW);
-        return page;
-    }
-
-    static LRESULT Notify(HWND page, UINT code)
-    {
-        NMHDR header = {page, 0, code};
-        return VersionPageDlgProc(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
-    }
-
-    UI_STATE* m_state = nullptr;
-    PROPSHEETPAGEW m_page = {};
-    HWND m_sheet = nullptr;
+    LRESULT Notify(HWND, UINT code) { return FormsPageTest::Notify(code); }
 };
 
 TEST_F(VersionPage, ShowsTheModelAndTheVersion)
@@ -99,7 +60,8 @@ TEST_F(VersionPage, AnswersTheSheetWithoutTakingPartInIt)
                             static_cast<UINT>(PSN_APPLY), static_cast<UINT>(PSN_RESET)})
         EXPECT_EQ(Notify(page, code), FALSE) << code;
     EXPECT_EQ(Notify(page, static_cast<UINT>(PSN_QUERYCANCEL)), TRUE);
-    EXPECT_TRUE(host::ShownRecord().empty()) << "nothing shown, no result reported";
+    EXPECT_TRUE(host::ShownRecord().empty()) << "nothing shown";
+    EXPECT_EQ(g_pageResults, 0) << "no result reported to the sheet";
 
     EXPECT_EQ(Notify(page, static_cast<UINT>(PSN_HELP)), FALSE);
     const auto shown = host::ShownRecord();
