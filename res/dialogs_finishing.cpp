@@ -27,8 +27,6 @@ constexpr DWORD kOk = BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
 constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
 constexpr WORD kIdOrderLabel = 305;
-constexpr WORD kIdPreviewFrame = 165;
-constexpr WORD kIdPreviewLabel = 168;
 
 // The page in tab order: bookbinding across the top, the layout and sheet settings in the left column, the
 // binding and finishing settings in the right one, the buttons at the bottom and the previews at the right,

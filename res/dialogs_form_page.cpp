@@ -1,6 +1,7 @@
 // dialogs_form_page.cpp - the template of the form page (400): the three form modes with their pictures, the
 // options and known form files of printing over a form, the folder and file name of the form chosen or made,
 // and the previews every document page carries.
+#include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
 #include "win/commctrl.h"

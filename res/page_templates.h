@@ -14,9 +14,6 @@ inline constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 inline constexpr SHORT kPageWidth = 276;
 inline constexpr SHORT kPageHeight = 240;
 
-inline constexpr WORD kIdPreviewFrame = 165;
-inline constexpr WORD kIdPreviewLabel = 168;
-
 inline constexpr host::DialogControl kPreviewControls[] = {
     {kIdPreviewFrame, u"Button", BS_GROUPBOX | WS_VISIBLE | WS_DISABLED, u"", 176, 2, 98, 182, 0},
     {kIdPreviewLabel, u"Static", SS_LEFT | WS_VISIBLE, u"View:", 180, 10, 22, 8, 0},

@@ -29,7 +29,6 @@ extern const StringTablePart kFaxStrings;
 extern const StringTablePart kLibraryStrings;
 extern const StringTablePart kWatermarkStrings;
 extern const StringTablePart kFormStrings;
-extern const StringTablePart kFormsPageStrings;    // the image page
 extern const StringTablePart kFormsPageStrings;    // the image and font pages
 
 // The dialog templates, kept in parts like the texts.
@@ -37,16 +36,6 @@ struct DialogTablePart {
     const host::DialogResource* rows;
     std::size_t count;
 };
-
-// A property page's template: its id, tab title and controls, in the style and size every page has.
-constexpr host::DialogResource PageTemplate(UINT id, const char16_t* title, const host::DialogControl* controls,
-                                            UINT count)
-{
-    constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
-    constexpr SHORT kPageWidth = 276;
-    constexpr SHORT kPageHeight = 240;
-    return {id, title, kPageStyle, kPageWidth, kPageHeight, controls, count, nullptr, 0};
-}
 
 extern const DialogTablePart kPageDialogs;
 extern const DialogTablePart kFormsPageDialogs;   // the image, font, device options and version pages

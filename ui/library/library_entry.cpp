@@ -3,6 +3,7 @@
 #include "ui/library/library_entry.h"
 
 #include "settings/base/global_memory.h"
+#include "settings/devmode/driver_devmode.h"
 #include "settings/pagelist/page_list_text.h"
 #include "settings/params/settings_file.h"
 #include "settings/params/ui_state_clone.h"
@@ -32,7 +33,6 @@ constexpr WCHAR kUsetVersionKey[] = u"usetversion";
 constexpr LPCWSTR kReservedKeys[] = {u"reserved0", u"reserved1", u"reserved2", u"reserved3", u"reserved4"};
 
 // Settings a library entry never keeps, with the values they are reset to.
-constexpr WORD kOverlayNone = 1;
 constexpr WORD kOutputPrint = 2;
 constexpr WORD kOutputMethodNormal = 1;
 constexpr WORD kFaxCoverGrouped = 2;

@@ -540,6 +540,7 @@ constexpr PAGE_DESCRIPTION kFormPage = {
     nullptr,
     OnFormCommand,
     nullptr,
+    nullptr,
     FormPageRecalled,
 };
 

@@ -359,12 +359,6 @@ void CommitValue(VALUE_RECORD& record)
     record.wCommitted = record.wCurrent;
 }
 
-void CommitList(ITEM_LIST* pList)
-{
-    if (pList != nullptr)
-        pList->wCommitted = pList->wCurrent;
-}
-
 // Apply: every value the page shows or derives takes its working value as applied.
 void ApplyFinishingValues(HWND, UI_STATE* pState)
 {
