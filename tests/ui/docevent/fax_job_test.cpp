@@ -154,6 +154,7 @@ TEST_F(FaxJobPath, TheFirstPageSetsUpEachGroupsTransmissionWithItsFilesAndCoverP
             expected.push_back(escape);
     expected.push_back("6FFFFE0C 1 0");   // the document's own pages follow
     expected.push_back("6FFFFF06 1 0");
+    expected.push_back("7FFFFFFD 0 0");   // whether a form is to be confirmed: not after the first page begun
     EXPECT_EQ(EscapesReceived(), expected);
     EXPECT_TRUE(host::UserScriptFailures().empty());
     EXPECT_EQ(TempFolderFiles({"zpb"}).size(), 0u) << "the phone book served its job";
