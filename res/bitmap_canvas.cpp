@@ -211,39 +211,43 @@ void BitmapSet::AddColours(UINT id, LONG width, LONG height, const std::vector<D
     AddPixels(id, width, height, std::move(bits), 24);
 }
 
-void BitmapSet::Add(UINT id, const Canvas& canvas)
+void BitmapSet::AddMapped(UINT id, const Canvas& canvas, Ink clear, Ink opaque)
 {
     const LONG stride = Stride(canvas.Width());
-    std::vector<BYTE> bits(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(Ink::White));
+    std::vector<BYTE> bits(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(clear));
     for (LONG y = 0; y < canvas.Height(); ++y)
         for (LONG x = 0; x < canvas.Width(); ++x) {
             const Ink ink = canvas.At(x, y);
-            bits[static_cast<size_t>(y) * stride + x] = Index(ink == Ink::Clear ? Ink::White : ink);
+            bits[static_cast<size_t>(y) * stride + x] =
+                Index(ink == Ink::Clear ? clear : (opaque == Ink::Clear ? ink : opaque));
         }
     AddPixels(id, canvas.Width(), canvas.Height(), std::move(bits));
 }
 
+void BitmapSet::Add(UINT id, const Canvas& canvas)
+{
+    AddMapped(id, canvas, Ink::White, Ink::Clear);
+}
+
 void BitmapSet::AddMasked(UINT maskId, UINT imageId, const Canvas& canvas)
 {
-    const LONG stride = Stride(canvas.Width());
-    std::vector<BYTE> mask(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(Ink::White));
-    for (LONG y = 0; y < canvas.Height(); ++y)
-        for (LONG x = 0; x < canvas.Width(); ++x)
-            mask[static_cast<size_t>(y) * stride + x] = Index(canvas.At(x, y) == Ink::Clear ? Ink::White : Ink::Black);
-    AddPixels(maskId, canvas.Width(), canvas.Height(), std::move(mask));
-    AddImage(imageId, canvas);
+    AddMask(maskId, canvas);
+    AddMaskedImage(imageId, canvas);
+}
+
+void BitmapSet::AddMask(UINT maskId, const Canvas& canvas)
+{
+    AddMapped(maskId, canvas, Ink::White, Ink::Black);
+}
+
+void BitmapSet::AddMaskedImage(UINT imageId, const Canvas& canvas)
+{
+    AddMapped(imageId, canvas, Ink::Black, Ink::Clear);
 }
 
 void BitmapSet::AddImage(UINT imageId, const Canvas& canvas)
 {
-    const LONG stride = Stride(canvas.Width());
-    std::vector<BYTE> image(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(Ink::Black));
-    for (LONG y = 0; y < canvas.Height(); ++y)
-        for (LONG x = 0; x < canvas.Width(); ++x) {
-            const Ink ink = canvas.At(x, y);
-            image[static_cast<size_t>(y) * stride + x] = Index(ink == Ink::Clear ? Ink::Black : ink);
-        }
-    AddPixels(imageId, canvas.Width(), canvas.Height(), std::move(image));
+    AddMaskedImage(imageId, canvas);
 }
 
 void BitmapSet::Seal()

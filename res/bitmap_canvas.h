@@ -58,6 +58,9 @@ public:
     // the canvas's inks where opaque and black where it is clear, so that the mask with SRCAND and then the
     // image with SRCINVERT put the opaque pixels over whatever lies below.
     void AddMasked(UINT maskId, UINT imageId, const Canvas& canvas);
+    // The two halves of AddMasked, for pictures of one outline that share one mask.
+    void AddMask(UINT maskId, const Canvas& canvas);
+    void AddMaskedImage(UINT imageId, const Canvas& canvas);
     // The image half of AddMasked alone, for a picture that shares another's mask: the canvas's opaque pixels
     // must be where that mask's are.
     void AddImage(UINT imageId, const Canvas& canvas);
@@ -74,6 +77,8 @@ public:
 
 private:
     void AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits, WORD bitsPerPixel = 8);
+    // The canvas's pixels by index: `clear` where it is clear, else the ink, or `opaque` when that is not Clear.
+    void AddMapped(UINT id, const Canvas& canvas, Ink clear, Ink opaque);
 
     std::vector<host::BitmapResource> m_rows;
     std::vector<std::unique_ptr<std::vector<BYTE>>> m_bits;
@@ -95,4 +100,5 @@ void DrawWatermarkPictures(BitmapSet& set);   // bitmaps_watermark.cpp: the wate
 void DrawFormPagePictures(BitmapSet& set);    // bitmaps_form_page.cpp: the form page's mode pictures
 void DrawVersionPictures(BitmapSet& set);     // bitmaps_version.cpp: the version page's logo
 void DrawImageSamples(BitmapSet& set);        // bitmaps_image_sample.cpp: the image page's samples
+void DrawSetupPictures(BitmapSet& set);       // bitmaps_setup.cpp: the setup page's lists and status pictures
 } // namespace res

@@ -26,8 +26,6 @@ constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kOk = BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
 constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-constexpr WORD kIdOrderLabel = 305;
-
 // The page in tab order: bookbinding across the top, the layout and sheet settings in the left column, the
 // binding and finishing settings in the right one, the buttons at the bottom and the previews at the right,
 // where every document page has them.
@@ -36,7 +34,7 @@ constexpr host::DialogControl kPageControls[] = {
      4, 4, 168, 10, 0},
     {kIdFinishingNupCheck,         u"Button",   kCheck,        u"&N-up",                        4,  18,  82, 10, 0},
     {kIdFinishingNupCombo,         u"ComboBox", kPictureCombo, u"",                            12,  29,  76, 90, 0},
-    {kIdOrderLabel,                u"Static",   kLabel,        u"Order:",                      12,  49,  26,  8, 0},
+    {kIdFinishingOrderLabel,       u"Static",   kLabel,        u"Order:",                      12,  49,  26,  8, 0},
     {kIdFinishingOrderCombo,       u"ComboBox", kPictureCombo, u"",                            40,  47,  48, 90, 0},
     {kIdFinishingBorderCombo,      u"ComboBox", kPictureCombo, u"",                            12,  65,  76, 90, 0},
     {kIdOneSheetCheck,             u"Button",   kCheck,        u"&One sheet",                   4,  84,  82, 10, 0},

@@ -17,7 +17,6 @@ constexpr auto kDocumentControls = JoinControls(kComingDocumentControls, kPrevie
 constexpr UINT kDocumentCount = static_cast<UINT>(kDocumentControls.size());
 
 constexpr host::DialogResource kRows[] = {
-    PageTemplate(kSetupPage,          u"Setup",          kDocumentControls.data(), kDocumentCount),
     PageTemplate(kCoversPage,         u"Covers",         kDocumentControls.data(), kDocumentCount),
 };
 

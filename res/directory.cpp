@@ -33,6 +33,7 @@ static const StringTablePart* const kStringParts[] = {
     &kWatermarkStrings,
     &kFormStrings,
     &kFormsPageStrings,
+    &kSetupStrings,
 };
 
 // Every table of dialog templates.
@@ -47,6 +48,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kLibraryDialogs,
     &kWatermarkDialogs,
     &kFormPageDialogs,
+    &kSetupDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
@@ -60,6 +62,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawFormPagePictures,
     res::DrawVersionPictures,
     res::DrawImageSamples,
+    res::DrawSetupPictures,
 };
 
 // The icons the driver shows: the sheet's icon.

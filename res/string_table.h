@@ -30,6 +30,7 @@ extern const StringTablePart kLibraryStrings;
 extern const StringTablePart kWatermarkStrings;
 extern const StringTablePart kFormStrings;
 extern const StringTablePart kFormsPageStrings;    // the image and font pages
+extern const StringTablePart kSetupStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -47,3 +48,4 @@ extern const DialogTablePart kFinishingDialogs;
 extern const DialogTablePart kLibraryDialogs;
 extern const DialogTablePart kWatermarkDialogs;
 extern const DialogTablePart kFormPageDialogs;
+extern const DialogTablePart kSetupDialogs;

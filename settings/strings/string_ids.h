@@ -284,3 +284,10 @@ constexpr UINT kIdsErrorDiffusionButton = 30501;
 
 // The font page's entry for a TrueType face printed as it is, without a printer font in its place.
 constexpr UINT kIdsNoSubstitution = 31000;
+// The setup page: the paper type's one entry while it cannot be chosen, and the notices of confidential output
+// left without a password (caption kIdsConfidentialOutput). Image save left without the password or user ID it
+// needs uses the finishing page's notices (kIdsJobPasswordMissing, kIdsSpoolerUserIdMissing).
+constexpr UINT kIdsConfidentialOutput = 20023;       // also the label of the confidential output's check box
+constexpr UINT kIdsPaperTypeFixed = 21520;
+constexpr UINT kIdsConfidentialNoPassword = 25201;   // confidential output is turned off again
+constexpr UINT kIdsOutputMethodNoPassword = 25202;   // the output method needs a password

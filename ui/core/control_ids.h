@@ -16,20 +16,30 @@ constexpr WORD kDeviceOptionsPage = 800;
 constexpr WORD kVersionPage = 1000;
 
 // Setup page 100.
+constexpr WORD kIdCopiesLabel = 101;
+constexpr WORD kIdCopiesRange = 102;         // "(1-9999)"
 constexpr WORD kIdCopies = 103;
+constexpr WORD kIdCopiesSpin = 104;
+constexpr WORD kIdOrientationLabel = 105;
 constexpr WORD kIdPortrait = 106;
 constexpr WORD kIdLandscape = 107;
+constexpr WORD kIdOrientationPicture = 108;
+constexpr WORD kIdOriginalSizeLabel = 110;
 constexpr WORD kIdOriginalSize = 111;
+constexpr WORD kIdOutputPaperLabel = 113;
 constexpr WORD kIdOutputPaper = 114;
 constexpr WORD kIdZoomLabel = 115;           // 115-118: label, edit, up-down and "%" of the zoom
 constexpr WORD kIdZoom = 116;
 constexpr WORD kIdZoomSpin = 117;
 constexpr WORD kIdZoomPercent = 118;
+constexpr WORD kIdPaperTrayLabel = 119;
 constexpr WORD kIdPaperTray = 120;
+constexpr WORD kIdPaperTypeLabel = 121;
 constexpr WORD kIdPaperType = 122;
 constexpr WORD kIdLayoutCheck = 123;
 constexpr WORD kIdNupCheck = 124;
-constexpr WORD kIdNupCombo = 125;
+constexpr WORD kIdNupCombo = 125;            // 125, 127, 129: owner-drawn lists with pictures
+constexpr WORD kIdOrderLabel = 126;
 constexpr WORD kIdOrderCombo = 127;
 constexpr WORD kIdBorderCombo = 129;
 constexpr WORD kIdStapleCheck = 130;
@@ -38,12 +48,29 @@ constexpr WORD kIdDuplexCheck = 132;
 constexpr WORD kIdDuplexCombo = 133;
 constexpr WORD kIdPunchCheck = 136;
 constexpr WORD kIdPunchPosition = 137;
+constexpr WORD kIdOutputTrayLabel = 138;
 constexpr WORD kIdOutputTray = 139;
+constexpr WORD kIdOutputOrderLabel = 140;
+constexpr WORD kIdOutputOrder = 141;
+constexpr WORD kIdSortCheck = 142;
+constexpr WORD kIdCollateCheck = 143;
 constexpr WORD kIdConfidentialCheck = 144;
 constexpr WORD kIdUserSettingsButton = 145;
+constexpr WORD kIdSortPicture = 146;
+constexpr WORD kIdCollatePicture = 147;
+constexpr WORD kIdPaperGroup = 148;
+constexpr WORD kIdSimpleFinishingGroup = 149;
+constexpr WORD kIdOutputGroup = 150;
 constexpr WORD kIdSetupDefaults = 151;
+constexpr WORD kIdSetupPending = 154;        // owner-drawn 1x1 button: the conflict message left pending
 constexpr WORD kIdBindMarginCheck = 155;
-// The preview of every document page: what it shows (paper or machine), the picture and the finishing strip.
+constexpr WORD kIdBindMarginCombo = 156;
+constexpr WORD kIdBlankSuppressCheck = 157;
+constexpr WORD kIdBlankSuppressPicture = 158;
+constexpr WORD kIdSetupLibrary = 170;        // opens the save and recall menu
+constexpr WORD kIdConfidentialPicture = 2362;
+// The preview of every document page: what it shows (paper or machine), the picture and the finishing strip,
+// in their frame under a label.
 constexpr WORD kIdPreviewPaperView = 163;
 constexpr WORD kIdPreviewMachineView = 164;
 constexpr WORD kIdPreviewFrame = 165;
@@ -53,9 +80,12 @@ constexpr WORD kIdPreviewLabel = 168;
 // Settings of the setup page without a control of their own: the page shows them through the dialogs and
 // combos that stand for them, and the rules read them by these ids.
 constexpr WORD kIdBookletFlag = 134;
+constexpr WORD kIdBookletKind = 135;         // lpBooklet2
 constexpr WORD kIdLayoutBooklet = 159;
+constexpr WORD kIdLayoutBookletKind = 160;   // lpEngBooklet
 constexpr WORD kIdLayoutFoldCheck = 161;
 constexpr WORD kIdLayoutFoldKind = 162;
+constexpr WORD kIdOutputMethod = 172;        // lpOutputMethod
 
 // Covers and inserts page 200.
 constexpr WORD kIdFrontCoverCheck = 201;
@@ -74,6 +104,7 @@ constexpr WORD kIdFinishingCheck = 301;
 constexpr WORD kIdFinishingNupCheck = 302;
 constexpr WORD kIdFinishingNupCombo = 303;
 constexpr WORD kIdFinishingOrderCombo = 304;
+constexpr WORD kIdFinishingOrderLabel = 305;
 constexpr WORD kIdOneSheetCheck = 308;
 constexpr WORD kIdOneSheetMode = 309;
 constexpr WORD kIdFinishingDuplexCheck = 310;
