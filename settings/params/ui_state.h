@@ -454,6 +454,12 @@ inline VALUE_LIST_ENTRY* ValueEntries(ITEM_LIST* pList)
     return reinterpret_cast<VALUE_LIST_ENTRY*>(reinterpret_cast<BYTE*>(pList) + sizeof(ITEM_LIST));
 }
 
+// A list's working value; wMissing for a list the state does not have.
+inline WORD ListCurrentValue(const ITEM_LIST* pList, WORD wMissing = 0)
+{
+    return pList != nullptr ? pList->wCurrent : wMissing;
+}
+
 static_assert(sizeof(ITEM_LIST) == 12);
 static_assert(offsetof(ITEM_LIST, wPosition) == 2);
 static_assert(offsetof(ITEM_LIST, wCommitted) == 4);

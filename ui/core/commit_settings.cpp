@@ -74,8 +74,7 @@ void CommitRecord(VALUE_RECORD* pRecord)
     std::memcpy(pRecord, &record, sizeof record);
 }
 
-// Applies a parameter by id through its binding: a list's head or a value record.
-static void CommitParam(UI_STATE* pState, WORD wParamId)
+void CommitParam(UI_STATE* pState, WORD wParamId)
 {
     const WORD row = FindUiParamRunRow(pState, wParamId);
     if (row == kNoLink)
@@ -114,7 +113,7 @@ static void SetRecord(VALUE_RECORD* pRecord, WORD wValue)
     std::memcpy(pRecord, &record, sizeof record);
 }
 
-static void CommitPaperAndZoom(UI_STATE* pState)
+void CommitPaperAndZoom(UI_STATE* pState)
 {
     CommitList(pState->lpOrientation);
     CommitList(pState->lpMediaSize);

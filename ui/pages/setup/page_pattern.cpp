@@ -303,6 +303,61 @@ INT_PTR OnDrawItem(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord
     return DrawPreviewItem(hDlg, pItem, pRecord->pState);
 }
 
+// The combo filler of every page: the options the rules allow, with the page's own rules, less the withheld
+// value.
+void FillCombo(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES& rules, WORD wWithheld)
+{
+    if (GetPageRecord(hDlg) == nullptr && GetDialogContext(hDlg) == nullptr)
+        return;
+    auto* pList = static_cast<ITEM_LIST*>(GetItemValuePtr(wCombo));
+    const HWND hCombo = GetDlgItem(hDlg, wCombo);
+    if (pList == nullptr || hCombo == nullptr)
+        return;
+    EvaluateControlItems(pState, wCombo);
+    ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
+    for (WORD i = 0; i < pList->wCount; ++i) {
+        const WORD wValue = pOptions[i].wValue;
+        if (rules.pfnAlwaysShow != nullptr && rules.pfnAlwaysShow(pState, wValue))
+            pOptions[i].wState = kOptionAvailable;
+        else if (wValue == wWithheld || (rules.pfnHide != nullptr && rules.pfnHide(pState, i, wValue)))
+            pOptions[i].wState = kOptionProhibited;
+        if (pOptions[i].wState != kOptionAvailable)
+            pOptions[i].wPosition = 0xFFFF;   // hidden, as the rules hide an option
+    }
+    SendMessageW(hCombo, CB_RESETCONTENT, 0, 0);
+    WORD shown = 0;
+    for (WORD i = 0; i < pList->wCount; ++i) {
+        if (pOptions[i].wState != kOptionAvailable)
+            continue;
+        // The entries are packed, their names unaligned: the name is copied out, never referred to.
+        WCHAR name[kShownNameChars] = {};
+        BYTE* pName = reinterpret_cast<BYTE*>(&pOptions[i]) + offsetof(ITEM_LIST_ENTRY, szName);
+        if (rules.pfnName != nullptr && rules.pfnName(pState, pOptions[i].wValue, name)) {
+            // The list bears the name the combo shows: a choice is found again by its text.
+            name[kShownNameChars - 2] = 0;
+            std::memcpy(pName, name, sizeof(ITEM_LIST_ENTRY::szName));
+        } else {
+            std::memcpy(name, pName, sizeof(ITEM_LIST_ENTRY::szName));
+        }
+        name[kShownNameChars - 1] = 0;
+        if (rules.cyItem != 0)
+            SendMessageW(hCombo, CB_SETITEMHEIGHT, 0, static_cast<LPARAM>(rules.cyItem));
+        SendMessageW(hCombo, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+        if (rules.cyItem != 0)
+            SendMessageW(hCombo, CB_SETITEMDATA, shown, pOptions[i].wValue);
+        pOptions[i].wPosition = shown++;
+    }
+    int selection = GetVisibleOptionIndex(pList, pList->wCurrent);
+    if (selection < 0) {
+        // The fallback, where it stands among the options shown now: its place before this fill may belong to
+        // another option once earlier ones are hidden.
+        pList->wCurrent = rules.pfnFallback != nullptr ? rules.pfnFallback(pState, pList) : pList->wDefault;
+        selection = GetVisibleOptionIndex(pList, pList->wCurrent);
+    }
+    pList->wPosition = static_cast<WORD>(selection);
+    SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+}
+
 } // namespace
 
 PAGE_RECORD* GetPageRecord(HWND hDlg)
@@ -363,7 +418,7 @@ INT_PTR OpenSubDialog(HWND hPage, UI_STATE* pState, WORD wTemplate, DLGPROC pfnD
 }
 
 INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpeningValue, WORD wTemplate,
-                          DLGPROC pfnDlgProc, BOOL fHasItems)
+                          DLGPROC pfnDlgProc, BOOL fHasItems, void (*pfnRefill)(HWND hDlg))
 {
     auto* pList = static_cast<ITEM_LIST*>(GetItemValuePtr(wCombo));
     if (pList == nullptr)
@@ -382,6 +437,8 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
             RefreshPreview(hDlg, pState);
             return result;
         }
+        if (pfnRefill != nullptr)
+            pfnRefill(hDlg);
     }
     ResolveControlChange(hDlg, pState, wCombo);
     NotifySheetChanged(hDlg);
@@ -390,46 +447,17 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
 
 void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
 {
-    FillSettingComboWithout(hDlg, pState, wCombo, kNoOption);
+    FillCombo(hDlg, pState, wCombo, {}, kNoOption);
 }
 
 void FillSettingComboWithout(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wWithheld)
 {
-    if (GetPageRecord(hDlg) == nullptr && GetDialogContext(hDlg) == nullptr)
-        return;
-    auto* pList = static_cast<ITEM_LIST*>(GetItemValuePtr(wCombo));
-    const HWND hCombo = GetDlgItem(hDlg, wCombo);
-    if (pList == nullptr || hCombo == nullptr)
-        return;
-    EvaluateControlItems(pState, wCombo);
-    ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    for (WORD i = 0; wWithheld != kNoOption && i < pList->wCount; ++i) {
-        if (pOptions[i].wValue == wWithheld) {
-            pOptions[i].wState = kOptionProhibited;
-            pOptions[i].wPosition = 0xFFFF;   // hidden, as the rules hide an option
-        }
-    }
-    SendMessageW(hCombo, CB_RESETCONTENT, 0, 0);
-    WORD shown = 0;
-    for (WORD i = 0; i < pList->wCount; ++i) {
-        if (pOptions[i].wState != kOptionAvailable)
-            continue;
-        // The entries are packed, their names unaligned: the name is copied out, never referred to.
-        WCHAR name[sizeof(ITEM_LIST_ENTRY::szName) / sizeof(WCHAR) + 1] = {};
-        std::memcpy(name, reinterpret_cast<const BYTE*>(&pOptions[i]) + offsetof(ITEM_LIST_ENTRY, szName),
-                    sizeof(ITEM_LIST_ENTRY::szName));
-        SendMessageW(hCombo, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
-        pOptions[i].wPosition = shown++;
-    }
-    int selection = GetVisibleOptionIndex(pList, pList->wCurrent);
-    if (selection < 0) {
-        // The default, where it stands among the options shown now: its place before this fill may belong to
-        // another option once earlier ones are hidden.
-        pList->wCurrent = pList->wDefault;
-        selection = GetVisibleOptionIndex(pList, pList->wDefault);
-    }
-    pList->wPosition = static_cast<WORD>(selection);
-    SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+    FillCombo(hDlg, pState, wCombo, {}, wWithheld);
+}
+
+void FillSettingComboWithRules(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES& rules)
+{
+    FillCombo(hDlg, pState, wCombo, rules, kNoOption);
 }
 
 void SetUpNumericEdit(HWND hDlg, SUBCLASSED_EDIT* pSlot, const NUMERIC_EDIT& edit)
@@ -481,8 +509,8 @@ void ShowInputWarning(HWND hDlg, UINT idsCaption, UINT idsText, int controlId)
 {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBoxW(hDlg, GetResString(idsText), GetResString(idsCaption), MB_ICONINFORMATION);
-    if (const HWND control = GetDlgItem(hDlg, controlId); control != nullptr)
-        SetFocus(control);
+    // A control that is not on this page takes the focus away from every control.
+    SetFocus(GetDlgItem(hDlg, controlId));
 }
 
 void ShowRangeMessage(HWND hDlg, UINT idsCaption, int editId, LPCWSTR text)

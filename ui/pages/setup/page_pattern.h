@@ -75,9 +75,11 @@ INT_PTR OpenSubDialog(HWND hPage, UI_STATE* pState, WORD wTemplate, DLGPROC pfnD
 
 // A combo box that opens a sub-dialog for one of its values: the value chosen is read from the combo; for the
 // opening value the dialog is opened, and Cancel puts the previous value back in the list and the combo. Then,
-// unless cancelled, the change is resolved. The dialog's result, or IDOK when no dialog was opened.
+// unless cancelled, the change is resolved: after OK, once pfnRefill (when given) has filled the combo again
+// with what the dialog chose, since the resolve reads the combo. The dialog's result, or IDOK when no dialog
+// was opened.
 INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpeningValue, WORD wTemplate,
-                          DLGPROC pfnDlgProc, BOOL fHasItems);
+                          DLGPROC pfnDlgProc, BOOL fHasItems, void (*pfnRefill)(HWND hDlg) = nullptr);
 
 // Fills the combo box of a list setting with the options the other settings allow, the current value
 // selected (the default when the current value is no longer allowed); an all-prohibited list leaves the combo
@@ -87,6 +89,31 @@ void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo);
 // the very dialog showing the list); kNoOption withholds nothing.
 void FillSettingComboWithout(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wWithheld);
 
+// The characters of an option's name as a combo box shows it, with the terminator.
+constexpr UINT kShownNameChars = sizeof(ITEM_LIST_ENTRY::szName) / sizeof(WCHAR) + 1;
+
+// What a page's own filler adds to the rules: every hook may be null.
+struct COMBO_FILL_RULES {
+    // TRUE: option wIndex (of value wValue) is left out though the rules allow it.
+    BOOL (*pfnHide)(const UI_STATE* pState, WORD wIndex, WORD wValue);
+    // TRUE: the option is shown even when the rules prohibit it.
+    BOOL (*pfnAlwaysShow)(const UI_STATE* pState, WORD wValue);
+    // Writes the name the combo shows for the option (terminated), which becomes the option's name in the list
+    // too, so that the choice is found again by its text; FALSE keeps the list's own name.
+    BOOL (*pfnName)(const UI_STATE* pState, WORD wValue, WCHAR (&name)[kShownNameChars]);
+    // A list the page draws itself: each item this high (CB_SETITEMHEIGHT) with its option value as the item's
+    // data (CB_SETITEMDATA); 0 for a plain list.
+    UINT cyItem;
+    // The value the list takes when its current value is not shown; null: the list's default.
+    WORD (*pfnFallback)(const UI_STATE* pState, const ITEM_LIST* pList);
+};
+
+// FillSettingCombo with the page's own rules: the options the rules allow, less those the page hides, plus
+// those it always shows, under the names it gives, the fallback selected where it stands among the options
+// shown (none when it is not shown either). Hidden options are marked prohibited in the list, so that
+// positions in the list and in the combo box agree.
+void FillSettingComboWithRules(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES& rules);
+
 // Limits a numeric edit, pairs it with its up-down and replaces its procedure by the key filter.
 void SetUpNumericEdit(HWND hDlg, SUBCLASSED_EDIT* pSlots, const NUMERIC_EDIT& edit);
 // Puts back the procedures of the subclassed edits.
@@ -94,7 +121,8 @@ void RestoreSubclassedEdits(SUBCLASSED_EDIT* pSlots);
 // Whether the key filter of a numeric edit refuses the character typed into the text with the selection.
 BOOL IsRefusedNumericKey(LPCWSTR text, DWORD selectionStart, DWORD selectionEnd, WCHAR key);
 
-// A warning about what the user entered: a beep, a box with both texts by string id, the focus on the control.
+// A warning about what the user entered: a beep, a box with both texts by string id, the focus on the control
+// (on none when the dialog has no such control).
 void ShowInputWarning(HWND hDlg, UINT idsCaption, UINT idsText, int controlId);
 // A range message: the formatted text in an exclamation box, then the edit's whole text selected.
 void ShowRangeMessage(HWND hDlg, UINT idsCaption, int editId, LPCWSTR text);
