@@ -6,11 +6,6 @@
 
 #include "ui/core/change_dispatch.h"
 
-void SetupPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
 void CoverPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);

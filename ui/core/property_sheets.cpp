@@ -34,6 +34,7 @@
 #include "ui/pages/forms/version_page.h"
 #include "ui/pages/setup/auto_zoom.h"
 #include "ui/pages/setup/finishing_page.h"
+#include "ui/pages/setup/setup_page.h"
 
 #include <cstring>
 #include <iterator>
@@ -52,7 +53,7 @@ struct SHEET_PAGE_ROW {
 
 // The pages in the order their tabs stand. A page not built yet shows its template through the placeholder.
 constexpr SHEET_PAGE_ROW kDocumentPages[] = {
-    { kSetupPage,         PlaceholderPageDlgProc },
+    { kSetupPage,         SetupPageDlgProc },
     { kCoversPage,        PlaceholderPageDlgProc },
     { kFinishingPage,     FinishingPageDlgProc },
     { kFormOverlayPage,   FormPageDlgProc },

@@ -1,10 +1,13 @@
 #pragma once
 // setup_services.h - what the conflict report asks of the setup page besides the zoom, the custom-size
 // extents (auto_zoom.h), the custom-size range (custom_size.h) and the binding margins (binding_margin.h):
-// the copies check. Until the setup page is built it answers as a sheet with nothing to correct does.
+// the copies check, which the setup page defines (ui/pages/setup/setup_checks.cpp).
 
 #include "settings/params/ui_state.h"
 #include "win/windows.h"
 
-// Brings the copies into their range; mode 1 after a resolve.
+// Brings the copies into their range: 0 becomes 1 when dwMode is set (1 after a resolve); otherwise copies
+// above the maximum become the maximum, and a fax transmission (lpOutput 1) is sent once. While the setup page
+// is current and hDlg is that page, a corrected value is written into its copies edit, which takes the focus
+// with its text selected.
 void CheckCopies(HWND hDlg, UI_STATE* pState, DWORD dwMode);
