@@ -5,6 +5,7 @@
 // kept in a file, as qnprint keeps it.
 #include "change_run.h"
 #include "control_listing.h"
+#include "devmode_listing.h"
 #include "dialog_run.h"
 #include "library_run.h"
 #include "option_listing.h"
@@ -87,7 +88,7 @@ constexpr const char* kUsage =
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
     "The device sheet's OK publishes the printer's stapling and duplex capabilities as \"DsDriver\" printer data,\n"
     "which is printed and written to settings.txt.\n"
-    "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, Cancel, saving and\n"
+    "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, the setup page, Cancel, saving and\n"
     "recalling settings, the watermark page with its editor, the form page, a face printed without its printer\n"
     "font on the font page, the font page's defaults, a finisher on the device sheet).\n"
     "settings.txt also tells the form overlay the devmode hands the job and the user's known form files.\n";
@@ -190,7 +191,7 @@ std::string ReadFile(const std::filesystem::path& file, bool& ok)
     return text.str();
 }
 
-// The public fields of a devmode by name, one a line.
+// The public fields of a devmode by name, one a line, then the driver's own.
 void WriteDevmode(std::ostream& out, const char* title, const DEVMODEW* dm)
 {
     out << "[" << title << "]\n";
@@ -220,6 +221,7 @@ void WriteDevmode(std::ostream& out, const char* title, const DEVMODEW* dm)
         << "dmYResolution = " << dm->dmYResolution << "\n"
         << "dmTTOption = " << dm->dmTTOption << "\n"
         << "dmCollate = " << dm->dmCollate << "\n";
+    WriteDriverFields(out, dm);
     // The driver's own part: the watermark the pages chose.
     if (dm->dmSize != sizeof(DEVMODEW) || dm->dmDriverExtra != sizeof(PRIVATE_DEVMODE))
         return;
