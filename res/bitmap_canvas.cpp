@@ -232,7 +232,7 @@ void BitmapSet::Add(UINT id, const Canvas& canvas)
 void BitmapSet::AddMasked(UINT maskId, UINT imageId, const Canvas& canvas)
 {
     AddMask(maskId, canvas);
-    AddMaskedImage(imageId, canvas);
+    AddImage(imageId, canvas);
 }
 
 void BitmapSet::AddMask(UINT maskId, const Canvas& canvas)
@@ -240,14 +240,9 @@ void BitmapSet::AddMask(UINT maskId, const Canvas& canvas)
     AddMapped(maskId, canvas, Ink::White, Ink::Black);
 }
 
-void BitmapSet::AddMaskedImage(UINT imageId, const Canvas& canvas)
-{
-    AddMapped(imageId, canvas, Ink::Black, Ink::Clear);
-}
-
 void BitmapSet::AddImage(UINT imageId, const Canvas& canvas)
 {
-    AddMaskedImage(imageId, canvas);
+    AddMapped(imageId, canvas, Ink::Black, Ink::Clear);
 }
 
 void BitmapSet::Seal()

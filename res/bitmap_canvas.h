@@ -58,9 +58,8 @@ public:
     // the canvas's inks where opaque and black where it is clear, so that the mask with SRCAND and then the
     // image with SRCINVERT put the opaque pixels over whatever lies below.
     void AddMasked(UINT maskId, UINT imageId, const Canvas& canvas);
-    // The two halves of AddMasked, for pictures of one outline that share one mask.
+    // The mask half of AddMasked alone, for a mask that several images share (each added with AddImage).
     void AddMask(UINT maskId, const Canvas& canvas);
-    void AddMaskedImage(UINT imageId, const Canvas& canvas);
     // The image half of AddMasked alone, for a picture that shares another's mask: the canvas's opaque pixels
     // must be where that mask's are.
     void AddImage(UINT imageId, const Canvas& canvas);

@@ -73,8 +73,8 @@ void DrawNupPictures(BitmapSet& set)
     for (const NUP_PICTURE_ROW* row = kNupPictures; row->wLayout != 0; ++row) {
         // Portrait pages: the row's grid on its sheet; landscape pages turn both.
         const bool turned = row->fTurned != FALSE;
-        set.AddMaskedImage(row->imagePortrait, PagesOnSheet(turned, row->bPagesAcross, row->bPagesDown));
-        set.AddMaskedImage(row->imageLandscape, PagesOnSheet(!turned, row->bPagesDown, row->bPagesAcross));
+        set.AddImage(row->imagePortrait, PagesOnSheet(turned, row->bPagesAcross, row->bPagesDown));
+        set.AddImage(row->imageLandscape, PagesOnSheet(!turned, row->bPagesDown, row->bPagesAcross));
     }
 }
 
@@ -127,12 +127,12 @@ void DrawOrderPictures(BitmapSet& set)
     set.AddMask(kBmpOrderMaskPortraitSheet, ListSheet(false));
     set.AddMask(kBmpOrderMaskLandscapeSheet, ListSheet(true));
     for (int value = 0; value < 2; ++value) {
-        set.AddMaskedImage(kBmpTwoPageOrder[value][0], TwoPageOrder(true, value == 1));
-        set.AddMaskedImage(kBmpTwoPageOrder[value][1], TwoPageOrder(false, value == 1));
+        set.AddImage(kBmpTwoPageOrder[value][0], TwoPageOrder(true, value == 1));
+        set.AddImage(kBmpTwoPageOrder[value][1], TwoPageOrder(false, value == 1));
     }
     for (UINT k = 0; k < kGridOrders; ++k) {
-        set.AddMaskedImage(kBmpGridOrderPortraitSheet + k, GridOrder(false, k));
-        set.AddMaskedImage(kBmpGridOrderLandscapeSheet + k, GridOrder(true, k));
+        set.AddImage(kBmpGridOrderPortraitSheet + k, GridOrder(false, k));
+        set.AddImage(kBmpGridOrderLandscapeSheet + k, GridOrder(true, k));
     }
 }
 
@@ -248,17 +248,17 @@ void DrawStatusPictures(BitmapSet& set)
     set.AddMasked(kBmpPortrait.mask, kBmpPortrait.image, Orientation(false));
     set.AddMasked(kBmpLandscape.mask, kBmpLandscape.image, Orientation(true));
     set.AddMask(kBmpSortOn.mask, Sort(true));
-    set.AddMaskedImage(kBmpSortOn.image, Sort(true));
-    set.AddMaskedImage(kBmpSortOff.image, Sort(false));
+    set.AddImage(kBmpSortOn.image, Sort(true));
+    set.AddImage(kBmpSortOff.image, Sort(false));
     set.AddMasked(kBmpCollateOffset.mask, kBmpCollateOffset.image, Collate(Sets::Shifted));
     set.AddMasked(kBmpCollateOn.mask, kBmpCollateOn.image, Collate(Sets::Parted));
     set.AddMasked(kBmpCollateOff.mask, kBmpCollateOff.image, Collate(Sets::Plain));
     set.AddMask(kBmpBlankSuppressOn.mask, BlankSuppression(true));
-    set.AddMaskedImage(kBmpBlankSuppressOn.image, BlankSuppression(true));
-    set.AddMaskedImage(kBmpBlankSuppressOff.image, BlankSuppression(false));
+    set.AddImage(kBmpBlankSuppressOn.image, BlankSuppression(true));
+    set.AddImage(kBmpBlankSuppressOff.image, BlankSuppression(false));
     set.AddMask(kBmpConfidentialOn.mask, Confidential(true));
-    set.AddMaskedImage(kBmpConfidentialOn.image, Confidential(true));
-    set.AddMaskedImage(kBmpConfidentialOff.image, Confidential(false));
+    set.AddImage(kBmpConfidentialOn.image, Confidential(true));
+    set.AddImage(kBmpConfidentialOff.image, Confidential(false));
 }
 
 // Output methods: print, proof, hold, confidential, store.
