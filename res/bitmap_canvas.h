@@ -93,11 +93,12 @@ namespace res {
 void AddPreviewBitmaps(BitmapSet& set);     // bitmaps_preview.cpp: the pages' preview pictures
 void DrawCustomSizePictures(BitmapSet& set);   // bitmaps_custom_size.cpp
 void DrawSubDialogPictures(BitmapSet& set);   // the binding-margin and transparency-interleaf dialogs
-void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the finishing page's icons and pictures
+void DrawFinishingPictures(BitmapSet& set);   // bitmaps_finishing.cpp: the finishing page's icons
 void DrawLibraryMenuIcons(BitmapSet& set);    // bitmaps_library.cpp: the save and recall menu's icons
 void DrawWatermarkPictures(BitmapSet& set);   // bitmaps_watermark.cpp: the watermark page's mode pictures
 void DrawFormPagePictures(BitmapSet& set);    // bitmaps_form_page.cpp: the form page's mode pictures
 void DrawVersionPictures(BitmapSet& set);     // bitmaps_version.cpp: the version page's logo
 void DrawImageSamples(BitmapSet& set);        // bitmaps_image_sample.cpp: the image page's samples
-void DrawSetupPictures(BitmapSet& set);       // bitmaps_setup.cpp: the setup page's lists and status pictures
+void DrawSetupPictures(BitmapSet& set);       // bitmaps_setup.cpp: the setup page's status and output pictures
+void DrawListPictures(BitmapSet& set);        // bitmaps_lists.cpp: the pictures of the pages' owner-drawn lists
 } // namespace res

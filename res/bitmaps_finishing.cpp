@@ -1,5 +1,5 @@
-// bitmaps_finishing.cpp - the finishing page's pictures, drawn on the library's canvas: the icons beside its
-// wait, image-save, image-shift, chapter and tandem check boxes, and the one-sheet list's item pictures.
+// bitmaps_finishing.cpp - the finishing page's own pictures, drawn on the library's canvas: the icons beside its
+// wait, image-save, image-shift, chapter and tandem check boxes (its list pictures are in bitmaps_lists.cpp).
 //
 // An icon's "on" and "off" pictures share one mask, so each pair is drawn from one outline with two sets of
 // inks: the off picture is the on picture in greys.
@@ -91,34 +91,6 @@ Canvas Sheets(bool twoSided, bool chapters)
     return canvas;
 }
 
-// The one-sheet list's item pictures: the sheet's content, black outside it, one original filling the sheet
-// or two originals side by side along the sheet's longer side.
-Canvas Originals(bool landscape, int originals)
-{
-    const LONG width = landscape ? kPictureSheetHeight : kPictureSheetWidth;
-    const LONG height = landscape ? kPictureSheetWidth : kPictureSheetHeight;
-    Canvas canvas(width, height, Ink::White);
-    canvas.Frame(0, 0, width, height, Ink::DarkGrey);
-    const bool across = width > height;
-    for (int i = 0; i < originals; ++i) {
-        LONG left = 2;
-        LONG top = 2;
-        LONG right = width - 2;
-        LONG bottom = height - 2;
-        if (originals > 1 && across) {
-            left = 2 + i * (width - 2) / 2;
-            right = left + (width - 2) / 2 - 2;
-        } else if (originals > 1) {
-            top = 2 + i * (height - 2) / 2;
-            bottom = top + (height - 2) / 2 - 2;
-        }
-        canvas.Frame(left, top, right, bottom, Ink::Blue);
-        for (LONG y = top + 2; y < bottom - 1; y += 2)
-            canvas.Line(left + 2, y, right - 3, y, Ink::Grey);
-    }
-    return canvas;
-}
-
 } // namespace
 
 void DrawFinishingPictures(BitmapSet& set)
@@ -143,11 +115,6 @@ void DrawFinishingPictures(BitmapSet& set)
     set.AddMasked(kSheetsIconMask, kSheetsIconOneSided, Sheets(false, false));
     set.AddImage(kSheetsIconTwoSided, Sheets(true, false));
     set.AddMasked(kChaptersIconMask, kSheetsIconChapters, Sheets(true, true));
-
-    set.AddImage(kOneOriginalLandscape, Originals(true, 1));
-    set.AddImage(kOneOriginalPortrait, Originals(false, 1));
-    set.AddImage(kTwoOriginalsLandscape, Originals(true, 2));
-    set.AddImage(kTwoOriginalsPortrait, Originals(false, 2));
 }
 
 } // namespace res

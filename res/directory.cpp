@@ -63,6 +63,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawVersionPictures,
     res::DrawImageSamples,
     res::DrawSetupPictures,
+    res::DrawListPictures,
 };
 
 // The icons the driver shows: the sheet's icon.

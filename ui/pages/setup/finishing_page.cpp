@@ -11,12 +11,18 @@
 #include "ui/pages/setup/binding_margin_dialog.h"
 #include "ui/pages/setup/chapter_pages.h"
 #include "ui/pages/setup/finishing_bitmaps.h"
+#include "ui/pages/setup/picture_list_bitmaps.h"
 #include "ui/pages/setup/image_store_dialogs.h"
 #include "ui/pages/setup/page_pattern.h"
 
 #include <iterator>
 
 namespace {
+
+// Every bitmap the page's lists draw, as runs of ids; loaded when the page opens.
+constexpr BITMAP_RUN kListBitmapRuns[] = { kNupBitmaps, kOrderBitmaps, kOneSheetBitmaps };
+constexpr UINT kListBitmapCount = CountBitmaps(kListBitmapRuns);
+static_assert(kListBitmapCount == 12 + 14 + 4);
 
 // The pictures of the state icons: an on and an off picture for four of them, three for the chapter icon.
 constexpr UINT kIconPictureCount = 11;
@@ -631,29 +637,29 @@ LIST_ITEM_PICTURE PlanListItemPicture(WORD wCombo, WORD wValue, WORD wOrientatio
             if (kLayouts[i] != wValue)
                 continue;
             const bool sideways = wValue == 5 || wValue == 8;
-            return { (sideways == portrait) ? kLandscapeSheetMask : kPortraitSheetMask,
-                     kFirstLayoutPicture + 2 * i + (portrait ? 0 : 1) };
+            return { (sideways == portrait) ? kBmpSheetMaskLandscape : kBmpSheetMaskPortrait,
+                     kNupBitmaps.first + 2 * i + (portrait ? 0 : 1) };
         }
         return {};
     }
     case kIdFinishingOrderCombo: {
         if (wValue == 1 || wValue == 2)
-            return { portrait ? kLandscapeOrderMask : kPortraitOrderMask,
-                     kFirstOrderPicture + (wValue - 1) + (portrait ? 0 : 2) };
+            return { portrait ? kBmpOrderMaskLandscapeSheet : kBmpOrderMaskPortraitSheet,
+                     kBmpTwoPageOrder[0][0] + (wValue - 1) + (portrait ? 0 : 2) };
         if (wValue < 3 || wValue > 6)
             return {};
         const UINT k = wValue - 3;
         const bool acrossSheet = (wLayout == 5) == portrait;   // the grid's sheet lies landscape
-        return { acrossSheet ? kLandscapeOrderMask : kPortraitOrderMask,
-                 kFirstGridOrderPicture + (acrossSheet ? 4 : 0) + k };
+        return { acrossSheet ? kBmpOrderMaskLandscapeSheet : kBmpOrderMaskPortraitSheet,
+                 kBmpGridOrderPortraitSheet + (acrossSheet ? 4 : 0) + k };
     }
     case kIdOneSheetMode: {
         // Two originals on one sheet lie across it, unless N-up has already turned the sheet.
         const bool landscapeSheet = (nupOn && turned) != portrait;
         const bool one = wValue == 1;
-        return { landscapeSheet ? kLandscapeSheetMask : kPortraitSheetMask,
-                 one ? (landscapeSheet ? kOneOriginalLandscape : kOneOriginalPortrait)
-                     : (landscapeSheet ? kTwoOriginalsLandscape : kTwoOriginalsPortrait) };
+        return { landscapeSheet ? kBmpSheetMaskLandscape : kBmpSheetMaskPortrait,
+                 one ? (landscapeSheet ? kBmpOneOriginalLandscapeSheet : kBmpOneOriginalPortraitSheet)
+                     : (landscapeSheet ? kBmpTwoOriginalsLandscapeSheet : kBmpTwoOriginalsPortraitSheet) };
     }
     default:
         return {};

@@ -1,52 +1,18 @@
 #pragma once
-// setup_bitmaps.h - the ids of the setup page's pictures in the resource library, which draws them: the
-// pictures of the N-up and page-order lists (the finishing page shows the same lists), the status pictures
-// beside the orientation, sort, collate, blank-page and confidential-output controls, and the output-method
-// pictures. A masked pair is put down mask first (SRCAND), then image (SRCINVERT).
+// setup_bitmaps.h - the ids of the setup page's own pictures in the resource library, which draws them: the
+// status pictures beside the orientation, sort, collate, blank-page and confidential-output controls, and the
+// output-method pictures (the pictures of its N-up and page-order lists, which the finishing page shows too,
+// are in picture_list_bitmaps.h). A masked pair is put down mask first (SRCAND), then image (SRCINVERT).
 
+#include "ui/pages/setup/picture_list_bitmaps.h"
 #include "win/windows.h"
 
-// ---- The picture lists
+// ---- The output-method pictures
 
-// A list picture: a sheet with its pages, standing in a square of this size, its own size by the sheet's
-// orientation.
-constexpr LONG kListPictureSize = 24;
-constexpr LONG kListSheetLong = 22;
-constexpr LONG kListSheetShort = 16;
-
-// The two sheet masks of the N-up list.
-constexpr UINT kBmpNupMaskPortraitSheet = 10010;
-constexpr UINT kBmpNupMaskLandscapeSheet = 10011;
-// The N-up pictures, by pages per sheet (lpLayout) and orientation of the pages.
-struct NUP_PICTURE_ROW {
-    WORD wLayout;                   // 0 ends the table
-    BYTE bPagesAcross;              // pages side by side on a portrait page's sheet
-    BYTE bPagesDown;
-    BOOL fTurned;                   // portrait pages lie on a landscape sheet
-    UINT imagePortrait;
-    UINT imageLandscape;
-};
-constexpr NUP_PICTURE_ROW kNupPictures[] = {
-    {  8, 2, 1, TRUE,  10000, 10001 },   // 2 pages
-    { 10, 2, 2, FALSE, 10002, 10003 },   // 4 pages
-    {  5, 3, 2, TRUE,  10004, 10005 },   // 6 pages
-    {  6, 3, 3, FALSE, 10006, 10007 },   // 9 pages
-    {  7, 4, 4, FALSE, 10008, 10009 },   // 16 pages
-    {  0, 0, 0, FALSE,     0,     0 },
-};
-
-// The page-order list: two pages, value 1 or 2, by orientation (a landscape sheet for portrait pages, a portrait
-// sheet for landscape ones); orders 3..6 of a grid at the first id + (value - 3), on either sheet.
-constexpr UINT kBmpTwoPageOrder[2][2] = { { 10020, 10022 }, { 10021, 10023 } };
-constexpr UINT kBmpGridOrderPortraitSheet = 10024;
-constexpr UINT kBmpGridOrderLandscapeSheet = 10028;
-constexpr UINT kGridOrders = 4;
-constexpr UINT kBmpOrderMaskPortraitSheet = 10032;
-constexpr UINT kBmpOrderMaskLandscapeSheet = 10033;
-
-// The output-method pictures: five pairs, image at the first id + 2k, mask at the next.
+// Five pairs, image at the first id + 2k, mask at the next.
 constexpr UINT kBmpOutputMethods = 10240;
 constexpr UINT kOutputMethodPictures = 5;
+constexpr BITMAP_RUN kOutputMethodBitmaps = { kBmpOutputMethods, kBmpOutputMethods + 2 * kOutputMethodPictures - 1 };
 
 // ---- The status pictures
 

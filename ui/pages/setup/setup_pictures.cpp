@@ -10,25 +10,17 @@
 namespace {
 
 // The bitmap ids the record holds, in its order.
-struct BITMAP_RUN {
-    UINT first;
-    UINT count;
-};
-constexpr BITMAP_RUN kComboBitmapRuns[] = {
-    { 10000, 12 },   // N-up pictures and their masks
-    { 10020, 14 },   // page-order pictures and their masks
-    { kBmpOutputMethods, 2 * kOutputMethodPictures },
-};
-static_assert(12 + 14 + 2 * kOutputMethodPictures == kSetupComboBitmaps);
+constexpr BITMAP_RUN kComboBitmapRuns[] = { kNupBitmaps, kOrderBitmaps, kOutputMethodBitmaps };
+static_assert(CountBitmaps(kComboBitmapRuns) == kSetupComboBitmaps);
 
 // The record's slot of a bitmap id; -1 for an id it does not hold.
 int ComboBitmapSlot(UINT id)
 {
     int slot = 0;
     for (const BITMAP_RUN& run : kComboBitmapRuns) {
-        if (id >= run.first && id < run.first + run.count)
+        if (id >= run.first && id <= run.last)
             return slot + static_cast<int>(id - run.first);
-        slot += static_cast<int>(run.count);
+        slot += static_cast<int>(run.last - run.first + 1);
     }
     return -1;
 }
@@ -146,7 +138,7 @@ void LoadSetupPictures(HWND, SETUP_PAGE_RECORD* pRecord)
 {
     const HMODULE hModule = GetResModuleHandle();
     for (const BITMAP_RUN& run : kComboBitmapRuns)
-        for (UINT id = run.first; id < run.first + run.count; ++id)
+        for (UINT id = run.first; id <= run.last; ++id)
             pRecord->hComboBitmaps[ComboBitmapSlot(id)] = hModule != nullptr ? LoadResBitmap(hModule, id) : nullptr;
     pRecord->hEraseBrush = GetSysColorBrush(COLOR_BTNFACE);
 }
@@ -197,7 +189,7 @@ BOOL GetNupListPicture(WORD wLayout, BOOL fPortrait, LIST_PICTURE* pPicture)
             continue;
         // The sheet lies the other way for the layouts that turn the pages.
         const bool landscapeSheet = (row->fTurned != FALSE) == (fPortrait != FALSE);
-        *pPicture = {landscapeSheet ? kBmpNupMaskLandscapeSheet : kBmpNupMaskPortraitSheet,
+        *pPicture = {landscapeSheet ? kBmpSheetMaskLandscape : kBmpSheetMaskPortrait,
                      fPortrait ? row->imagePortrait : row->imageLandscape};
         return TRUE;
     }

@@ -11,6 +11,7 @@
 #include "ui/pages/scripted_dialog_fixture.h"
 #include "ui/pages/setup/chapter_pages.h"
 #include "ui/pages/setup/finishing_bitmaps.h"
+#include "ui/pages/setup/picture_list_bitmaps.h"
 
 #include <string>
 #include <vector>
@@ -111,23 +112,23 @@ TEST(FinishingPagePictures, ListItemsTakeTheirPictureByValueOrientationAndLayout
     };
     const Case cases[] = {
         // Two pages a sheet lie across a portrait document's sheet.
-        {kIdFinishingNupCombo, 8, 1, 8, TRUE, kLandscapeSheetMask, 10000},
-        {kIdFinishingNupCombo, 8, 2, 8, TRUE, kPortraitSheetMask, 10001},
-        {kIdFinishingNupCombo, 10, 1, 8, TRUE, kPortraitSheetMask, 10002},
-        {kIdFinishingNupCombo, 7, 2, 8, TRUE, kLandscapeSheetMask, 10009},
+        {kIdFinishingNupCombo, 8, 1, 8, TRUE, kBmpSheetMaskLandscape, 10000},
+        {kIdFinishingNupCombo, 8, 2, 8, TRUE, kBmpSheetMaskPortrait, 10001},
+        {kIdFinishingNupCombo, 10, 1, 8, TRUE, kBmpSheetMaskPortrait, 10002},
+        {kIdFinishingNupCombo, 7, 2, 8, TRUE, kBmpSheetMaskLandscape, 10009},
         {kIdFinishingNupCombo, 9, 1, 8, TRUE, 0, 0},
-        {kIdFinishingOrderCombo, 2, 1, 8, TRUE, kLandscapeOrderMask, 10021},
-        {kIdFinishingOrderCombo, 1, 2, 8, TRUE, kPortraitOrderMask, 10022},
-        {kIdFinishingOrderCombo, 4, 1, 10, TRUE, kPortraitOrderMask, 10025},
-        {kIdFinishingOrderCombo, 4, 1, 5, TRUE, kLandscapeOrderMask, 10029},
-        {kIdFinishingOrderCombo, 6, 2, 5, TRUE, kPortraitOrderMask, 10027},
+        {kIdFinishingOrderCombo, 2, 1, 8, TRUE, kBmpOrderMaskLandscapeSheet, 10021},
+        {kIdFinishingOrderCombo, 1, 2, 8, TRUE, kBmpOrderMaskPortraitSheet, 10022},
+        {kIdFinishingOrderCombo, 4, 1, 10, TRUE, kBmpOrderMaskPortraitSheet, 10025},
+        {kIdFinishingOrderCombo, 4, 1, 5, TRUE, kBmpOrderMaskLandscapeSheet, 10029},
+        {kIdFinishingOrderCombo, 6, 2, 5, TRUE, kBmpOrderMaskPortraitSheet, 10027},
         {kIdFinishingOrderCombo, 7, 1, 5, TRUE, 0, 0},
         // One sheet of two originals lies across, unless N-up has turned it already.
-        {kIdOneSheetMode, 1, 1, 8, FALSE, kLandscapeSheetMask, kOneOriginalLandscape},
-        {kIdOneSheetMode, 2, 1, 8, FALSE, kLandscapeSheetMask, kTwoOriginalsLandscape},
-        {kIdOneSheetMode, 2, 1, 8, TRUE, kPortraitSheetMask, kTwoOriginalsPortrait},
-        {kIdOneSheetMode, 1, 2, 8, TRUE, kLandscapeSheetMask, kOneOriginalLandscape},
-        {kIdOneSheetMode, 1, 1, 10, TRUE, kLandscapeSheetMask, kOneOriginalLandscape},
+        {kIdOneSheetMode, 1, 1, 8, FALSE, kBmpSheetMaskLandscape, kBmpOneOriginalLandscapeSheet},
+        {kIdOneSheetMode, 2, 1, 8, FALSE, kBmpSheetMaskLandscape, kBmpTwoOriginalsLandscapeSheet},
+        {kIdOneSheetMode, 2, 1, 8, TRUE, kBmpSheetMaskPortrait, kBmpTwoOriginalsPortraitSheet},
+        {kIdOneSheetMode, 1, 2, 8, TRUE, kBmpSheetMaskLandscape, kBmpOneOriginalLandscapeSheet},
+        {kIdOneSheetMode, 1, 1, 10, TRUE, kBmpSheetMaskLandscape, kBmpOneOriginalLandscapeSheet},
         {kIdFinishingBorderCombo, 1, 1, 8, TRUE, 0, 0},
     };
     for (const Case& c : cases) {
