@@ -11,9 +11,9 @@
 #include "ui/pages/setup/binding_margin_dialog.h"
 #include "ui/pages/setup/chapter_pages.h"
 #include "ui/pages/setup/finishing_bitmaps.h"
-#include "ui/pages/setup/picture_list_bitmaps.h"
 #include "ui/pages/setup/image_store_dialogs.h"
 #include "ui/pages/setup/page_pattern.h"
+#include "ui/pages/setup/picture_lists.h"
 
 #include <iterator>
 
@@ -42,14 +42,6 @@ static_assert(offsetof(FINISHING_PAGE_RECORD, hIconPictures) == 168);
 // lpJobCombType.
 constexpr WORD kSpoolerStore = 1;
 constexpr WORD kHardDiskStore = 2;
-// The picture lists' items and their selection field, in pixels.
-constexpr UINT kListItemHeight = 25;
-constexpr UINT kListFieldHeight = 20;
-constexpr int kPictureLeft = 3;
-constexpr int kNameBesidePicture = 28;
-constexpr int kNameAlone = 2;
-// Orientation values of lpOrientation.
-constexpr WORD kPortrait = 1;
 
 // The change bits of each control.
 struct CONTROL_BITS_ROW {
@@ -112,26 +104,37 @@ void Tick(HWND hPage, WORD wCheck)
     CheckDlgButton(hPage, wCheck, GetItemValue(wCheck) == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
-bool IsPictureList(WORD wCombo)
+// The page's picture lists: which of the shared kinds each control is.
+struct PICTURE_LIST_ROW {
+    WORD        wCombo;
+    PictureList list;
+};
+constexpr PICTURE_LIST_ROW kPictureLists[] = {
+    { kIdFinishingNupCombo,    PictureList::Nup       },
+    { kIdFinishingOrderCombo,  PictureList::PageOrder },
+    { kIdFinishingBorderCombo, PictureList::Border    },
+    { kIdOneSheetMode,         PictureList::OneSheet  },
+};
+
+const PICTURE_LIST_ROW* FindPictureList(WORD wCombo)
 {
-    return wCombo == kIdFinishingNupCombo || wCombo == kIdFinishingOrderCombo ||
-           wCombo == kIdFinishingBorderCombo || wCombo == kIdOneSheetMode;
+    for (const PICTURE_LIST_ROW& row : kPictureLists)
+        if (row.wCombo == wCombo)
+            return &row;
+    return nullptr;
 }
 
 // A picture list: filled as every list, its items 25 pixels high, each listed option's value its item data.
 void FillPictureList(HWND hPage, UI_STATE* pState, WORD wCombo)
 {
-    FillSettingCombo(hPage, pState, wCombo);
-    const HWND hCombo = GetDlgItem(hPage, wCombo);
-    const auto* pList = static_cast<const ITEM_LIST*>(GetItemValuePtr(wCombo));
-    if (hCombo == nullptr || pList == nullptr)
-        return;
-    SendMessageW(hCombo, CB_SETITEMHEIGHT, 0, kListItemHeight);
-    const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    WPARAM shown = 0;
-    for (WORD i = 0; i < pList->wCount; ++i)
-        if (pOptions[i].wState == kOptionAvailable)
-            SendMessageW(hCombo, CB_SETITEMDATA, shown++, pOptions[i].wValue);
+    COMBO_FILL_RULES rules = {};
+    rules.cyItem = kPictureItemHeight;
+    FillSettingComboWithRules(hPage, pState, wCombo, rules);
+}
+
+LIST_BITMAPS ListBitmaps(FINISHING_PAGE_RECORD* pRecord)
+{
+    return {kListBitmapRuns, static_cast<UINT>(std::size(kListBitmapRuns)), pRecord->hbmLists};
 }
 
 FINISHING_PAGE_RECORD* FinishingRecord(HWND hPage)
@@ -284,7 +287,7 @@ static_assert(RefreshedBits() == kFinishingFullMask, "the refresh serves every b
 // The lists whose options the page shows, filled when their bit comes.
 void FillList(HWND hPage, UI_STATE* pState, WORD wCombo)
 {
-    if (IsPictureList(wCombo))
+    if (FindPictureList(wCombo) != nullptr)
         FillPictureList(hPage, pState, wCombo);
     else
         FillSettingCombo(hPage, pState, wCombo);
@@ -296,10 +299,7 @@ void InitFinishingPage(HWND hPage, PAGE_RECORD* pBase)
     auto* pRecord = reinterpret_cast<FINISHING_PAGE_RECORD*>(pBase);
     UI_STATE* pState = pBase->pState;
     const HMODULE hRes = GetResModuleHandle();
-    UINT slot = 0;
-    for (const BITMAP_RUN& run : kListBitmapRuns)
-        for (UINT id = run.first; id <= run.last && slot < kListBitmapCount; ++id)
-            pRecord->hbmLists[slot++] = LoadResBitmap(hRes, id);
+    LoadListBitmaps(ListBitmaps(pRecord));
     for (UINT i = 0; i < kIconPictureCount; ++i)
         pRecord->hIconPictures[i] = CreateBitmapPicture(hRes, hPage, GetDlgItem(hPage, kIconPictures[i].wControl),
                                                         kIconPictures[i].imageId, kIconPictures[i].maskId, 0, 0, 0,
@@ -320,11 +320,7 @@ void DestroyFinishingPage(HWND hPage)
     FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
     if (pRecord == nullptr)
         return;
-    for (HBITMAP& hbm : pRecord->hbmLists) {
-        if (hbm != nullptr)
-            DeleteObject(hbm);
-        hbm = nullptr;
-    }
+    FreeListBitmaps(ListBitmaps(pRecord));
     for (HGLOBAL& hPicture : pRecord->hIconPictures) {
         FreeBitmapPicture(hPicture);
         hPicture = nullptr;
@@ -480,53 +476,13 @@ BOOL MayOpenLibrary(HWND hPage, PAGE_RECORD*)
     return ValidateChapterPages(hPage);
 }
 
-// An item of a picture list, or its selection field: background, picture and name.
-void DrawListItem(HWND hPage, const FINISHING_PAGE_RECORD* pRecord, const DRAWITEMSTRUCT* pItem)
-{
-    const HDC hdc = pItem->hDC;
-    RECT rc = pItem->rcItem;
-    const bool disabled = (pItem->itemState & ODS_DISABLED) != 0;
-    const bool focused = !disabled && (pItem->itemState & ODS_FOCUS) != 0;
-    FillRect(hdc, &rc, GetSysColorBrush(disabled ? COLOR_BTNFACE : focused ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (focused)
-        DrawFocusRect(hdc, &rc);
-    if (pItem->itemID == static_cast<UINT>(-1))
-        return;
-    const UI_STATE* pState = pRecord->Base.pState;
-    const WORD combo = static_cast<WORD>(pItem->CtlID);
-    const LIST_ITEM_PICTURE picture =
-        PlanListItemPicture(combo, static_cast<WORD>(pItem->itemData), ListValue(pState->lpOrientation),
-                            ListValue(pState->lpLayout), pState->POD_Nup_Check.wCurrent == 1 ? TRUE : FALSE);
-    const auto loaded = [&](UINT id) -> HBITMAP {
-        UINT slot = 0;
-        for (const BITMAP_RUN& run : kListBitmapRuns) {
-            if (id >= run.first && id <= run.last)
-                return pRecord->hbmLists[slot + (id - run.first)];
-            slot += run.last - run.first + 1;
-        }
-        return nullptr;
-    };
-    if (picture.imageId != 0)
-        DrawMaskedPair(hdc, rc.left + kPictureLeft, (rc.top + rc.bottom) / 2, loaded(picture.maskId),
-                       loaded(picture.imageId));
-    if (combo == kIdFinishingOrderCombo)
-        return;   // the order is told by its picture alone
-    WCHAR name[sizeof(ITEM_LIST_ENTRY::szName) / sizeof(WCHAR) + 1] = {};
-    const HWND hCombo = GetDlgItem(hPage, combo);
-    if (SendMessageW(hCombo, CB_GETLBTEXTLEN, pItem->itemID, 0) < static_cast<LRESULT>(std::size(name)))
-        SendMessageW(hCombo, CB_GETLBTEXT, pItem->itemID, reinterpret_cast<LPARAM>(name));
-    rc.left += combo == kIdFinishingBorderCombo ? kNameAlone : kNameBesidePicture;
-    SetBkMode(hdc, TRANSPARENT);
-    SetTextColor(hdc, GetSysColor(disabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
-    DrawTextW(hdc, name, -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-}
-
 BOOL DrawFinishingItem(HWND hPage, PAGE_RECORD*, const DRAWITEMSTRUCT* pItem)
 {
-    const FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
-    if (pRecord == nullptr || pItem->CtlType != ODT_COMBOBOX || !IsPictureList(static_cast<WORD>(pItem->CtlID)))
+    FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage);
+    const PICTURE_LIST_ROW* pRow = FindPictureList(static_cast<WORD>(pItem->CtlID));
+    if (pRecord == nullptr || pItem->CtlType != ODT_COMBOBOX || pRow == nullptr)
         return FALSE;
-    DrawListItem(hPage, pRecord, pItem);
+    DrawPictureListItem(pItem, pRow->list, pRecord->Base.pState, ListBitmaps(pRecord));
     return TRUE;
 }
 
@@ -562,9 +518,9 @@ INT_PTR CALLBACK FinishingPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARA
         // The picture lists measure their selection field and items as they are made, before the page's init.
         auto* pMeasure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
         if (pMeasure == nullptr || pMeasure->CtlType != ODT_COMBOBOX ||
-            !IsPictureList(static_cast<WORD>(pMeasure->CtlID)))
+            FindPictureList(static_cast<WORD>(pMeasure->CtlID)) == nullptr)
             break;
-        pMeasure->itemHeight = pMeasure->itemID == static_cast<UINT>(-1) ? kListFieldHeight : kListItemHeight;
+        MeasurePictureListItem(pMeasure);
         return TRUE;
     }
     case WM_PAINT: {
@@ -623,47 +579,6 @@ void FinishingPageOnItemChanged(HWND hPage, WORD wControl, DWORD)
         return;
     pRecord->Base.pState->FinishingChangeMask |= bits;
     RefreshFinishingPage(hPage);
-}
-
-LIST_ITEM_PICTURE PlanListItemPicture(WORD wCombo, WORD wValue, WORD wOrientation, WORD wLayout, BOOL nupOn)
-{
-    const bool portrait = wOrientation == kPortrait;
-    // The sheet of two pages side by side, or of six, lies across the document's own orientation.
-    const bool turned = wLayout == 5 || wLayout == 8;
-    switch (wCombo) {
-    case kIdFinishingNupCombo: {
-        constexpr WORD kLayouts[] = { 8, 10, 5, 6, 7 };   // the picture pairs' order from 10000
-        for (UINT i = 0; i < std::size(kLayouts); ++i) {
-            if (kLayouts[i] != wValue)
-                continue;
-            const bool sideways = wValue == 5 || wValue == 8;
-            return { (sideways == portrait) ? kBmpSheetMaskLandscape : kBmpSheetMaskPortrait,
-                     kNupBitmaps.first + 2 * i + (portrait ? 0 : 1) };
-        }
-        return {};
-    }
-    case kIdFinishingOrderCombo: {
-        if (wValue == 1 || wValue == 2)
-            return { portrait ? kBmpOrderMaskLandscapeSheet : kBmpOrderMaskPortraitSheet,
-                     kBmpTwoPageOrder[0][0] + (wValue - 1) + (portrait ? 0 : 2) };
-        if (wValue < 3 || wValue > 6)
-            return {};
-        const UINT k = wValue - 3;
-        const bool acrossSheet = (wLayout == 5) == portrait;   // the grid's sheet lies landscape
-        return { acrossSheet ? kBmpOrderMaskLandscapeSheet : kBmpOrderMaskPortraitSheet,
-                 kBmpGridOrderPortraitSheet + (acrossSheet ? 4 : 0) + k };
-    }
-    case kIdOneSheetMode: {
-        // Two originals on one sheet lie across it, unless N-up has already turned the sheet.
-        const bool landscapeSheet = (nupOn && turned) != portrait;
-        const bool one = wValue == 1;
-        return { landscapeSheet ? kBmpSheetMaskLandscape : kBmpSheetMaskPortrait,
-                 one ? (landscapeSheet ? kBmpOneOriginalLandscapeSheet : kBmpOneOriginalPortraitSheet)
-                     : (landscapeSheet ? kBmpTwoOriginalsLandscapeSheet : kBmpTwoOriginalsPortraitSheet) };
-    }
-    default:
-        return {};
-    }
 }
 
 void PlanStateIcons(const UI_STATE* pState, STATE_ICON_PICTURE (&icons)[kStateIconCount])

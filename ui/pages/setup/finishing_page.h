@@ -23,15 +23,6 @@ DWORD GetFinishingChangeBits(WORD wControl);
 // window that is not the finishing page.
 void RefreshFinishingPage(HWND hPage);
 
-// The picture of an item of the lists 303, 304 and 309: the mask and the image laid over it, for the item's
-// option value, the orientation (lpOrientation), the pages per sheet (lpLayout) and whether N-up is on
-// (POD_Nup_Check). 0 ids for a list or value without a picture.
-struct LIST_ITEM_PICTURE {
-    UINT maskId;
-    UINT imageId;
-};
-LIST_ITEM_PICTURE PlanListItemPicture(WORD wCombo, WORD wValue, WORD wOrientation, WORD wLayout, BOOL nupOn);
-
 // The picture each state icon shows now, in the order 2363 (wait), 2364 (image save), 2365 (image shift),
 // 2372 (chapters) and 2373 (tandem), with its mask: with bookbinding off every icon is off.
 struct STATE_ICON_PICTURE {

@@ -5,6 +5,7 @@
 #include "settings/paper/paper_queries.h"
 #include "ui/pages/setup/custom_size.h"
 #include "ui/pages/setup/page_pattern.h"
+#include "ui/pages/setup/picture_lists.h"
 #include "ui/pages/setup/setup_page.h"
 
 namespace {

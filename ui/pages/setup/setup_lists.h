@@ -11,8 +11,6 @@
 constexpr WORD kCustomSizeEntry = 0x200;
 // The output paper "same size as the original".
 constexpr WORD kSameAsOriginalPaper = 257;
-// The height of the items of the picture lists 125, 127 and 129, in pixels.
-constexpr UINT kPictureItemHeight = 25;
 
 void FillOriginalSizeCombo(HWND hDlg);       // 111
 void FillOutputPaperCombo(HWND hDlg);        // 114

@@ -576,7 +576,7 @@ INT_PTR CALLBACK SetupPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lP
         if (auto* pMeasure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
             pMeasure != nullptr && pMeasure->CtlType == ODT_COMBOBOX &&
             (pMeasure->CtlID == kIdNupCombo || pMeasure->CtlID == kIdOrderCombo || pMeasure->CtlID == kIdBorderCombo)) {
-            pMeasure->itemHeight = kPictureItemHeight;
+            MeasurePictureListItem(pMeasure);
             return TRUE;
         }
         break;

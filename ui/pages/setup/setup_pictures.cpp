@@ -13,16 +13,9 @@ namespace {
 constexpr BITMAP_RUN kComboBitmapRuns[] = { kNupBitmaps, kOrderBitmaps, kOutputMethodBitmaps };
 static_assert(CountBitmaps(kComboBitmapRuns) == kSetupComboBitmaps);
 
-// The record's slot of a bitmap id; -1 for an id it does not hold.
-int ComboBitmapSlot(UINT id)
+LIST_BITMAPS ComboBitmaps(SETUP_PAGE_RECORD* pRecord)
 {
-    int slot = 0;
-    for (const BITMAP_RUN& run : kComboBitmapRuns) {
-        if (id >= run.first && id <= run.last)
-            return slot + static_cast<int>(id - run.first);
-        slot += static_cast<int>(run.last - run.first + 1);
-    }
-    return -1;
+    return {kComboBitmapRuns, static_cast<UINT>(std::size(kComboBitmapRuns)), pRecord->hComboBitmaps};
 }
 
 // The status controls, by SETUP_PICTURE.
@@ -56,61 +49,6 @@ HGLOBAL PictureFor(HWND hDlg, SETUP_PAGE_RECORD* pRecord, SETUP_PICTURE which)
     return pRecord->hPictures[which];
 }
 
-SIZE BitmapSize(HBITMAP hbm)
-{
-    BITMAP bm = {};
-    if (hbm == nullptr || GetObjectW(hbm, sizeof bm, &bm) == 0)
-        return {0, 0};
-    return {bm.bmWidth, bm.bmHeight};
-}
-
-void Blit(HDC hdc, int x, int y, HBITMAP hbm, DWORD rop)
-{
-    const SIZE size = BitmapSize(hbm);
-    const HDC hdcMem = size.cx > 0 ? CreateCompatibleDC(hdc) : nullptr;
-    if (hdcMem == nullptr)
-        return;
-    const HGDIOBJ old = SelectObject(hdcMem, hbm);
-    BitBlt(hdc, x, y, size.cx, size.cy, hdcMem, 0, 0, rop);
-    SelectObject(hdcMem, old);
-    DeleteDC(hdcMem);
-}
-
-// The list picture at (x, vertically centred in the item); its width, 0 when nothing was drawn.
-int DrawListPicture(const SETUP_PAGE_RECORD* pRecord, const DRAWITEMSTRUCT* pItem, const LIST_PICTURE& picture)
-{
-    const int maskSlot = ComboBitmapSlot(picture.mask);
-    const int imageSlot = ComboBitmapSlot(picture.image);
-    if (maskSlot < 0 || imageSlot < 0 || pRecord->hComboBitmaps[imageSlot] == nullptr)
-        return 0;
-    const SIZE size = BitmapSize(pRecord->hComboBitmaps[imageSlot]);
-    const int x = pItem->rcItem.left + 3;
-    const int y = pItem->rcItem.top + (pItem->rcItem.bottom - pItem->rcItem.top - size.cy) / 2;
-    Blit(pItem->hDC, x, y, pRecord->hComboBitmaps[maskSlot], SRCAND);
-    Blit(pItem->hDC, x, y, pRecord->hComboBitmaps[imageSlot], SRCINVERT);
-    return size.cx;
-}
-
-// The name of the option shown at a visible position; false when none stands there.
-bool NameAtPosition(const ITEM_LIST* pList, UINT position, WCHAR (&name)[kShownNameChars])
-{
-    if (pList == nullptr)
-        return false;
-    const ITEM_LIST_ENTRY* pOptions = NamedEntries(pList);
-    UINT shown = 0;
-    for (WORD i = 0; i < pList->wCount; ++i) {
-        if (pOptions[i].wState != kOptionAvailable)
-            continue;
-        if (shown++ == position) {
-            std::memcpy(name, reinterpret_cast<const BYTE*>(&pOptions[i]) + offsetof(ITEM_LIST_ENTRY, szName),
-                        sizeof(ITEM_LIST_ENTRY::szName));
-            name[kShownNameChars - 1] = 0;
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 SETUP_PICTURE_IDS GetSetupPictureIds(const UI_STATE* pState, SETUP_PICTURE picture)
@@ -136,10 +74,7 @@ SETUP_PICTURE_IDS GetSetupPictureIds(const UI_STATE* pState, SETUP_PICTURE pictu
 
 void LoadSetupPictures(HWND, SETUP_PAGE_RECORD* pRecord)
 {
-    const HMODULE hModule = GetResModuleHandle();
-    for (const BITMAP_RUN& run : kComboBitmapRuns)
-        for (UINT id = run.first; id <= run.last; ++id)
-            pRecord->hComboBitmaps[ComboBitmapSlot(id)] = hModule != nullptr ? LoadResBitmap(hModule, id) : nullptr;
+    LoadListBitmaps(ComboBitmaps(pRecord));
     pRecord->hEraseBrush = GetSysColorBrush(COLOR_BTNFACE);
 }
 
@@ -175,86 +110,25 @@ void FreeSetupPictures(SETUP_PAGE_RECORD* pRecord)
         pRecord->hPictures[i] = nullptr;
         pRecord->uPictureImages[i] = 0;
     }
-    for (HBITMAP& hbm : pRecord->hComboBitmaps) {
-        if (hbm != nullptr)
-            DeleteObject(hbm);
-        hbm = nullptr;
-    }
-}
-
-BOOL GetNupListPicture(WORD wLayout, BOOL fPortrait, LIST_PICTURE* pPicture)
-{
-    for (const NUP_PICTURE_ROW* row = kNupPictures; row->wLayout != 0; ++row) {
-        if (row->wLayout != wLayout)
-            continue;
-        // The sheet lies the other way for the layouts that turn the pages.
-        const bool landscapeSheet = (row->fTurned != FALSE) == (fPortrait != FALSE);
-        *pPicture = {landscapeSheet ? kBmpSheetMaskLandscape : kBmpSheetMaskPortrait,
-                     fPortrait ? row->imagePortrait : row->imageLandscape};
-        return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL GetPageOrderListPicture(WORD wOrder, BOOL fPortrait, WORD wLayout, LIST_PICTURE* pPicture)
-{
-    if (wOrder == 1 || wOrder == 2) {
-        // Two portrait pages side by side on a landscape sheet, two landscape ones above each other.
-        *pPicture = {fPortrait ? kBmpOrderMaskLandscapeSheet : kBmpOrderMaskPortraitSheet,
-                     kBmpTwoPageOrder[wOrder - 1][fPortrait ? 0 : 1]};
-        return TRUE;
-    }
-    if (wOrder < 3 || wOrder >= 3 + kGridOrders)
-        return FALSE;
-    const UINT k = wOrder - 3U;
-    // Six pages a sheet (lpLayout 5) turn the sheet.
-    const bool landscapeSheet = (wLayout == 5) == (fPortrait != FALSE);
-    *pPicture = {landscapeSheet ? kBmpOrderMaskLandscapeSheet : kBmpOrderMaskPortraitSheet,
-                 (landscapeSheet ? kBmpGridOrderLandscapeSheet : kBmpGridOrderPortraitSheet) + k};
-    return TRUE;
+    FreeListBitmaps(ComboBitmaps(pRecord));
 }
 
 BOOL DrawPictureComboItem(HWND hDlg, const DRAWITEMSTRUCT* pItem, UI_STATE* pState)
 {
-    const SETUP_PAGE_RECORD* pRecord = GetSetupPageRecord(hDlg);
+    SETUP_PAGE_RECORD* pRecord = GetSetupPageRecord(hDlg);
     if (pItem == nullptr || pRecord == nullptr || pState == nullptr || pItem->hDC == nullptr)
         return FALSE;
-    const UINT id = pItem->CtlID;
-    if (id != kIdNupCombo && id != kIdOrderCombo && id != kIdBorderCombo)
-        return FALSE;
-    const bool disabled = (pItem->itemState & ODS_DISABLED) != 0;
-    const bool focused = (pItem->itemState & ODS_FOCUS) != 0;
-    const HDC hdc = pItem->hDC;
-    const int background = disabled ? COLOR_BTNFACE : focused ? COLOR_HIGHLIGHT : COLOR_WINDOW;
-    FillRect(hdc, &pItem->rcItem, GetSysColorBrush(background));
-    if (focused && !disabled)
-        DrawFocusRect(hdc, &pItem->rcItem);
-    if (pItem->itemID == static_cast<UINT>(-1))
-        return TRUE;   // nothing selected: the empty field
-
-    const WORD value = static_cast<WORD>(pItem->itemData);
-    const BOOL portrait = ListCurrentValue(pState->lpOrientation, 1) == 1;
-    LIST_PICTURE picture = {};
-    if (id == kIdNupCombo && GetNupListPicture(value, portrait, &picture))
-        DrawListPicture(pRecord, pItem, picture);
-    else if (id == kIdOrderCombo &&
-             GetPageOrderListPicture(value, portrait, ListCurrentValue(pState->lpLayout), &picture))
-        DrawListPicture(pRecord, pItem, picture);
-    if (id == kIdOrderCombo)
-        return TRUE;   // the order shows only its picture
-
-    WCHAR name[kShownNameChars] = {};
-    if (!NameAtPosition(static_cast<const ITEM_LIST*>(GetItemValuePtr(static_cast<WORD>(id))), pItem->itemID, name))
+    switch (pItem->CtlID) {
+    case kIdNupCombo:
+        DrawPictureListItem(pItem, PictureList::Nup, pState, ComboBitmaps(pRecord));
         return TRUE;
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(hdc, &metrics);
-    const int x = pItem->rcItem.left + (id == kIdNupCombo ? 28 : 2);
-    const int y = pItem->rcItem.top + (pItem->rcItem.bottom - pItem->rcItem.top - metrics.tmHeight) / 2;
-    const int oldMode = SetBkMode(hdc, TRANSPARENT);
-    const COLORREF oldColour =
-        SetTextColor(hdc, GetSysColor(disabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
-    ExtTextOutW(hdc, x, y, ETO_CLIPPED, &pItem->rcItem, name, static_cast<UINT>(lstrlenW(name)), nullptr);
-    SetTextColor(hdc, oldColour);
-    SetBkMode(hdc, oldMode);
-    return TRUE;
+    case kIdOrderCombo:
+        DrawPictureListItem(pItem, PictureList::PageOrder, pState, ComboBitmaps(pRecord));
+        return TRUE;
+    case kIdBorderCombo:
+        DrawPictureListItem(pItem, PictureList::Border, pState, ComboBitmaps(pRecord));
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }

@@ -3,6 +3,7 @@
 // blank-page and confidential-output controls, painted into the page, and the owner-drawn items of the picture
 // lists (N-up 125, page order 127, border 129). A bitmap that cannot be had leaves its picture undrawn.
 
+#include "ui/pages/setup/picture_lists.h"
 #include "ui/pages/setup/setup_bitmaps.h"
 #include "ui/pages/setup/setup_page.h"
 
@@ -34,17 +35,7 @@ void RepaintSetupPictures(HWND hDlg, SETUP_PAGE_RECORD* pRecord, DWORD mask);
 // Frees the status pictures and deletes the list bitmaps.
 void FreeSetupPictures(SETUP_PAGE_RECORD* pRecord);
 
-// A list picture: the mask put down with SRCAND, then the image with SRCINVERT.
-struct LIST_PICTURE {
-    UINT mask;
-    UINT image;
-};
-// The picture of N-up value wLayout for pages of the orientation (portrait: lpOrientation 1); FALSE for a value
-// without one.
-BOOL GetNupListPicture(WORD wLayout, BOOL fPortrait, LIST_PICTURE* pPicture);
-// The picture of page order wOrder for the orientation and the pages per sheet; FALSE for an order without one.
-BOOL GetPageOrderListPicture(WORD wOrder, BOOL fPortrait, WORD wLayout, LIST_PICTURE* pPicture);
-
-// WM_DRAWITEM of 125, 127 and 129: the background by the item's state, the picture (125, 127) and the item's
-// name (125, 129). FALSE for any other control or without the page's record.
+// WM_DRAWITEM of 125, 127 and 129, drawn as every picture list (picture_lists.h): the background by the item's
+// state, the picture (125, 127) and the item's name (125, 129). FALSE for any other control or without the
+// page's record.
 BOOL DrawPictureComboItem(HWND hDlg, const DRAWITEMSTRUCT* pItem, UI_STATE* pState);

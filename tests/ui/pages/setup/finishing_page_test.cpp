@@ -103,42 +103,6 @@ TEST_F(FinishingPage, TurningNupOnHereTurnsTheLayoutOnAsTheUserSeesIt)
                   i);
 }
 
-TEST(FinishingPagePictures, ListItemsTakeTheirPictureByValueOrientationAndLayout)
-{
-    struct Case {
-        WORD combo, value, orientation, layout;
-        BOOL nup;
-        UINT mask, image;
-    };
-    const Case cases[] = {
-        // Two pages a sheet lie across a portrait document's sheet.
-        {kIdFinishingNupCombo, 8, 1, 8, TRUE, kBmpSheetMaskLandscape, 10000},
-        {kIdFinishingNupCombo, 8, 2, 8, TRUE, kBmpSheetMaskPortrait, 10001},
-        {kIdFinishingNupCombo, 10, 1, 8, TRUE, kBmpSheetMaskPortrait, 10002},
-        {kIdFinishingNupCombo, 7, 2, 8, TRUE, kBmpSheetMaskLandscape, 10009},
-        {kIdFinishingNupCombo, 9, 1, 8, TRUE, 0, 0},
-        {kIdFinishingOrderCombo, 2, 1, 8, TRUE, kBmpOrderMaskLandscapeSheet, 10021},
-        {kIdFinishingOrderCombo, 1, 2, 8, TRUE, kBmpOrderMaskPortraitSheet, 10022},
-        {kIdFinishingOrderCombo, 4, 1, 10, TRUE, kBmpOrderMaskPortraitSheet, 10025},
-        {kIdFinishingOrderCombo, 4, 1, 5, TRUE, kBmpOrderMaskLandscapeSheet, 10029},
-        {kIdFinishingOrderCombo, 6, 2, 5, TRUE, kBmpOrderMaskPortraitSheet, 10027},
-        {kIdFinishingOrderCombo, 7, 1, 5, TRUE, 0, 0},
-        // One sheet of two originals lies across, unless N-up has turned it already.
-        {kIdOneSheetMode, 1, 1, 8, FALSE, kBmpSheetMaskLandscape, kBmpOneOriginalLandscapeSheet},
-        {kIdOneSheetMode, 2, 1, 8, FALSE, kBmpSheetMaskLandscape, kBmpTwoOriginalsLandscapeSheet},
-        {kIdOneSheetMode, 2, 1, 8, TRUE, kBmpSheetMaskPortrait, kBmpTwoOriginalsPortraitSheet},
-        {kIdOneSheetMode, 1, 2, 8, TRUE, kBmpSheetMaskLandscape, kBmpOneOriginalLandscapeSheet},
-        {kIdOneSheetMode, 1, 1, 10, TRUE, kBmpSheetMaskLandscape, kBmpOneOriginalLandscapeSheet},
-        {kIdFinishingBorderCombo, 1, 1, 8, TRUE, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        const LIST_ITEM_PICTURE picture = PlanListItemPicture(c.combo, c.value, c.orientation, c.layout, c.nup);
-        EXPECT_EQ(picture.maskId, c.mask);
-        EXPECT_EQ(picture.imageId, c.image);
-    }
-}
-
 TEST_F(FinishingPage, WithBookbindingOffEveryIconIsOff)
 {
     const auto images = [this] {

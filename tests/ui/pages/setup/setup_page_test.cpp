@@ -345,34 +345,8 @@ TEST_F(SetupPage, APaperTypeTheTrayDecidesShowsOneEntry)
     EXPECT_GT(Items(kIdPaperType).size(), 1u);
 }
 
-TEST_F(SetupPage, ListPicturesFollowTheValueTheOrientationAndTheLayout)
+TEST_F(SetupPage, APictureListItemShowsThePictureOfItsValue)
 {
-    struct NupCase { WORD value; BOOL portrait; BOOL found; UINT mask; UINT image; };
-    const NupCase nup[] = {
-        { 8, TRUE, TRUE, 10011, 10000 }, { 8, FALSE, TRUE, 10010, 10001 }, { 5, TRUE, TRUE, 10011, 10004 },
-        { 10, TRUE, TRUE, 10010, 10002 }, { 10, FALSE, TRUE, 10011, 10003 }, { 7, FALSE, TRUE, 10011, 10009 },
-        { 1, TRUE, FALSE, 0, 0 }, { 255, TRUE, FALSE, 0, 0 },
-    };
-    for (const NupCase& c : nup) {
-        LIST_PICTURE picture = {};
-        EXPECT_EQ(GetNupListPicture(c.value, c.portrait, &picture), c.found) << c.value;
-        EXPECT_EQ(picture.mask, c.mask) << c.value << (c.portrait ? " portrait" : " landscape");
-        EXPECT_EQ(picture.image, c.image) << c.value << (c.portrait ? " portrait" : " landscape");
-    }
-    struct OrderCase { WORD value; BOOL portrait; WORD layout; BOOL found; UINT mask; UINT image; };
-    const OrderCase order[] = {
-        { 1, TRUE, 8, TRUE, 10033, 10020 }, { 2, FALSE, 8, TRUE, 10032, 10023 },
-        { 3, TRUE, 10, TRUE, 10032, 10024 }, { 6, TRUE, 5, TRUE, 10033, 10031 },
-        { 4, FALSE, 5, TRUE, 10032, 10025 }, { 4, FALSE, 10, TRUE, 10033, 10029 },
-        { 0, TRUE, 10, FALSE, 0, 0 }, { 7, TRUE, 10, FALSE, 0, 0 },
-    };
-    for (const OrderCase& c : order) {
-        LIST_PICTURE picture = {};
-        EXPECT_EQ(GetPageOrderListPicture(c.value, c.portrait, c.layout, &picture), c.found) << c.value;
-        EXPECT_EQ(picture.mask, c.mask) << c.value << "/" << c.layout;
-        EXPECT_EQ(picture.image, c.image) << c.value << "/" << c.layout;
-    }
-
     // Drawn into the item: the picture lands on the window colour; an unknown value draws no picture.
     Open();
     const HDC screen = GetDC(nullptr);
