@@ -392,32 +392,11 @@ void ApplyFinishingValues(HWND, UI_STATE* pState)
     CommitValue(pState->ImgShiftPageIntervalB);
 }
 
-// A binding position chosen in 343; its custom option opens the binding-margin dialog, whose Cancel leaves
-// the list and the combo as they were and tells the sheet nothing.
-void OnBindMarginChosen(HWND hPage, UI_STATE* pState)
+// After the binding-margin dialog's OK: the positions named anew with the margins it set.
+void RefillBindMargin(HWND hPage)
 {
-    ITEM_LIST* pList = pState->lpBindMargin;
-    if (pList == nullptr)
-        return;
-    const WORD saved = pList->wCurrent;
-    const WORD index = GetComboOptionIndex(GetDlgItem(hPage, kIdFinishingBindMargin), pList);
-    if (index == kNoOption)
-        return;
-    if (GetItemOptionValue(kIdFinishingBindMargin, index) == kMarginDialogOption) {
-        const INT_PTR result = OpenSubDialog(hPage, pState, kBindingMarginDialog, BindingMarginDlgProc,
-                                             /*fHasItems=*/TRUE, /*fEditsItems=*/TRUE);
-        if (result != IDOK) {
-            pList->wCurrent = saved;
-            SendDlgItemMessageW(hPage, kIdFinishingBindMargin, CB_SETCURSEL,
-                                static_cast<WPARAM>(GetVisibleOptionIndex(pList, saved)), 0);
-            RefreshPreview(hPage, pState);
-            return;
-        }
-        // The dialog chose a position and named the options with their new margins.
-        FillSettingCombo(hPage, pState, kIdFinishingBindMargin);
-    }
-    ResolveControlChange(hPage, pState, kIdFinishingBindMargin);
-    NotifySheetChanged(hPage);
+    if (FINISHING_PAGE_RECORD* pRecord = FinishingRecord(hPage); pRecord != nullptr)
+        FillSettingCombo(hPage, pRecord->Base.pState, kIdFinishingBindMargin);
 }
 
 // The details of image save: the dialog of the store chosen, and only while image save is on.
@@ -456,8 +435,11 @@ BOOL OnFinishingCommand(HWND hPage, PAGE_RECORD* pRecord, WORD wId, WORD wCode)
             NotifySheetChanged(hPage);
         return TRUE;
     case kIdFinishingBindMargin:
+        // Its custom option opens the binding-margin dialog, whose Cancel leaves the list and the combo as they
+        // were and tells the sheet nothing.
         if (wCode == CBN_SELCHANGE)
-            OnBindMarginChosen(hPage, pState);
+            RunComboSubDialog(hPage, pState, wId, kMarginDialogOption, kBindingMarginDialog, BindingMarginDlgProc,
+                              /*fHasItems=*/TRUE, RefillBindMargin);
         return TRUE;
     case kIdImageStoreDetails:
         OnImageStoreDetails(hPage, pState);

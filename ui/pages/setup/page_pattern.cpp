@@ -430,7 +430,8 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
     INT_PTR result = IDOK;
     if (GetItemOptionValue(wCombo, wIndex) == wOpeningValue) {
         result = OpenSubDialog(hDlg, pState, wTemplate, pfnDlgProc, fHasItems, fHasItems);
-        if (result == IDCANCEL) {
+        // Cancel, or a dialog that could not be made: nothing was chosen.
+        if (result != IDOK) {
             pList->wCurrent = wSaved;
             SendDlgItemMessageW(hDlg, wCombo, CB_SETCURSEL,
                                 static_cast<WPARAM>(GetVisibleOptionIndex(pList, wSaved)), 0);

@@ -74,7 +74,8 @@ INT_PTR OpenSubDialog(HWND hPage, UI_STATE* pState, WORD wTemplate, DLGPROC pfnD
                       BOOL fEditsItems);
 
 // A combo box that opens a sub-dialog for one of its values: the value chosen is read from the combo; for the
-// opening value the dialog is opened, and Cancel puts the previous value back in the list and the combo. Then,
+// opening value the dialog is opened, and Cancel (or a dialog that cannot be made) puts the previous value back
+// in the list and the combo and refreshes the preview. Then,
 // unless cancelled, the change is resolved: after OK, once pfnRefill (when given) has filled the combo again
 // with what the dialog chose, since the resolve reads the combo. The dialog's result, or IDOK when no dialog
 // was opened.

@@ -9,6 +9,7 @@
 #include "ui/pages/forms/preview_state.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/auto_zoom.h"
+#include "ui/pages/setup/binding_margin.h"
 #include "ui/pages/setup/binding_margin_dialog.h"
 #include "ui/pages/setup/custom_size.h"
 #include "ui/pages/setup/custom_size_dialog.h"
@@ -120,7 +121,6 @@ constexpr WORD kZoomControls[] = { kIdZoomLabel, kIdZoom, kIdZoomSpin, kIdZoomPe
 constexpr UINT kCopiesDigits = 4;
 constexpr UINT kZoomDigits = 3;
 
-constexpr WORD kBindMarginDialogValue = 10;     // lpBindMargin: the entry that opens the margin dialog
 constexpr WORD kInterleaveMediaType = 127;      // lpMediaType: transparencies with interleaves
 constexpr WORD kOutputMethodSecure = 2;         // lpOutputMethod: held for the user's password
 constexpr WORD kOutputMethodPrint = 1;
@@ -421,7 +421,7 @@ BOOL OnSetupCommand(HWND hDlg, PAGE_RECORD* pBase, WORD wId, WORD wCode)
         return TRUE;
     case kIdBindMarginCombo:
         if (wCode == CBN_SELCHANGE)
-            RunComboSubDialog(hDlg, pState, wId, kBindMarginDialogValue, kBindingMarginDialog, BindingMarginDlgProc,
+            RunComboSubDialog(hDlg, pState, wId, kMarginDialogOption, kBindingMarginDialog, BindingMarginDlgProc,
                               TRUE, FillBindingMarginCombo);
         return TRUE;
     case kIdPreviewPaperView:

@@ -332,20 +332,25 @@ TEST_F(PagePattern, CancellingTheDialogAComboOpenedPutsTheComboBack)
     Open();
     ITEM_LIST* list = List(kIdOriginalSize);
     const WORD before = list->wCurrent;
-    const std::vector<std::u16string> texts = ComboTexts(kIdOriginalSize);
     const LRESULT was = SendDlgItemMessageW(m_page, kIdOriginalSize, CB_GETCURSEL, 0, 0);
     const LRESULT pick = was == 0 ? 1 : 0;
-    SendDlgItemMessageW(m_page, kIdOriginalSize, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
     WORD opening = 0;
     for (WORD i = 0; i < list->wCount; ++i)
         if (Entry(list, i).wState == kOptionAvailable && GetVisibleOptionIndex(list, Entry(list, i).wValue) == pick)
             opening = Entry(list, i).wValue;
-    host::SetUserScript("dialog 310\n  click 2\n");
-    EXPECT_EQ(RunComboSubDialog(m_page, m_state, kIdOriginalSize, opening, kPatternDialog, CancelledDialogProc, FALSE),
-              IDCANCEL);
-    EXPECT_TRUE(host::UserScriptFailures().empty()) << host::UserScriptFailures().front();
-    EXPECT_EQ(WORD{ list->wCurrent }, before);
-    EXPECT_EQ(SendDlgItemMessageW(m_page, kIdOriginalSize, CB_GETCURSEL, 0, 0), was);
+    // Cancelled by the user, and a dialog that cannot be made (no such template): neither chose anything.
+    constexpr UINT kNoSuchTemplate = 9999;
+    for (const UINT dialog : {kPatternDialog, kNoSuchTemplate}) {
+        SCOPED_TRACE(dialog);
+        SendDlgItemMessageW(m_page, kIdOriginalSize, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
+        host::SetUserScript(dialog == kPatternDialog ? "dialog 310\n  click 2\n" : "");
+        const INT_PTR result = RunComboSubDialog(m_page, m_state, kIdOriginalSize, opening, static_cast<WORD>(dialog),
+                                                 CancelledDialogProc, FALSE);
+        EXPECT_NE(result, IDOK);
+        EXPECT_TRUE(host::UserScriptFailures().empty()) << host::UserScriptFailures().front();
+        EXPECT_EQ(WORD{ list->wCurrent }, before);
+        EXPECT_EQ(SendDlgItemMessageW(m_page, kIdOriginalSize, CB_GETCURSEL, 0, 0), was);
+    }
 }
 
 TEST_F(PagePattern, TheNumericKeyFilter)
