@@ -39,10 +39,6 @@ static_assert(sizeof(FINISHING_PAGE_RECORD) == 214);
 static_assert(offsetof(FINISHING_PAGE_RECORD, hbmLists) == 48);
 static_assert(offsetof(FINISHING_PAGE_RECORD, hIconPictures) == 168);
 
-// lpJobCombType.
-constexpr WORD kSpoolerStore = 1;
-constexpr WORD kHardDiskStore = 2;
-
 // The change bits of each control.
 struct CONTROL_BITS_ROW {
     WORD  wControl;
@@ -347,9 +343,9 @@ BOOL CheckLeaving(HWND hPage, PAGE_RECORD* pRecord)
     if (pState->POD_Check.wCurrent != 1 || pState->JobComb_Check.wCurrent != 1)
         return TRUE;
     switch (ListValue(pState->lpJobCombType)) {
-    case kSpoolerStore:
+    case kImageStoreSpooler:
         return CheckImageSaveUserId(hPage, pState);
-    case kHardDiskStore:
+    case kImageStoreHardDisk:
         return CheckImageSaveJobId(hPage, pState);
     default:
         return TRUE;
@@ -405,9 +401,9 @@ void OnImageStoreDetails(HWND hPage, UI_STATE* pState)
     ResolveControlChange(hPage, pState, kIdImageStoreDetails);
     if (pState->JobComb_Check.wCurrent == 1) {
         const WORD kind = ListValue(pState->lpJobCombType);
-        if (kind == kSpoolerStore)
+        if (kind == kImageStoreSpooler)
             OpenSubDialog(hPage, pState, kSpoolerStoreDialog, SpoolImageStoreDlgProc, FALSE, FALSE);
-        else if (kind == kHardDiskStore)
+        else if (kind == kImageStoreHardDisk)
             OpenSubDialog(hPage, pState, kHardDiskStoreDialog, JobPasswordDlgProc, FALSE, FALSE);
     }
     InvalidateFinishingPreview(hPage, kIdFinishingPreview, pState);

@@ -6,6 +6,11 @@
 
 #include "win/windows.h"
 
+// The stores of image save (lpJobCombType): the spooler keeps the job under the user ID, the hard disk under a
+// job ID and a password.
+constexpr WORD kImageStoreSpooler = 1;
+constexpr WORD kImageStoreHardDisk = 2;
+
 // The dialog procedure of template 2820, opened with DialogBoxParamW and the sheet's UI_STATE as parameter.
 // OK checks the job ID and the password (0-9, A-Z and a-z; an empty one passes) and then writes JobId, the
 // scrambled password and the hide choice; a refused entry is told, emptied and focused, and the dialog stays.

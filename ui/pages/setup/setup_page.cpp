@@ -13,6 +13,7 @@
 #include "ui/pages/setup/binding_margin_dialog.h"
 #include "ui/pages/setup/custom_size.h"
 #include "ui/pages/setup/custom_size_dialog.h"
+#include "ui/pages/setup/image_store_dialogs.h"
 #include "ui/pages/setup/setup_checks.h"
 #include "ui/pages/setup/setup_lists.h"
 #include "ui/pages/setup/setup_pictures.h"
@@ -124,8 +125,6 @@ constexpr UINT kZoomDigits = 3;
 constexpr WORD kInterleaveMediaType = 127;      // lpMediaType: transparencies with interleaves
 constexpr WORD kOutputMethodSecure = 2;         // lpOutputMethod: held for the user's password
 constexpr WORD kOutputMethodPrint = 1;
-constexpr WORD kJobCombineByUserId = 1;         // lpJobCombType
-constexpr WORD kJobCombineByPassword = 2;
 
 VALUE_RECORD Read(const VALUE_RECORD& field)
 {
@@ -359,11 +358,11 @@ void OnUserSettings(HWND hDlg, UI_STATE* pState)
         WCHAR firstUnit = 0;
         std::memcpy(&firstUnit, &pState->UserId, sizeof firstUnit);
         const WORD type = ListCurrentValue(pState->lpJobCombType);
-        if (firstUnit == 0 && type == kJobCombineByUserId) {
+        if (firstUnit == 0 && type == kImageStoreSpooler) {
             ShowNotice(hDlg, kIdsSpoolerUserIdMissing, kIdsSpoolerStoreCaption);
             pState->JobComb_Check.wCurrent = 0;
         }
-        if (IsStoredPasswordEmpty(pState) && type == kJobCombineByPassword) {
+        if (IsStoredPasswordEmpty(pState) && type == kImageStoreHardDisk) {
             ShowNotice(hDlg, kIdsJobPasswordMissing, kIdsHardDiskStoreCaption);
             pState->JobComb_Check.wCurrent = 0;
         }
