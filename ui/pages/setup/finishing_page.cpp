@@ -84,11 +84,6 @@ constexpr DWORD kNupComboBit = 0x4;
 constexpr DWORD kOrderComboBit = 0x8;
 constexpr DWORD kBorderComboBit = 0x10;
 
-WORD ListValue(const ITEM_LIST* pList)
-{
-    return pList != nullptr ? pList->wCurrent : 0;
-}
-
 void SetListValue(ITEM_LIST* pList, WORD wValue)
 {
     if (pList != nullptr)
@@ -213,13 +208,13 @@ void RefreshNupGroup(HWND hPage, UI_STATE* pState)
     if ((pState->FinishingChangeMask & kBorderComboBit) != 0) {
         pState->FinishingChangeMask &= ~kBorderComboBit;
         FillPictureList(hPage, pState, kIdFinishingBorderCombo);
-        SetListValue(pState->lpBorder, ListValue(pState->lpBorder2));
+        SetListValue(pState->lpBorder, ListCurrentValue(pState->lpBorder2));
     }
 }
 
 void RefreshWaitMode(HWND hPage, UI_STATE* pState)
 {
-    const WORD mode = ListValue(pState->lpWaitMode);
+    const WORD mode = ListCurrentValue(pState->lpWaitMode);
     CheckDlgButton(hPage, kIdWaitForProof, mode == 1 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(hPage, kIdWaitForRelease, mode == 2 ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -237,7 +232,7 @@ void RefreshBookbinding(HWND hPage, UI_STATE* pState)
 
 void RefreshView(HWND hPage, UI_STATE* pState)
 {
-    const WORD view = ListValue(pState->lpPreviewMode);
+    const WORD view = ListCurrentValue(pState->lpPreviewMode);
     CheckDlgButton(hPage, kIdPreviewPaperView, view == 1 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(hPage, kIdPreviewMachineView, view == 2 ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -300,7 +295,7 @@ void InitFinishingPage(HWND hPage, PAGE_RECORD* pBase)
         pRecord->hIconPictures[i] = CreateBitmapPicture(hRes, hPage, GetDlgItem(hPage, kIconPictures[i].wControl),
                                                         kIconPictures[i].imageId, kIconPictures[i].maskId, 0, 0, 0,
                                                         0);
-    pRecord->OpeningBindMargin = ListValue(pState->lpBindMargin);
+    pRecord->OpeningBindMargin = ListCurrentValue(pState->lpBindMargin);
     pState->FinishingChangeMask = kFinishingFullMask;
     BindItemValues(pState);
     pState->CurrentDialogId = kFinishingPage;
@@ -342,7 +337,7 @@ BOOL CheckLeaving(HWND hPage, PAGE_RECORD* pRecord)
         return FALSE;
     if (pState->POD_Check.wCurrent != 1 || pState->JobComb_Check.wCurrent != 1)
         return TRUE;
-    switch (ListValue(pState->lpJobCombType)) {
+    switch (ListCurrentValue(pState->lpJobCombType)) {
     case kImageStoreSpooler:
         return CheckImageSaveUserId(hPage, pState);
     case kImageStoreHardDisk:
@@ -371,7 +366,7 @@ void ApplyFinishingValues(HWND, UI_STATE* pState)
         SetItemCommittedValue(control, GetItemValue(control));
     CommitValue(pState->Layout_Check);
     CommitList(pState->lpLayout_Select);
-    SetListValue(pState->lpBorder, ListValue(pState->lpBorder2));
+    SetListValue(pState->lpBorder, ListCurrentValue(pState->lpBorder2));
     CommitList(pState->lpBorder);
     CommitValue(pState->UnDisplayPassword_Check);
     CommitValue(pState->fMargin);
@@ -400,7 +395,7 @@ void OnImageStoreDetails(HWND hPage, UI_STATE* pState)
 {
     ResolveControlChange(hPage, pState, kIdImageStoreDetails);
     if (pState->JobComb_Check.wCurrent == 1) {
-        const WORD kind = ListValue(pState->lpJobCombType);
+        const WORD kind = ListCurrentValue(pState->lpJobCombType);
         if (kind == kImageStoreSpooler)
             OpenSubDialog(hPage, pState, kSpoolerStoreDialog, SpoolImageStoreDlgProc, FALSE, FALSE);
         else if (kind == kImageStoreHardDisk)
