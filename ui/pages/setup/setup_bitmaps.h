@@ -4,6 +4,7 @@
 // output-method pictures (the pictures of its N-up and page-order lists, which the finishing page shows too,
 // are in picture_list_bitmaps.h). A masked pair is put down mask first (SRCAND), then image (SRCINVERT).
 
+#include "ui/pages/forms/preview_bitmap_ids.h"
 #include "ui/pages/setup/picture_list_bitmaps.h"
 #include "win/windows.h"
 
@@ -14,29 +15,24 @@ constexpr UINT kBmpOutputMethods = 10240;
 constexpr UINT kOutputMethodPictures = 5;
 constexpr BITMAP_RUN kOutputMethodBitmaps = { kBmpOutputMethods, kBmpOutputMethods + 2 * kOutputMethodPictures - 1 };
 
-// ---- The status pictures
-
-struct SETUP_PICTURE_IDS {
-    UINT image;
-    UINT mask;
-};
+// ---- The status pictures: mask, image
 
 // Orientation (control 108).
-constexpr SETUP_PICTURE_IDS kBmpPortrait = { 10200, 10201 };
-constexpr SETUP_PICTURE_IDS kBmpLandscape = { 10202, 10203 };
+constexpr MASKED_PAIR kBmpPortrait = { 10201, 10200 };
+constexpr MASKED_PAIR kBmpLandscape = { 10203, 10202 };
 // Sort (146): on and off share one mask.
-constexpr SETUP_PICTURE_IDS kBmpSortOn = { 10204, 10206 };
-constexpr SETUP_PICTURE_IDS kBmpSortOff = { 10205, 10206 };
+constexpr MASKED_PAIR kBmpSortOn = { 10206, 10204 };
+constexpr MASKED_PAIR kBmpSortOff = { 10206, 10205 };
 // Collate (147): on into an output unit that offsets the sets, on otherwise, off.
-constexpr SETUP_PICTURE_IDS kBmpCollateOffset = { 10207, 10208 };
-constexpr SETUP_PICTURE_IDS kBmpCollateOff = { 10209, 10210 };
-constexpr SETUP_PICTURE_IDS kBmpCollateOn = { 10211, 10212 };
+constexpr MASKED_PAIR kBmpCollateOffset = { 10208, 10207 };
+constexpr MASKED_PAIR kBmpCollateOff = { 10210, 10209 };
+constexpr MASKED_PAIR kBmpCollateOn = { 10212, 10211 };
 // Blank-page suppression (158).
-constexpr SETUP_PICTURE_IDS kBmpBlankSuppressOn = { 10220, 10222 };
-constexpr SETUP_PICTURE_IDS kBmpBlankSuppressOff = { 10221, 10222 };
+constexpr MASKED_PAIR kBmpBlankSuppressOn = { 10222, 10220 };
+constexpr MASKED_PAIR kBmpBlankSuppressOff = { 10222, 10221 };
 // Confidential output (2362).
-constexpr SETUP_PICTURE_IDS kBmpConfidentialOn = { 15800, 15803 };
-constexpr SETUP_PICTURE_IDS kBmpConfidentialOff = { 15806, 15803 };
+constexpr MASKED_PAIR kBmpConfidentialOn = { 15803, 15800 };
+constexpr MASKED_PAIR kBmpConfidentialOff = { 15803, 15806 };
 
 // Sizes in pixels of the status pictures; the page's picture controls are at least this large.
 constexpr LONG kOrientationPictureSize = 32;

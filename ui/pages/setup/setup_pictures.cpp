@@ -38,7 +38,7 @@ bool IsOn(const VALUE_RECORD& record)
 // The picture made anew when the state asks for another image than the one it holds.
 HGLOBAL PictureFor(HWND hDlg, SETUP_PAGE_RECORD* pRecord, SETUP_PICTURE which)
 {
-    const SETUP_PICTURE_IDS ids = GetSetupPictureIds(pRecord->Base.pState, which);
+    const MASKED_PAIR ids = GetSetupPictureIds(pRecord->Base.pState, which);
     if (pRecord->hPictures[which] != nullptr && pRecord->uPictureImages[which] == ids.image)
         return pRecord->hPictures[which];
     FreeBitmapPicture(pRecord->hPictures[which]);
@@ -51,7 +51,7 @@ HGLOBAL PictureFor(HWND hDlg, SETUP_PAGE_RECORD* pRecord, SETUP_PICTURE which)
 
 } // namespace
 
-SETUP_PICTURE_IDS GetSetupPictureIds(const UI_STATE* pState, SETUP_PICTURE picture)
+MASKED_PAIR GetSetupPictureIds(const UI_STATE* pState, SETUP_PICTURE picture)
 {
     switch (picture) {
     case kPictureOrientation:

@@ -24,7 +24,7 @@ constexpr DWORD kPaintBlankSuppress = 0x20;
 constexpr DWORD kPaintAllPictures = kPaintOrientation | kPaintSort | kPaintCollate | kPaintBlankSuppress;
 
 // The picture a status control shows for the state's values.
-SETUP_PICTURE_IDS GetSetupPictureIds(const UI_STATE* pState, SETUP_PICTURE picture);
+MASKED_PAIR GetSetupPictureIds(const UI_STATE* pState, SETUP_PICTURE picture);
 
 // Loads the 36 bitmaps of the picture lists into the record; one that is missing stays null.
 void LoadSetupPictures(HWND hDlg, SETUP_PAGE_RECORD* pRecord);
