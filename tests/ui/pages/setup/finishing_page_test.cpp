@@ -26,16 +26,6 @@ protected:
         return m_page;
     }
 
-    LRESULT Notify(int code, LONG_PTR* pResult = nullptr)
-    {
-        NMHDR header = { m_sheet, 0, static_cast<UINT>(code) };
-        SetWindowLongPtrW(m_page, DWLP_MSGRESULT, 0);
-        const LRESULT answer = FinishingPageDlgProc(m_page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
-        if (pResult != nullptr)
-            *pResult = GetWindowLongPtrW(m_page, DWLP_MSGRESULT);
-        return answer;
-    }
-
     bool Ticked(int id) const { return IsDlgButtonChecked(m_page, id) == BST_CHECKED; }
     // Picks the option of that value in the combo by its name, as a user picks it.
     bool PickValue(WORD combo, WORD value)

@@ -1,7 +1,8 @@
 #pragma once
 // hosted_page_fixture.h - a page of the document sheet made on a built sheet's working state as a child of a
 // sheet window of the test's own, which has the sheet's OK and Cancel and counts what the page tells it, so that
-// a test drives the page as a user does and reads the working state behind it.
+// a test drives the page as a user does and reads the working state behind it. The state is built by the
+// fixture Base (a ConflictMessageTest, or one derived from it that sets up more).
 
 #include "ui/core/conflict_message_fixture.h"
 #include "win/compstui.h"
@@ -9,19 +10,20 @@
 
 #include <string>
 
-class HostedPageTest : public ConflictMessageTest {
+template <class Base>
+class HostedPage : public Base {
 protected:
     void SetUp() override
     {
-        ConflictMessageTest::SetUp();
-        if (HasFatalFailure())
+        Base::SetUp();
+        if (this->HasFatalFailure())
             return;
         host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
         s_sheetChanges = 0;
         s_results = 0;
-        m_state->MayEdit = 1;
-        m_state->pfnComPropSheet = ComPropSheet;
-        m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 460, 440, nullptr, nullptr,
+        this->m_state->MayEdit = 1;
+        this->m_state->pfnComPropSheet = ComPropSheet;
+        m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 600, 440, nullptr, nullptr,
                                   nullptr, nullptr);
         SetWindowLongPtrW(m_sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
         for (const int id : {IDOK, IDCANCEL})
@@ -37,7 +39,7 @@ protected:
         if (m_sheet != nullptr)
             DestroyWindow(m_sheet);
         host::OnUserScriptFailure({});
-        ConflictMessageTest::TearDown();
+        Base::TearDown();
     }
 
     // The page of that template, made with that procedure as the sheet makes it, and shown.
@@ -45,14 +47,27 @@ protected:
     {
         m_sheetPage = {};
         m_sheetPage.dwSize = sizeof m_sheetPage;
-        m_sheetPage.hInstance = m_cell->hModule;
+        m_sheetPage.hInstance = this->m_cell->hModule;
         m_sheetPage.pszTemplate = MAKEINTRESOURCEW(templateId);
-        m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
-        m_page = CreateDialogParamW(m_cell->hModule, MAKEINTRESOURCEW(templateId), m_sheet, pfnDlgProc,
+        m_sheetPage.lParam = reinterpret_cast<LPARAM>(&this->m_state);
+        m_pfnPage = pfnDlgProc;
+        m_page = CreateDialogParamW(this->m_cell->hModule, MAKEINTRESOURCEW(templateId), m_sheet, pfnDlgProc,
                                     reinterpret_cast<LPARAM>(&m_sheetPage));
-        EXPECT_NE(m_page, nullptr);
+        EXPECT_NE(m_page, nullptr) << GetLastError();
         ShowWindow(m_page, SW_SHOW);
         return m_page;
+    }
+
+    // A notification from the sheet to the page: the procedure's own answer; the answer the sheet reads (the
+    // page's DWLP_MSGRESULT) goes to pResult.
+    LRESULT Notify(UINT code, LONG_PTR* pResult = nullptr)
+    {
+        NMHDR header = { m_sheet, 0, code };
+        SetWindowLongPtrW(m_page, DWLP_MSGRESULT, 0);
+        const LRESULT answer = m_pfnPage(m_page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+        if (pResult != nullptr)
+            *pResult = GetWindowLongPtrW(m_page, DWLP_MSGRESULT);
+        return answer;
     }
 
     void ClosePage()
@@ -68,6 +83,7 @@ protected:
     inline static int s_results = 0;        // CPSFUNC_SET_RESULT with CPSUI_OK
     HWND m_sheet = nullptr;
     HWND m_page = nullptr;
+    DLGPROC m_pfnPage = nullptr;
     PROPSHEETPAGEW m_sheetPage = {};
 
 private:
@@ -84,3 +100,5 @@ private:
         return 1;
     }
 };
+
+using HostedPageTest = HostedPage<ConflictMessageTest>;

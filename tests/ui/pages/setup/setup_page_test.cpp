@@ -10,7 +10,9 @@
 #include "settings/paper/custom_size_units.h"
 #include "support/shown_boxes.h"
 #include "ui/core/setup_services.h"
+#include "ui/pages/scripted_dialog_fixture.h"
 #include "ui/pages/setup/custom_size_fixture.h"
+#include "ui/pages/setup/hosted_page_fixture.h"
 #include "ui/pages/setup/setup_checks.h"
 #include "ui/pages/setup/setup_lists.h"
 #include "ui/pages/setup/setup_pictures.h"
@@ -32,70 +34,16 @@ constexpr WORD kRotatedA4 = 2057;           // A4R
 constexpr WORD kBypassTray = 4;
 constexpr WORD kTransparencies = 127;       // lpMediaType
 
-// A sheet window that counts the pages' PSM_CHANGED.
-int g_changed = 0;
-LRESULT CALLBACK SheetProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == PSM_CHANGED)
-        ++g_changed;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-class SetupPage : public CustomSizeStateTest {
+class SetupPage : public HostedPage<CustomSizeStateTest> {
 protected:
-    void SetUp() override
-    {
-        CustomSizeStateTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_state->MayEdit = 1;
-        g_changed = 0;
-        host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = SheetProc;
-        wc.lpszClassName = u"SetupPageTestSheet";
-        RegisterClassW(&wc);
-    }
-
-    void TearDown() override
-    {
-        if (m_page != nullptr)
-            DestroyWindow(m_page);
-        if (m_sheet != nullptr)
-            DestroyWindow(m_sheet);
-        host::OnUserScriptFailure({});
-        CustomSizeStateTest::TearDown();
-    }
-
     // The page as the sheet makes it, shown and active.
     HWND Open(bool activate = true)
     {
-        m_sheetPage = {};
-        m_sheetPage.dwSize = sizeof m_sheetPage;
-        m_sheetPage.hInstance = m_cell->hModule;
-        m_sheetPage.pszTemplate = MAKEINTRESOURCEW(kSetupPage);
-        m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
-        m_sheet = CreateWindowExW(0, u"SetupPageTestSheet", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 600, 420, nullptr,
-                                  nullptr, nullptr, nullptr);
-        m_page = CreateDialogParamW(m_cell->hModule, MAKEINTRESOURCEW(kSetupPage), m_sheet, SetupPageDlgProc,
-                                    reinterpret_cast<LPARAM>(&m_sheetPage));
-        EXPECT_NE(m_page, nullptr) << GetLastError();
-        ShowWindow(m_page, SW_SHOW);
+        OpenPage(kSetupPage, SetupPageDlgProc);
         if (activate)
             Notify(static_cast<UINT>(PSN_SETACTIVE));
         host::ClearShownRecord();
         return m_page;
-    }
-
-    // The procedure's own answer; the answer the sheet reads goes to pResult.
-    LRESULT Notify(UINT code, LONG_PTR* pResult = nullptr)
-    {
-        NMHDR header = { m_sheet, 0, code };
-        SetWindowLongPtrW(m_page, DWLP_MSGRESULT, 0);
-        const LRESULT answer = SetupPageDlgProc(m_page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
-        if (pResult != nullptr)
-            *pResult = GetWindowLongPtrW(m_page, DWLP_MSGRESULT);
-        return answer;
     }
 
     HWND Item(int id) { return GetDlgItem(m_page, id); }
@@ -109,20 +57,11 @@ protected:
     std::vector<std::u16string> Items(int id)
     {
         std::vector<std::u16string> texts;
-        const LRESULT count = SendDlgItemMessageW(m_page, id, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-            WCHAR text[80] = {};
-            SendDlgItemMessageW(m_page, id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-            texts.emplace_back(text);
-        }
+        for (const std::string& item : ComboItems(m_page, id))
+            texts.push_back(host::FromUtf8(item));
         return texts;
     }
-    std::u16string Selected(int id)
-    {
-        const std::vector<std::u16string> items = Items(id);
-        const LRESULT at = SendDlgItemMessageW(m_page, id, CB_GETCURSEL, 0, 0);
-        return at >= 0 && static_cast<size_t>(at) < items.size() ? items[static_cast<size_t>(at)] : u"";
-    }
+    std::u16string Selected(int id) { return host::FromUtf8(ComboSelection(m_page, id)); }
     int IndexOf(int id, const std::u16string& text)
     {
         const std::vector<std::u16string> items = Items(id);
@@ -146,10 +85,6 @@ protected:
                 return EntryName(Entry(list, i));
         return u"";
     }
-
-    HWND m_sheet = nullptr;
-    HWND m_page = nullptr;
-    PROPSHEETPAGEW m_sheetPage = {};
 };
 
 TEST_F(SetupPage, EachControlSetsItsOwnBitsAndAChangeRefreshesNothingElse)
@@ -461,7 +396,7 @@ TEST_F(SetupPage, TheCustomSizeEntryWorksOnACopyOfTheSettings)
     EXPECT_EQ(WORD{ m_state->lpMediaSize->wCurrent }, paper);
     EXPECT_EQ(Selected(kIdOriginalSize), before);
     EXPECT_EQ(WORD{ m_state->lpUDPaperType->wCurrent }, 1);
-    EXPECT_EQ(g_changed, 0);
+    EXPECT_EQ(s_sheetChanges, 0);
 
     // No memory for the copy: no dialog, nothing changed.
     host::ClearUserScript();
@@ -478,7 +413,7 @@ TEST_F(SetupPage, TheCustomSizeEntryWorksOnACopyOfTheSettings)
     EXPECT_EQ(WORD{ m_state->lpMediaSize->wCurrent }, 0x203);
     EXPECT_EQ(WORD{ m_state->lpUDPaperType->wCurrent }, 3);
     EXPECT_EQ(Selected(kIdOriginalSize).rfind(u"Size 3(", 0), 0u) << host::ToUtf8(Selected(kIdOriginalSize));
-    EXPECT_GT(g_changed, 0);
+    EXPECT_GT(s_sheetChanges, 0);
 
     // Size 10 is paper 0x100.
     host::SetUserScript("dialog 2200\n  pick 2201 #9\n  click 1\nbox\n  answer yes\n");
@@ -530,7 +465,7 @@ TEST_F(SetupPage, TheMarginEntryOpensItsDialogAndCancelPutsThePositionBack)
     ASSERT_TRUE(Pick(kIdBindMarginCombo, entry));
     EXPECT_EQ(WORD{ m_state->lpBindMargin->wCurrent }, 3);
     EXPECT_EQ(Selected(kIdBindMarginCombo), OptionName(kIdBindMarginCombo, 3));
-    EXPECT_GT(g_changed, 0);
+    EXPECT_GT(s_sheetChanges, 0);
 }
 
 TEST_F(SetupPage, ConfidentialOutputWithoutAPasswordIsTurnedOffAgain)
@@ -589,7 +524,7 @@ TEST_F(SetupPage, TheViewRadiosChangeThePreviewAndLeaveTheSheetUnchanged)
     ASSERT_TRUE(host::ClickWindow(Item(other)));
     EXPECT_NE(WORD{ m_state->lpPreviewMode->wCurrent }, mode);
     EXPECT_TRUE(Checked(other));
-    EXPECT_EQ(g_changed, 0);
+    EXPECT_EQ(s_sheetChanges, 0);
     ASSERT_TRUE(host::ClickWindow(Item(kIdDuplexCheck)) || !IsWindowEnabled(Item(kIdDuplexCheck)));
 }
 
