@@ -409,9 +409,7 @@ void OnImageStoreDetails(HWND hPage, UI_STATE* pState)
 // Defaults: every setting of the page back to its default, and no chapter pages.
 void OnDefaults(HWND hPage, UI_STATE* pState)
 {
-    SetFocus(hPage);
-    ResolveControlChange(hPage, pState, kIdFinishingDefaults);
-    SetFocus(GetDlgItem(hPage, kIdFinishingDefaults));
+    ResolvePageDefaults(hPage, pState, kIdFinishingDefaults);
     ClearChapterPages(hPage);
     NotifySheetChanged(hPage);
 }

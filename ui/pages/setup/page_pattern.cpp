@@ -446,6 +446,13 @@ INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpenin
     return result;
 }
 
+void ResolvePageDefaults(HWND hPage, UI_STATE* pState, WORD wDefaultsButton)
+{
+    SetFocus(hPage);
+    ResolveControlChange(hPage, pState, wDefaultsButton);
+    SetFocus(GetDlgItem(hPage, wDefaultsButton));
+}
+
 void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo)
 {
     FillCombo(hDlg, pState, wCombo, {}, kNoOption);

@@ -82,6 +82,11 @@ INT_PTR OpenSubDialog(HWND hPage, UI_STATE* pState, WORD wTemplate, DLGPROC pfnD
 INT_PTR RunComboSubDialog(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wOpeningValue, WORD wTemplate,
                           DLGPROC pfnDlgProc, BOOL fHasItems, void (*pfnRefill)(HWND hDlg) = nullptr);
 
+// A page's defaults button: the focus leaves the control being edited, so that none is mid-edit while the
+// defaults come back; the button's resolve brings every setting of the page back to its default; the focus
+// returns to the button. The caller tells the sheet.
+void ResolvePageDefaults(HWND hPage, UI_STATE* pState, WORD wDefaultsButton);
+
 // Fills the combo box of a list setting with the options the other settings allow, the current value
 // selected (the default when the current value is no longer allowed); an all-prohibited list leaves the combo
 // empty with no selection.

@@ -372,11 +372,7 @@ void OnUserSettings(HWND hDlg, UI_STATE* pState)
 
 void OnDefaults(HWND hDlg, UI_STATE* pState)
 {
-    // The focus leaves the control it is on, so that no control of the page is being edited while the
-    // defaults come back.
-    SetFocus(hDlg);
-    Resolve(hDlg, pState, kIdSetupDefaults);
-    SetFocus(GetDlgItem(hDlg, kIdSetupDefaults));
+    ResolvePageDefaults(hDlg, pState, kIdSetupDefaults);
     NotifySheetChanged(hDlg);
 }
 
