@@ -4,6 +4,7 @@
 // the view radios and the two numeric edits).
 #include "ui/pages/setup/setup_page.h"
 
+#include "settings/params/param_ids.h"
 #include "ui/core/page_change_handlers.h"
 #include "ui/pages/forms/preview_pictures.h"
 #include "ui/pages/forms/preview_state.h"
@@ -64,43 +65,43 @@ struct CHANGE_BITS_ROW {
 // The bits each control's change sets. 134/135, 159/160, 161/162 and 172 are settings of the page without a
 // control: the page refreshes their lists without showing them.
 constexpr CHANGE_BITS_ROW kChangeBits[] = {
-    { 103, kBitCopies },
-    { 106, kBitOrientation },
-    { 107, kBitOrientation },
-    { 111, kBitOriginalSize },
-    { 114, kBitOutputPaper },
-    { 116, kBitZoom },
-    { 120, kBitPaperTray },
-    { 122, kBitPaperType },
-    { 123, kBitSimpleFinishing },
-    { 124, kBitNupGroup | kBitNupLayout },
-    { 125, kBitNupGroup | kBitNupLayout },
-    { 127, kBitNupGroup | kBitOrder },
-    { 129, kBitNupGroup | kBitBorder | kBitStaple },   // a border leaves fewer staple positions
-    { 130, kBitStaple },
-    { 131, kBitStaple },
-    { 132, kBitDuplex },
-    { 133, kBitDuplex },
-    { 134, kBitBooklet },
-    { 135, kBitBooklet },
-    { 136, kBitPunch },
-    { 137, kBitPunch },
-    { 139, kBitOutputTray },
-    { 141, kBitOutputOrder },
-    { 142, kBitSort },
-    { 143, kBitCollate },
-    { 144, kBitConfidential },
-    { 155, kBitBindMargin },
-    { 156, kBitBindMargin },
-    { 157, kBitBlankSuppress },
-    { 159, kBitLayoutBooklet },
-    { 160, kBitLayoutBooklet },
-    { 161, kBitFold },
-    { 162, kBitFold },
-    { 163, kBitPreviewMode },
-    { 164, kBitPreviewMode },
-    { 172, kBitOutputMethod },
-    {   0, 0 },
+    { kIdCopies,             kBitCopies },
+    { kIdPortrait,           kBitOrientation },
+    { kIdLandscape,          kBitOrientation },
+    { kIdOriginalSize,       kBitOriginalSize },
+    { kIdOutputPaper,        kBitOutputPaper },
+    { kIdZoom,               kBitZoom },
+    { kIdPaperTray,          kBitPaperTray },
+    { kIdPaperType,          kBitPaperType },
+    { kIdLayoutCheck,        kBitSimpleFinishing },
+    { kIdNupCheck,           kBitNupGroup | kBitNupLayout },
+    { kIdNupCombo,           kBitNupGroup | kBitNupLayout },
+    { kIdOrderCombo,         kBitNupGroup | kBitOrder },
+    { kIdBorderCombo,        kBitNupGroup | kBitBorder | kBitStaple },   // a border leaves fewer staple positions
+    { kIdStapleCheck,        kBitStaple },
+    { kIdStaplePosition,     kBitStaple },
+    { kIdDuplexCheck,        kBitDuplex },
+    { kIdDuplexCombo,        kBitDuplex },
+    { kIdBookletFlag,        kBitBooklet },
+    { kIdBookletKind,        kBitBooklet },
+    { kIdPunchCheck,         kBitPunch },
+    { kIdPunchPosition,      kBitPunch },
+    { kIdOutputTray,         kBitOutputTray },
+    { kIdOutputOrder,        kBitOutputOrder },
+    { kIdSortCheck,          kBitSort },
+    { kIdCollateCheck,       kBitCollate },
+    { kIdConfidentialCheck,  kBitConfidential },
+    { kIdBindMarginCheck,    kBitBindMargin },
+    { kIdBindMarginCombo,    kBitBindMargin },
+    { kIdBlankSuppressCheck, kBitBlankSuppress },
+    { kIdLayoutBooklet,      kBitLayoutBooklet },
+    { kIdLayoutBookletKind,  kBitLayoutBooklet },
+    { kIdLayoutFoldCheck,    kBitFold },
+    { kIdLayoutFoldKind,     kBitFold },
+    { kIdPreviewPaperView,   kBitPreviewMode },
+    { kIdPreviewMachineView, kBitPreviewMode },
+    { kIdOutputMethod,       kBitOutputMethod },
+    { 0,                     0 },
 };
 static_assert(kChangeBits[std::size(kChangeBits) - 1].wControl == 0, "terminator must be last");
 static_assert(std::is_sorted(std::begin(kChangeBits), std::end(kChangeBits) - 1,
@@ -519,7 +520,7 @@ constexpr WORD kAppliedParams[] = {
     154,   // UDMediaLength
     158,   // lpUDMediaUnit
     143,   // lpWidePaperPos
-    100,   // lpPreviewMode
+    kPreviewModeParam,
 };
 
 } // namespace
