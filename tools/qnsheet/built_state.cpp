@@ -3,10 +3,12 @@
 
 #include "settings/devmode/driver_devmode.h"
 #include "settings/strings/res_strings.h"
+#include "ui/core/commit_settings.h"
 #include "ui/core/control_rules.h"
 #include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/sheet_state.h"
+#include "ui/core/sheet_writeback.h"
 
 #include <cstring>
 
@@ -40,4 +42,17 @@ BuiltSheetState::~BuiltSheetState()
         TermResStrings();
     }
     CloseResModule(m_cell);
+}
+
+std::vector<BYTE> BuiltSheetState::WrittenDevmode()
+{
+    if (m_state == nullptr)
+        return {};
+    CommitSettings(m_state);
+    DRIVER_DEVMODE written;
+    std::memcpy(&written, m_devmode.get(), sizeof written);
+    if (!UiStateToDevmode(m_state, &written, m_cell))
+        return {};
+    const auto* bytes = reinterpret_cast<const BYTE*>(&written);
+    return std::vector<BYTE>(bytes, bytes + sizeof written);
 }

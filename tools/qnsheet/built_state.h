@@ -28,6 +28,10 @@ public:
     // The resource library the state was built from; its module holds the dialogs' templates.
     HMODULE module() const { return m_cell != nullptr ? m_cell->hModule : nullptr; }
 
+    // The devmode the state's settings make, as the sheet's OK writes it: every working value applied, then
+    // written into a copy of the devmode the state was built from. Empty when the state was not built.
+    std::vector<BYTE> WrittenDevmode();
+
 private:
     std::unique_ptr<DRIVER_DEVMODE> m_devmode;
     RES_MODULE_CELL* m_cell = nullptr;

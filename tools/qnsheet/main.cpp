@@ -3,6 +3,7 @@
 // values and enable states as the user leaves it, lists what was shown and writes the resulting devmode and
 // the printer's stored one to settings.txt. The world lives in a folder (out/world by default) whose registry is
 // kept in a file, as qnprint keeps it.
+#include "built_state.h"
 #include "change_run.h"
 #include "control_listing.h"
 #include "devmode_listing.h"
@@ -34,7 +35,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qnsheet [--world DIR] [--printer NAME] [--device] [--script FILE] [--out DIR]\n"
+    "usage: qnsheet [--world DIR] [--printer NAME] [--device | --set ID=VALUE...] [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --options [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --change ID=VALUE [--answer yes|no|ok|cancel] [--set ID=VALUE]...\n"
     "       qnsheet [--world DIR] --dialog 1100|1800|2000|2020|2200|2300|2500|2820|2830 [--set ID=VALUE]...\n"
@@ -69,6 +70,10 @@ constexpr const char* kUsage =
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
     "script the user presses OK. Printers: QN-804C (the driver), TESTSHT (the tests' sheet of every control).\n"
+    "--set opens the document sheet (not the device sheet) on a devmode with settings made first, as an\n"
+    "application hands one in (DM_IN_BUFFER); each value is set as given, not resolved, as in the other modes:\n"
+    "e.g. --set 106=2 --set 111=8 for an A3 landscape original, --set 123=1 --set 132=1 --set 133=2 for\n"
+    "two-sided printing along the long edge.\n"
     "The script is one step a line, indented below the window it is done in:\n"
     "  sheet                                   the sheet; its steps:\n"
     "    page ID                                 shows the page of that dialog template\n"
@@ -88,9 +93,10 @@ constexpr const char* kUsage =
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
     "The device sheet's OK publishes the printer's stapling and duplex capabilities as \"DsDriver\" printer data,\n"
     "which is printed and written to settings.txt.\n"
-    "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, the setup page, Cancel, saving and\n"
-    "recalling settings, the watermark page with its editor, the form page, a face printed without its printer\n"
-    "font on the font page, the font page's defaults, a finisher on the device sheet).\n"
+    "tools/qnsheet/scripts/ holds scripts for QN-804C (every page of the document sheet, the setup page, the\n"
+    "finishing page, Cancel, saving and recalling settings, the watermark page with its editor, the form page, a\n"
+    "face printed without its printer font on the font page, the font page's defaults, a finisher on the device\n"
+    "sheet).\n"
     "settings.txt also tells the form overlay the devmode hands the job and the user's known form files.\n";
 
 struct Options {
@@ -353,7 +359,8 @@ LONG ShowDeviceSheet(HANDLE printer, const std::u16string& name)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    // The device sheet is handed no devmode: there is nothing for --set to make its settings in.
+    if (!ParseOptions(argc, argv, options) || (options.device && !options.changes.empty())) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -444,9 +451,25 @@ int main(int argc, char** argv)
     } else {
         const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
         devmode.assign(size > 0 ? static_cast<size_t>(size) : sizeof(DEVMODEW), 0);
+        // --set: the application hands the sheet a devmode with those settings made, as the sheet's OK would
+        // have written them.
+        std::vector<BYTE> input;
+        if (!options.changes.empty()) {
+            DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
+                                reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr, DM_OUT_BUFFER);
+            BuiltSheetState built(printer, reinterpret_cast<const DEVMODEW*>(devmode.data()),
+                                  static_cast<DWORD>(devmode.size()), options.changes);
+            input = built.WrittenDevmode();
+            if (input.empty()) {
+                std::fprintf(stderr, "qnsheet: --set needs the QN-804C driver's devmode\n");
+                ClosePrinter(printer);
+                return 2;
+            }
+        }
         shown = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
-                                    reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr,
-                                    DM_IN_PROMPT | DM_OUT_BUFFER);
+                                    reinterpret_cast<DEVMODEW*>(devmode.data()),
+                                    input.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(input.data()),
+                                    DM_IN_PROMPT | DM_OUT_BUFFER | (input.empty() ? 0 : DM_IN_BUFFER));
     }
     for (const std::string& line : host::ShownRecord())
         std::printf("shown: %s\n", line.c_str());
