@@ -144,7 +144,13 @@ int WINAPI StartDocW(HDC hdc, const DOCINFOW* lpdi)
 
 int WINAPI StartPage(HDC hdc)
 {
+    // The interface module may draw while it handles the page's STARTPAGE, before the driver starts the page.
+    const auto starting = platform::FindPrinterDc(hdc);
+    if (starting != nullptr)
+        starting->pageStarting = true;
     const auto dc = platform::PageCallDc(hdc, DocState::Document, DOCUMENTEVENT_STARTPAGE);
+    if (starting != nullptr)
+        starting->pageStarting = false;
     if (dc == nullptr)
         return SP_ERROR;
     dc->journal.clear();

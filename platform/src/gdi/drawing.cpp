@@ -42,12 +42,15 @@ BOOL SubmitDrawing(DeviceContext& dc, Drawing drawing)
     if (dc.kind == DcKind::Memory)
         return Draw(drawing, MemoryTarget(static_cast<const MemoryDc&>(dc)));
     auto& printer = static_cast<PrinterDc&>(dc);
-    // A printer draws only on a page: its surface is the page's from DrvStartPage to DrvSendPage.
-    if (printer.state != DocState::Page || printer.surface == nullptr) {
+    // A printer draws on a page: its surface is the page's from DrvStartPage to DrvSendPage. The interface
+    // module's drawing while it handles STARTPAGE reaches the driver at once, before the page starts: a driver
+    // that wants it keeps it aside (as the tab texts of insert sheets are kept).
+    const bool startingPage = printer.state == DocState::Document && printer.pageStarting;
+    if ((printer.state != DocState::Page && !startingPage) || printer.surface == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (!printer.surface->banding)
+    if (!printer.surface->banding || startingPage)
         return Draw(drawing, PrinterTarget(printer, {0, 0}));
     // The page is drawn band by band when it ends; the source of a blit is kept as it is now.
     if (auto* blit = std::get_if<BlitDrawing>(&drawing.what); blit != nullptr && blit->bitmap != nullptr) {

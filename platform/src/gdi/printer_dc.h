@@ -37,6 +37,7 @@ struct PrinterDc final : DeviceContext {
     DEVINFO devInfo = {};
     std::shared_ptr<engine::Surface> surface;
     DocState state = DocState::None;
+    bool pageStarting = false;                 // while the interface module handles STARTPAGE
     DWORD jobId = 0;
     std::vector<std::string> calls;            // what this device context called, in order
     std::vector<Drawing> journal;              // a banded page's drawing, played into each band at its end

@@ -134,6 +134,53 @@ TEST_F(PrinterDcDocuments, RefusesCallsOutOfTurn)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
+TEST_F(PrinterDcDocuments, AnInterfaceModuleDrawsWhileItStartsThePageButNotBetweenPages)
+{
+    // Drawn while the STARTPAGE event runs, the drawing reaches the driver at once, before its page starts,
+    // banded surface or not; drawn while ENDDOC runs, after the last page, it is refused.
+    for (const LONG bands : {0L, 3L}) {
+        SCOPED_TRACE(testing::Message() << bands << " bands");
+        TestDriverOptions options;
+        options.bands = bands;
+        SetDriver(options);
+        for (const int event : {DOCUMENTEVENT_STARTPAGE, DOCUMENTEVENT_ENDDOC}) {
+            TestUiOptions ui;
+            ui.drawAtEvent = event;
+            SetUi(ui);
+            HDC hdc = CreateDCW(nullptr, kPrinter, nullptr, nullptr);
+            ASSERT_NE(hdc, nullptr);
+            host::ClearDebugTrace();
+            ASSERT_GT(PrintTwoPages(hdc), 0);
+            const std::vector<std::string> lines = ModuleLines();
+            const auto drawn = std::find(lines.begin(), lines.end(), "TESTUI drawing answered 1");
+            if (event == DOCUMENTEVENT_ENDDOC) {
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), "TESTUI drawing answered 0"), 1);
+            } else {
+                ASSERT_NE(drawn, lines.end());
+                const auto blt = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+                    return line.rfind("TESTDRV DrvBitBlt", 0) == 0;
+                });
+                const auto startPage = std::find(lines.begin(), lines.end(), "TESTDRV DrvStartPage");
+                ASSERT_NE(blt, lines.end());
+                EXPECT_LT(blt, startPage) << "before the driver's page";
+                EXPECT_LT(blt, drawn) << "at once, not kept for the page's bands";
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), "TESTUI drawing answered 1"), 2) << "each page";
+            }
+            DeleteDC(hdc);
+            for (const auto& job : host::JobFiles(kPrinter))
+                std::filesystem::remove(job);
+        }
+    }
+    // Between pages, outside any event, a drawing is refused as before.
+    SetUi({});
+    HDC hdc = CreateDCW(nullptr, kPrinter, nullptr, nullptr);
+    DOCINFOW di = {sizeof di, u"Between", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(hdc, &di), 0);
+    EXPECT_FALSE(PatBlt(hdc, 1, 2, 3, 4, BLACKNESS));
+    AbortDoc(hdc);
+    DeleteDC(hdc);
+}
+
 TEST_F(PrinterDcDocuments, ADriverThatWillNotStartTheDocumentLeavesNoJob)
 {
     TestDriverOptions options;

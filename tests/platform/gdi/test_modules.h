@@ -57,6 +57,7 @@ struct TestDriverOptions {
 struct TestUiOptions {
     int failEvent = 0;             // the document event answered DOCUMENTEVENT_FAILURE, 0 none
     int escapeAtEvent = 0;         // at this event, ExtEscape(hdc, kEchoEscape) from inside the event
+    int drawAtEvent = 0;           // at this event, PatBlt(hdc, 1, 2, 3, 4, BLACKNESS) from inside the event
 };
 
 // The test driver's page: 1 bit per pixel, kPageWidth x kPageHeight pixels.

@@ -66,6 +66,10 @@ TEST_EXPORT int WINAPI DrvDocumentEvent(HANDLE hPrinter, HDC hdc, int iEsc, ULON
         const int result = ExtEscape(hdc, kEchoEscape, sizeof in, in, sizeof out, out);
         OutputDebugStringW((u"TESTUI escape answered " + Number(result) + u"\n").c_str());
     }
+    if (iEsc == g_options.drawAtEvent && hdc != nullptr) {
+        const BOOL drawn = PatBlt(hdc, 1, 2, 3, 4, BLACKNESS);
+        OutputDebugStringW((u"TESTUI drawing answered " + Number(drawn) + u"\n").c_str());
+    }
     return iEsc == g_options.failEvent ? DOCUMENTEVENT_FAILURE : DOCUMENTEVENT_SUCCESS;
 }
 
