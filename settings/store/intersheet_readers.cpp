@@ -9,6 +9,10 @@
 
 namespace {
 
+// What an entry holds before the walk: a stored entry replaces all of its bytes, and one that cannot be read (of
+// another size or type, or missing) keeps them. No entry the driver writes has its page text unterminated.
+constexpr BYTE kUnreadEntryByte = 0xFF;
+
 // The stored lists of one printer, read on construction and freed on destruction. The counts stay as
 // stored (a walk bounds itself by the entry block), unlike a load of the whole store.
 class StoredInterSheetLists {
@@ -20,6 +24,10 @@ public:
         m_group = NewInterSheetList();
         if (m_group == nullptr)
             return;
+        for (UINT n = 0; n < kInterSheetListCount; ++n)
+            if (m_group->lpLists[n].lpEntries != nullptr)
+                std::memset(m_group->lpLists[n].lpEntries, kUnreadEntryByte,
+                            kInterSheetEntryCapacity * sizeof(INTERSHEET_ENTRY));
         SETTINGS_STORE store = {};
         store.lpInterSheet = m_group;
         m_loaded = WalkListGroup(&store, &m_schemas, kInterSheetListGroup, printerName, ListWalkMode::Read);
@@ -45,6 +53,15 @@ private:
     INTERSHEET_GROUP* m_group = nullptr;
     BOOL m_loaded = FALSE;
 };
+
+bool WasRead(const INTERSHEET_ENTRY* entry)
+{
+    const auto* bytes = reinterpret_cast<const BYTE*>(entry);
+    for (std::size_t i = 0; i < sizeof(INTERSHEET_ENTRY); ++i)
+        if (bytes[i] != kUnreadEntryByte)
+            return true;
+    return false;
+}
 
 DWORD SignExtended(SHORT value)
 {
@@ -74,9 +91,25 @@ BOOL ReadInterSheetRecord(LPCWSTR printerName, UINT listNumber, UINT index, INTE
     if (list == nullptr || list->lpEntries == nullptr)
         return FALSE;
     const SHORT count = list->PageListNum;
-    if (count < 1 || index >= static_cast<UINT>(count) || index >= kInterSheetEntryCapacity)
+    if (count < 1 || index >= static_cast<UINT>(count) || index >= kInterSheetEntryCapacity ||
+        !WasRead(list->lpEntries + index))
         return FALSE;
     std::memcpy(entry, list->lpEntries + index, sizeof(INTERSHEET_ENTRY));
+    return TRUE;
+}
+
+BOOL ReadInterSheetRecords(LPCWSTR printerName, UINT listNumber, UINT count, INTERSHEET_ENTRY* entries)
+{
+    if (entries == nullptr || count < 1 || count > kInterSheetEntryCapacity)
+        return FALSE;
+    StoredInterSheetLists lists(printerName);
+    const INTERSHEET_LIST* list = lists.List(listNumber);
+    if (list == nullptr || list->lpEntries == nullptr || list->PageListNum != static_cast<SHORT>(count))
+        return FALSE;
+    for (UINT i = 0; i < count; ++i)
+        if (!WasRead(list->lpEntries + i))
+            return FALSE;
+    std::memcpy(entries, list->lpEntries, count * sizeof(INTERSHEET_ENTRY));
     return TRUE;
 }
 

@@ -10,8 +10,14 @@
 BOOL ReadInterSheetCount(LPCWSTR printerName, UINT listNumber, DWORD* count);
 
 // A copy of entry index (from 0) of list n. 0, output untouched, also when the index is at or beyond the
-// list's count or beyond the entries a list holds.
+// list's count or beyond the entries a list holds, or when the stored entry could not be read whole (a value
+// of another size or type, or none).
 BOOL ReadInterSheetRecord(LPCWSTR printerName, UINT listNumber, UINT index, INTERSHEET_ENTRY* entry);
+
+// Copies of the first count entries of list n, read in one pass, into entries (room for count). 0, output
+// untouched, as ReadInterSheetRecord for any of them, when count is not the list's stored count, or when it is
+// outside 1 .. kInterSheetEntryCapacity.
+BOOL ReadInterSheetRecords(LPCWSTR printerName, UINT listNumber, UINT count, INTERSHEET_ENTRY* entries);
 
 // A copy of the index-paper settings of list n.
 BOOL ReadInterSheetIndexPaper(LPCWSTR printerName, UINT listNumber, INDEX_PAPER_SETTINGS* indexPaper);

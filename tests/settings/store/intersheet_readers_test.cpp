@@ -129,6 +129,28 @@ TEST_F(InterSheetReaders, ADamagedCountIsAnsweredAsStoredButReadsNoEntryPastTheB
     EXPECT_FALSE(ReadInterSheetRecord(kPrinter, 2, 128, &entry));
 }
 
+TEST_F(InterSheetReaders, AllEntriesComeInOnePassOrNotAtAllWhenOneIsUnreadable)
+{
+    INTERSHEET_ENTRY entries[2];
+    std::memset(entries, 0xEE, sizeof entries);
+    ASSERT_TRUE(ReadInterSheetRecords(kPrinter, 2, 2, entries));
+    EXPECT_EQ(std::memcmp(entries, m_entries, sizeof entries), 0);
+    EXPECT_FALSE(ReadInterSheetRecords(kPrinter, 2, 1, entries)) << "not the stored count";
+    EXPECT_FALSE(ReadInterSheetRecords(kPrinter, 2, 0, entries));
+
+    // An entry stored with another size is not read, and with it the list is unreadable.
+    WCHAR path[kRegPathChars];
+    ASSERT_TRUE(BuildPrinterRegPath(path, kRegPathChars, kPrinter, u"InterSheet", u"InterSheetList2"));
+    const BYTE shortEntry[sizeof(INTERSHEET_ENTRY) - 2] = {};
+    ASSERT_TRUE(SetRegValue(HKEY_CURRENT_USER, path, REG_BINARY, u"ISPageListData1", shortEntry, sizeof shortEntry));
+    std::memset(entries, 0xEE, sizeof entries);
+    EXPECT_FALSE(ReadInterSheetRecords(kPrinter, 2, 2, entries));
+    EXPECT_EQ(entries[0].Type, static_cast<SHORT>(0xEEEE)) << "nothing written";
+    INTERSHEET_ENTRY entry;
+    EXPECT_TRUE(ReadInterSheetRecord(kPrinter, 2, 0, &entry));
+    EXPECT_FALSE(ReadInterSheetRecord(kPrinter, 2, 1, &entry));
+}
+
 TEST_F(InterSheetReaders, WithTheInsertListsOffNothingIsRead)
 {
     OverrideFeatureForTest(SwitchableFeature::InsertSheets, 0);
