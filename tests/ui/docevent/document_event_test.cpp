@@ -31,10 +31,13 @@ const std::vector<std::string> kStartDocPost = {
 };
 
 // A page of a job whose header is not written yet (the test driver never writes one): the user sizes, then the
-// fax status, the phone book's number and the status twice more, then the question whether it is the first page
-// (the test driver answers 1 page begun, so no form is confirmed).
+// fax status, the phone book's number and the status twice more; the job context and settings (no insert list),
+// the tabs' done question, the settings again (no index sheets) and the done mark; then the question whether it
+// is the first page (the test driver answers 1 page begun, so no form is confirmed).
 const std::vector<std::string> kFirstPageStart = {
-    "6FFFFF05 80 0", "6FFFFE10 0 16", "6FFFFE02 0 4", "6FFFFE10 0 16", "6FFFFE10 0 16", "7FFFFFFD 0 0",
+    "6FFFFF05 80 0", "6FFFFE10 0 16", "6FFFFE02 0 4", "6FFFFE10 0 16", "6FFFFE10 0 16",
+    "6FFFFF01 0 28108", "6FFFFF00 0 9075", "6FFFFD0F 0 4", "6FFFFF00 0 9075", "6FFFFD0E 0 0",
+    "7FFFFFFD 0 0",
 };
 
 class DocumentEvents : public DocumentEventTest {
@@ -88,7 +91,7 @@ TEST_F(DocumentEvents, APlainJobSendsItsNamesSettingsAndDevmodeInOrder)
     started.insert(started.end(), kStartDocPost.begin(), kStartDocPost.end());
     EXPECT_EQ(EscapesReceived(), started);
 
-    // Before every page the ten user-defined sizes and the first page's work; after it the job's devmode, which
+    // Before every page the ten user-defined sizes and the first page's work and the insert sheets' questions; after it the job's devmode, which
     // says whether a watermark is printed (this driver's devmode says nothing); at the end the end of the job,
     // then the fax status and the job's records for the temporary files.
     for (int page = 0; page < 2; ++page) {
@@ -212,9 +215,10 @@ TEST_F(DocumentEvents, AJobOnTheDriversOwnDeviceContextIsCheckedStartedAndEnded)
     EXPECT_EQ(std::vector<std::string>(endDoc, endDoc + 4),
               (std::vector<std::string>{"DOCUMENTEVENT_ENDDOC", "DOCUMENTEVENT_ESCAPE", "DrvEscape", "DrvEndDoc"}));
     // Besides: the job's records twice after the start, the user paper sizes, the first page's work (phone book
-    // and fax status), the pages begun and the devmode, which has no form, before the one page, the devmode after
-    // it that says there is no watermark, the fax status and the records once more after the end.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 9 + 4 + 5 + 2 + 1 + 1 + 3);
+    // and fax status), the insert sheets' questions (job context and settings, the tabs' done question, the
+    // settings again and the done mark), the pages begun and the devmode, which has no form, before the one page,
+    // the devmode after it that says there is no watermark, the fax status and the records once more after the end.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvEscape"), 9 + 4 + 5 + 5 + 2 + 1 + 1 + 3);
 
     const std::string job = OnlyJob(kPrinterName);
     EXPECT_EQ(job.substr(job.size() - std::min<size_t>(job.size(), 9)), "\x1b%-12345X") << "the closing UEL";

@@ -1,0 +1,39 @@
+#pragma once
+// tab_text.h - a tab text drawn with plain GDI text calls on the printer device context, where the graphics
+// module captures it as the content of an index tab: its face, size, style, direction and position on the tab.
+
+#include "win/windows.h"
+
+// Directions of a tab text (TabTextOrient): across the tab (1), or along it either way (2, 3); 3 is vertical
+// writing.
+constexpr int kTabTextAcross = 1;
+constexpr int kTabTextVertical = 3;
+// Styles (TabTextFontStyle): 1 regular, 2 bold, 3 italic, 4 bold italic.
+constexpr int kTabTextBold = 2;
+constexpr int kTabTextItalic = 3;
+constexpr int kTabTextBoldItalic = 4;
+
+// What DrawTextInBox asks GDI for: the text alignment and the logical font.
+struct TAB_TEXT_FONT {
+    UINT     align;
+    LOGFONTW font;
+};
+
+// The alignment and font of a tab text for the device context's resolution and faces: the face's character set
+// from the device's TrueType families (DEFAULT_CHARSET for a face it lacks); for a Japanese face, with direction 3
+// the vertical-writing face (a leading "@" added, unless the name would then not fit lfFaceName, when it is
+// used as it is) and with any other direction the face without its "@"; the height from the points at the
+// device's LOGPIXELSY; the escapement and orientation by side (1 front: 900, else 0) and direction (2 and 3 turn
+// it by 1800). face must be terminated; a face longer than lfFaceName holds is cut.
+TAB_TEXT_FONT PlanTabTextFont(HDC hdc, int side, const WCHAR* face, int points, int style, int direction,
+                              int position);
+
+// Where the text is drawn: the point (1000, 1000), moved by a quarter of the text's height for direction 1 (to
+// the left on the front, up on the back).
+POINT PlaceTabText(int side, int direction, LONG textHeight);
+
+// Draws the terminated text with the planned font and alignment, in black and transparent, in MM_TEXT; the
+// device context's font, alignment, colour, background mode, brush and mapping mode are put back and the font
+// made for it deleted. 1.
+BOOL DrawTextInBox(HDC hdc, int side, const WCHAR* face, int points, int style, int direction, int position,
+                   const WCHAR* text);
