@@ -7,6 +7,7 @@
 #include "settings/devmode/driver_devmode.h"
 #include "settings/base/font_sub_node.h"
 #include "settings/base/private_escape_codes.h"
+#include "settings/store/list_group_records.h"
 #include "tools/sample/sample_job.h"
 
 #include <cstdio>
@@ -246,6 +247,60 @@ void FontTableSeeds()
                Wide(u"AAAA")}));
 }
 
+// An insert-list input's value as the driver stores it: selector (field, list, exact size), type, the entry's
+// index for an entry, the size byte that keeps the field's own size, and the bytes.
+Bytes ListValue(std::uint8_t field, std::uint8_t list, std::uint8_t type, const Bytes& bytes, int entry = -1)
+{
+    const std::uint8_t which = static_cast<std::uint8_t>(0x80 | (list - 1) << 3 | field);
+    Bytes value = {which, type};
+    if (entry >= 0)
+        value.push_back(static_cast<std::uint8_t>(entry));
+    value.push_back(1);
+    return Cat({value, bytes});
+}
+
+Bytes InsertEntry(const std::u16string& pages, SHORT type, const std::u16string& tabText)
+{
+    INTERSHEET_ENTRY entry = {};
+    std::memcpy(entry.Page, pages.data(), pages.size() * sizeof(WCHAR));
+    entry.Type = type;
+    entry.Tray = 1;
+    entry.Stat = 1;
+    entry.Binding = 1;
+    entry.PrnTabIndex = tabText.empty() ? 0 : 1;
+    std::memcpy(entry.TabText, tabText.data(), tabText.size() * sizeof(WCHAR));
+    entry.PrnTabIndexNo = 1;
+    entry.TabTextOrient = 3;
+    entry.TabTextAlign = 2;
+    std::memcpy(entry.TabTextFontName, u"ＭＳ Ｐゴシック", 8 * sizeof(WCHAR));
+    entry.TabTextFontStyle = 2;
+    entry.TabTextFontSize = 12;
+    Bytes bytes(sizeof entry);
+    std::memcpy(bytes.data(), &entry, sizeof entry);
+    return bytes;
+}
+
+void InsertListSeeds()
+{
+    constexpr std::uint8_t kBinary = 3, kDword = 4, kText = 1;
+    constexpr std::uint8_t kCount = 0, kSides = 1, kIndexPaper = 2, kName = 3, kEntry = 4;
+    const Bytes paper = {0x09, 0, 5, 10, 10, 2, 4, 0};
+    const Bytes twoEntries = Cat({ListValue(kEntry, 3, kBinary, InsertEntry(u"1", 6, u"Intro"), 0),
+                                  ListValue(kEntry, 3, kBinary, InsertEntry(u"2-3", 5, u""), 1),
+                                  ListValue(kIndexPaper, 3, kBinary, paper),
+                                  ListValue(kSides, 3, kDword, {1, 0, 0, 0})});
+    // Head: list 3 (low bits 2), then the count of values less one in the high bits.
+    Write("insert_list", "two-entries", Cat({{0x42}, ListValue(kCount, 3, kDword, {2, 0, 0, 0}), twoEntries}));
+    Write("insert_list", "count-129", Cat({{0x42}, ListValue(kCount, 3, kDword, {129, 0, 0, 0}), twoEntries}));
+    Write("insert_list", "another-list", Cat({{0x45}, ListValue(kCount, 3, kDword, {2, 0, 0, 0}), twoEntries}));
+    Bytes shortEntry = ListValue(kEntry, 3, kBinary, InsertEntry(u"1", 6, u"Intro"), 0);
+    shortEntry[3] = 0;   // one byte short of an entry
+    shortEntry.pop_back();
+    Write("insert_list", "short-entry", Cat({{0x12}, ListValue(kCount, 3, kDword, {1, 0, 0, 0}), shortEntry}));
+    Write("insert_list", "named-list", Cat({{0x12}, ListValue(kCount, 3, kDword, {1, 0, 0, 0}),
+                                            ListValue(kName, 3, kText, Wide(u"Manual"))}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -261,5 +316,6 @@ int main(int argc, char** argv)
     RegistrySeeds();
     WatermarkSeeds();
     FontTableSeeds();
+    InsertListSeeds();
     return 0;
 }
