@@ -2,6 +2,7 @@
 #include "ui/core/named_insert_lists.h"
 
 #include "settings/paper/feature_table.h"
+#include "settings/params/ui_state_store.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/list_group_records.h"
 #include "settings/store/settings_store.h"
@@ -66,5 +67,78 @@ BOOL LoadInsertListNames(HWND, UI_STATE* pState)
         std::memcpy(itemName, name, sizeof name);
         std::memcpy(item.szName, itemName, sizeof itemName);
     }
+    return TRUE;
+}
+
+// The list that the working fields hold, with its tab-text defaults; null when there is none.
+static TAB_TEXT_SETTING* CurrentTabTextDefaults(UI_STATE* pState)
+{
+    INTERSHEET_LIST* pList = FindList(pState, pState != nullptr ? pState->InterSheetListData_nCurrent : 0);
+    return pList != nullptr ? pList->lpTabTextSetting : nullptr;
+}
+
+static WORD CurrentOf(const ITEM_LIST* pList)
+{
+    return pList != nullptr ? pList->wCurrent : 0;
+}
+
+static void SetCurrent(ITEM_LIST* pList, SHORT value)
+{
+    if (pList != nullptr)
+        pList->wCurrent = static_cast<WORD>(value);
+}
+
+BOOL LoadTabTextDefaults(HWND, UI_STATE* pState)
+{
+    const TAB_TEXT_SETTING* pDefaults = CurrentTabTextDefaults(pState);
+    if (pDefaults == nullptr)
+        return FALSE;
+    SetCurrent(pState->lpTabTextOrient, pDefaults->TabTextOrient);
+    SetCurrent(pState->lpTabTextAlign, pDefaults->TabTextAlign);
+    // The stored face may fill its field: it is terminated within the working field.
+    WCHAR face[std::size(TAB_TEXT_SETTING{}.TabTextFontName)] = {};
+    std::memcpy(face, pDefaults->TabTextFontName, sizeof face - sizeof(WCHAR));
+    std::memcpy(pState->TabTextFontName, face, sizeof face);
+    SetCurrent(pState->lpTabTextFontStyle, pDefaults->TabTextFontStyle);
+    pState->TabTextFontSize.wCurrent = static_cast<WORD>(pDefaults->TabTextFontSize);
+    return TRUE;
+}
+
+BOOL SaveTabTextDefaults(HWND, UI_STATE* pState)
+{
+    TAB_TEXT_SETTING* pDefaults = CurrentTabTextDefaults(pState);
+    if (pDefaults == nullptr)
+        return FALSE;
+    pDefaults->TabTextOrient = static_cast<SHORT>(CurrentOf(pState->lpTabTextOrient));
+    pDefaults->TabTextAlign = static_cast<SHORT>(CurrentOf(pState->lpTabTextAlign));
+    WCHAR face[std::size(TAB_TEXT_SETTING{}.TabTextFontName)] = {};
+    std::memcpy(face, pState->TabTextFontName, sizeof face - sizeof(WCHAR));
+    std::memcpy(pDefaults->TabTextFontName, face, sizeof face);
+    pDefaults->TabTextFontStyle = static_cast<SHORT>(CurrentOf(pState->lpTabTextFontStyle));
+    pDefaults->TabTextFontSize = static_cast<SHORT>(pState->TabTextFontSize.wCurrent);
+    return TRUE;
+}
+
+BOOL ResetNamedInsertList(UI_STATE* pState, const UI_STATE* pSource)
+{
+    if (pState == nullptr || pSource == nullptr)
+        return FALSE;
+    if (IsFeatureIdEnabled(SwitchableFeature::InsertSheets) == 0)
+        return TRUE;
+    const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
+    if (pGroup == nullptr || pGroup->lpLists == nullptr)
+        return FALSE;
+    ITEM_LIST* pTarget = pState->lpInterSheetList;
+    const ITEM_LIST* pFrom = pSource->lpInterSheetList;
+    if (pTarget != nullptr && pFrom != nullptr && pTarget != pFrom) {
+        const WORD count = std::min<WORD>(WORD{ pTarget->wCount }, WORD{ pFrom->wCount });
+        for (WORD i = 0; i < count; ++i)
+            std::memcpy(NamedEntries(pTarget)[i].szName, NamedEntries(pFrom)[i].szName,
+                        sizeof(ITEM_LIST_ENTRY::szName));
+    }
+    const INTERSHEET_LIST* pChosen = FindList(pState, static_cast<SHORT>(CurrentOf(pTarget)));
+    if (pChosen != nullptr && pChosen->lpIndexPaper != nullptr)
+        SetIndexPaperSettings(pState, pChosen->lpIndexPaper);
+    LoadNamedInsertList(nullptr, pState);
     return TRUE;
 }

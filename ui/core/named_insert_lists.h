@@ -14,3 +14,14 @@ BOOL LoadNamedInsertList(HWND hDlg, UI_STATE* pState);
 BOOL SaveNamedInsertList(HWND hDlg, UI_STATE* pState);
 // The lists' names become the option names of the named-list item, in order. 1 when done; 0 as above.
 BOOL LoadInsertListNames(HWND hDlg, UI_STATE* pState);
+
+// The tab-text defaults of list n become the tab-text settings (direction, position, face, style, size), so
+// that a new entry starts with the look of the list's last one. 1 when loaded; 0 as LoadNamedInsertList, or
+// when the list keeps no defaults.
+BOOL LoadTabTextDefaults(HWND hDlg, UI_STATE* pState);
+// The reverse: the tab-text settings become list n's defaults. 1 when stored; 0 as LoadTabTextDefaults.
+BOOL SaveTabTextDefaults(HWND hDlg, UI_STATE* pState);
+// After a recall of stored settings into pState: the list names of pSource's named-list item, the index paper
+// of the list pState's item chooses, then the working list loaded anew. 1 when done, also (doing nothing)
+// while insert sheets are switched off; 0 for a missing state or a store without lists.
+BOOL ResetNamedInsertList(UI_STATE* pState, const UI_STATE* pSource);
