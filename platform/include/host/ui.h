@@ -14,6 +14,7 @@
 //                                             the one with the focus
 //   pick ID "text" | pick ID #N               chooses an item (combo box, list box, list view row, tab) by its
 //                                             text or its index
+//   dblclick ID "text" | dblclick ID #N       double-clicks a list view's row
 //   scroll ID N                               moves a trackbar's or scroll bar's thumb to N
 //   column ID N                               clicks the header of column N (from 0) of a list view
 //   spin ID N                                 clicks an up-down's arrow N times (negative: the down arrow)
@@ -63,6 +64,7 @@ bool TypeText(HWND edit, std::u16string_view text);
 bool PasteText(HWND edit, std::u16string_view text);
 bool PressKey(HWND control, UINT vk);
 bool PickItem(HWND control, int index);
+bool DoubleClickItem(HWND control, int index);
 bool ScrollTo(HWND control, int position);
 // The mouse pointed at a point of the control's client area, no button held: the window under it (a static or
 // group box lets it through to its parent) gets WM_SETCURSOR and WM_MOUSEMOVE in its own coordinates.

@@ -265,6 +265,33 @@ typedef struct tagNMLISTVIEW {
 } NMLISTVIEW, *LPNMLISTVIEW;
 static_assert(sizeof(NMLISTVIEW) == 44);
 
+typedef struct tagNMITEMACTIVATE {
+    NMHDR  hdr;
+    int    iItem;
+    int    iSubItem;
+    UINT   uNewState;
+    UINT   uOldState;
+    UINT   uChanged;
+    POINT  ptAction;
+    LPARAM lParam;
+    UINT   uKeyFlags;
+} NMITEMACTIVATE, *LPNMITEMACTIVATE;
+static_assert(sizeof(NMITEMACTIVATE) == 48);
+
+#pragma pack(push, 1)
+typedef struct tagLVKEYDOWN {
+    NMHDR hdr;
+    WORD  wVKey;
+    UINT  flags;
+} NMLVKEYDOWN, *LPNMLVKEYDOWN;
+#pragma pack(pop)
+static_assert(sizeof(NMLVKEYDOWN) == 18);
+
+#define LVIR_BOUNDS       0
+#define LVIR_ICON         1
+#define LVIR_LABEL        2
+#define LVIR_SELECTBOUNDS 3
+
 typedef int (CALLBACK* PFNLVCOMPARE)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
 #define LVM_FIRST                   0x1000
@@ -293,6 +320,7 @@ typedef int (CALLBACK* PFNLVCOMPARE)(LPARAM lParam1, LPARAM lParam2, LPARAM lPar
 #define LVM_GETSELECTEDCOUNT        (LVM_FIRST + 50)
 #define LVM_SETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 54)
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
+#define LVM_GETSUBITEMRECT          (LVM_FIRST + 56)
 #define LVM_GETITEMW                (LVM_FIRST + 75)
 #define LVM_SETITEMW                (LVM_FIRST + 76)
 #define LVM_INSERTITEMW             (LVM_FIRST + 77)
@@ -310,3 +338,4 @@ typedef int (CALLBACK* PFNLVCOMPARE)(LPARAM lParam1, LPARAM lParam2, LPARAM lPar
 #define LVN_DELETEITEM     (LVN_FIRST - 3)
 #define LVN_DELETEALLITEMS (LVN_FIRST - 4)
 #define LVN_COLUMNCLICK    (LVN_FIRST - 8)
+#define LVN_KEYDOWN        (LVN_FIRST - 55)

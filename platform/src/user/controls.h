@@ -28,6 +28,9 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 struct UserControl : ControlState {
     // Picks the item at index (a combo box's, list box's, list view's row, a tab), as a click on it does.
     virtual bool UserPick(HWND, int) { return false; }
+    // Opens the item at index as a double click on it does (a list view's row).
+    virtual bool UserOpen(HWND, int) { return false; }
+    // Clicks the header of a list view's column.
     // Moves a trackbar, scroll bar or up-down to a position, as dragging its thumb does; for an up-down the
     // position is a number of steps (negative: down).
     virtual bool UserScroll(HWND, int) { return false; }

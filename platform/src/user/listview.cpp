@@ -47,6 +47,7 @@ struct ListViewState : UserControl {
 
     bool UserPick(HWND hwnd, int index) override;
     bool UserColumnClick(HWND hwnd, int column) override;
+    bool UserOpen(HWND hwnd, int index) override;
     int FindItem(HWND, const std::u16string& text) override
     {
         for (size_t i = 0; i < rows.size(); ++i)
@@ -160,6 +161,18 @@ bool ListViewState::UserPick(HWND hwnd, int index)
     return true;
 }
 
+bool ListViewState::UserOpen(HWND hwnd, int index)
+{
+    // The first click of the two selects the row; the second opens it.
+    if (!UserPick(hwnd, index) || !IsWindow(hwnd))
+        return false;
+    NMITEMACTIVATE nm = {};
+    nm.hdr = {hwnd, static_cast<UINT_PTR>(GetDlgCtrlID(hwnd)), NM_DBLCLK};
+    nm.iItem = index;
+    SendMessageW(NotifyParent(hwnd), WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+    return true;
+}
+
 bool HasHeader(const WindowRecord& window)
 {
     return (window.style & LVS_NOCOLUMNHEADER) == 0;
@@ -250,6 +263,38 @@ RECT RowRect(HWND hwnd, const WindowRecord& window, const ListViewState& lv, siz
     const LONG header = (window.style & LVS_NOCOLUMNHEADER) != 0 ? 0 : kHeaderHeight;
     const LONG y = header + (static_cast<LONG>(index) - lv.top) * static_cast<LONG>(lv.rowHeight);
     return {0, y, rc.right, y + static_cast<LONG>(lv.rowHeight)};
+}
+
+// A part of a row in report view (LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL or LVIR_SELECTBOUNDS): the small icon at
+// the left of the first column, its label after it to the column's end, the whole row across every column.
+RECT RowPartRect(HWND hwnd, const WindowRecord& window, const ListViewState& lv, size_t index, LONG part)
+{
+    RECT rc = RowRect(hwnd, window, lv, index);
+    int iconWidth = 0;
+    int iconHeight = 0;
+    if (lv.images[LVSIL_SMALL] != nullptr)
+        ImageList_GetIconSize(lv.images[LVSIL_SMALL], &iconWidth, &iconHeight);
+    LONG allColumns = 0;
+    for (const Column& column : lv.columns)
+        allColumns += column.width;
+    const LONG first = lv.columns.empty() ? rc.right : lv.columns.front().width;
+    switch (part) {
+    case LVIR_ICON:
+        rc.right = iconWidth;
+        break;
+    case LVIR_LABEL:
+        rc.left = iconWidth;
+        rc.right = std::max<LONG>(first, iconWidth);
+        break;
+    case LVIR_SELECTBOUNDS:
+        rc.right = std::max<LONG>(first, iconWidth);
+        break;
+    default:
+        if (!lv.columns.empty())
+            rc.right = allColumns;
+        break;
+    }
+    return rc;
 }
 
 int RowsPerPage(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
@@ -618,10 +663,31 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETCOUNTPERPAGE:
         return RowsPerPage(hwnd, *window, *lv);
     case LVM_GETITEMRECT: {
+        // The caller names the part it wants in the rectangle's left member.
         auto* out = reinterpret_cast<RECT*>(lParam);
-        if (out == nullptr || !validRow(wParam))
+        if (out == nullptr || !validRow(wParam) || out->left < LVIR_BOUNDS || out->left > LVIR_SELECTBOUNDS)
             return FALSE;
-        *out = RowRect(hwnd, *window, *lv, wParam);
+        *out = RowPartRect(hwnd, *window, *lv, wParam, out->left);
+        return TRUE;
+    }
+    case LVM_GETSUBITEMRECT: {
+        // The sub-item in the top member, the part in the left one; a column's cell for a sub-item past the first.
+        auto* out = reinterpret_cast<RECT*>(lParam);
+        if (out == nullptr || !validRow(wParam) || out->top < 0 || static_cast<size_t>(out->top) >= std::max<size_t>(lv->columns.size(), 1))
+            return FALSE;
+        const LONG subItem = out->top;
+        const LONG part = out->left;
+        if (subItem == 0) {
+            *out = RowPartRect(hwnd, *window, *lv, wParam, part);
+            return TRUE;
+        }
+        RECT cell = RowRect(hwnd, *window, *lv, wParam);
+        LONG left = 0;
+        for (LONG c = 0; c < subItem; ++c)
+            left += lv->columns[static_cast<size_t>(c)].width;
+        cell.left = left;
+        cell.right = left + lv->columns[static_cast<size_t>(subItem)].width;
+        *out = cell;
         return TRUE;
     }
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
@@ -635,17 +701,22 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return lv->extendedStyle;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const LONG x = static_cast<short>(LOWORD(lParam));
         const LONG y = static_cast<short>(HIWORD(lParam));
         if (HasHeader(*window) && y < kHeaderHeight) {
             // The header: pressed here, the column is clicked as the button comes up over it.
-            lv->pressedColumn = ColumnAt(*lv, static_cast<short>(LOWORD(lParam)));
+            lv->pressedColumn = ColumnAt(*lv, x);
             return 0;
         }
         for (size_t i = 0; i < rows.size(); ++i) {
             const RECT row = RowRect(hwnd, *window, *lv, i);
-            if (y >= row.top && y < row.bottom)
+            if (y >= row.top && y < row.bottom) {
+                if (msg == WM_LBUTTONDBLCLK)
+                    return lv->UserOpen(hwnd, static_cast<int>(i)), 0;
                 return lv->UserPick(hwnd, static_cast<int>(i)), 0;
+            }
         }
         ClickFocus(hwnd);
         return 0;
@@ -664,7 +735,15 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_KEYDOWN: {
-        // Up and down move the selection and the focus to the next row, as a click on it would.
+        // The parent hears of every key first (LVN_KEYDOWN), and may change the list while it does.
+        NMLVKEYDOWN key = {};
+        key.hdr = {hwnd, static_cast<UINT_PTR>(window->id), LVN_KEYDOWN};
+        key.wVKey = static_cast<WORD>(wParam);
+        SendMessageW(NotifyParent(hwnd), WM_NOTIFY, key.hdr.idFrom, reinterpret_cast<LPARAM>(&key));
+        if (StateOf(hwnd) != lv)
+            return 0;   // the parent destroyed the list view
+        // Up and down move the selection and the focus to the next row, as a click on it would; Page Up and
+        // Page Down to the first or last row shown, or by a page from there.
         int focus = -1;
         for (size_t i = 0; i < rows.size(); ++i)
             if ((rows[i].state & LVIS_FOCUSED) != 0)
@@ -678,6 +757,15 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             next = 0;
         else if (wParam == VK_END)
             next = static_cast<int>(rows.size()) - 1;
+        else if (wParam == VK_PRIOR || wParam == VK_NEXT) {
+            const int page = RowsPerPage(hwnd, *window, *lv);
+            const int top = lv->top;
+            const int bottom = std::min(top + page, static_cast<int>(rows.size())) - 1;
+            if (wParam == VK_PRIOR)
+                next = focus > top ? top : std::max(focus - page + 1, 0);
+            else
+                next = focus >= 0 && focus < bottom ? bottom : std::min(focus + page - 1, static_cast<int>(rows.size()) - 1);
+        }
         if (next >= 0 && next != focus) {
             for (size_t i = 0; i < rows.size(); ++i) {
                 ListViewState* now = StateOf(hwnd);

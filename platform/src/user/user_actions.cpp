@@ -185,6 +185,14 @@ bool ClickColumnHeader(HWND control, int column)
     return user != nullptr && user->UserColumnClick(control, column);
 }
 
+bool DoubleClickItem(HWND control, int index)
+{
+    if (!Reachable(control))
+        return false;
+    auto* user = FindWindowRecord(control)->Control<UserControl>();
+    return user != nullptr && user->UserOpen(control, index);
+}
+
 bool ScrollTo(HWND control, int position)
 {
     if (!Reachable(control))

@@ -191,6 +191,7 @@ constexpr VerbRow kVerbs[] = {
     {"paste", "nt", "dialog sheet"},
     {"key", "k", "dialog box sheet"},
     {"pick", "np", "dialog sheet"},
+    {"dblclick", "np", "dialog sheet"},
     {"scroll", "nn", "dialog sheet"},
     {"column", "nn", "dialog sheet"},
     {"spin", "nn", "dialog sheet"},
@@ -521,7 +522,7 @@ bool RunControlStep(HWND window, const ScriptNode& step, std::string& reason)
         done = host::PasteText(control, std::u16string_view(step.args[1]).substr(1));
     } else if (step.verb == "key") {
         done = host::PressKey(control, FindKey(step.args[1]));
-    } else if (step.verb == "pick") {
+    } else if (step.verb == "pick" || step.verb == "dblclick") {
         const std::u16string& what = step.args[1];
         long index = -1;
         if (what.starts_with(u"#")) {
@@ -533,7 +534,8 @@ bool RunControlStep(HWND window, const ScriptNode& step, std::string& reason)
                 return false;
             }
         }
-        done = host::PickItem(control, static_cast<int>(index));
+        done = step.verb == "pick" ? host::PickItem(control, static_cast<int>(index))
+                                   : host::DoubleClickItem(control, static_cast<int>(index));
     } else if (step.verb == "column") {
         long column = -1;
         IsNumber(step.args[1], &column);

@@ -17,7 +17,9 @@ const char* CodeName(UINT code)
     case LVN_DELETEITEM:   return "DELETE";
     case LVN_DELETEALLITEMS: return "DELETEALL";
     case NM_CLICK:         return "NM_CLICK";
+    case NM_DBLCLK:        return "NM_DBLCLK";
     case LVN_COLUMNCLICK:  return "COLUMNCLICK";
+    case LVN_KEYDOWN:      return "KEY";
     default:               return nullptr;
     }
 }
@@ -60,6 +62,13 @@ protected:
             std::string line = std::string(name) + " " + std::to_string(nm->iItem);
             if (nm->hdr.code == LVN_COLUMNCLICK)
                 line += " column " + std::to_string(nm->iSubItem);
+            if (nm->hdr.code == LVN_KEYDOWN) {
+                const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
+                Rec().log.push_back(std::string(name) + " " + std::to_string(key->wVKey));
+                if (keyDown)
+                    keyDown(dialog, key->wVKey);
+                return TRUE;
+            }
             if (nm->hdr.code == LVN_ITEMCHANGING || nm->hdr.code == LVN_ITEMCHANGED)
                 line += " " + std::to_string(nm->uOldState) + ">" + std::to_string(nm->uNewState);
             Rec().log.push_back(line);
@@ -94,6 +103,7 @@ protected:
 
     std::function<bool(const NMLISTVIEW&)> refuse;
     std::function<void(HWND, const NMLISTVIEW&)> changed;
+    std::function<void(HWND, WORD)> keyDown;
 };
 
 TEST_F(ListViews, SettingAStateAsksAndTellsRowByRowTheOldSelectionFirst)
@@ -150,6 +160,77 @@ TEST_F(ListViews, AUsersClickSelectsTheRowThenSaysSo)
     EXPECT_EQ(told, (std::vector<std::string>{"CHANGING 0 3>1", "CHANGED 0 3>1", "CHANGING 0 1>0", "CHANGED 0 1>0",
                                               "CHANGING 1 0>3", "CHANGED 1 0>3", "NM_CLICK 1"}));
     EXPECT_EQ(selected, 1);
+}
+
+TEST_F(ListViews, KeysAreToldFirstAndDoubleClicksAndHeadersSaySo)
+{
+    LRESULT focused = -1;
+    LRESULT rows = -1;
+    Rec().react[CommandKey(IDCANCEL, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
+        focused = SendDlgItemMessageW(dialog, kIdListView, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
+        rows = SendDlgItemMessageW(dialog, kIdListView, LVM_GETITEMCOUNT, 0, 0);
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    };
+    // The parent deletes the focused row when it hears of Delete: the list view then moves nothing.
+    keyDown = [](HWND dialog, WORD vk) {
+        const HWND list = GetDlgItem(dialog, kIdListView);
+        if (vk == VK_DELETE)
+            SendMessageW(list, LVM_DELETEITEM,
+                         static_cast<WPARAM>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)), 0);
+    };
+    RunList([](HWND, HWND list) {
+        for (const char16_t* title : {u"Name", u"Size"}) {
+            LVCOLUMNW column = {LVCF_TEXT | LVCF_WIDTH, 0, 60, const_cast<LPWSTR>(title), 0, 0, 0, 0};
+            SendMessageW(list, LVM_INSERTCOLUMNW, 9, reinterpret_cast<LPARAM>(&column));
+        }
+        AddRows(list, {u"Delta", u"Epsilon"});
+        Rec().log.clear();
+    },
+            "  dblclick 1901 #3\n  key 1901 pageup\n  key 1901 down\n  key 1901 delete\n  column 1901 1\n");
+    std::vector<std::string> told;
+    for (const std::string& line : Told())
+        if (line.rfind("CHANG", 0) != 0)
+            told.push_back(line);
+    EXPECT_EQ(told, (std::vector<std::string>{"NM_CLICK 3", "NM_DBLCLK 3", "KEY 33", "KEY 40", "KEY 46", "DELETE 1",
+                                              "COLUMNCLICK -1 column 1"}));
+    EXPECT_EQ(rows, 4) << "the parent's delete";
+    EXPECT_EQ(focused, -1) << "Page Up went to the first row shown, down to the second, which went";
+}
+
+TEST_F(ListViews, ARowsPartsLieInItsFirstColumnAndItsCellsInTheirColumns)
+{
+    RECT icon = {LVIR_ICON, 0, 0, 0};
+    RECT label = {LVIR_LABEL, 0, 0, 0};
+    RECT bounds = {LVIR_BOUNDS, 0, 0, 0};
+    RECT cell = {LVIR_BOUNDS, 1, 0, 0};   // sub-item 1
+    RECT bad = {7, 0, 0, 0};
+    LRESULT badAnswer = TRUE;
+    RunList([&](HWND, HWND list) {
+        for (const int width : {85, 40}) {
+            LVCOLUMNW column = {LVCF_WIDTH, 0, width, nullptr, 0, 0, 0, 0};
+            SendMessageW(list, LVM_INSERTCOLUMNW, 9, reinterpret_cast<LPARAM>(&column));
+        }
+        const HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR | ILC_MASK, 2, 0);
+        SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+        SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&icon));
+        SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&label));
+        SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&bounds));
+        SendMessageW(list, LVM_GETSUBITEMRECT, 1, reinterpret_cast<LPARAM>(&cell));
+        badAnswer = SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&bad));
+        SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+        ImageList_Destroy(images);
+    });
+    EXPECT_EQ(icon.left, 0);
+    EXPECT_EQ(icon.right, 16);
+    EXPECT_EQ(label.left, 16);
+    EXPECT_EQ(label.right, 85);
+    EXPECT_EQ(bounds.right, 125);
+    EXPECT_EQ(cell.left, 85);
+    EXPECT_EQ(cell.right, 125);
+    EXPECT_EQ(icon.top, label.top);
+    EXPECT_EQ(icon.bottom - icon.top, label.bottom - label.top);
+    EXPECT_EQ(badAnswer, FALSE) << "an unknown part";
 }
 
 static int CALLBACK Descending(LPARAM a, LPARAM b, LPARAM sort)
