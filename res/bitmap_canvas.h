@@ -101,4 +101,5 @@ void DrawVersionPictures(BitmapSet& set);     // bitmaps_version.cpp: the versio
 void DrawImageSamples(BitmapSet& set);        // bitmaps_image_sample.cpp: the image page's samples
 void DrawSetupPictures(BitmapSet& set);       // bitmaps_setup.cpp: the setup page's status and output pictures
 void DrawListPictures(BitmapSet& set);        // bitmaps_lists.cpp: the pictures of the pages' owner-drawn lists
+void DrawInsertListIcons(BitmapSet& set);     // bitmaps_insert_sheets.cpp: the insert-sheet list's row icons
 } // namespace res

@@ -34,11 +34,11 @@ static const StringTablePart* const kStringParts[] = {
     &kFormStrings,
     &kFormsPageStrings,
     &kSetupStrings,
+    &kInsertSheetStrings,
 };
 
 // Every table of dialog templates.
 static const DialogTablePart* const kDialogParts[] = {
-    &kPageDialogs,
     &kFormsPageDialogs,
     &kUserIdDialogs,
     &kCustomSizeDialogs,
@@ -49,6 +49,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kWatermarkDialogs,
     &kFormPageDialogs,
     &kSetupDialogs,
+    &kInsertSheetDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
@@ -64,6 +65,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawImageSamples,
     res::DrawSetupPictures,
     res::DrawListPictures,
+    res::DrawInsertListIcons,
 };
 
 // The icons the driver shows: the sheet's icon.

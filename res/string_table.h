@@ -31,6 +31,7 @@ extern const StringTablePart kWatermarkStrings;
 extern const StringTablePart kFormStrings;
 extern const StringTablePart kFormsPageStrings;    // the image and font pages
 extern const StringTablePart kSetupStrings;
+extern const StringTablePart kInsertSheetStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -38,7 +39,6 @@ struct DialogTablePart {
     std::size_t count;
 };
 
-extern const DialogTablePart kPageDialogs;
 extern const DialogTablePart kFormsPageDialogs;   // the image, font, device options and version pages
 extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
@@ -49,3 +49,4 @@ extern const DialogTablePart kLibraryDialogs;
 extern const DialogTablePart kWatermarkDialogs;
 extern const DialogTablePart kFormPageDialogs;
 extern const DialogTablePart kSetupDialogs;
+extern const DialogTablePart kInsertSheetDialogs;

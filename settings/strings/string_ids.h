@@ -291,3 +291,23 @@ constexpr UINT kIdsConfidentialOutput = 20023;       // also the label of the co
 constexpr UINT kIdsPaperTypeFixed = 21520;
 constexpr UINT kIdsConfidentialNoPassword = 25201;   // confidential output is turned off again
 constexpr UINT kIdsOutputMethodNoPassword = 25202;   // the output method needs a password
+// The cover page's insert-sheet list and the insert-sheet dialog (caption kIdsInsertSheetCaption): the list's
+// column headers and document row, the binding names it shows, and the notices of an entry made or refused.
+constexpr UINT kIdsInsertPagesColumn = kIdsInsertPageNumbers;
+constexpr UINT kIdsInsertKindColumn = 20154;
+constexpr UINT kIdsInsertBindingColumn = 28510;
+constexpr UINT kIdsInsertTrayColumn = 20009;         // also the label of the document's paper tray
+constexpr UINT kIdsTabTextColumn = 20155;
+constexpr UINT kIdsTabNumberColumn = 20152;
+constexpr UINT kIdsDocumentRow = 28511;
+constexpr UINT kIdsLongEdgeBound = 28580;
+constexpr UINT kIdsShortEdgeBound = 28581;
+constexpr UINT kIdsInsertPaperTypeChanged = 28582;   // then one line per paper type changed
+constexpr UINT kIdsInsertSheetsAlsoProhibited = 28583;   // after the lines, before kIdsInsertSheetsNowProhibited
+constexpr UINT kIdsInsertSheetsNowProhibited = 28584;
+constexpr UINT kIdsInsertListFull = 28585;
+constexpr UINT kIdsIndexPaperRefused = 28532;        // then "   %s : %s\n" per reason
+constexpr UINT kIdsIndexPaperRangesToo = 28533;      // between the reasons and kIdsNoRangesWithPageSides
+constexpr UINT kIdsIndexPaperReleased = 28535;       // then one kIdsSettingLine per setting changed
+constexpr UINT kIdsInsertListFrame = 20158;          // followed by the chosen named list's name
+constexpr UINT kIdsCoverInsertNoPages = 28598;       // cover insertion without pages is switched off

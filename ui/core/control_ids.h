@@ -89,15 +89,41 @@ constexpr WORD kIdOutputMethod = 172;        // lpOutputMethod
 
 // Covers and inserts page 200.
 constexpr WORD kIdFrontCoverCheck = 201;
+constexpr WORD kIdFrontCoverBlank = 202;        // 202/203: lpFrontCover 2 blank, 3 printed
+constexpr WORD kIdFrontCoverPrinted = 203;
 constexpr WORD kIdBackCoverCheck = 205;
+constexpr WORD kIdBackCoverBlank = 206;         // 206/207: lpBackCover, as 202/203
+constexpr WORD kIdBackCoverPrinted = 207;
+constexpr WORD kIdFrontCoverTrayLabel = 211;
 constexpr WORD kIdFrontCoverTray = 212;
+constexpr WORD kIdBackCoverTrayLabel = 213;
 constexpr WORD kIdBackCoverTray = 214;
 constexpr WORD kIdInsertSheetCheck = 215;
+constexpr WORD kIdCoverPaperFrame = 228;
+constexpr WORD kIdCoverPaperTypeLabel = 229;
+constexpr WORD kIdCoverPaperTypeNote = 230;
 constexpr WORD kIdCoverPaperType = 231;         // paper type of the bypass tray
+constexpr WORD kIdInserterCoverFrame = 232;     // 232-236: the post-inserter's front and back covers
+constexpr WORD kIdInserterFrontCheck = 233;
+constexpr WORD kIdInserterFrontTray = 234;
+constexpr WORD kIdInserterBackCheck = 235;
+constexpr WORD kIdInserterBackTray = 236;
+constexpr WORD kIdCoverDefaults = 237;
+constexpr WORD kIdCoverPending = 239;           // owner-drawn 1x1 button: shows the pending conflict message
+constexpr WORD kIdCoverInsertCheck = 240;
+constexpr WORD kIdCoverInsertDetails = 241;     // opens the cover insertion dialog
+constexpr WORD kIdInsertSheetFrame = 243;
+constexpr WORD kIdNamedInsertListLabel = 246;
 constexpr WORD kIdNamedInsertList = 247;
+constexpr WORD kIdInsertDefaultsButton = 248;   // opens the insert defaults dialog
 constexpr WORD kIdInsertSheetList = 249;        // list view of the document and its insert sheets
+constexpr WORD kIdInsertAdd = 250;
 constexpr WORD kIdInsertEdit = 251;             // 251-254 act on the selected insert sheet
+constexpr WORD kIdInsertDelete = 252;
+constexpr WORD kIdInsertUp = 253;
 constexpr WORD kIdInsertDown = 254;
+constexpr WORD kIdIndexPaperButton = 255;       // opens the index paper dialog
+constexpr WORD kIdCoverLibrary = 256;
 
 // Finishing page 300.
 constexpr WORD kIdFinishingCheck = 301;
@@ -309,10 +335,29 @@ constexpr WORD kIdPrintedInterleave = 2022;
 constexpr WORD kIdInterleaveTrayLabel = 2023;
 constexpr WORD kIdInterleaveTray = 2024;
 constexpr WORD kIdInterleavePicture = 2025;
+// Insert-sheet dialog 2400: one entry of the list.
+constexpr WORD kInsertSheetDialog = 2400;
+constexpr WORD kIdInsertFrame = 2401;           // its text names the named list
+constexpr WORD kIdInsertPagesLabel = 2402;
+constexpr WORD kIdInsertPages = 2403;           // the pages, typed as "2,4,6-10"
+constexpr WORD kIdInsertPagesHint = 393;
+constexpr WORD kIdInsertPrintKindLabel = 2404;
 constexpr WORD kIdInsertPrintKind = 2405;
+constexpr WORD kIdInsertTrayLabel = 2406;
 constexpr WORD kIdInsertTray = 2407;
+constexpr WORD kIdInsertBindingLabel = 2408;
 constexpr WORD kIdInsertBinding = 2409;
+constexpr WORD kIdInsertIndexFrame = 2410;
 constexpr WORD kIdInsertIndexPaper = 2411;
+constexpr WORD kIdTabTextLabel = 2412;
+constexpr WORD kIdTabText = 2413;
+constexpr WORD kIdTabNumberLabel = 2414;
+constexpr WORD kIdTabNumber = 2415;
+constexpr WORD kIdTabTextDetails = 2416;        // opens the tab text dialog
+constexpr WORD kIdInsertPicture = 2417;         // the insert sheet, while index paper is off
+constexpr WORD kIdIndexSheetPreview = 2418;     // the index sheet with its tab, while index paper is on
+constexpr WORD kIdInsertHelp = 2419;
+constexpr WORD kIdInsertPending = 2429;         // owner-drawn 1x1 button: shows the pending change notice
 constexpr WORD kIdNamedListSides = 2434;        // per-page single/double-sided of a named insert list
 
 // User-ID and password dialogs: 1800 (user settings) and 2000 (confidential output) share one layout; only

@@ -109,7 +109,6 @@ void FreePendingConflictMessage(UI_STATE* pState)
 
 namespace {
 
-constexpr WORD kInsertSheetDialog = 2400;
 constexpr WORD kNamedListDialog = 2430;
 constexpr WORD kTabTextDialog = 2450;
 

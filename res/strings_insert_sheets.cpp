@@ -1,0 +1,30 @@
+// strings_insert_sheets.cpp - the texts of the cover page's insert-sheet list and of the insert-sheet dialog:
+// the list's column headers, its document row and binding names, and the notices of an entry made or refused.
+// Each format takes exactly the arguments its id's name in settings/strings/string_ids.h says.
+#include "res/string_table.h"
+#include "settings/strings/string_ids.h"
+
+#include <iterator>
+
+static const host::StringResource kRows[] = {
+    {kIdsInsertKindColumn,           u"Print Kind"},
+    {kIdsInsertBindingColumn,        u"Binding"},
+    {kIdsTabTextColumn,              u"Tab Text"},
+    {kIdsTabNumberColumn,            u"Tab"},
+    {kIdsDocumentRow,                u"Document"},
+    {kIdsLongEdgeBound,              u"Long"},
+    {kIdsShortEdgeBound,             u"Short"},
+    {kIdsInsertPaperTypeChanged,     u"The paper type of the bypass tray was changed to suit the insert sheet:\n"},
+    {kIdsInsertSheetsAlsoProhibited, u"\n"},
+    {kIdsInsertSheetsNowProhibited,  u"Some other insert sheets cannot be printed as set with the current "
+                                     u"settings. They are shown in grey in the list."},
+    {kIdsInsertListFull,             u"The list holds 128 insert sheets, as many as it can. Delete one before "
+                                     u"adding another."},
+    {kIdsIndexPaperRefused,          u"Index paper cannot be used with these settings:\n"},
+    {kIdsIndexPaperRangesToo,        u"\n"},
+    {kIdsIndexPaperReleased,         u"Without index paper, these settings of the insert sheet were changed:\n"},
+    {kIdsInsertListFrame,            u"Insert sheet of "},
+    {kIdsCoverInsertNoPages,         u"No page was given for cover insertion, so it is switched off."},
+};
+
+const StringTablePart kInsertSheetStrings = {kRows, std::size(kRows)};
