@@ -263,23 +263,15 @@ bool BothEnabled(WORD a, WORD b)
     return IsControlEnabled(a) && IsControlEnabled(b);
 }
 
-// The state of the first option with the value; available when the list has no such option.
 bool IsOptionProhibited(WORD wControl, WORD wValue)
 {
-    const ITEM_LIST* pList = GetItemOptionList(wControl);
-    const int index = GetOptionIndex(pList, wValue);
-    return index >= 0 && NamedEntries(pList)[index].wState == kOptionProhibited;
+    return IsItemValueProhibited(wControl, wValue) != FALSE;
 }
 
 // The index paper of the named list the list item selects; 0 when it has none.
 WORD SelectedListPaper(const UI_STATE* pState)
 {
-    const WORD selected = GetItemValue(kIdNamedInsertList);
-    const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
-    if (pGroup == nullptr || pGroup->lpLists == nullptr || selected < 1 || selected > kInterSheetListCount)
-        return 0;
-    const INDEX_PAPER_SETTINGS* pPaper = pGroup->lpLists[selected - 1].lpIndexPaper;
-    return pPaper != nullptr ? pPaper->TabPaperSize : 0;
+    return GetNamedListIndexPaper(pState, GetItemValue(kIdNamedInsertList));
 }
 
 struct KeptControl {
@@ -294,6 +286,63 @@ constexpr WORD kTabPaperType = 8;            // the paper type of index paper fe
 constexpr WORD kRasterGraphics = 1;
 
 } // namespace
+
+BOOL IsItemValueProhibited(WORD wControl, WORD wValue)
+{
+    const ITEM_LIST* pList = GetItemOptionList(wControl);
+    const int index = GetOptionIndex(pList, wValue);
+    return index >= 0 && NamedEntries(pList)[index].wState == kOptionProhibited ? TRUE : FALSE;
+}
+
+BOOL IsTwoSidedPrintingEnabled()
+{
+    return BothEnabled(kIdDuplexCheck, kIdDuplexCombo) || BothEnabled(kIdFinishingDuplexCheck, kIdFinishingDuplexCombo)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL IsStapleEnabled()
+{
+    return BothEnabled(kIdStapleCheck, kIdStaplePosition) ||
+                   BothEnabled(kIdFinishingStapleCheck, kIdFinishingStaplePosition)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL IsStapleRefusedOnPaper(UI_STATE* pState, WORD wPaper)
+{
+    const WORD outputPaper = GetItemValue(kIdOutputPaper);
+    const BOOL stapleEnabled = IsControlEnabled(kIdStaplePosition);
+    SetItemValue(kIdOutputPaper, wPaper);
+    SetControlRuleEnabled(kIdStaplePosition, 1);
+    EvaluateControlItems(pState, kIdStaplePosition);
+    const BOOL refused = IsItemValueProhibited(kIdStaplePosition, GetItemValue(kIdStaplePosition));
+    SetItemValue(kIdOutputPaper, outputPaper);
+    SetControlRuleEnabled(kIdStaplePosition, stapleEnabled);
+    EvaluateControlItems(pState, kIdStaplePosition);
+    return refused;
+}
+
+BOOL IsIndexPaperExcluded(UI_STATE* pState, WORD wIndexPaper)
+{
+    const bool stapleRefused = IsStapleEnabled() && IsStapleRefusedOnPaper(pState, wIndexPaper);
+    return stapleRefused || BothEnabled(kIdPunchCheck, kIdPunchPosition) ||
+                   BothEnabled(kIdFinishingPunchCheck, kIdFinishingPunchPosition) ||
+                   BothEnabled(kIdOneSheetCheck, kIdOneSheetMode) || BothEnabled(kIdFoldCheck, kIdFoldKind) ||
+                   (IsTwoSidedPrintingEnabled() && GetItemValue(kIdNamedListSides) == 0) ||
+                   GetItemValue(kIdGraphicsMode) == kRasterGraphics
+               ? TRUE
+               : FALSE;
+}
+
+WORD GetNamedListIndexPaper(const UI_STATE* pState, WORD wList)
+{
+    const INTERSHEET_GROUP* pGroup = pState->pStore != nullptr ? pState->pStore->lpInterSheet : nullptr;
+    if (pGroup == nullptr || pGroup->lpLists == nullptr || wList < 1 || wList > kInterSheetListCount)
+        return 0;
+    const INDEX_PAPER_SETTINGS* pPaper = pGroup->lpLists[wList - 1].lpIndexPaper;
+    return pPaper != nullptr ? pPaper->TabPaperSize : 0;
+}
 
 WORD CheckInsertSheetList(HWND, UI_STATE* pState, DWORD dwMode)
 {
@@ -316,29 +365,9 @@ WORD CheckInsertSheetList(HWND, UI_STATE* pState, DWORD dwMode)
         k.enabled = IsControlEnabled(k.control);
         SetControlRuleEnabled(k.control, 1);
     }
-    const bool duplex = BothEnabled(kIdDuplexCheck, kIdDuplexCombo) ||
-                        BothEnabled(kIdFinishingDuplexCheck, kIdFinishingDuplexCombo);
     const WORD outputPaper = GetItemValue(kIdOutputPaper);
     const WORD listPaper = SelectedListPaper(pState);
-
-    // Whether the index paper can be stapled where the job staples.
-    bool stapleProhibited = false;
-    if (BothEnabled(kIdStapleCheck, kIdStaplePosition) ||
-        BothEnabled(kIdFinishingStapleCheck, kIdFinishingStaplePosition)) {
-        const BOOL stapleEnabled = IsControlEnabled(kIdStaplePosition);
-        SetItemValue(kIdOutputPaper, listPaper);
-        SetControlRuleEnabled(kIdStaplePosition, 1);
-        EvaluateControlItems(pState, kIdStaplePosition);
-        stapleProhibited = IsOptionProhibited(kIdStaplePosition, GetItemValue(kIdStaplePosition));
-        SetItemValue(kIdOutputPaper, outputPaper);
-        SetControlRuleEnabled(kIdStaplePosition, stapleEnabled);
-        EvaluateControlItems(pState, kIdStaplePosition);
-    }
-    const bool indexPaperExcluded =
-        stapleProhibited || BothEnabled(kIdPunchCheck, kIdPunchPosition) ||
-        BothEnabled(kIdFinishingPunchCheck, kIdFinishingPunchPosition) ||
-        BothEnabled(kIdOneSheetCheck, kIdOneSheetMode) || BothEnabled(kIdFoldCheck, kIdFoldKind) ||
-        (duplex && GetItemValue(kIdNamedListSides) == 0) || GetItemValue(kIdGraphicsMode) == kRasterGraphics;
+    const bool indexPaperExcluded = IsIndexPaperExcluded(pState, listPaper) != FALSE;
 
     WORD prohibited = 0;
     for (UINT i = 0; i < entries; ++i) {

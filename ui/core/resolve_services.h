@@ -62,6 +62,22 @@ void LoadSelectedInsertList(HWND hDlg, UI_STATE* pState, WORD wList);
 // Modes of CheckInsertSheetList.
 constexpr DWORD kInsertCheckCount = 1;      // answers the prohibited entries
 constexpr DWORD kInsertCheckNewly = 2;      // answers the entries prohibited since the last check
+// The state of the first option of the control's list with the value: TRUE when it is prohibited; FALSE also
+// when the list has no such option.
+BOOL IsItemValueProhibited(WORD wControl, WORD wValue);
+// Whether the job prints two-sided (setup's two-sided controls, or bookbinding's, both enabled), and staples.
+BOOL IsTwoSidedPrintingEnabled();
+BOOL IsStapleEnabled();
+// Whether the current staple position is prohibited on that paper: the staple list evaluated with the output
+// paper set to it and the list's rule enabled. Both are put back, and the list evaluated again.
+BOOL IsStapleRefusedOnPaper(UI_STATE* pState, WORD wPaper);
+// Whether the job's finishing keeps index paper of that size out of every insert sheet: staple where it
+// cannot be stapled, punch, one-sheet aggregation, center finishing, two-sided printing while the list's pages
+// carry no sides of their own (2434 off), or raster graphics.
+BOOL IsIndexPaperExcluded(UI_STATE* pState, WORD wIndexPaper);
+// The paper size of named list n's index paper; 0 for a list outside 1..10 or without one.
+WORD GetNamedListIndexPaper(const UI_STATE* pState, WORD wList);
+
 // Marks each insert sheet whose settings the current job no longer allows (state 4) or allows (1). Values and
 // rule states are left as they were found.
 WORD CheckInsertSheetList(HWND hDlg, UI_STATE* pState, DWORD dwMode);

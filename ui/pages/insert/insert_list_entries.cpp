@@ -5,6 +5,7 @@
 #include "settings/base/global_memory.h"
 #include "settings/pagelist/page_list_text.h"
 #include "ui/core/option_lists.h"
+#include "ui/core/rule_callbacks.h"
 
 #include <cstring>
 #include <iterator>
@@ -31,6 +32,12 @@ enum RowIcon : int {
     kIconTabPrinted = 12,
     kIconChapter = 13,
 };
+
+// The entries in use.
+SHORT CountInsertSheets(const UI_STATE* pState)
+{
+    return static_cast<SHORT>(CountInsertSheetEntries(pState));
+}
 
 // The working list's entry at index; the caller keeps the index within the entries in use.
 INTERSHEET_ENTRY& EntryAt(UI_STATE* pState, SHORT index)
@@ -218,14 +225,6 @@ TAB_KEY* SortedTabKeys(UI_STATE* pState, SHORT* pCount)
 }
 
 } // namespace
-
-SHORT CountInsertSheets(const UI_STATE* pState)
-{
-    if (pState == nullptr || pState->InsertSheetEntries == nullptr)
-        return 0;
-    const SHORT count = pState->InterSheetListData_PageListNum;
-    return count < 0 ? 0 : count > kMaxInsertSheets ? kMaxInsertSheets : count;
-}
 
 bool DocumentPrintsTwoSided(const UI_STATE* pState)
 {

@@ -23,9 +23,6 @@ constexpr SHORT kInsertNoBinding = 1;
 // The most entries a list holds; an add past it is refused.
 constexpr SHORT kMaxInsertSheets = 128;
 
-// The entries in use: InterSheetListData_PageListNum within 0 .. 128 (0 without an entry array).
-SHORT CountInsertSheets(const UI_STATE* pState);
-
 // Whether the document prints two-sided: setup's layout with two-sided printing, or bookbinding with it.
 bool DocumentPrintsTwoSided(const UI_STATE* pState);
 

@@ -5,6 +5,7 @@
 #include "host/text.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/built_sheet_fixture.h"
+#include "ui/core/rule_callbacks.h"
 
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ protected:
     std::vector<std::string> Pages() const
     {
         std::vector<std::string> pages;
-        for (SHORT i = 0; i < CountInsertSheets(m_state); ++i)
+        for (SHORT i = 0; i < static_cast<SHORT>(CountInsertSheetEntries(m_state)); ++i)
             pages.push_back(host::ToUtf8(m_state->InsertSheetEntries[i].Page));
         return pages;
     }
@@ -63,7 +64,7 @@ protected:
     std::vector<int> TabNumbers() const
     {
         std::vector<int> numbers;
-        for (SHORT i = 0; i < CountInsertSheets(m_state); ++i)
+        for (SHORT i = 0; i < static_cast<SHORT>(CountInsertSheetEntries(m_state)); ++i)
             numbers.push_back(m_state->InsertSheetEntries[i].PrnTabIndexNo);
         return numbers;
     }
