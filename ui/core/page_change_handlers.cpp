@@ -6,16 +6,6 @@
 
 #include "ui/core/change_dispatch.h"
 
-void CoverPageOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
-void InsertSheetOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
 void InsertDefaultsOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);

@@ -305,7 +305,8 @@ INT_PTR OnDrawItem(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord
 
 // The combo filler of every page: the options the rules allow, with the page's own rules, less the withheld
 // value.
-void FillCombo(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES& rules, WORD wWithheld)
+void FillCombo(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES& rules, WORD wWithheld,
+               WORD wHighest = 0xFFFF)
 {
     if (GetPageRecord(hDlg) == nullptr && GetDialogContext(hDlg) == nullptr)
         return;
@@ -319,7 +320,8 @@ void FillCombo(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES&
         const WORD wValue = pOptions[i].wValue;
         if (rules.pfnAlwaysShow != nullptr && rules.pfnAlwaysShow(pState, wValue))
             pOptions[i].wState = kOptionAvailable;
-        else if (wValue == wWithheld || (rules.pfnHide != nullptr && rules.pfnHide(pState, i, wValue)))
+        else if (wValue == wWithheld || wValue > wHighest ||
+                 (rules.pfnHide != nullptr && rules.pfnHide(pState, i, wValue)))
             pOptions[i].wState = kOptionProhibited;
         if (pOptions[i].wState != kOptionAvailable)
             pOptions[i].wPosition = 0xFFFF;   // hidden, as the rules hide an option
@@ -466,6 +468,11 @@ void FillSettingComboWithout(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wWit
 void FillSettingComboWithRules(HWND hDlg, UI_STATE* pState, WORD wCombo, const COMBO_FILL_RULES& rules)
 {
     FillCombo(hDlg, pState, wCombo, rules, kNoOption);
+}
+
+void FillSettingComboUpTo(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wHighest)
+{
+    FillCombo(hDlg, pState, wCombo, {}, kNoOption, wHighest);
 }
 
 void SetUpNumericEdit(HWND hDlg, SUBCLASSED_EDIT* pSlot, const NUMERIC_EDIT& edit)

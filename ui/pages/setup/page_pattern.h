@@ -94,6 +94,8 @@ void FillSettingCombo(HWND hDlg, UI_STATE* pState, WORD wCombo);
 // The same, leaving out the option of value wWithheld as though it were prohibited (a list's entry that opens
 // the very dialog showing the list); kNoOption withholds nothing.
 void FillSettingComboWithout(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wWithheld);
+// The same, leaving out every option whose value is above wHighest.
+void FillSettingComboUpTo(HWND hDlg, UI_STATE* pState, WORD wCombo, WORD wHighest);
 
 // The characters of an option's name as a combo box shows it, with the terminator.
 constexpr UINT kShownNameChars = sizeof(ITEM_LIST_ENTRY::szName) / sizeof(WCHAR) + 1;
