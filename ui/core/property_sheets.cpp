@@ -28,10 +28,11 @@
 #include "ui/core/user_mode_driver_value.h"
 #include "ui/pages/forms/font_page.h"
 #include "ui/pages/forms/form_page.h"
-#include "ui/pages/forms/watermark_page.h"
 #include "ui/pages/forms/image_page.h"
 #include "ui/pages/forms/options_page.h"
 #include "ui/pages/forms/version_page.h"
+#include "ui/pages/forms/watermark_page.h"
+#include "ui/pages/insert/cover_page.h"
 #include "ui/pages/setup/auto_zoom.h"
 #include "ui/pages/setup/finishing_page.h"
 #include "ui/pages/setup/setup_page.h"
@@ -54,7 +55,7 @@ struct SHEET_PAGE_ROW {
 // The pages in the order their tabs stand. A page not built yet shows its template through the placeholder.
 constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { kSetupPage,         SetupPageDlgProc },
-    { kCoversPage,        PlaceholderPageDlgProc },
+    { kCoversPage,        CoverPageDlgProc },
     { kFinishingPage,     FinishingPageDlgProc },
     { kFormOverlayPage,   FormPageDlgProc },
     { kWatermarkPage,     WatermarkPageDlgProc },
