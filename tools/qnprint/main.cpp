@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "               [--copies N] [--duplex none|long|short] [--pages-per-sheet 1|2|4|6|9|16] [--pages N]\n"
     "               [--front-cover 1|2] [--back-cover 1|2] [--cover-inserts PAGES] [--insert-tray 1|2]\n"
     "               [--chapters PAGES] [--binding-margin left|right|top|bottom] [--margin-front MM]\n"
-    "               [--margin-back MM] [--image-shift on|off]\n"
+    "               [--margin-back MM] [--image-shift on|off] [--insert-list 1-10]\n"
     "               [--fax NAME=NUMBER,...] [--fax-groups each|hundreds] [--answer ok|cancel]\n"
     "               [--create-form NAME | --print-form NAME [--form-prompt yes|no]]\n"
     "               [--watermark N [--watermark-order overwrite|transparent] [--watermark-first-page]]\n"
@@ -42,7 +42,9 @@ constexpr const char* kUsage =
     "  --fax sends the sample as a fax with cover pages to the destinations (at most 100), one transmission per\n"
     "  destination or per hundred; --answer is what the user answers the boxes the job shows as it starts.\n"
     "  --create-form prints the document into the form file NAME (\".zfo\" added) in the user's documents folder;\n"
-    "  --print-form prints it over that form, --form-prompt asking the user to confirm the form and answering.\n";
+    "  --print-form prints it over that form, --form-prompt asking the user to confirm the form and answering.\n"
+    "  --insert-list prints with one of the user's named insert lists (made on the Covers page of the sheet,\n"
+    "  qnsheet) and lists its sheets.\n";
 
 struct NAMED_VALUE {
     const char* name;   // nullptr ends the table
@@ -238,6 +240,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
         } else if (option == "--form-prompt")
             taken = (line.formAnswer = FindNamedValue(kFormAnswers, value) == 1 ? "yes"
                                        : FindNamedValue(kFormAnswers, value) == 2 ? "no" : nullptr) != nullptr;
+        else if (option == "--insert-list")
+            taken = (finishing.insertList = static_cast<BYTE>(ParseCount(value, 1, 10))) != 0;
         else
             known = false;
         if (!known) {

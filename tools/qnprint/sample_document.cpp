@@ -6,11 +6,13 @@
 #include "host/ui.h"
 #include "tools/sample/fax_job.h"
 #include "settings/devmode/driver_devmode.h"
+#include "settings/store/intersheet_readers.h"
 #include "tools/sample/job_layout.h"
 #include "tools/sample/page_additions.h"
 #include "tools/sample/stored_lists.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -32,6 +34,64 @@ std::string SheetCommand(const JobLayout& layout, int sheet, const std::string& 
     return "-";
 }
 
+// What a print kind of an insert-sheet entry does.
+const char* InsertKindName(SHORT kind)
+{
+    switch (kind) {
+    case 1: return "a sheet after each page";
+    case 2: return "the pages one-sided";
+    case 3: return "the pages two-sided";
+    case 4: return "the pages as the document";
+    case 5: return "each page starts a chapter";
+    case 6: return "a sheet before each page";
+    default: return "(unknown kind)";
+    }
+}
+
+// The job's named insert list as the driver reads it when the job starts: each entry's pages and kind, its
+// tray, and its tab text with the tab's number.
+void ShowInsertList(const std::u16string& printerName, BYTE list)
+{
+    DWORD count = 0;
+    std::vector<INTERSHEET_ENTRY> entries(128);
+    if (!ReadInterSheetCount(printerName.c_str(), list, &count) || count < 1 || count > entries.size() ||
+        !ReadInterSheetRecords(printerName.c_str(), list, count, entries.data())) {
+        std::printf("\n  insert list %u: no insert sheets\n", list);
+        return;
+    }
+    std::printf("\n  insert list %u: %lu entr%s\n", list, count, count == 1 ? "y" : "ies");
+    for (DWORD i = 0; i < count; ++i) {
+        const INTERSHEET_ENTRY& entry = entries[i];
+        WCHAR pages[130] = {};
+        std::memcpy(pages, entry.Page, sizeof entry.Page);
+        std::printf("    %2lu pages %-10s %s", i + 1, host::ToUtf8(pages).c_str(), InsertKindName(entry.Type));
+        if (entry.Tray != 0x1000 && entry.Type != 5)
+            std::printf(", tray %d", entry.Tray);
+        if (entry.PrnTabIndex == 1) {
+            WCHAR text[66] = {};
+            std::memcpy(text, entry.TabText, sizeof entry.TabText);
+            std::printf(", index paper, tab %d \"%s\"", static_cast<int>(entry.PrnTabIndexNo),
+                        host::ToUtf8(text).c_str());
+        }
+        std::printf("\n");
+    }
+}
+
+// Whether a side holds the sample page's drawing (its filled shapes), or only what an inserted sheet carries.
+bool HoldsPage(const JobLayout& layout, int sheet)
+{
+    return layout.CountOnSheet(sheet, "phf") > 1;
+}
+
+// Whether a side carries text (printer-font text or glyph images).
+bool HoldsText(const JobLayout& layout, int sheet)
+{
+    for (const char* word : {"txo", "imt", "imm", "bmt", "bmm"})
+        if (layout.CountOnSheet(sheet, word) > 0)
+            return true;
+    return false;
+}
+
 // Each side the job ejects: its paper, tray and duplex, which side of the paper it is and where its image
 // starts. Two-sided sides pair front and back in turn, except that a chapter's first page, which the printer
 // starts on a new sheet, is a front; a one-sided side is a front of its own.
@@ -45,9 +105,11 @@ void ShowSheets(const JobLayout& layout, const std::vector<WORD>& chapters, bool
         const bool chapter = onePagePerSheet && std::find(chapters.begin(), chapters.end(), sheet + 1) != chapters.end();
         const bool back = twoSided && nextIsBack && !chapter;
         nextIsBack = twoSided && !back;
-        std::printf("    %3d %-5s %-12s %-8s %-7s %s\n", sheet + 1, back ? "back" : "front",
+        const char* inserted = HoldsPage(layout, sheet) ? "" : HoldsText(layout, sheet) ? "  inserted, tab text"
+                                                                                        : "  inserted";
+        std::printf("    %3d %-5s %-12s %-8s %-7s %s%s\n", sheet + 1, back ? "back" : "front",
                     SheetCommand(layout, sheet, "pps").c_str(), SheetCommand(layout, sheet, "ppt").c_str(),
-                    duplex.c_str(), SheetCommand(layout, sheet, "org").c_str());
+                    duplex.c_str(), SheetCommand(layout, sheet, "org").c_str(), inserted);
     }
 }
 
@@ -219,6 +281,8 @@ bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJ
         std::printf("sample document: printing failed: %s\n", job.failure.c_str());
         return false;
     }
+    if (options.finishing.insertList != 0)
+        ShowInsertList(printerName, options.finishing.insertList);
     if (!options.fax.destinations.empty()) {
         const bool sent = ShowTransmissions(bytes, options.fax, pageCount);
         std::printf("\nsample document (%d pages) sent as a fax: job %s, %zu bytes\n", pageCount,

@@ -94,6 +94,10 @@ void SetFinishing(DRIVER_DEVMODE& dm, const SampleFinishing& finishing)
     }
     if (finishing.imageShift)
         env.ImageShift_Check = 1;
+    if (finishing.insertList != 0) {
+        env.InterSheet_Check = 1;
+        env.lpInterSheetList = finishing.insertList;
+    }
 }
 
 // The watermark lives in the driver's own part too.

@@ -28,6 +28,7 @@ struct SampleFinishing {
     BYTE marginFront = 0;             // millimetres on a front
     BYTE marginBack = 0;              // millimetres on a back
     bool imageShift = false;
+    BYTE insertList = 0;              // 1 to 10: the user's named insert list whose sheets the job inserts
 };
 
 // The watermark printed on the pages: an entry of the user's watermark list for the printer. Index 0 prints
