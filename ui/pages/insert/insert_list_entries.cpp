@@ -103,6 +103,17 @@ struct SORT_KEYS {
     SHORT second;
 };
 
+// The keys of a pair when entries of one kind (a is, b is) sort after the others: equal when both are,
+// the one that is greater, else the keys given.
+SORT_KEYS LastWhen(bool a, bool b, SORT_KEYS otherwise)
+{
+    if (a && b)
+        return {0, 0};
+    if (a || b)
+        return a ? SORT_KEYS{2, 1} : SORT_KEYS{1, 2};
+    return otherwise;
+}
+
 // The keys of a pair of entries (a before b) for a column.
 SORT_KEYS PairKeys(const UI_STATE* pState, int column, const INTERSHEET_ENTRY& a, const INTERSHEET_ENTRY& b,
                    WORD* pScratch)
@@ -118,43 +129,28 @@ SORT_KEYS PairKeys(const UI_STATE* pState, int column, const INTERSHEET_ENTRY& a
     case 1:
         return {Position(pState->lpInterSheetListPRNType, static_cast<WORD>(a.Type)),
                 Position(pState->lpInterSheetListPRNType, static_cast<WORD>(b.Type))};
-    case 2: {
+    case 2:
         // No binding sorts after any binding.
-        const bool noneA = a.Binding == kInsertNoBinding;
-        const bool noneB = b.Binding == kInsertNoBinding;
-        if (noneA && noneB)
-            return {0, 0};
-        if (noneA || noneB)
-            return noneA ? SORT_KEYS{2, 1} : SORT_KEYS{1, 2};
-        return {Position(pState->lpInterSheetListBinding, static_cast<WORD>(a.Binding)),
-                Position(pState->lpInterSheetListBinding, static_cast<WORD>(b.Binding))};
-    }
-    case 3: {
+        return LastWhen(a.Binding == kInsertNoBinding, b.Binding == kInsertNoBinding,
+                        {Position(pState->lpInterSheetListBinding, static_cast<WORD>(a.Binding)),
+                         Position(pState->lpInterSheetListBinding, static_cast<WORD>(b.Binding))});
+    case 3:
         // A chapter has no tray of its own: it sorts after any tray.
-        const bool chapterA = a.Type == kInsertChapter;
-        const bool chapterB = b.Type == kInsertChapter;
-        if (chapterA && chapterB)
-            return {0, 0};
-        if (chapterA || chapterB)
-            return chapterA ? SORT_KEYS{2, 1} : SORT_KEYS{1, 2};
-        return {Position(pState->lpInterSheetListTray, static_cast<WORD>(a.Tray)),
-                Position(pState->lpInterSheetListTray, static_cast<WORD>(b.Tray))};
-    }
+        return LastWhen(a.Type == kInsertChapter, b.Type == kInsertChapter,
+                        {Position(pState->lpInterSheetListTray, static_cast<WORD>(a.Tray)),
+                         Position(pState->lpInterSheetListTray, static_cast<WORD>(b.Tray))});
     case 4: {
         // Entries with a tab text come first, in the order of their texts.
         const bool tabA = UsesIndexPaper(a);
         const bool tabB = UsesIndexPaper(b);
-        if (tabA && tabB) {
-            WCHAR textA[std::size(INTERSHEET_ENTRY{}.TabText)] = {};
-            WCHAR textB[std::size(INTERSHEET_ENTRY{}.TabText)] = {};
-            std::memcpy(textA, a.TabText, sizeof textA - sizeof(WCHAR));
-            std::memcpy(textB, b.TabText, sizeof textB - sizeof(WCHAR));
-            const int order = lstrcmpW(textA, textB);
-            return order > 0 ? SORT_KEYS{2, 1} : order < 0 ? SORT_KEYS{1, 2} : SORT_KEYS{0, 0};
-        }
-        if (tabA || tabB)
-            return tabA ? SORT_KEYS{1, 2} : SORT_KEYS{2, 1};
-        return {0, 0};
+        if (!tabA || !tabB)
+            return LastWhen(!tabA, !tabB, {0, 0});
+        WCHAR textA[std::size(INTERSHEET_ENTRY{}.TabText)] = {};
+        WCHAR textB[std::size(INTERSHEET_ENTRY{}.TabText)] = {};
+        std::memcpy(textA, a.TabText, sizeof textA - sizeof(WCHAR));
+        std::memcpy(textB, b.TabText, sizeof textB - sizeof(WCHAR));
+        const int order = lstrcmpW(textA, textB);
+        return order > 0 ? SORT_KEYS{2, 1} : order < 0 ? SORT_KEYS{1, 2} : SORT_KEYS{0, 0};
     }
     default:
         return {Position(pState->lpPrnTabIndexNo, static_cast<WORD>(a.PrnTabIndexNo)),
