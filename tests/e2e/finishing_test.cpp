@@ -1,6 +1,7 @@
 // finishing_test.cpp - bookbinding set on the finishing page as a user sets it in the document sheet, then
 // printed: the devmode the sheet hands back carries the settings, and the job's header and sheets follow them.
 #include "job_sheets.h"
+#include "sheet_devmode.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "settings/devmode/driver_devmode.h"
@@ -21,21 +22,6 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line)
         if (candidate == line)
             return true;
     return false;
-}
-
-// The sheet opened as an application opens it, the user's steps done in it; the devmode handed back, empty
-// after Cancel.
-std::vector<BYTE> SheetDevmode(HANDLE printer, const WCHAR* name, const std::string& script)
-{
-    host::SetUserScript(script);
-    std::vector<BYTE> devmode(sizeof(DRIVER_DEVMODE), 0);
-    const LONG answer = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name),
-                                            reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr,
-                                            DM_IN_PROMPT | DM_OUT_BUFFER);
-    for (const std::string& failure : host::UserScriptFailures())
-        ADD_FAILURE() << failure;
-    host::ClearUserScript();
-    return answer == IDOK ? devmode : std::vector<BYTE>();
 }
 
 } // namespace

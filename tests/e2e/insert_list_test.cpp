@@ -1,6 +1,7 @@
 // insert_list_test.cpp - a named insert list made on the covers and inserts page as a user makes it, then a job
 // printed with it: the sheets inserted before their pages, and the index sheet carrying its tab text.
 #include "job_sheets.h"
+#include "sheet_devmode.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "settings/devmode/driver_devmode.h"
@@ -13,19 +14,6 @@
 namespace {
 
 using InsertList = PrinterWorldTest;
-
-std::vector<BYTE> SheetDevmode(HANDLE printer, const WCHAR* name, const std::string& script)
-{
-    host::SetUserScript(script);
-    std::vector<BYTE> devmode(sizeof(DRIVER_DEVMODE), 0);
-    const LONG answer = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name),
-                                            reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr,
-                                            DM_IN_PROMPT | DM_OUT_BUFFER);
-    for (const std::string& failure : host::UserScriptFailures())
-        ADD_FAILURE() << failure;
-    host::ClearUserScript();
-    return answer == IDOK ? devmode : std::vector<BYTE>();
-}
 
 // Whether the sheet holds the sample page's drawing: its filled shapes and image.
 bool HoldsPage(const JobLayout& layout, int sheet)

@@ -39,16 +39,6 @@ protected:
         return m_page;
     }
 
-    LRESULT Notify(int code, LONG_PTR* pResult = nullptr)
-    {
-        NMHDR header = {m_sheet, 0, static_cast<UINT>(code)};
-        SetWindowLongPtrW(m_page, DWLP_MSGRESULT, 0);
-        const LRESULT answer = CoverPageDlgProc(m_page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
-        if (pResult != nullptr)
-            *pResult = GetWindowLongPtrW(m_page, DWLP_MSGRESULT);
-        return answer;
-    }
-
     HWND ListView() const { return Control(kIdInsertSheetList); }
 
     // The user adds an entry: the add button, then the steps in the dialog (OK among them).
