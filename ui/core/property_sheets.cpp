@@ -17,7 +17,6 @@
 #include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
 #include "ui/core/named_insert_lists.h"
-#include "ui/core/placeholder_page.h"
 #include "ui/core/resolve_loop.h"
 #include "ui/core/resolve_services.h"
 #include "ui/core/sheet_state.h"
@@ -52,7 +51,7 @@ struct SHEET_PAGE_ROW {
     DLGPROC pfnDlgProc;
 };
 
-// The pages in the order their tabs stand. A page not built yet shows its template through the placeholder.
+// The pages in the order their tabs stand.
 constexpr SHEET_PAGE_ROW kDocumentPages[] = {
     { kSetupPage,         SetupPageDlgProc },
     { kCoversPage,        CoverPageDlgProc },

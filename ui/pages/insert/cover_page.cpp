@@ -69,12 +69,6 @@ void CommitValue(VALUE_RECORD& record)
     record.wCommitted = record.wCurrent;
 }
 
-void CommitList(ITEM_LIST* pList)
-{
-    if (pList != nullptr)
-        pList->wCommitted = pList->wCurrent;
-}
-
 void Tick(HWND hPage, WORD wCheck, const VALUE_RECORD& value)
 {
     CheckDlgButton(hPage, wCheck, value.wCurrent == 1 ? BST_CHECKED : BST_UNCHECKED);

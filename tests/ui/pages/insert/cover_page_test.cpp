@@ -159,18 +159,18 @@ TEST_F(CoverPage, ColumnClicksSortAscendingThenDescendingWhateverTheColumn)
 {
     Fill({u"5", u"12", u"1"});
     Open();
-    ASSERT_TRUE(host::ClickHeader(ListView(), 0));
+    ASSERT_TRUE(host::ClickColumnHeader(ListView(), 0));
     EXPECT_EQ(Column(0), (std::vector<std::string>{Res(kIdsDocumentRow), "1", "5", "12"}));
-    ASSERT_TRUE(host::ClickHeader(ListView(), 0));
+    ASSERT_TRUE(host::ClickColumnHeader(ListView(), 0));
     EXPECT_EQ(Column(0), (std::vector<std::string>{Res(kIdsDocumentRow), "12", "5", "1"}));
     // One direction serves every column: the next click, on any column, sorts ascending again.
-    ASSERT_TRUE(host::ClickHeader(ListView(), 1));
-    ASSERT_TRUE(host::ClickHeader(ListView(), 0));
+    ASSERT_TRUE(host::ClickColumnHeader(ListView(), 1));
+    ASSERT_TRUE(host::ClickColumnHeader(ListView(), 0));
     EXPECT_EQ(Column(0), (std::vector<std::string>{Res(kIdsDocumentRow), "12", "5", "1"}));
     // A single entry is not sorted and flips nothing.
     Fill({u"9"});
     FillInsertList(m_page, m_state);
-    ASSERT_TRUE(host::ClickHeader(ListView(), 0));
+    ASSERT_TRUE(host::ClickColumnHeader(ListView(), 0));
     EXPECT_EQ(Column(0), (std::vector<std::string>{Res(kIdsDocumentRow), "9"}));
 }
 
