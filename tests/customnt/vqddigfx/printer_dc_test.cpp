@@ -23,18 +23,23 @@ TEST_F(PrinterDc, IsCreatedDrivenAndDeletedThroughTheHooksInOrder)
             expected.insert(expected.end(), {"DOCUMENTEVENT_ESCAPE", "DrvEscape"});
     };
     // The interface module's escapes come inside its events: at STARTDOC the user name, the cancel byte, the
-    // program name, the fax status, the stored-name comparison, the job's settings, the devmode and the font
-    // table; after it the job's records for the capture file and the output confirmation; before each page the
-    // user paper sizes and the fax status, before the first also the phone book and the status twice more; the
-    // end of the job at ENDDOC, and after it the fax status and the records once more.
+    // program name, the fax status, the stored-name comparison, the job's settings for the form check and the
+    // version check, the devmode and the font table; after it the job's records for the capture file and the
+    // output confirmation. Before each page the user paper sizes, the fax status, the job context for the insert
+    // sheets with the tabs' done question, and the pages begun; before the first also the phone book and the
+    // status twice more, the job's settings twice with the tabs' done mark, and the devmode (no form). After
+    // each page the devmode (no watermark); the end of the job at ENDDOC, and after it the fax status and the
+    // records once more.
     expected.push_back("DOCUMENTEVENT_STARTDOC");
-    escapes(8);
+    escapes(9);
     expected.insert(expected.end(), {"DrvStartDoc", "DOCUMENTEVENT_STARTDOCPOST"});
     escapes(4);
-    for (int pageEscapes : {5, 2}) {
+    for (int pageEscapes : {12, 5}) {
         expected.push_back("DOCUMENTEVENT_STARTPAGE");
         escapes(pageEscapes);
-        expected.insert(expected.end(), {"DrvStartPage", "DOCUMENTEVENT_ENDPAGE", "DrvSendPage"});
+        expected.insert(expected.end(), {"DrvStartPage", "DOCUMENTEVENT_ENDPAGE"});
+        escapes(1);
+        expected.push_back("DrvSendPage");
     }
     expected.push_back("DOCUMENTEVENT_ENDDOC");
     escapes(1);

@@ -154,7 +154,10 @@ TEST_F(FaxJobPath, TheFirstPageSetsUpEachGroupsTransmissionWithItsFilesAndCoverP
             expected.push_back(escape);
     expected.push_back("6FFFFE0C 1 0");   // the document's own pages follow
     expected.push_back("6FFFFF06 1 0");
-    expected.push_back("7FFFFFFD 0 0");   // whether a form is to be confirmed: not after the first page begun
+    // The insert sheets: the job context and settings (no insert list), the tabs' done question, the settings
+    // again (no index sheets) and the done mark; then whether a form is to be confirmed.
+    expected.insert(expected.end(), {"6FFFFF01 0 28108", "6FFFFF00 0 9075", "6FFFFD0F 0 4", "6FFFFF00 0 9075",
+                                     "6FFFFD0E 0 0", "7FFFFFFD 0 0"});
     EXPECT_EQ(EscapesReceived(), expected);
     EXPECT_TRUE(host::UserScriptFailures().empty());
     EXPECT_EQ(TempFolderFiles({"zpb"}).size(), 0u) << "the phone book served its job";

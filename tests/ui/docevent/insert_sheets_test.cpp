@@ -156,7 +156,8 @@ TEST_F(InsertSheetEvents, TheListGoesToThePlanOnceAndEachTabTextIsCapturedUnderI
     ASSERT_GT(EndPage(m_hdc), 0);
     host::ClearDeviceContextCalls(m_hdc);
     ASSERT_GT(StartPage(m_hdc), 0);
-    EXPECT_EQ(EscapesOfTheLastPage(), 3) << "user paper sizes, the job context, the tabs' done question";
+    EXPECT_EQ(EscapesOfTheLastPage(), 5)
+        << "user paper sizes, the fax status, the job context, the tabs' done question, the pages begun";
     EXPECT_GT(firstPage, 10);
     const auto later = JobExtra(m_hdc);
     EXPECT_EQ(TabKeys(*later, &allDrawn), (std::vector<LONG>{1, 3}));

@@ -210,15 +210,19 @@ TEST_F(SaveSettingsDialog, TakesTheNameAndFolderOfAFileChosenInTheSaveAsBox)
         name = ControlText(dialog, kIdSaveName);
         folder = ControlText(dialog, kIdSaveFolder);
     };
-    EXPECT_EQ(Open("  click 2510\n    save\n      file \"C:\\\\Other\\\\Report.ZSF\"\n  click 2\n"), IDCANCEL);
+    // The Save As box asks before it names a file that is not there yet.
+    const std::string created = "        box \"Save Settings As\"\n          answer yes\n";
+    EXPECT_EQ(Open("  click 2510\n    save\n      file \"C:\\\\Other\\\\Report.ZSF\"\n" + created + "  click 2\n"),
+              IDCANCEL);
     EXPECT_EQ(name, u"Report");
     EXPECT_EQ(folder, u"C:\\Other\\");
 
     // Another extension is refused, and still the folder is taken.
-    EXPECT_EQ(Open("  click 2510\n    save\n      file \"C:\\\\Other\\\\Notes.txt\"\n" +
+    EXPECT_EQ(Open("  click 2510\n    save\n      file \"C:\\\\Other\\\\Notes.txt\"\n" + created +
                    Answered("ok") + "  click 2\n"),
               IDCANCEL);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsWrongExtension)});
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes().back(), Warning(kIdsWrongExtension));
     EXPECT_EQ(name, u"");
     EXPECT_EQ(folder, u"C:\\Other\\");
 }
