@@ -106,6 +106,10 @@ TEST_F(Menus, FileDialogsAnswerWithinTheCallersBuffer)
         {"cancelled", false, 0, nullptr, 64, "open\n  cancel\n", FALSE, nullptr, 0, 0, 0, false},
         {"a file that must exist", false, OFN_FILEMUSTEXIST, nullptr, 64, "open\n  file \"C:\\\\data\\\\gone.txt\"\n",
          FALSE, nullptr, 0, 0, 0, true},
+        {"a folder that must exist", true, OFN_PATHMUSTEXIST, nullptr, 64, "save\n  file \"C:\\\\gone\\\\new.txt\"\n",
+         FALSE, nullptr, 0, 0, 0, true},
+        {"a folder that is there", true, OFN_PATHMUSTEXIST, nullptr, 64, "save\n  file \"C:\\\\data\\\\new.txt\"\n",
+         TRUE, u"C:\\data\\new.txt", 8, 12, 0, false},
         {"nobody expected it", true, 0, nullptr, 64, "", FALSE, nullptr, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
