@@ -186,7 +186,7 @@ TEST_F(ResourceLibrary, LoadsFromTheDriverFolderAndAnswersItsStrings)
     const HMODULE library = LoadLibraryW(path.c_str());
     ASSERT_NE(library, nullptr) << GetLastError();
     WCHAR text[64];
-    EXPECT_EQ(LoadStringW(library, 20000, text, 64), 7);
-    EXPECT_EQ(std::u16string(text), u"QN-804C");
+    EXPECT_EQ(LoadStringW(library, 20000, text, 64), 11);
+    EXPECT_EQ(std::u16string(text), u"Orientation");
     EXPECT_TRUE(FreeLibrary(library));
 }

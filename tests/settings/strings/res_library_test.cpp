@@ -16,7 +16,7 @@ TEST_F(ResModuleCell, HoldsALoadedLibraryUntilClosed)
     ASSERT_NE(pCell->hModule, nullptr);
     EXPECT_EQ(GetModuleHandleW(u"Q73MZRT3.DLL"), pCell->hModule);
     WCHAR name[16] = {};
-    EXPECT_EQ(LoadStringW(pCell->hModule, 20000, name, 16), 7) << "the cell holds the resource library itself";
+    EXPECT_EQ(LoadStringW(pCell->hModule, 20000, name, 16), 11) << "the cell holds the resource library itself";
 
     CloseResModule(pCell);
     EXPECT_EQ(GetModuleHandleW(u"Q73MZRT3.DLL"), nullptr);
