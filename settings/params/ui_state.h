@@ -163,9 +163,12 @@ struct UI_STATE {
     // and copies; custom sizes; form overlays; insert-sheet lists; watermarks; ...), one slot per option.
     RECALL_OPTION_SLOT RecallOptionSlots[kRecallOptionSlots];
     // The settings library: the saved-settings file behind this state (a library entry's clone names its
-    // private working copy; a sheet's own state has none) and the refresh bits of its save dialog.
+    // private working copy; a sheet's own state has none) and the refresh bits of its dialogs.
     WCHAR              SettingsFilePath[MAX_PATH];
     DWORD              SaveChangeMask;         // dialog 2500
+    DWORD              RecallChangeMask;       // dialog 2520
+    DWORD              RecallDetailChangeMask; // dialog 2540
+    DWORD              OrganizeChangeMask;     // dialog 2560
 
     // What the sheet's frame keeps for the pages.
     DWORD              IsDocumentSheet;        // 1 on the document sheet, 0 on the device sheet

@@ -4,24 +4,13 @@
 #include "settings/base/global_memory.h"
 #include "ui/pages/setup/custom_size.h"
 
-namespace {
-
-// The block's defaults, in its order.
-constexpr BYTE kDefaultFlags[kRecallFlagCount] = {0, 1, 1, 1, 0, 1, 1};
-
-// The sheet's slot behind each flag of the block: the dialog that edits them lists the insert-sheet lists
-// before the watermarks, and the two options without a check box last.
-constexpr UINT kSlotOfFlag[kRecallFlagCount] = {0, 1, 3, 2, 6, 4, 5};
-
-} // namespace
-
 RECALL_OPTIONS* NewLibraryFlags()
 {
     auto* pOptions = static_cast<RECALL_OPTIONS*>(AllocLockedBlock(sizeof(RECALL_OPTIONS)));
     if (pOptions == nullptr)
         return nullptr;
     for (UINT i = 0; i < kRecallFlagCount; ++i)
-        pOptions->Flags[i] = kDefaultFlags[i];
+        pOptions->Flags[i] = kRecallDefaultFlags[i];
     return pOptions;
 }
 
@@ -45,12 +34,34 @@ void ReadRecallOptions(RECALL_OPTIONS* pOptions, const UI_STATE* pState)
 {
     if (pOptions == nullptr || pState == nullptr)
         return;
-    for (UINT i = 0; i < kRecallFlagCount; ++i) {
-        const RECALL_OPTION_SLOT slot = pState->RecallOptionSlots[kSlotOfFlag[i]];
-        pOptions->Flags[i] = static_cast<BYTE>(slot.wCurrent);
-    }
+    GetRecallOptionValues(pState, pOptions->Flags);
     if (!CanRecallCustomSizes(pState))
         pOptions->Flags[kRecallCustomSizes] = 0;
+}
+
+void GetRecallOptionValues(const UI_STATE* pState, BYTE (&flags)[kRecallFlagCount])
+{
+    for (UINT i = 0; i < kRecallFlagCount; ++i) {
+        const RECALL_OPTION_SLOT slot = pState->RecallOptionSlots[kRecallSlotOfFlag[i]];
+        flags[i] = static_cast<BYTE>(slot.wCurrent);
+    }
+}
+
+void SetRecallOptionValues(UI_STATE* pState, const BYTE (&flags)[kRecallFlagCount])
+{
+    for (UINT i = 0; i < kRecallFlagCount; ++i) {
+        RECALL_OPTION_SLOT slot = pState->RecallOptionSlots[kRecallSlotOfFlag[i]];
+        slot.wCurrent = flags[i];
+        pState->RecallOptionSlots[kRecallSlotOfFlag[i]] = slot;
+    }
+}
+
+void GetRecallOptionDefaults(const UI_STATE* pState, BYTE (&flags)[kRecallFlagCount])
+{
+    for (UINT i = 0; i < kRecallFlagCount; ++i) {
+        const RECALL_OPTION_SLOT slot = pState->RecallOptionSlots[kRecallSlotOfFlag[i]];
+        flags[i] = static_cast<BYTE>(slot.wDefault);
+    }
 }
 
 void InitRecallOptionSlots(UI_STATE* pState)
@@ -59,9 +70,9 @@ void InitRecallOptionSlots(UI_STATE* pState)
         return;
     for (UINT i = 0; i < kRecallFlagCount; ++i) {
         RECALL_OPTION_SLOT slot = {};
-        slot.wCurrent = kDefaultFlags[i];
-        slot.wApplied = kDefaultFlags[i];
-        slot.wDefault = kDefaultFlags[i];
-        pState->RecallOptionSlots[kSlotOfFlag[i]] = slot;
+        slot.wCurrent = kRecallDefaultFlags[i];
+        slot.wApplied = kRecallDefaultFlags[i];
+        slot.wDefault = kRecallDefaultFlags[i];
+        pState->RecallOptionSlots[kRecallSlotOfFlag[i]] = slot;
     }
 }

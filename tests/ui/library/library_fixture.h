@@ -5,6 +5,7 @@
 
 #include "host/inspect.h"
 #include "host/text.h"
+#include "host/ui.h"
 #include "host/world.h"
 #include "settings/registry/registry_paths.h"
 #include "ui/core/conflict_message_fixture.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,13 +43,87 @@ protected:
         for (char digit = '0'; digit <= '4'; ++digit)
             std::filesystem::remove(host::MapWindowsPath(PathOf(kDriverFolder, u"Q73MZR3" + std::u16string(1, digit))));
         host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
+        host::OnWindowShown([this](HWND window, const std::string& name) {
+            if (const auto it = m_shown.find(name); it != m_shown.end() && it->second)
+                it->second(window);
+        });
+        host::OnWindowLeft([this](HWND window, const std::string& name) {
+            if (const auto it = m_left.find(name); it != m_left.end() && it->second)
+                it->second(window);
+        });
     }
 
     void TearDown() override
     {
+        host::OnWindowLeft(nullptr);
+        host::OnWindowShown(nullptr);
         host::OnUserScriptFailure({});
         ConflictMessageTest::TearDown();
     }
+
+    // Opens a library dialog on the sheet's state as a page does, with the user's steps in it.
+    INT_PTR RunDialog(WORD dialog, DLGPROC proc, const std::string& steps)
+    {
+        host::ClearShownRecord();
+        host::SetUserScript("dialog " + std::to_string(dialog) + "\n" + steps);
+        return DialogBoxParamW(m_cell->hModule, MAKEINTRESOURCEW(dialog), nullptr, proc,
+                               reinterpret_cast<LPARAM>(m_state));
+    }
+
+    static std::u16string ControlText(HWND dialog, int id)
+    {
+        WCHAR text[600] = {};
+        GetDlgItemTextW(dialog, id, text, 600);
+        return text;
+    }
+    static std::vector<std::u16string> ListRows(HWND dialog, int id)
+    {
+        std::vector<std::u16string> rows;
+        for (LRESULT i = 0; i < SendDlgItemMessageW(dialog, id, LB_GETCOUNT, 0, 0); ++i) {
+            WCHAR row[64] = {};
+            SendDlgItemMessageW(dialog, id, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(row));
+            rows.emplace_back(row);
+        }
+        return rows;
+    }
+    static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+    static bool ReadOnly(HWND dialog, int id)
+    {
+        return (GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE) & ES_READONLY) != 0;
+    }
+
+    // A box a dialog showed, as the record shows it.
+    static std::string BoxIn(WORD dialog, UINT idsCaption, const std::string& text, unsigned style)
+    {
+        const std::string box = Box(Res(idsCaption), text, style);
+        return box.substr(0, box.rfind(" owner none")) + " owner dialog " + std::to_string(dialog);
+    }
+
+    // Saves the sheet's settings as it stands as a user's entry in the settings folder.
+    void SaveEntry(const std::u16string& name, const std::u16string& comment = u"")
+    {
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        ASSERT_NE(pLibrary, nullptr);
+        UI_STATE* pClone = CopySettingsToTemp(pLibrary, m_state);
+        ASSERT_NE(pClone, nullptr);
+        EXPECT_TRUE(SaveSettingsAsEntry(pLibrary, pClone, kFolder, name.c_str(), comment.c_str()));
+        EXPECT_TRUE(CommitLibraryIndex(pLibrary));
+        DeleteTempSettings(pLibrary, pClone);
+        SettingsLibraryClose(pLibrary);
+    }
+
+    // The display names of the user's library as an opening reads them.
+    std::vector<std::u16string> LibraryNames()
+    {
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        std::vector<std::u16string> names = Names(pLibrary);
+        SettingsLibraryClose(pLibrary);
+        return names;
+    }
+
+    // What a test looks at in a dialog by its name ("dialog 2520") as it is shown and as the user leaves it.
+    std::map<std::string, std::function<void(HWND)>> m_shown;
+    std::map<std::string, std::function<void(HWND)>> m_left;
 
     static constexpr const WCHAR* kFolder = u"C:\\Settings";
     static constexpr const WCHAR* kDriverFolder = u"C:\\WINDOWS\\system32\\spool\\drivers\\w32x86\\3";
