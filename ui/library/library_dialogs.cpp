@@ -19,18 +19,23 @@
 
 namespace {
 
-// The controls of each library dialog: its list of entries and its name and comment edits.
+// The controls of each library dialog: its list of entries with the count beside it, and its name and comment
+// edits.
 struct LIBRARY_DIALOG_ROW {
     WORD wDialog;
     WORD wList;
+    WORD wCount;
     WORD wName;
     WORD wComment;
     UINT idsCaption;                // the caption of its name's warnings
 };
 constexpr LIBRARY_DIALOG_ROW kLibraryDialogs[] = {
-    {kSaveSettingsDialog,    kIdSaveLibraryList,     kIdSaveName,     kIdSaveComment,     kIdsSaveSettingsCaption},
-    {kRecallSettingsDialog,  kIdRecallLibraryList,   kIdRecallName,   kIdRecallComment,   kIdsSaveSettingsCaption},
-    {kOrganizeLibraryDialog, kIdOrganizeLibraryList, kIdOrganizeName, kIdOrganizeComment, kIdsOrganizeCaption},
+    {kSaveSettingsDialog,    kIdSaveLibraryList,     kIdSaveCount,     kIdSaveName,     kIdSaveComment,
+     kIdsSaveSettingsCaption},
+    {kRecallSettingsDialog,  kIdRecallLibraryList,   kIdRecallCount,   kIdRecallName,   kIdRecallComment,
+     kIdsSaveSettingsCaption},
+    {kOrganizeLibraryDialog, kIdOrganizeLibraryList, kIdOrganizeCount, kIdOrganizeName, kIdOrganizeComment,
+     kIdsOrganizeCaption},
 };
 
 constexpr UINT kNameLimit = kLibraryNameChars - 1;
@@ -194,18 +199,62 @@ void InitLibraryListBox(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord)
     SendDlgItemMessageW(hDlg, dialog->wList, LB_SETITEMHEIGHT, 0, height + 2);
 }
 
+const LIBRARY_ENTRY* GetSelectedEntry(const LIBRARY_DIALOG_RECORD* pRecord)
+{
+    const LIBRARY_CONTEXT* pLibrary = pRecord != nullptr ? pRecord->pLibrary : nullptr;
+    if (pLibrary == nullptr || pLibrary->Count == 0 || pRecord->Selection < 0 ||
+        pRecord->Selection >= static_cast<SHORT>(kLibraryMaxEntries) ||
+        static_cast<DWORD>(pRecord->Selection) >= pLibrary->Count)
+        return nullptr;
+    return pLibrary->Entries[pLibrary->Order[pRecord->Selection] % kLibraryMaxEntries];
+}
+
 void GetLibrarySelection(LIBRARY_DIALOG_RECORD* pRecord)
 {
     if (pRecord == nullptr || pRecord->DialogId == kSaveSettingsDialog)
         return;
-    pRecord->pSummarised = nullptr;
-    const LIBRARY_CONTEXT* pLibrary = pRecord->pLibrary;
-    if (pLibrary == nullptr || pLibrary->Count == 0 || pRecord->Selection < 0 ||
-        pRecord->Selection >= static_cast<SHORT>(kLibraryMaxEntries) ||
-        static_cast<DWORD>(pRecord->Selection) >= pLibrary->Count)
-        return;
-    const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[pRecord->Selection] % kLibraryMaxEntries];
+    const LIBRARY_ENTRY* pEntry = GetSelectedEntry(pRecord);
     pRecord->pSummarised = pEntry != nullptr ? pEntry->pSettings : nullptr;
+}
+
+void ShowLibraryCount(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord)
+{
+    const LIBRARY_DIALOG_ROW* dialog = pRecord != nullptr ? FindLibraryDialog(pRecord->DialogId) : nullptr;
+    if (dialog == nullptr)
+        return;
+    const DWORD count = pRecord->pLibrary != nullptr ? pRecord->pLibrary->Count : 0;
+    WCHAR text[32];
+    wsprintfW(text, u"%ld/%d", static_cast<long>(count), static_cast<int>(kLibraryMaxEntries));
+    SetDlgItemTextW(hDlg, dialog->wCount, text);
+}
+
+void ShowLibraryNames(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord)
+{
+    const LIBRARY_DIALOG_ROW* dialog = pRecord != nullptr ? FindLibraryDialog(pRecord->DialogId) : nullptr;
+    if (dialog == nullptr)
+        return;
+    SendDlgItemMessageW(hDlg, dialog->wList, LB_RESETCONTENT, 0, 0);
+    const LIBRARY_CONTEXT* pLibrary = pRecord->pLibrary;
+    const DWORD count = pLibrary != nullptr ? pLibrary->Count : 0;
+    for (DWORD position = 0; position < count && position < kLibraryMaxEntries; ++position) {
+        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
+        SendDlgItemMessageW(hDlg, dialog->wList, LB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(pEntry != nullptr ? pEntry->Name : u""));
+    }
+    SendDlgItemMessageW(hDlg, dialog->wList, LB_SETCURSEL, static_cast<WPARAM>(pRecord->Selection), 0);
+    ShowLibraryCount(hDlg, pRecord);
+}
+
+void ReplaceLibraryListRow(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, int row, LPCWSTR pszText)
+{
+    const LIBRARY_DIALOG_ROW* dialog = pRecord != nullptr ? FindLibraryDialog(pRecord->DialogId) : nullptr;
+    if (dialog == nullptr || row < 0 ||
+        row >= static_cast<int>(SendDlgItemMessageW(hDlg, dialog->wList, LB_GETCOUNT, 0, 0)))
+        return;
+    SendDlgItemMessageW(hDlg, dialog->wList, LB_DELETESTRING, static_cast<WPARAM>(row), 0);
+    SendDlgItemMessageW(hDlg, dialog->wList, LB_INSERTSTRING, static_cast<WPARAM>(row),
+                        reinterpret_cast<LPARAM>(pszText != nullptr ? pszText : u""));
+    SendDlgItemMessageW(hDlg, dialog->wList, LB_SETCURSEL, static_cast<WPARAM>(pRecord->Selection), 0);
 }
 
 LRESULT CALLBACK NameEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)

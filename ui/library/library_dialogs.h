@@ -60,6 +60,15 @@ void InitLibraryListBox(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord);
 // The summarised state of the recall and organise dialogs: the selected entry's settings; none while the
 // library is empty.
 void GetLibrarySelection(LIBRARY_DIALOG_RECORD* pRecord);
+// The entry at the selected position; null while the library is empty or the selection names no entry.
+const LIBRARY_ENTRY* GetSelectedEntry(const LIBRARY_DIALOG_RECORD* pRecord);
+// Fills the dialog's list with the entries' names in display order, selects the selection and shows the count
+// ("n/25") beside it; ShowLibraryCount shows the count alone.
+void ShowLibraryNames(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord);
+void ShowLibraryCount(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord);
+// Puts a text in place of a row of the dialog's list (nothing for a row it does not have) and selects the
+// selection again.
+void ReplaceLibraryListRow(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, int row, LPCWSTR pszText);
 
 // The subclass procedures of the name and comment edits of the save and organise dialogs.
 LRESULT CALLBACK NameEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam);

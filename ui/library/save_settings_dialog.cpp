@@ -44,18 +44,7 @@ void RefreshSaveDialog(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     const LIBRARY_FIELDS& fields = pRecord->Fields;
     if ((mask & kShowList) != 0) {
         mask &= ~kShowList;
-        SendDlgItemMessageW(hDlg, kIdSaveLibraryList, LB_RESETCONTENT, 0, 0);
-        const LIBRARY_CONTEXT* pLibrary = pRecord->pLibrary;
-        const DWORD count = pLibrary != nullptr ? pLibrary->Count : 0;
-        for (DWORD position = 0; position < count && position < kLibraryMaxEntries; ++position) {
-            const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
-            SendDlgItemMessageW(hDlg, kIdSaveLibraryList, LB_ADDSTRING, 0,
-                                reinterpret_cast<LPARAM>(pEntry != nullptr ? pEntry->Name : u""));
-        }
-        SendDlgItemMessageW(hDlg, kIdSaveLibraryList, LB_SETCURSEL, static_cast<WPARAM>(pRecord->Selection), 0);
-        WCHAR text[32];
-        wsprintfW(text, u"%ld/%d", static_cast<long>(count), static_cast<int>(kLibraryMaxEntries));
-        SetDlgItemTextW(hDlg, kIdSaveCount, text);
+        ShowLibraryNames(hDlg, pRecord);
     }
     if ((mask & kShowName) != 0) {
         mask &= ~kShowName;

@@ -1,0 +1,174 @@
+// recall_settings_dialog_test.cpp - the recall settings dialog as a user drives it on a built sheet: what it
+// shows of the selected entry, OK recalling it with the details chosen in dialog 2540, Cancel putting those
+// details back, an empty library, an index that cannot be opened, a recall that fails, and a sheet that may
+// not be edited.
+#include "ui/library/recall_settings_dialog.h"
+
+#include "settings/params/custom_size_state.h"
+#include "ui/library/library_fixture.h"
+#include "win/commctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecallSettingsDialog : public LibraryTest {
+protected:
+    INT_PTR Open(const std::string& steps) { return RunDialog(kRecallSettingsDialog, RecallSettingsDlgProc, steps); }
+
+    // What the dialog shows of its selected entry.
+    struct Shown {
+        std::vector<std::u16string> list;
+        std::u16string count;
+        std::u16string name;
+        std::u16string comment;
+        std::u16string file;
+        std::u16string summary;
+        LRESULT selection = -1;
+    };
+    static Shown Look(HWND dialog)
+    {
+        Shown shown;
+        shown.list = ListRows(dialog, kIdRecallLibraryList);
+        shown.count = ControlText(dialog, kIdRecallCount);
+        shown.name = ControlText(dialog, kIdRecallName);
+        shown.comment = ControlText(dialog, kIdRecallComment);
+        shown.file = ControlText(dialog, kIdRecallFile);
+        shown.summary = ControlText(dialog, kIdRecallSummaryText);
+        shown.selection = SendDlgItemMessageW(dialog, kIdRecallLibraryList, LB_GETCURSEL, 0, 0);
+        return shown;
+    }
+};
+
+TEST_F(RecallSettingsDialog, ShowsTheSelectedEntrysNameCommentFileAndSummary)
+{
+    PutPreset(0, u"Standard");
+    m_state->Copies.wCurrent = 7;
+    SaveEntry(u"Weekly", u"For Mondays\r\nand Fridays");
+    Shown opened;
+    Shown left;
+    m_shown["dialog 2520"] = [&](HWND dialog) { opened = Look(dialog); };
+    m_left["dialog 2520"] = [&](HWND dialog) { left = Look(dialog); };
+    EXPECT_EQ(Open("  pick 2523 #1\n  click 2\n"), IDCANCEL);
+
+    EXPECT_EQ(opened.list, (std::vector<std::u16string>{u"Standard", u"Weekly"}));
+    EXPECT_EQ(opened.selection, 0);
+    EXPECT_EQ(opened.count, u"2/25");
+    EXPECT_EQ(opened.name, u"Standard");
+    EXPECT_EQ(opened.file, PathOf(kDriverFolder, u"Q73MZR30"));
+    EXPECT_NE(opened.summary.find(GetItemLabel(103)), std::u16string::npos) << "the setup tab of the preset";
+
+    EXPECT_EQ(left.selection, 1);
+    EXPECT_EQ(left.name, u"Weekly");
+    EXPECT_EQ(left.comment, u"For Mondays\r\nand Fridays");
+    EXPECT_EQ(left.file, PathOf(kFolder, u"Weekly"));
+    EXPECT_NE(left.summary.find(std::u16string(GetItemLabel(103)) + u"\t7"), std::u16string::npos)
+        << "the summary of the entry now selected";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{}) << "the entries' working copies go with the dialog";
+}
+
+// Each detail the user chooses in dialog 2540 brings its group back with the entry's basic settings.
+TEST_F(RecallSettingsDialog, OkRecallsTheEntryWithTheDetailsChosen)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    m_state->Copies.wCurrent = 5;
+    ASSERT_TRUE(SetCustomSizeName(m_state, 0, u"Memo"));
+    SaveEntry(u"Stored");
+
+    struct Case {
+        const char* details;          // the steps in dialog 2540
+        WORD copies;                  // what the sheet holds afterwards
+        const char16_t* customName;
+    };
+    const Case cases[] = {
+        {"",                               1, u"Memo" },   // the defaults: custom sizes, not the copies
+        {"      check 2542\n",             5, u"Memo" },
+        {"      uncheck 2543\n",           1, u"Other"},
+        {"      check 2542\n      uncheck 2543\n", 5, u"Other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.details);
+        InitRecallOptionSlots(m_state);
+        m_state->Sort_Check.wCurrent = 0;
+        m_state->Copies.wCurrent = 1;
+        ASSERT_TRUE(SetCustomSizeName(m_state, 0, u"Other"));
+        EXPECT_EQ(Open(std::string("  click 2535\n    dialog 2540\n") + c.details + "      click 1\n  click 1\n"),
+                  IDOK);
+        EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1) << "the basic settings come always";
+        EXPECT_EQ(WORD{m_state->Copies.wCurrent}, c.copies);
+        WCHAR name[17] = {};
+        GetCustomSizeName(m_state, 0, name);
+        EXPECT_EQ(std::u16string(name), c.customName);
+    }
+}
+
+TEST_F(RecallSettingsDialog, CancelPutsBackTheDetailsChangedMeanwhileAndRecallsNothing)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveEntry(u"Stored");
+    m_state->Sort_Check.wCurrent = 0;
+    EXPECT_EQ(Open("  click 2535\n    dialog 2540\n      check 2542\n      click 2549\n      click 1\n  click 2\n"),
+              IDCANCEL);
+    BYTE flags[kRecallFlagCount];
+    GetRecallOptionValues(m_state, flags);
+    EXPECT_EQ(std::vector<BYTE>(flags, flags + kRecallFlagCount), (std::vector<BYTE>{0, 1, 1, 1, 0, 1, 1}));
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
+
+    // Escape is Cancel too; OK keeps the details the user chose.
+    EXPECT_EQ(Open("  click 2535\n    dialog 2540\n      check 2542\n      click 1\n  key escape\n"), IDCANCEL);
+    GetRecallOptionValues(m_state, flags);
+    EXPECT_EQ(flags[kRecallOriginalSize], 0);
+    EXPECT_EQ(Open("  click 2535\n    dialog 2540\n      check 2542\n      click 1\n  click 1\n"), IDOK);
+    GetRecallOptionValues(m_state, flags);
+    EXPECT_EQ(flags[kRecallOriginalSize], 1);
+}
+
+TEST_F(RecallSettingsDialog, AnEmptyLibraryIsToldAndALibraryThatCannotBeOpenedEndsTheDialog)
+{
+    EXPECT_EQ(Open("  box \"" + Res(kIdsRecallEmptyCaption) + "\"\n    answer ok\n"), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRecallEmptyCaption,
+                                                      Res(kIdsRecallEmptyLibrary), MB_ICONEXCLAMATION)});
+
+    SaveEntry(u"Stored");
+    SetIndexNumber(u"Count", u"count", 26);
+    EXPECT_EQ(Open(""), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{}) << "the dialog ends at once, not with OK";
+}
+
+TEST_F(RecallSettingsDialog, ARecallThatFailsIsToldAndTheDialogStaysOpen)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveEntry(u"Stored");
+    m_state->Sort_Check.wCurrent = 0;
+    // A selection that names no entry: nothing can be recalled.
+    m_shown["dialog 2520"] = [](HWND dialog) { GetLibraryDialogRecord(dialog)->Selection = 3; };
+    EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n  click 2\n"), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
+                                                      Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
+}
+
+TEST_F(RecallSettingsDialog, ASheetThatMayNotBeEditedStillRecallsTheFirstEntry)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveEntry(u"First");
+    m_state->Sort_Check.wCurrent = 0;
+    SaveEntry(u"Second");
+    m_state->MayEdit = 0;
+    std::vector<int> enabled;
+    m_shown["dialog 2520"] = [&](HWND dialog) {
+        for (int id : std::initializer_list<int>{kIdRecallLibraryList, kIdRecallDetails, kIdRecallHelp, kIdRecallName,
+                                                 kIdRecallFile, kIdPreview, kIdFinishingPreview, IDOK, IDCANCEL})
+            if (Enabled(dialog, id))
+                enabled.push_back(id);
+    };
+    EXPECT_EQ(Open("  click 1\n"), IDOK);
+    EXPECT_EQ(enabled, (std::vector<int>{IDOK, IDCANCEL}));
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1) << "the entry at the first position";
+}
+
+} // namespace
