@@ -257,6 +257,28 @@ void ReplaceLibraryListRow(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, int 
     SendDlgItemMessageW(hDlg, dialog->wList, LB_SETCURSEL, static_cast<WPARAM>(pRecord->Selection), 0);
 }
 
+void PutBackEntryName(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
+{
+    const LIBRARY_ENTRY* pEntry = GetSelectedEntry(pRecord);
+    const LIBRARY_DIALOG_ROW* dialog = FindLibraryDialog(pRecord->DialogId);
+    if (pEntry == nullptr || dialog == nullptr || pRecord->Fields.pszName == nullptr)
+        return;
+    CopyTextCut(pRecord->Fields.pszName, kLibraryNameChars, pEntry->Name);
+    SetDlgItemTextW(hDlg, dialog->wName, pRecord->Fields.pszName);
+    ReplaceLibraryListRow(hDlg, pRecord, pRecord->Selection, pRecord->Fields.pszName);
+}
+
+BOOL RenameSelectedEntry(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
+{
+    if (GetSelectedEntry(pRecord) == nullptr)
+        return TRUE;
+    if (RenameLibraryEntry(pRecord->pLibrary, static_cast<UINT>(pRecord->Selection), pRecord->Fields.pszName))
+        return TRUE;
+    // The store kept the entry's name (and told the user why): the edit and the list show it again.
+    PutBackEntryName(hDlg, pRecord);
+    return FALSE;
+}
+
 LRESULT CALLBACK NameEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     LIBRARY_DIALOG_RECORD* pRecord = RecordOfEdit(hEdit);
@@ -269,8 +291,8 @@ LRESULT CALLBACK NameEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lPara
         const bool toOk = next == IDOK && pRecord->DialogId == kSaveSettingsDialog;
         if (!toOk && pRecord->Closing == 0 && !ValidateLibraryName(hDlg, next))
             return 0;   // the warning has put the focus back; the edit keeps its state
-        if (pRecord->DialogId == kOrganizeLibraryDialog && pRecord->Selection >= 0)
-            RenameLibraryEntry(pRecord->pLibrary, static_cast<UINT>(pRecord->Selection), pRecord->Fields.pszName);
+        if (pRecord->DialogId == kOrganizeLibraryDialog)
+            RenameSelectedEntry(GetParent(hEdit), pRecord);
     }
     return pfnSaved != nullptr ? CallWindowProcW(pfnSaved, hEdit, uMsg, wParam, lParam)
                                : DefWindowProcW(hEdit, uMsg, wParam, lParam);

@@ -70,6 +70,12 @@ void ShowLibraryCount(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord);
 // selection again.
 void ReplaceLibraryListRow(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, int row, LPCWSTR pszText);
 
+// Renames the selected entry of the organise dialog after its name field; when the store refuses, the field,
+// the name edit and the list row show the entry's name again. FALSE then; TRUE also when nothing is selected.
+BOOL RenameSelectedEntry(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord);
+// Shows the selected entry's name again in the name field, the name edit and its list row.
+void PutBackEntryName(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord);
+
 // The subclass procedures of the name and comment edits of the save and organise dialogs.
 LRESULT CALLBACK NameEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK CommentEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam);

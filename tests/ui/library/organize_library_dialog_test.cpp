@@ -1,0 +1,389 @@
+// organize_library_dialog_test.cpp - the organise dialog as a user drives it on a built sheet: moving entries
+// at the ends of the list, removing (never a preset, never the file), names and comments taken at focus loss
+// and at closing, a rename the store refuses, every way of closing committing, an empty library, and
+// registering settings files, the hostile ones refused each with its message and the library left as it was.
+#include "ui/library/organize_library_dialog.h"
+
+#include "ui/library/library_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class OrganizeLibraryDialog : public LibraryTest {
+protected:
+    INT_PTR Open(const std::string& steps)
+    {
+        return RunDialog(kOrganizeLibraryDialog, OrganizeLibraryDlgProc, steps);
+    }
+
+    static std::string Answer(UINT idsCaption, const char* answer, const char* indent = "    ")
+    {
+        return std::string(indent) + "box \"" + Res(idsCaption) + "\"\n" + indent + "  answer " + answer + "\n";
+    }
+    static std::string Warning(UINT idsText, unsigned style = MB_ICONEXCLAMATION)
+    {
+        return BoxIn(kOrganizeLibraryDialog, kIdsOrganizeCaption, Res(idsText), style);
+    }
+
+    // The state of the dialog's controls: the list, and for each button whether it can be pressed.
+    struct Shown {
+        std::vector<std::u16string> list;
+        std::u16string name;
+        std::u16string comment;
+        std::u16string count;
+        std::u16string summary;
+        bool listEnabled = false;
+        bool up = false;
+        bool down = false;
+        bool remove = false;
+        bool add = false;
+        bool nameReadOnly = false;
+        bool commentReadOnly = false;
+        bool nameFocused = false;
+    };
+    static Shown Look(HWND dialog)
+    {
+        Shown shown;
+        shown.list = ListRows(dialog, kIdOrganizeLibraryList);
+        shown.name = ControlText(dialog, kIdOrganizeName);
+        shown.comment = ControlText(dialog, kIdOrganizeComment);
+        shown.count = ControlText(dialog, kIdOrganizeCount);
+        shown.summary = ControlText(dialog, kIdOrganizeSummaryText);
+        shown.listEnabled = Enabled(dialog, kIdOrganizeLibraryList);
+        shown.up = Enabled(dialog, kIdOrganizeUp);
+        shown.down = Enabled(dialog, kIdOrganizeDown);
+        shown.remove = Enabled(dialog, kIdOrganizeRemove);
+        shown.add = Enabled(dialog, kIdOrganizeRegister);
+        shown.nameReadOnly = ReadOnly(dialog, kIdOrganizeName);
+        shown.commentReadOnly = ReadOnly(dialog, kIdOrganizeComment);
+        shown.nameFocused = GetFocus() == GetDlgItem(dialog, kIdOrganizeName);
+        return shown;
+    }
+
+    std::u16string StoredComment(const std::u16string& name)
+    {
+        WCHAR line[64] = {};
+        GetPrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"0", u"", line, 64, PathOf(kFolder, name).c_str());
+        return line;
+    }
+};
+
+TEST_F(OrganizeLibraryDialog, MovesEntriesWithinTheListAndEveryWayOfClosingKeepsTheOrder)
+{
+    FillLibrary(3);
+    Shown opened;
+    Shown moved;
+    Shown atEnd;
+    m_shown["dialog 2560"] = [&](HWND dialog) { opened = Look(dialog); };
+    m_left["dialog 2560"] = [&](HWND dialog) { atEnd = Look(dialog); };
+    // Down moves E0 below E1; Esc closes, and the new order stays.
+    EXPECT_EQ(Open("  click 2570\n  key escape\n"), IDCANCEL);
+    EXPECT_EQ(opened.list, (std::vector<std::u16string>{u"E0", u"E1", u"E2"}));
+    EXPECT_FALSE(opened.up) << "nothing above the first entry";
+    EXPECT_TRUE(opened.down);
+    EXPECT_EQ(opened.count, u"3/25");
+    EXPECT_EQ(atEnd.list, (std::vector<std::u16string>{u"E1", u"E0", u"E2"}));
+    EXPECT_EQ(atEnd.name, u"E0") << "the moved entry stays selected";
+    EXPECT_TRUE(atEnd.up);
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"E1", u"E0", u"E2"}));
+
+    // The last entry cannot go further down; up at the end and Close keep the order too.
+    m_left["dialog 2560"] = [&](HWND dialog) { moved = Look(dialog); };
+    EXPECT_EQ(Open("  pick 2563 #2\n  click 2569\n  click 2569\n  click 2575\n"), kIdOrganizeClose);
+    EXPECT_EQ(moved.list, (std::vector<std::u16string>{u"E2", u"E1", u"E0"}));
+    EXPECT_FALSE(moved.up);
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"E2", u"E1", u"E0"}));
+    Shown last;
+    m_left["dialog 2560"] = [&](HWND dialog) { last = Look(dialog); };
+    EXPECT_EQ(Open("  pick 2563 #2\n  key escape\n"), IDCANCEL);
+    EXPECT_FALSE(last.down) << "nothing below the last entry";
+    EXPECT_TRUE(last.up);
+}
+
+TEST_F(OrganizeLibraryDialog, RemovesTheUsersEntriesButNoPresetAndLeavesTheirFiles)
+{
+    PutPreset(0, u"Standard");
+    SaveEntry(u"Mine", u"kept");
+    Shown preset;
+    Shown mine;
+    Shown empty;
+    m_shown["dialog 2560"] = [&](HWND dialog) { preset = Look(dialog); };
+    m_left["dialog 2560"] = [&](HWND dialog) { mine = Look(dialog); };
+    // No keeps the entry; Yes removes it.
+    EXPECT_EQ(Open("  pick 2563 #1\n  click 2571\n" + Answer(kIdsOrganizeCaption, "no") + "  click 2571\n" +
+                   Answer(kIdsOrganizeCaption, "yes") + "  click 2575\n"),
+              kIdOrganizeClose);
+    EXPECT_FALSE(preset.remove) << "a preset cannot be removed";
+    EXPECT_TRUE(preset.nameReadOnly && preset.commentReadOnly) << "nor renamed nor commented";
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{Warning(kIdsRemoveQuestion, MB_ICONEXCLAMATION | MB_YESNO),
+                                                 Warning(kIdsRemoveQuestion, MB_ICONEXCLAMATION | MB_YESNO)}));
+    EXPECT_EQ(mine.list, std::vector<std::u16string>{u"Standard"});
+    EXPECT_EQ(mine.name, u"Standard") << "the entry above is selected";
+    EXPECT_EQ(mine.count, u"1/25");
+    EXPECT_EQ(LibraryNames(), std::vector<std::u16string>{u"Standard"});
+    EXPECT_TRUE(Exists(PathOf(kFolder, u"Mine"))) << "the file stays on disk";
+
+    // A library left empty shows nothing to select, and closes as the others.
+    SetIndexNumber(u"Count", u"count", 0);
+    m_shown["dialog 2560"] = [&](HWND dialog) { empty = Look(dialog); };
+    EXPECT_EQ(Open("  click 2575\n"), kIdOrganizeClose);
+    EXPECT_FALSE(empty.listEnabled);
+    EXPECT_TRUE(empty.nameReadOnly);
+    EXPECT_FALSE(empty.up || empty.down || empty.remove);
+    EXPECT_TRUE(empty.add);
+    EXPECT_EQ(empty.summary, u"") << "an empty summary";
+    EXPECT_EQ(empty.count, u"0/25");
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 0);
+}
+
+TEST_F(OrganizeLibraryDialog, RemovingTheOnlyEntryEmptiesTheFields)
+{
+    SaveEntry(u"Only", u"a note");
+    Shown after;
+    m_left["dialog 2560"] = [&](HWND dialog) { after = Look(dialog); };
+    EXPECT_EQ(Open("  click 2571\n" + Answer(kIdsOrganizeCaption, "yes") + "  click 2575\n"), kIdOrganizeClose);
+    EXPECT_EQ(after.list, std::vector<std::u16string>{});
+    EXPECT_EQ(after.name, u"");
+    EXPECT_EQ(after.comment, u"");
+    EXPECT_FALSE(after.listEnabled);
+    EXPECT_EQ(after.summary, u"");
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 0);
+    EXPECT_TRUE(Exists(PathOf(kFolder, u"Only")));
+}
+
+TEST_F(OrganizeLibraryDialog, TakesNamesAndCommentsWhenTheEditsLoseTheFocusAndAtClosing)
+{
+    FillLibrary(2);
+    Shown clash;
+    m_left["dialog 2560"] = [&](HWND dialog) { clash = Look(dialog); };
+    // A rename moves the file at once; a comment is written when the dialog closes.
+    EXPECT_EQ(Open("  type 2565 \"Renamed\"\n  type 2567 \"first line\"\n  pick 2563 #1\n"
+                   "  type 2567 \"second entry\"\n  key escape\n"),
+              IDCANCEL);
+    EXPECT_TRUE(Exists(PathOf(kFolder, u"Renamed")));
+    EXPECT_FALSE(Exists(PathOf(kFolder, u"E0")));
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"Renamed", u"E1"}));
+    EXPECT_EQ(StoredComment(u"Renamed"), u"*first line*");
+    EXPECT_EQ(StoredComment(u"E1"), u"*second entry*") << "taken at closing with Esc";
+
+    // Another entry's name is refused as the edit loses the focus, which stays in the name edit.
+    EXPECT_EQ(Open("  type 2565 \"e1\"\n  click 2567\n" + Answer(kIdsOrganizeCaption, "ok") +
+                   "  type 2565 \"Third\"\n  click 2575\n"),
+              kIdOrganizeClose);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsNameTaken)});
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"Third", u"E1"}));
+    EXPECT_TRUE(Exists(PathOf(kFolder, u"Third")));
+}
+
+TEST_F(OrganizeLibraryDialog, ARenameTheStoreRefusesShowsTheEntrysNameAgain)
+{
+    FillLibrary(2);
+    WriteFile(PathOf(kFolder, u"Elsewhere"), {});   // a file of that name that is no entry's
+    Shown after;
+    m_left["dialog 2560"] = [&](HWND dialog) { after = Look(dialog); };
+    EXPECT_EQ(Open("  type 2565 \"Elsewhere\"\n  click 2567\n" + Answer(kIdsOrganizeCaption, "ok") +
+                   "  click 2575\n"),
+              kIdOrganizeClose);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kOrganizeLibraryDialog, kIdsOrganizeCaption,
+                                                      Res(kIdsEntryNotRenamed), MB_ICONEXCLAMATION)});
+    EXPECT_EQ(after.name, u"E0");
+    EXPECT_EQ(after.list, (std::vector<std::u16string>{u"E0", u"E1"}));
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"E0", u"E1"}));
+    EXPECT_TRUE(Exists(PathOf(kFolder, u"E0")));
+}
+
+TEST_F(OrganizeLibraryDialog, AReadOnlyEntryShowsItsTextsReadOnlyButCanBeRemoved)
+{
+    FillLibrary(2);
+    SetFileAttributesW(PathOf(kFolder, u"E1").c_str(), FILE_ATTRIBUTE_READONLY);
+    Shown readOnly;
+    m_left["dialog 2560"] = [&](HWND dialog) { readOnly = Look(dialog); };
+    EXPECT_EQ(Open("  pick 2563 #1\n  click 2575\n"), kIdOrganizeClose);
+    EXPECT_TRUE(readOnly.nameReadOnly);
+    EXPECT_TRUE(readOnly.commentReadOnly);
+    EXPECT_TRUE(readOnly.remove);
+}
+
+TEST_F(OrganizeLibraryDialog, AFullLibraryTakesNoFileAndALibraryThatCannotBeOpenedEndsTheDialog)
+{
+    FillLibrary(25);
+    Shown full;
+    m_shown["dialog 2560"] = [&](HWND dialog) { full = Look(dialog); };
+    EXPECT_EQ(Open("  click 2575\n"), kIdOrganizeClose);
+    EXPECT_FALSE(full.add);
+    EXPECT_EQ(full.count, u"25/25");
+
+    SetIndexNumber(u"Count", u"count", 26);
+    const std::string index = Dump();
+    EXPECT_EQ(Open(""), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(Dump(), index);
+}
+
+// Registering: each file a user may pick, the message that refuses it, and the library as it is afterwards.
+TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWithItsMessage)
+{
+    PutPreset(0, u"Standard");
+    SaveEntry(u"Mine");
+    const std::u16string other = u"C:\\Other";
+    std::filesystem::create_directories(host::MapWindowsPath(other));
+    const auto put = [&](const std::u16string& name, const TestSettingsFile& file, const std::u16string& ext = u"zsf") {
+        WriteFile(PathOf(other, name, ext), file);
+    };
+    const auto bytes = [&](const std::u16string& name, const std::string& content) {
+        std::ofstream(host::MapWindowsPath(PathOf(other, name)), std::ios::binary | std::ios::trunc) << content;
+    };
+    TestSettingsFile named;
+    named.name = u"*Mine*";
+    put(u"SameName", named);                          // another file bearing an entry's name
+    put(u"Mine", {});                                 // an entry's display name
+    TestSettingsFile presetsName;
+    presetsName.name = u"*Different*";
+    put(u"Q73MZR30", presetsName);                    // a preset's file name, in another folder
+    put(u"Notes", {}, u"txt");
+    put(std::u16string(41, u'n'), {});
+    TestSettingsFile preset;
+    preset.attributes = u"0";
+    put(u"Preset", preset);
+    TestSettingsFile otherSystem;
+    otherSystem.system = u"MS Windows 95";
+    put(u"OtherSystem", otherSystem);
+    TestSettingsFile otherModel;
+    otherModel.model = u"ORVANE TESSALY QN-900 VQPDL2 V";
+    put(u"OtherModel", otherModel);
+    TestSettingsFile older;
+    older.version = u"03.10";
+    put(u"Older", older);
+    TestSettingsFile longSystem;
+    longSystem.system = std::u16string(2000, u'S');
+    put(u"LongSystem", longSystem);
+    TestSettingsFile noProduct;
+    noProduct.product = u"";
+    put(u"NoProduct", noProduct);
+    bytes(u"Empty", "");
+    const char binary[] = "\x00\xFF\xFE[QN_SETTING\x01\x02\x00name=*x*\n";
+    bytes(u"Binary", std::string(binary, sizeof binary - 1));
+    bytes(u"Truncated", "[QN_SETTING LIBRARY NAME]\r\nname=*Cut*\r\n[QN_SETTING LIBRARY DRIVERINFO]\r\nmanufac");
+    bytes(u"Held", "");
+    put(u"Held", {});
+
+    struct Case {
+        const char16_t* file;
+        std::vector<std::string> boxes;     // the answers, in the order the boxes come
+        UINT idsCaption;
+        UINT idsText;
+        unsigned style;
+        bool folderKept;
+    };
+    const unsigned exclamation = MB_ICONEXCLAMATION;
+    const Case cases[] = {
+        {u"Notes.txt", {"ok"}, kIdsOrganizeCaption, kIdsRegisterNotSettingsFile, exclamation, false},
+        {u"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.zsf", {"ok"}, kIdsOrganizeCaption, kIdsRegisterNameTooLong,
+         exclamation, true},
+        {u"Mine.zsf", {"ok"}, kIdsOrganizeCaption, kIdsRegisterNameInLibrary, exclamation, true},
+        {u"Q73MZR30.zsf", {"ok"}, kIdsOrganizeCaption, kIdsNameTaken, exclamation, false},
+        {u"SameName.zsf", {"ok"}, kIdsOrganizeCaption, kIdsNameTaken, exclamation, false},
+        {u"Preset.zsf", {"ok"}, kIdsRegisterCaption, kIdsPresetNotRegistered, exclamation, false},
+        {u"OtherSystem.zsf", {"ok"}, kIdsLibraryCaption, 0, MB_ICONINFORMATION, false},
+        {u"OtherModel.zsf", {"ok"}, kIdsLibraryCaption, 0, MB_ICONINFORMATION, false},
+        {u"Older.zsf", {"no"}, kIdsLibraryCaption, 0, MB_ICONINFORMATION | MB_YESNO, false},
+        {u"LongSystem.zsf", {"ok"}, kIdsLibraryCaption, 0, MB_ICONINFORMATION, false},
+        {u"NoProduct.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
+        {u"Empty.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
+        {u"Binary.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
+        {u"Truncated.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
+        {u"Held.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
+    };
+    const HANDLE held = CreateFileW(PathOf(other, u"Held").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
+                                    nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.file));
+        const std::string index = Dump();
+        const std::string mine = FileBytes(PathOf(kFolder, u"Mine"));
+        std::string steps = "  click 2572\n    open\n      file \"C:\\\\Other\\\\" + host::ToUtf8(c.file) + "\"\n";
+        for (const std::string& answer : c.boxes)
+            steps += "    box\n      answer " + answer + "\n";
+        EXPECT_EQ(Open(steps + "  click 2575\n"), kIdOrganizeClose);
+        const std::vector<std::string> shown = Boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        if (c.idsText != 0)
+            EXPECT_EQ(shown[0], BoxIn(kOrganizeLibraryDialog, c.idsCaption, Res(c.idsText), c.style));
+        else
+            EXPECT_EQ(shown[0].rfind("box " + Quote(Res(c.idsCaption)), 0), 0u) << shown[0];
+        char style[16];
+        std::snprintf(style, sizeof style, "0x%08X", c.style);
+        EXPECT_NE(shown[0].find(style), std::string::npos) << shown[0];
+        EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"Standard", u"Mine"})) << "nothing registered";
+        const std::string after = Dump();
+        const bool folderKept = after.find("\"UsetEdit LoadFile\" = REG_SZ: \"C:\\Other\"") != std::string::npos;
+        EXPECT_EQ(folderKept, c.folderKept) << after;
+        EXPECT_EQ(FileBytes(PathOf(kFolder, u"Mine")), mine);
+        // The next case starts from the index as it was: only the folder remembered may differ.
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, ProfilePath().c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+        RegDeleteValueW(key, u"UsetEdit LoadFile");
+        RegCloseKey(key);
+        EXPECT_EQ(Dump(), index);
+    }
+    CloseHandle(held);
+
+    // A good file registers at the end, selected, and its folder is where the next open box starts.
+    TestSettingsFile good;
+    good.name = u"*Imported*";
+    good.comment = {u"*from a colleague*"};
+    put(u"Good", good);
+    Shown added;
+    m_left["dialog 2560"] = [&](HWND dialog) { added = Look(dialog); };
+    EXPECT_EQ(Open("  click 2572\n    open\n      file \"C:\\\\Other\\\\Good.zsf\"\n  click 2575\n"),
+              kIdOrganizeClose);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(added.list, (std::vector<std::u16string>{u"Standard", u"Mine", u"Imported"}));
+    EXPECT_EQ(added.name, u"Imported");
+    EXPECT_EQ(added.comment, u"from a colleague");
+    EXPECT_FALSE(added.nameReadOnly);
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"Standard", u"Mine", u"Imported"}));
+    EXPECT_NE(Dump().find("\"UsetEdit LoadFile\" = REG_SZ: \"C:\\Other\""), std::string::npos);
+}
+
+// The checks of the open box's answer by its offsets, before anything reaches the store.
+TEST_F(OrganizeLibraryDialog, ChecksTheOpenBoxsAnswerByItsOffsets)
+{
+    struct Case {
+        const char16_t* path;
+        WORD name;
+        WORD extension;
+        int result;
+        UINT idsText;   // 0: no warning
+    };
+    const std::u16string longName = u"C:\\A\\" + std::u16string(41, u'n') + u".zsf";
+    const std::u16string fortyName = u"C:\\A\\" + std::u16string(40, u'n') + u".zsf";
+    const Case cases[] = {
+        {u"", 0, 0, kRegisterCancelled, 0},
+        {u"C:\\A\\good.zsf", 5, 10, kRegisterTaken, 0},
+        {u"C:\\A\\good.ZSF", 5, 10, kRegisterTaken, 0},
+        {u"C:\\A\\good.zs", 5, 10, kRegisterCancelled, kIdsRegisterNotSettingsFile},
+        {u"C:\\A\\good.zsfx", 5, 10, kRegisterCancelled, kIdsRegisterNotSettingsFile},
+        {u"C:\\A\\noext", 5, 0, kRegisterCancelled, kIdsRegisterNoExtension},
+        {u"C:\\A\\dot.", 5, 9, kRegisterCancelled, kIdsRegisterNoExtension},
+        {fortyName.c_str(), 5, 46, kRegisterTaken, 0},
+        {longName.c_str(), 5, 47, kRegisterRefused, kIdsRegisterNameTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        host::ClearShownRecord();
+        AnswerBoxes("ok", c.idsText != 0 ? 1 : 0);
+        EXPECT_EQ(CheckRegisteredFile(nullptr, c.path, c.name, c.extension), c.result);
+        const std::vector<std::string> expected =
+            c.idsText == 0 ? std::vector<std::string>{}
+                           : std::vector<std::string>{Box(Res(kIdsOrganizeCaption), Res(c.idsText),
+                                                          MB_ICONEXCLAMATION)};
+        EXPECT_EQ(Boxes(), expected);
+    }
+}
+
+} // namespace
