@@ -54,6 +54,18 @@ void ShowEditable(HWND hDlg, WORD wEdit, LPCWSTR pszText, const LIBRARY_ENTRY* p
     SendDlgItemMessageW(hDlg, wEdit, EM_SETREADONLY, editable ? FALSE : TRUE, 0);
 }
 
+// Enables or disables a button; a button that has the focus hands it to the list (or to Close, when the list is
+// off) before it goes grey, so that the keyboard keeps working in the dialog.
+void EnableButton(HWND hDlg, WORD wButton, bool enable)
+{
+    const HWND button = GetDlgItem(hDlg, wButton);
+    if (!enable && button != nullptr && GetFocus() == button) {
+        const HWND list = GetDlgItem(hDlg, kIdOrganizeLibraryList);
+        SetFocus(IsWindowEnabled(list) ? list : GetDlgItem(hDlg, kIdOrganizeClose));
+    }
+    EnableWindow(button, enable ? TRUE : FALSE);
+}
+
 void RefreshRecord(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
 {
     UI_STATE* pSheet = pRecord->pSheet;
@@ -77,14 +89,14 @@ void RefreshRecord(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
         ShowEditable(hDlg, kIdOrganizeComment, fields.pszComment, pEntry);
     }
     if ((mask & kShowUp) != 0)
-        EnableWindow(GetDlgItem(hDlg, kIdOrganizeUp), pRecord->Selection > 0);
+        EnableButton(hDlg, kIdOrganizeUp, pRecord->Selection > 0);
     if ((mask & kShowDown) != 0)
-        EnableWindow(GetDlgItem(hDlg, kIdOrganizeDown),
+        EnableButton(hDlg, kIdOrganizeDown,
                      count != 0 && pRecord->Selection >= 0 && static_cast<DWORD>(pRecord->Selection) + 1 < count);
     if ((mask & kShowRemove) != 0)
-        EnableWindow(GetDlgItem(hDlg, kIdOrganizeRemove), pEntry != nullptr && pEntry->Kind != kEntryPreset);
+        EnableButton(hDlg, kIdOrganizeRemove, pEntry != nullptr && pEntry->Kind != kEntryPreset);
     if ((mask & kShowRegister) != 0) {
-        EnableWindow(GetDlgItem(hDlg, kIdOrganizeRegister), count < kLibraryMaxEntries);
+        EnableButton(hDlg, kIdOrganizeRegister, count < kLibraryMaxEntries);
         ShowLibraryCount(hDlg, pRecord);
     }
 }
