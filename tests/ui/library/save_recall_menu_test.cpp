@@ -45,6 +45,7 @@ const PAGE_DESCRIPTION kPage = {
     .pfnEnableRules = nullptr,
     .pfnCommand = nullptr,
     .pfnDrawItem = nullptr,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 INT_PTR CALLBACK MenuPageProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -68,7 +69,7 @@ protected:
         m_testModule = LoadLibraryW(path.c_str());
         ASSERT_NE(m_testModule, nullptr);
         m_sheetPage.dwSize = sizeof m_sheetPage;
-        m_sheetPage.hInstance = m_testModule;
+        m_sheetPage.hInstance = m_cell->hModule;   // where a page finds its sub-dialogs' templates
         m_sheetPage.pszTemplate = MAKEINTRESOURCEW(kPatternPage);
         m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
         m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr,
@@ -199,6 +200,27 @@ TEST_F(SaveRecallMenu, OneClickRecallsAnEntryAndResolvesIt)
     EXPECT_TRUE(IsStoredSettingMenuId(2649));
     EXPECT_FALSE(IsStoredSettingMenuId(2599));
     EXPECT_FALSE(IsStoredSettingMenuId(2650));
+}
+
+TEST_F(SaveRecallMenu, ItsCommandsOpenTheLibrarysDialogsOnTheSheet)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveUserEntries(2);
+    m_state->Sort_Check.wCurrent = 0;
+
+    // The recall details: OK keeps the choice for every later recall.
+    ClickLibrary("menu 300\n  command 2585\ndialog 2540\n  check 2542\n  click 1\n");
+    EXPECT_EQ(WORD{m_state->RecallOptionSlots[0].wCurrent}, 1);
+
+    // The recall dialog: OK recalls the entry chosen, and the page resolves it on the sheet's own items.
+    ClickLibrary("menu 300\n  command 2583\ndialog 2520\n  pick 2523 #1\n  click 1\n");
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1);
+    EXPECT_EQ(GetBoundItemState(), m_state) << "the item table is the sheet's again";
+
+    // The organise dialog: whatever way it closes, the library keeps what was done.
+    ClickLibrary("menu 300\n  command 2584\ndialog 2560\n  pick 2563 #1\n  click 2569\n  key escape\n");
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"User1", u"User0"}));
+    EXPECT_EQ(GetBoundItemState(), m_state);
 }
 
 TEST_F(SaveRecallMenu, TheClickThatClosesTheMenuOverItsButtonDoesNotOpenItAgain)

@@ -3,6 +3,9 @@
 #include "ui/pages/setup/page_pattern.h"
 
 #include "settings/base/global_memory.h"
+#include "ui/library/organize_library_dialog.h"
+#include "ui/library/recall_detail_dialog.h"
+#include "ui/library/recall_settings_dialog.h"
 #include "ui/library/save_recall_menu.h"
 #include "ui/library/save_settings_dialog.h"
 #include "ui/pages/forms/preview_pictures.h"
@@ -240,18 +243,40 @@ INT_PTR OnCommand(const PAGE_DESCRIPTION& page, HWND hDlg, PAGE_RECORD* pRecord,
             ShowSaveRecallMenu(hDlg, pState, wId);
         return TRUE;
     }
+    // The library's dialogs summarise other states than the sheet's: the item table is bound to the sheet
+    // again after each, before anything reads or collects the sheet's items.
     switch (wId) {
-    case kIdMenuSave:
-        if (OpenSubDialog(hDlg, pState, kSaveSettingsDialog, SaveSettingsDlgProc, FALSE, FALSE) == IDOK)
+    case kIdMenuSave: {
+        const INT_PTR result = OpenSubDialog(hDlg, pState, kSaveSettingsDialog, SaveSettingsDlgProc, FALSE, FALSE);
+        BindItemValues(pState);
+        if (result == IDOK)
             NotifySheetChanged(hDlg);
         return TRUE;
+    }
     case kIdMenuLibraryFull:
         ShowLibraryFullNotice(hDlg);
         return TRUE;
-    case kIdMenuRecall:
+    case kIdMenuRecall: {
+        SaveItemValues(pState);
+        const INT_PTR result = OpenSubDialog(hDlg, pState, kRecallSettingsDialog, RecallSettingsDlgProc, FALSE,
+                                             FALSE);
+        BindItemValues(pState);
+        if (result == IDOK) {
+            CollectChangedItems(pState);
+            ResolveRecalledSettings(hDlg, pState);
+            NotifySheetChanged(hDlg);
+        }
+        return TRUE;
+    }
     case kIdMenuOrganize:
+        OpenSubDialog(hDlg, pState, kOrganizeLibraryDialog, OrganizeLibraryDlgProc, FALSE, FALSE);
+        BindItemValues(pState);
+        NotifySheetChanged(hDlg);
+        return TRUE;
     case kIdMenuRecallDetails:
-        return TRUE;   // TODO: the recall, organise and recall-detail dialogs come with their own pages of work
+        if (OpenSubDialog(hDlg, pState, kRecallDetailDialog, RecallOptionsDlgProc, FALSE, FALSE) == IDOK)
+            NotifySheetChanged(hDlg);
+        return TRUE;
     default:
         break;
     }
