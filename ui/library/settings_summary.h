@@ -32,7 +32,7 @@ struct SUMMARY_ROW {
     WORD    wSeparator;             // after the label (GetSummarySeparator); 0 none
     WORD    wReserved;
     LPCWSTR pszFormat;              // the value's format
-    SUMMARY_GENERATOR pfnGenerate;  // kind 5 only; null: nothing is written yet
+    SUMMARY_GENERATOR pfnGenerate;  // kind 5 only; null: the row writes nothing
 };
 
 // Inserts the seven tabs into the tab control and shows the selected tab's text; FALSE (the tab control
