@@ -1,12 +1,14 @@
 // library_fuzz.cpp - the settings library opened over an index and files as another program, an older driver or
 // a damaged disk may have left them: the values of the profile key and of its "Locate Info" index of any type
-// and size, and the library's saved-settings files of any bytes. Whatever they hold, the opening stays inside
-// its fields, lists at most 25 entries, each with a file that exists; the index it writes back names only files
-// that exist; no user's file changes (every question is left unanswered); and closing leaves no temporary
-// file and no block behind.
+// and size, and the library's saved-settings files of any bytes, also one a user registers in the organise
+// dialog. Whatever they hold, the opening stays inside its fields, lists at most 25 entries, each with a file
+// that exists; the index it writes back names only files that exist; a registered file joins only a library
+// with room; the summary of every entry's settings stays inside its text; no user's file changes (every
+// question is left unanswered); and closing leaves no temporary file and no block behind.
 //
-// Input: a byte of options (bit 0: open with the entries' settings), a count of value edits, each a target,
-// a type and its bytes; then a byte whose bits replace the three files of the index by the bytes that follow.
+// Input: a byte of options (bit 0: open with the entries' settings, and summarise each entry; bit 1: register
+// a fourth file), a count of value edits, each a target, a type and its bytes; then a byte whose bits replace
+// the three files of the index by the bytes that follow; then, with bit 1, the fourth file's bytes.
 #include "fuzz/fuzz_world.h"
 #include "host/inspect.h"
 #include "host/ui.h"
@@ -15,8 +17,10 @@
 #include "settings/registry/registry_paths.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/text_copy.h"
+#include "ui/core/item_queries.h"
 #include "ui/core/sheet_state.h"
 #include "ui/library/library_store.h"
+#include "ui/library/settings_summary.h"
 
 #include <cstring>
 #include <filesystem>
@@ -48,6 +52,13 @@ std::u16string FileName(int i)
 std::u16string FilePath(int i)
 {
     return std::u16string(kFolder) + u"\\" + FileName(i) + u".zsf";
+}
+
+// The file a user registers: not in the index.
+constexpr WCHAR kRegisteredName[] = u"registered";
+std::u16string RegisteredPath()
+{
+    return std::u16string(kFolder) + u"\\" + kRegisteredName + u".zsf";
 }
 
 // What the input can set: a value of the profile key or of its index, by (sub-key, value).
@@ -138,6 +149,28 @@ template <std::size_t N>
 bool Terminated(const WCHAR (&field)[N])
 {
     return BoundedTextLength(field, N) < N;
+}
+
+bool EntryInBounds(const LIBRARY_ENTRY* pEntry)
+{
+    return Terminated(pEntry->Name) && Terminated(pEntry->Comment) && Terminated(pEntry->FileName) &&
+           Terminated(pEntry->Folder) && Terminated(pEntry->Extension) && Terminated(pEntry->Header.Version) &&
+           Terminated(pEntry->Header.Model);
+}
+
+// Every tab of the entry's summary ends inside the text, and the item table goes back to what it was bound to.
+void SummariseEntry(UI_STATE* pSettings)
+{
+    std::vector<WCHAR> text(kSummaryTextChars + 1, u'#');
+    text[kSummaryTextChars] = u'\0';
+    UI_STATE* pBound = GetBoundItemState();
+    for (UINT tab = 0; tab < kSummaryTabCount; ++tab) {
+        BuildSummaryText(text.data(), pSettings, tab);
+        fuzz::Check(BoundedTextLength(text.data(), kSummaryTextChars) < kSummaryTextChars,
+                    "a summary ends inside its text");
+        fuzz::Check(text[kSummaryTextChars] == u'\0', "nothing is written past the summary's text");
+    }
+    fuzz::Check(GetBoundItemState() == pBound, "the summary binds the item table back");
 }
 
 // Every position of the index written back names an existing file.
@@ -258,6 +291,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream(host::MapWindowsPath(FilePath(i)), std::ios::binary | std::ios::trunc) << content;
         before.push_back(content);
     }
+    std::string registered;
+    if ((options & 2) != 0) {
+        const std::vector<std::uint8_t> bytes = in.Bytes(in.Word() % kMaxFileBytes);
+        registered.assign(bytes.begin(), bytes.end());
+        std::ofstream(host::MapWindowsPath(RegisteredPath()), std::ios::binary | std::ios::trunc) << registered;
+    }
 
     const unsigned blocks = host::LiveGlobalBlocks();
     LIBRARY_CONTEXT* pLibrary = (options & 1) != 0 ? SettingsLibraryOpenUi(nullptr, world.pState)
@@ -268,13 +307,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Check(pLibrary->Order[position] < kLibraryMaxEntries, "a position's slot lies in the library");
             const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position]];
             fuzz::Check(pEntry != nullptr, "every position has its entry");
-            fuzz::Check(Terminated(pEntry->Name) && Terminated(pEntry->Comment) && Terminated(pEntry->FileName) &&
-                            Terminated(pEntry->Folder) && Terminated(pEntry->Extension) &&
-                            Terminated(pEntry->Header.Version) && Terminated(pEntry->Header.Model),
-                        "an entry's texts end inside their fields");
+            fuzz::Check(EntryInBounds(pEntry), "an entry's texts end inside their fields");
             fuzz::Check(FileExists(pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension),
                         "an entry's file exists");
         }
+        if ((options & 2) != 0) {
+            const DWORD count = pLibrary->Count;
+            const BOOL added = AddLibraryEntry(pLibrary, kFolder, kRegisteredName, u"zsf");
+            fuzz::Check(pLibrary->Count == count + (added ? 1 : 0) && pLibrary->Count <= kLibraryMaxEntries,
+                        "a registered file joins a library with room, as its last entry");
+            if (added) {
+                const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[count]];
+                fuzz::Check(pEntry != nullptr && EntryInBounds(pEntry) && pEntry->Kind != kEntryPreset,
+                            "a registered entry is no preset and its texts end inside their fields");
+            }
+        }
+        for (DWORD position = 0; pLibrary->LoadSettings != 0 && position < pLibrary->Count; ++position)
+            if (const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position]];
+                pEntry != nullptr && pEntry->pSettings != nullptr)
+                SummariseEntry(pEntry->pSettings);
         WCHAR folder[261];
         std::memset(folder, 0xAB, sizeof folder);
         ReadProfileValue(pLibrary, u"UsetSave SaveFile", folder, u"C:\\", sizeof folder);
@@ -284,6 +335,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int i = 0; i < kFiles; ++i)
         fuzz::Check(Bytes(FilePath(i)) == before[static_cast<std::size_t>(i)], "a user's file stays as it was");
+    if ((options & 2) != 0)
+        fuzz::Check(Bytes(RegisteredPath()) == registered, "a registered file stays as it was");
     for (const auto& entry : std::filesystem::directory_iterator(host::MapWindowsPath(u"C:\\TEMP"))) {
         const std::string name = entry.path().filename().string();
         fuzz::Check(name.rfind("zsf", 0) != 0 && name.rfind("ppp", 0) != 0, "no temporary copy is left", name);
