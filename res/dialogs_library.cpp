@@ -80,14 +80,14 @@ constexpr host::DialogControl kRecallControls[] = {
 
 // In tab order: one box per recall option a user may choose; the two options without a box have none.
 constexpr host::DialogControl kRecallDetailControls[] = {
-    {kIdRecallDetailGroup,  u"Button", kGroup,  u"Recall also (each may be chosen)",  8,   6, 206, 120, 0},
+    {kIdRecallDetailGroup,  u"Button", kGroup,  u"Recall also (each may be chosen)",  8,   6, 206,  88, 0},
     {kIdRecallOriginalSize, u"Button", kCheck,  u"&Original size, orientation and copies", 16, 20, 190, 10, 0},
-    {kIdRecallCustomSizes,  u"Button", kCheck,  u"The papers' &custom size data",    16,  38, 190,  10, 0},
-    {kIdRecallFormFiles,    u"Button", kCheck,  u"The list of &form overlay files",  16,  56, 190,  10, 0},
-    {kIdRecallInsertLists,  u"Button", kCheck,  u"The &insert sheet lists",          16,  74, 190,  10, 0},
-    {kIdRecallWatermarks,   u"Button", kCheck,  u"The &watermark texts",             16,  92, 190,  10, 0},
-    {kIdRecallSelectAll,    u"Button", kButton, u"Select &All",                      16, 106,  90,  14, 0},
-    {kIdRecallDefaults,     u"Button", kButton, u"&Defaults",                       112, 106,  94,  14, 0},
+    {kIdRecallCustomSizes,  u"Button", kCheck,  u"The papers' &custom size data",    16,  34, 190,  10, 0},
+    {kIdRecallFormFiles,    u"Button", kCheck,  u"The list of &form overlay files",  16,  48, 190,  10, 0},
+    {kIdRecallInsertLists,  u"Button", kCheck,  u"The &insert sheet lists",          16,  62, 190,  10, 0},
+    {kIdRecallWatermarks,   u"Button", kCheck,  u"The &watermark texts",             16,  76, 190,  10, 0},
+    {kIdRecallSelectAll,    u"Button", kButton, u"Select &All",                       8, 102,  99,  14, 0},
+    {kIdRecallDefaults,     u"Button", kButton, u"&Defaults",                       115, 102,  99,  14, 0},
     {IDOK,                  u"Button", kOk,     u"OK",                              110, 162,  50,  14, 0},
     {IDCANCEL,              u"Button", kButton, u"Cancel",                          164, 162,  50,  14, 0},
 };
