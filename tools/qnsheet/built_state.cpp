@@ -2,6 +2,7 @@
 #include "built_state.h"
 
 #include "settings/devmode/driver_devmode.h"
+#include "settings/paper/paper_queries.h"
 #include "settings/strings/res_strings.h"
 #include "ui/core/commit_settings.h"
 #include "ui/core/control_rules.h"
@@ -25,8 +26,10 @@ BuiltSheetState::BuiltSheetState(HANDLE printer, const DEVMODEW* devmode, DWORD 
         FreeUiState(&m_state);
         return;
     }
-    // The labels and messages are the resource library's texts, which an open sheet holds.
+    // The labels and messages are the resource library's texts, which an open sheet holds; the papers take
+    // their names from them as the sheet opens.
     InitResStrings();
+    LoadPaperNames();
     BindItemValues(m_state);
     for (const auto& [control, value] : changes)
         SetItemValue(control, value);

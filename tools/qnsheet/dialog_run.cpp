@@ -183,7 +183,6 @@ constexpr DIALOG_RUN_ROW kDialogRuns[] = {
     { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
     { kHardDiskStoreDialog,      JobPasswordDlgProc,   0, false, ReportHardDiskStore },
     { kSpoolerStoreDialog,       SpoolImageStoreDlgProc, 0, false, ReportSpoolerStore },
-    { kSaveSettingsDialog,       SaveSettingsDlgProc,  0, false, DescribeLibrary     },
 };
 
 const DIALOG_RUN_ROW* FindDialogRun(WORD dialog)
@@ -198,12 +197,15 @@ const DIALOG_RUN_ROW* FindDialogRun(WORD dialog)
 
 bool IsRunnableDialog(WORD dialog)
 {
-    return dialog == kCustomSizeDialog || dialog == kWatermarkEditor || FindDialogRun(dialog) != nullptr;
+    return dialog == kCustomSizeDialog || dialog == kWatermarkEditor || IsLibraryDialog(dialog) ||
+           FindDialogRun(dialog) != nullptr;
 }
 
 std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
                                            const std::vector<std::pair<WORD, WORD>>& changes)
 {
+    if (IsLibraryDialog(dialog))
+        return RunLibraryDialog(printer, devmode, cbDevmode, dialog, changes);
     std::vector<std::string> lines;
     const DIALOG_RUN_ROW* run = FindDialogRun(dialog);
     if (run == nullptr && dialog != kCustomSizeDialog && dialog != kWatermarkEditor)

@@ -10,8 +10,9 @@
 
 // Whether RunSettingsDialog knows the dialog: watermark editor (1100), user settings (1800), confidential output
 // (2000), transparency interleaves (2020), custom paper size (2200, for the original size), binding margin
-// (2300), the image store on the hard disk (2820) or in the spooler (2830), or save settings (2500, which
-// reports the library afterwards).
+// (2300), the image store on the hard disk (2820) or in the spooler (2830), or one of the settings library's
+// (save 2500, recall 2520, recall details 2540, organise 2560, which report what they did and the library
+// afterwards).
 bool IsRunnableDialog(WORD dialog);
 
 // Opens the dialog on the working state built from the devmode, with the settings of `changes` (control id,

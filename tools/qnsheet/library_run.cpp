@@ -15,6 +15,10 @@
 #include "ui/core/resolve_services.h"
 #include "ui/core/saved_values.h"
 #include "ui/library/library_store.h"
+#include "ui/library/organize_library_dialog.h"
+#include "ui/library/recall_detail_dialog.h"
+#include "ui/library/recall_options.h"
+#include "ui/library/recall_settings_dialog.h"
 #include "ui/library/save_recall_menu.h"
 #include "ui/library/save_settings_dialog.h"
 #include "ui/library/settings_summary.h"
@@ -35,6 +39,44 @@ struct MenuRun {
 };
 MenuRun g_run;
 
+// The names of the recall options, in the order of a recall's block.
+constexpr const char* kRecallOptionNames[kRecallFlagCount] = {
+    "original size, orientation and copies (2542)", "custom paper sizes (2543)", "watermark texts (2546)",
+    "insert-sheet lists (2545)", "fifth option (no box)", "sixth option (no box)", "form-overlay file list (2544)",
+};
+
+std::string Ended(INT_PTR result)
+{
+    return result == IDOK ? "OK" : result == IDCANCEL ? "Cancel" : std::to_string(result);
+}
+
+// Each setting whose value differs from what it was before the recall, and how many.
+void ReportRecalled(UI_STATE* state, const std::map<WORD, WORD>& was, const std::string& how,
+                    std::vector<std::string>& lines)
+{
+    BindItemValues(state);
+    int changed = 0;
+    for (const auto& [id, after] : Values()) {
+        const auto it = was.find(id);
+        if (it == was.end() || it->second == after)
+            continue;
+        lines.push_back("recalled " + std::to_string(id) + " " + Label(id) + ": " + ValueText(id, it->second) +
+                        " -> " + ValueText(id, after));
+        ++changed;
+    }
+    lines.push_back("recalled " + how + ": " + std::to_string(changed) + " setting(s) changed");
+}
+
+void ReportRecallOptions(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    BYTE flags[kRecallFlagCount];
+    GetRecallOptionValues(state, flags);
+    for (UINT i = 0; i < kRecallFlagCount; ++i)
+        lines.push_back(std::string("recall option ") + kRecallOptionNames[i] + ": " + (flags[i] == 1 ? "yes" : "no"));
+    if (!CanRecallCustomSizes(state))
+        lines.push_back("custom paper sizes are never recalled on this sheet: it may not change them");
+}
+
 void Recall(HWND page, WORD command)
 {
     std::vector<std::string>& lines = *g_run.lines;
@@ -47,18 +89,31 @@ void Recall(HWND page, WORD command)
     }
     CollectChangedItems(g_run.state);
     ResolveRecalledSettings(page, g_run.state);
-    BindItemValues(g_run.state);
-    int changed = 0;
-    for (const auto& [id, after] : Values()) {
-        const auto it = was.find(id);
-        if (it == was.end() || it->second == after)
-            continue;
-        lines.push_back("recalled " + std::to_string(id) + " " + Label(id) + ": " + ValueText(id, it->second) +
-                        " -> " + ValueText(id, after));
-        ++changed;
+    ReportRecalled(g_run.state, was, "with command " + std::to_string(command), lines);
+}
+
+// A library dialog opened as a page opens it (the owner may be none), with what it did.
+void RunOneLibraryDialog(HWND owner, HMODULE module, UI_STATE* state, WORD dialog, std::vector<std::string>& lines)
+{
+    BindItemValues(state);
+    const std::map<WORD, WORD> was = Values();
+    if (dialog == kRecallSettingsDialog)
+        SaveItemValues(state);
+    const DLGPROC proc = dialog == kSaveSettingsDialog     ? SaveSettingsDlgProc
+                         : dialog == kRecallSettingsDialog ? RecallSettingsDlgProc
+                         : dialog == kRecallDetailDialog   ? RecallOptionsDlgProc
+                                                           : OrganizeLibraryDlgProc;
+    const INT_PTR result = DialogBoxParamW(module, MAKEINTRESOURCEW(dialog), owner, proc,
+                                           reinterpret_cast<LPARAM>(state));
+    BindItemValues(state);
+    lines.push_back("dialog " + std::to_string(dialog) + " ended with " + Ended(result));
+    if (dialog == kRecallSettingsDialog && result == IDOK) {
+        CollectChangedItems(state);
+        ResolveRecalledSettings(owner, state);
+        ReportRecalled(state, was, "by dialog 2520", lines);
     }
-    lines.push_back("recalled with command " + std::to_string(command) + ": " + std::to_string(changed) +
-                    " setting(s) changed");
+    if (dialog == kRecallSettingsDialog || dialog == kRecallDetailDialog)
+        ReportRecallOptions(state, lines);
 }
 
 // The page as the pattern runs it, for the menu's messages and commands only.
@@ -78,14 +133,15 @@ INT_PTR CALLBACK MenuPageProc(HWND page, UINT msg, WPARAM wParam, LPARAM lParam)
             ShowSaveRecallMenu(page, g_run.state, kLibraryButton);
         } else if (IsStoredSettingMenuId(id)) {
             Recall(page, id);
-        } else if (id == kIdMenuSave) {
-            const INT_PTR result = DialogBoxParamW(g_run.module, MAKEINTRESOURCEW(kSaveSettingsDialog), page,
-                                                   SaveSettingsDlgProc, reinterpret_cast<LPARAM>(g_run.state));
-            g_run.lines->push_back(std::string("dialog 2500 ended with ") + (result == IDOK ? "OK" : "Cancel"));
         } else if (id == kIdMenuLibraryFull) {
             ShowLibraryFullNotice(page);
-        } else if (id == kIdMenuRecall || id == kIdMenuOrganize || id == kIdMenuRecallDetails) {
-            g_run.lines->push_back("command " + std::to_string(id) + ": its dialog is not built yet");
+        } else if (const WORD dialog = id == kIdMenuSave             ? kSaveSettingsDialog
+                                       : id == kIdMenuRecall         ? kRecallSettingsDialog
+                                       : id == kIdMenuOrganize       ? kOrganizeLibraryDialog
+                                       : id == kIdMenuRecallDetails ? kRecallDetailDialog
+                                                                     : 0;
+                   dialog != 0) {
+            RunOneLibraryDialog(page, g_run.module, g_run.state, dialog, *g_run.lines);
         }
         return TRUE;
     }
@@ -164,6 +220,28 @@ std::vector<std::string> RunLibraryMenu(HANDLE printer, const DEVMODEW* devmode,
     g_run = {};
     lines.insert(lines.end(), done.begin(), done.end());
     DescribeLibrary(state, lines);
+    return lines;
+}
+
+bool IsLibraryDialog(WORD dialog)
+{
+    return dialog == kSaveSettingsDialog || dialog == kRecallSettingsDialog || dialog == kRecallDetailDialog ||
+           dialog == kOrganizeLibraryDialog;
+}
+
+std::vector<std::string> RunLibraryDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
+                                          const std::vector<std::pair<WORD, WORD>>& changes)
+{
+    std::vector<std::string> lines;
+    const BuiltSheetState built(printer, devmode, cbDevmode, changes);
+    if (!built || !IsLibraryDialog(dialog))
+        return lines;
+    UI_STATE* state = built.state();
+    state->MayEdit = 1;
+    state->CurrentDialogId = kSetupPage;
+    RunOneLibraryDialog(nullptr, built.module(), state, dialog, lines);
+    if (dialog != kRecallDetailDialog)
+        DescribeLibrary(state, lines);
     return lines;
 }
 

@@ -11,11 +11,19 @@
 #include <vector>
 
 // Clicks the library button of a page on the working state built from the devmode (with the settings of
-// `changes` made first) and runs the user's script in the menu ("menu 100") and in what its command opens;
+// `changes` made first) and runs the user's script in the menu ("menu 100") and in the dialog its command opens;
 // lines to print: the entries listed, each setting a recall changed, and the library afterwards. Empty when the
 // state cannot be built.
 std::vector<std::string> RunLibraryMenu(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
                                         const std::vector<std::pair<WORD, WORD>>& changes);
+
+// Whether the dialog is one of the library's: save (2500), recall (2520), recall details (2540), organise (2560).
+bool IsLibraryDialog(WORD dialog);
+// Opens a library dialog on the working state built from the devmode (with the settings of `changes` made
+// first) as a page opens it, and runs the user's script in it; lines to print: how it ended, the settings a
+// recall changed, the recall options, and the library afterwards. Empty when the state cannot be built.
+std::vector<std::string> RunLibraryDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
+                                          const std::vector<std::pair<WORD, WORD>>& changes);
 
 // The library as its menu lists it: each entry's command id, name, file and comment.
 std::vector<std::string> ListLibrary(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode);
