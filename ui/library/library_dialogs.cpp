@@ -7,6 +7,8 @@
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
+#include "ui/core/driver_help.h"
+#include "ui/core/module_entry.h"
 #include "ui/core/sheet_services.h"
 #include "ui/library/library_files.h"
 #include "ui/library/library_messages.h"
@@ -14,6 +16,7 @@
 #include "ui/pages/forms/preview_pictures.h"
 #include "ui/pages/setup/page_pattern.h"
 #include "win/commctrl.h"
+#include "win/commdlg.h"
 
 #include <initializer_list>
 
@@ -39,6 +42,8 @@ constexpr LIBRARY_DIALOG_ROW kLibraryDialogs[] = {
 };
 
 constexpr UINT kNameLimit = kLibraryNameChars - 1;
+constexpr UINT kFilterChars = 256;
+constexpr WCHAR kExtension[] = u"zsf";
 constexpr UINT kCommentLimit = kLibraryCommentChars - 1;
 
 const LIBRARY_DIALOG_ROW* FindLibraryDialog(WORD wDialog)
@@ -129,9 +134,47 @@ LIBRARY_DIALOG_RECORD* NewLibraryDialogRecord(HWND hDlg, UI_STATE* pSheet)
     return pRecord;
 }
 
+LIBRARY_DIALOG_RECORD* StartLibraryDialog(HWND hDlg, UI_STATE* pSheet, WORD wDialog)
+{
+    LIBRARY_DIALOG_RECORD* pRecord = pSheet != nullptr ? NewLibraryDialogRecord(hDlg, pSheet) : nullptr;
+    if (pRecord == nullptr || !NewLibraryFields(pRecord))
+        return nullptr;
+    pRecord->DialogId = wDialog;
+    ClearLibraryFields(pRecord);
+    return pRecord;
+}
+
+void CloseLibraryDialog(HWND hDlg)
+{
+    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
+    if (pRecord == nullptr)
+        return;
+    if (const LIBRARY_DIALOG_ROW* dialog = FindLibraryDialog(pRecord->DialogId)) {
+        if (pRecord->pfnNameSaved != nullptr)
+            SetWindowLongPtrW(GetDlgItem(hDlg, dialog->wName), GWLP_WNDPROC,
+                              reinterpret_cast<LONG_PTR>(pRecord->pfnNameSaved));
+        if (pRecord->pfnCommentSaved != nullptr)
+            SetWindowLongPtrW(GetDlgItem(hDlg, dialog->wComment), GWLP_WNDPROC,
+                              reinterpret_cast<LONG_PTR>(pRecord->pfnCommentSaved));
+    }
+    pRecord->pSummarised = nullptr;
+    SettingsLibraryClose(pRecord->pLibrary);
+    pRecord->pLibrary = nullptr;
+    FreeLibraryFlags(pRecord->pRecallOptions);
+    pRecord->pRecallOptions = nullptr;
+    FreeLibraryFields(pRecord);
+    FreeLibraryDialogRecord(hDlg);
+}
+
 LIBRARY_DIALOG_RECORD* GetLibraryDialogRecord(HWND hDlg)
 {
     return hDlg != nullptr ? reinterpret_cast<LIBRARY_DIALOG_RECORD*>(GetWindowLongPtrW(hDlg, DWLP_USER)) : nullptr;
+}
+
+LIBRARY_DIALOG_RECORD* GetShowableRecord(HWND hDlg)
+{
+    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
+    return pRecord != nullptr && pRecord->Fields.pszName != nullptr ? pRecord : nullptr;
 }
 
 void FreeLibraryDialogRecord(HWND hDlg)
@@ -379,4 +422,93 @@ BOOL HandleLibraryDialogMessage(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPar
     default:
         return FALSE;
     }
+}
+
+INT_PTR RunLibraryDialogProcedure(const LIBRARY_DIALOG_PROCEDURE& dialog, HWND hDlg, UINT uMsg, WPARAM wParam,
+                                  LPARAM lParam)
+{
+    if (uMsg == WM_INITDIALOG)
+        return dialog.pfnInit(hDlg, reinterpret_cast<UI_STATE*>(lParam));
+    if (uMsg == WM_DESTROY) {
+        dialog.pfnClose(hDlg);
+        return TRUE;
+    }
+    INT_PTR result = FALSE;
+    if (HandleLibraryDialogMessage(hDlg, uMsg, wParam, lParam, dialog.wTabControl, &result))
+        return result;
+    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
+    if (pRecord == nullptr || uMsg != WM_COMMAND)
+        return FALSE;
+    return dialog.pfnCommand(hDlg, pRecord, LOWORD(wParam), HIWORD(wParam));
+}
+
+void ShowLibraryHelp(HWND hDlg, DWORD dwContext)
+{
+    WCHAR path[MAX_PATH] = {};
+    ShowDriverHelp(hDlg, path, HELP_CONTEXT, dwContext);
+}
+
+BOOL TakeEditText(HWND hDlg, WORD wEdit, WCHAR* pField, UINT cchField)
+{
+    WCHAR text[kLibraryCommentChars] = {};
+    GetDlgItemTextW(hDlg, wEdit, text, static_cast<int>(cchField < kLibraryCommentChars ? cchField
+                                                                                          : kLibraryCommentChars));
+    if (lstrcmpW(text, pField) == 0)
+        return FALSE;
+    CopyTextCut(pField, cchField, text);
+    return TRUE;
+}
+
+void PickLibraryFile(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, WCHAR (&path)[kLibraryPathChars], bool save,
+                     DWORD dwFlags, WORD* pNameOffset, WORD* pExtensionOffset)
+{
+    WCHAR filter[kFilterChars] = {};
+    const std::size_t length = CopyTextCut(filter, kFilterChars - 1, GetResString(kIdsSaveAsFilter));
+    // The filter's last character separates its parts; each becomes a NUL.
+    if (length != 0) {
+        const WCHAR separator = filter[length - 1];
+        for (std::size_t i = 0; i < length; ++i)
+            if (filter[i] == separator)
+                filter[i] = u'\0';
+    }
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hDlg;
+    ofn.hInstance = GetModuleInstance();
+    ofn.lpstrFilter = filter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = kLibraryPathChars - 1;
+    ofn.lpstrInitialDir = pRecord->Fields.pszFolder;
+    ofn.lpstrTitle = GetResString(kIdsSaveAsTitle);
+    ofn.lpstrDefExt = kExtension;
+    ofn.Flags = dwFlags;
+    *pNameOffset = 0;
+    *pExtensionOffset = 0;
+    if (!(save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn)))
+        return;
+    *pNameOffset = ofn.nFileOffset;
+    *pExtensionOffset = ofn.nFileExtension;
+}
+
+void FolderOfPath(LPCWSTR pszPath, WORD nameOffset, WCHAR (&folder)[kLibraryPathChars])
+{
+    const std::size_t cut = nameOffset < kLibraryPathChars ? nameOffset : kLibraryPathChars - 1;
+    for (WCHAR& c : folder)
+        c = u'\0';
+    for (std::size_t i = 0; i < cut && pszPath[i] != u'\0'; ++i)
+        folder[i] = pszPath[i];
+    const std::size_t length = BoundedTextLength(folder, kLibraryPathChars);
+    if (length != 0 && folder[length - 1] == u'\\')
+        folder[length - 1] = u'\0';
+}
+
+void NameOfPath(LPCWSTR pszPath, WORD nameOffset, WORD extensionOffset, LPWSTR pszOut, UINT cchOut)
+{
+    if (cchOut == 0)
+        return;
+    std::size_t n = 0;
+    for (std::size_t i = nameOffset; i + 1 < extensionOffset && n + 1 < cchOut && pszPath[i] != u'\0'; ++i, ++n)
+        pszOut[n] = pszPath[i];
+    pszOut[n] = u'\0';
 }

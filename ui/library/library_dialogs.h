@@ -43,8 +43,16 @@ constexpr int kValidateForOk = 1;
 
 // Makes the record (in DWLP_USER) for the sheet's state; null when memory is short.
 LIBRARY_DIALOG_RECORD* NewLibraryDialogRecord(HWND hDlg, UI_STATE* pSheet);
+// The start of every library dialog's opening: the record with its dialog id and its fields, emptied; null when
+// there is no sheet or memory is short (what was made is freed when the dialog closes).
+LIBRARY_DIALOG_RECORD* StartLibraryDialog(HWND hDlg, UI_STATE* pSheet, WORD wDialog);
+// What every library dialog does as its window goes: the subclassed edits get their procedures back, the
+// library is closed and the recall block, the fields and the record are freed.
+void CloseLibraryDialog(HWND hDlg);
 // The dialog's record; null before it is made and after it is freed.
 LIBRARY_DIALOG_RECORD* GetLibraryDialogRecord(HWND hDlg);
+// The record of a dialog that can show its controls anew; null without a dialog or before its fields exist.
+LIBRARY_DIALOG_RECORD* GetShowableRecord(HWND hDlg);
 // Frees the record and sets DWLP_USER to 0.
 void FreeLibraryDialogRecord(HWND hDlg);
 
@@ -88,3 +96,30 @@ BOOL ValidateLibraryName(HWND hDlg, int mode);
 // scrolling. TRUE, with the dialog's answer in *pResult, when the message was one of them.
 BOOL HandleLibraryDialogMessage(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, WORD wTabControl,
                                 INT_PTR* pResult);
+
+// What makes one library dialog: its summary's tab control, its opening (which ends the dialog when it cannot
+// work), its closing (at WM_DESTROY: what it holds goes with its window) and its commands.
+struct LIBRARY_DIALOG_PROCEDURE {
+    WORD wTabControl;
+    INT_PTR (*pfnInit)(HWND hDlg, UI_STATE* pSheet);
+    void (*pfnClose)(HWND hDlg);
+    INT_PTR (*pfnCommand)(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId, WORD wCode);
+};
+// The dialog procedure of the library dialogs, run with the dialog's own parts.
+INT_PTR RunLibraryDialogProcedure(const LIBRARY_DIALOG_PROCEDURE& dialog, HWND hDlg, UINT uMsg, WPARAM wParam,
+                                  LPARAM lParam);
+
+// The help button's topic.
+void ShowLibraryHelp(HWND hDlg, DWORD dwContext);
+// An edit's text into its field (cchField characters) when it differs; TRUE when it did.
+BOOL TakeEditText(HWND hDlg, WORD wEdit, WCHAR* pField, UINT cchField);
+
+// The Save As box (save) or the open box on the library's settings files, starting in the folder field; the
+// path and the offsets of its name and extension, both 0 when the user cancelled.
+void PickLibraryFile(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, WCHAR (&path)[kLibraryPathChars], bool save,
+                     DWORD dwFlags, WORD* pNameOffset, WORD* pExtensionOffset);
+// The folder of a path the box gave, before the name's offset, without its trailing backslash (a drive's root
+// keeps "X:").
+void FolderOfPath(LPCWSTR pszPath, WORD nameOffset, WCHAR (&folder)[kLibraryPathChars]);
+// The name between its offset and the dot before the extension, cut to cchOut characters.
+void NameOfPath(LPCWSTR pszPath, WORD nameOffset, WORD extensionOffset, LPWSTR pszOut, UINT cchOut);

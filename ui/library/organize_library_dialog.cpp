@@ -3,12 +3,9 @@
 // which commits the library.
 #include "ui/library/organize_library_dialog.h"
 
-#include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/driver_help.h"
-#include "ui/core/module_entry.h"
 #include "ui/library/library_files.h"
 #include "ui/library/library_messages.h"
 #include "ui/library/settings_summary.h"
@@ -32,7 +29,6 @@ constexpr DWORD kShowChanged = kShowAll & ~kShowList;                           
 constexpr DWORD kOrganizeHelpContext = 5203;
 constexpr WCHAR kProfileLoadFolder[] = u"UsetEdit LoadFile";
 constexpr WCHAR kExtension[] = u"zsf";
-constexpr UINT kFilterChars = 256;
 
 // The controls a sheet that may not be edited leaves disabled; only Close stays.
 constexpr WORD kEditingControls[] = {
@@ -119,35 +115,13 @@ void Reselect(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, DWORD mask)
     RefreshRecord(hDlg, pRecord);
 }
 
-void CloseOrganizeDialog(HWND hDlg)
-{
-    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
-    if (pRecord == nullptr)
-        return;
-    if (pRecord->pfnNameSaved != nullptr)
-        SetWindowLongPtrW(GetDlgItem(hDlg, kIdOrganizeName), GWLP_WNDPROC,
-                          reinterpret_cast<LONG_PTR>(pRecord->pfnNameSaved));
-    if (pRecord->pfnCommentSaved != nullptr)
-        SetWindowLongPtrW(GetDlgItem(hDlg, kIdOrganizeComment), GWLP_WNDPROC,
-                          reinterpret_cast<LONG_PTR>(pRecord->pfnCommentSaved));
-    pRecord->pSummarised = nullptr;
-    SettingsLibraryClose(pRecord->pLibrary);
-    pRecord->pLibrary = nullptr;
-    FreeLibraryFlags(pRecord->pRecallOptions);
-    pRecord->pRecallOptions = nullptr;
-    FreeLibraryFields(pRecord);
-    FreeLibraryDialogRecord(hDlg);
-}
-
 // The dialog ends at once when it cannot work: no record, no fields or no library (an index that lists more
 // entries than a library holds).
 bool InitOrganizeDialog(HWND hDlg, UI_STATE* pSheet)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = pSheet != nullptr ? NewLibraryDialogRecord(hDlg, pSheet) : nullptr;
-    if (pRecord == nullptr || !NewLibraryFields(pRecord))
+    LIBRARY_DIALOG_RECORD* pRecord = StartLibraryDialog(hDlg, pSheet, kOrganizeLibraryDialog);
+    if (pRecord == nullptr)
         return false;
-    pRecord->DialogId = kOrganizeLibraryDialog;
-    ClearLibraryFields(pRecord);
     LIBRARY_FIELDS& fields = pRecord->Fields;
     GetDocumentsFolder(fields.pszFolder, kLibraryPathChars);
     pRecord->pLibrary = SettingsLibraryOpenUi(hDlg, pSheet);
@@ -234,52 +208,14 @@ void OnRemove(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     ShowSelectedSettings(hDlg, pRecord);
 }
 
-// The open box on the folder field; the path and the offsets of its name and extension, both 0 when the user
-// cancelled.
+// The open box on the folder field, for an existing settings file.
 void PickFileToRegister(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, WCHAR (&path)[kLibraryPathChars],
                         WORD* pNameOffset, WORD* pExtensionOffset)
 {
-    WCHAR filter[kFilterChars] = {};
-    const std::size_t length = CopyTextCut(filter, kFilterChars - 1, GetResString(kIdsSaveAsFilter));
-    // The filter's last character separates its parts; each becomes a NUL.
-    if (length != 0) {
-        const WCHAR separator = filter[length - 1];
-        for (std::size_t i = 0; i < length; ++i)
-            if (filter[i] == separator)
-                filter[i] = u'\0';
-    }
     path[0] = u'\0';
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hDlg;
-    ofn.hInstance = GetModuleInstance();
-    ofn.lpstrFilter = filter;
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = kLibraryPathChars - 1;
-    ofn.lpstrInitialDir = pRecord->Fields.pszFolder;
-    ofn.lpstrTitle = GetResString(kIdsSaveAsTitle);
-    ofn.lpstrDefExt = kExtension;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    *pNameOffset = 0;
-    *pExtensionOffset = 0;
-    if (!GetOpenFileNameW(&ofn))
-        return;
-    *pNameOffset = ofn.nFileOffset;
-    *pExtensionOffset = ofn.nFileExtension;
-}
-
-// The folder part of a path (before the name's offset), without its trailing backslash.
-void FolderOfPath(LPCWSTR pszPath, WORD nameOffset, WCHAR (&folder)[kLibraryPathChars])
-{
-    const std::size_t cut = nameOffset < kLibraryPathChars ? nameOffset : kLibraryPathChars - 1;
-    for (std::size_t i = 0; i < kLibraryPathChars; ++i)
-        folder[i] = u'\0';
-    for (std::size_t i = 0; i < cut && pszPath[i] != u'\0'; ++i)
-        folder[i] = pszPath[i];
-    const std::size_t length = BoundedTextLength(folder, kLibraryPathChars);
-    if (length != 0 && folder[length - 1] == u'\\')
-        folder[length - 1] = u'\0';
+    PickLibraryFile(hDlg, pRecord, path, /*save=*/false,
+                    OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, pNameOffset,
+                    pExtensionOffset);
 }
 
 void OnRegister(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
@@ -299,10 +235,8 @@ void OnRegister(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
         CopyTextCut(fields.pszFolder, kLibraryPathChars, folder);
         return;
     }
-    // The name lies between its offset and the dot before the extension; CheckRegisteredFile kept it short.
-    WCHAR name[kLibraryNameChars] = {};
-    for (std::size_t i = nameOffset, n = 0; i + 1 < extensionOffset && n + 1 < kLibraryNameChars; ++i, ++n)
-        name[n] = path[i];
+    WCHAR name[kLibraryNameChars];
+    NameOfPath(path, nameOffset, extensionOffset, name, kLibraryNameChars);
     const LPCWSTR extension = path + extensionOffset;
     if (!AddLibraryEntry(pRecord->pLibrary, folder, name, extension))
         return;
@@ -328,24 +262,12 @@ void OnSelectionChanged(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     ShowSelectedSettings(hDlg, pRecord);
 }
 
+// The entry takes the name when the edit loses the focus or the dialog closes; the list shows it at once.
 void OnNameChanged(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
 {
-    WCHAR text[kLibraryNameChars] = {};
-    GetDlgItemTextW(hDlg, kIdOrganizeName, text, static_cast<int>(kLibraryNameChars));
-    if (lstrcmpW(text, pRecord->Fields.pszName) == 0)
-        return;
-    CopyTextCut(pRecord->Fields.pszName, kLibraryNameChars, text);
-    // The entry takes the name when the edit loses the focus or the dialog closes; the list shows it at once.
-    if (GetSelectedEntry(pRecord) != nullptr)
-        ReplaceLibraryListRow(hDlg, pRecord, pRecord->Selection, text);
-}
-
-void OnCommentChanged(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
-{
-    WCHAR text[kLibraryCommentChars] = {};
-    GetDlgItemTextW(hDlg, kIdOrganizeComment, text, static_cast<int>(kLibraryCommentChars));
-    if (lstrcmpW(text, pRecord->Fields.pszComment) != 0)
-        CopyTextCut(pRecord->Fields.pszComment, kLibraryCommentChars, text);
+    if (TakeEditText(hDlg, kIdOrganizeName, pRecord->Fields.pszName, kLibraryNameChars) &&
+        GetSelectedEntry(pRecord) != nullptr)
+        ReplaceLibraryListRow(hDlg, pRecord, pRecord->Selection, pRecord->Fields.pszName);
 }
 
 // Every way of closing keeps what was done: the name and comment are taken (Close took them as the edits lost
@@ -391,13 +313,11 @@ INT_PTR OnCommand(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId, WORD wCod
         return TRUE;
     case kIdOrganizeComment:
         if (wCode == EN_CHANGE)
-            OnCommentChanged(hDlg, pRecord);
+            TakeEditText(hDlg, kIdOrganizeComment, pRecord->Fields.pszComment, kLibraryCommentChars);
         return TRUE;
-    case kIdOrganizeHelp: {
-        WCHAR path[MAX_PATH] = {};
-        ShowDriverHelp(hDlg, path, HELP_CONTEXT, kOrganizeHelpContext);
+    case kIdOrganizeHelp:
+        ShowLibraryHelp(hDlg, kOrganizeHelpContext);
         return TRUE;
-    }
     case kIdOrganizeClose:
     case IDOK:
     case IDCANCEL:
@@ -427,9 +347,8 @@ int CheckRegisteredFile(HWND hDlg, LPCWSTR pszPath, WORD nameOffset, WORD extens
         ShowLibraryWarning(hDlg, kIdOrganizeName, kIdsOrganizeCaption, kIdsRegisterNameTooLong);
         return kRegisterRefused;
     }
-    WCHAR name[kLibraryNameChars] = {};
-    for (std::size_t i = nameOffset, n = 0; i + 1 < extensionOffset; ++i, ++n)
-        name[n] = pszPath[i];
+    WCHAR name[kLibraryNameChars];
+    NameOfPath(pszPath, nameOffset, extensionOffset, name, kLibraryNameChars);
     const LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
     const LIBRARY_CONTEXT* pLibrary = pRecord != nullptr ? pRecord->pLibrary : nullptr;
     for (DWORD position = 0; pLibrary != nullptr && position < pLibrary->Count; ++position) {
@@ -444,29 +363,16 @@ int CheckRegisteredFile(HWND hDlg, LPCWSTR pszPath, WORD nameOffset, WORD extens
 
 void RefreshOrganizeDialog(HWND hDlg, UI_STATE* pState)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = hDlg != nullptr ? GetLibraryDialogRecord(hDlg) : nullptr;
-    if (pRecord == nullptr || pRecord->Fields.pszName == nullptr) {
-        if (pState != nullptr)
-            pState->OrganizeChangeMask = 0;
-        return;
-    }
-    RefreshRecord(hDlg, pRecord);
+    if (LIBRARY_DIALOG_RECORD* pRecord = GetShowableRecord(hDlg))
+        RefreshRecord(hDlg, pRecord);
+    else if (pState != nullptr)
+        pState->OrganizeChangeMask = 0;
 }
 
 INT_PTR CALLBACK OrganizeLibraryDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_INITDIALOG)
-        return OnInitDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    if (uMsg == WM_DESTROY) {
-        // The library was committed by the command that closed the dialog; what it holds goes with its window.
-        CloseOrganizeDialog(hDlg);
-        return TRUE;
-    }
-    INT_PTR result = FALSE;
-    if (HandleLibraryDialogMessage(hDlg, uMsg, wParam, lParam, kIdOrganizeSummaryTabs, &result))
-        return result;
-    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
-    if (pRecord == nullptr || uMsg != WM_COMMAND)
-        return FALSE;
-    return OnCommand(hDlg, pRecord, LOWORD(wParam), HIWORD(wParam));
+    // The library was committed by the command that closed the dialog; what it holds goes with its window.
+    static constexpr LIBRARY_DIALOG_PROCEDURE kDialog = {kIdOrganizeSummaryTabs, OnInitDialog, CloseLibraryDialog,
+                                                          OnCommand};
+    return RunLibraryDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }

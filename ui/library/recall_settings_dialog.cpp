@@ -5,7 +5,6 @@
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/driver_help.h"
 #include "ui/library/library_messages.h"
 #include "ui/library/recall_detail_dialog.h"
 #include "ui/library/settings_summary.h"
@@ -76,30 +75,14 @@ void RefreshRecord(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
         ShowEntryFile(hDlg, pRecord, pEntry);
 }
 
-void CloseRecallDialog(HWND hDlg)
-{
-    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
-    if (pRecord == nullptr)
-        return;
-    pRecord->pSummarised = nullptr;
-    SettingsLibraryClose(pRecord->pLibrary);
-    pRecord->pLibrary = nullptr;
-    FreeLibraryFlags(pRecord->pRecallOptions);
-    pRecord->pRecallOptions = nullptr;
-    FreeLibraryFields(pRecord);
-    FreeLibraryDialogRecord(hDlg);
-}
-
 // The dialog ends at once when it cannot work: no record, no fields, no recall block, or no library (an index
 // that lists more entries than a library holds).
 bool InitRecallDialog(HWND hDlg, UI_STATE* pSheet)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = pSheet != nullptr ? NewLibraryDialogRecord(hDlg, pSheet) : nullptr;
-    if (pRecord == nullptr || !NewLibraryFields(pRecord))
+    LIBRARY_DIALOG_RECORD* pRecord = StartLibraryDialog(hDlg, pSheet, kRecallSettingsDialog);
+    if (pRecord == nullptr)
         return false;
     GetRecallOptionValues(pSheet, pRecord->SavedRecallOptions);
-    pRecord->DialogId = kRecallSettingsDialog;
-    ClearLibraryFields(pRecord);
     LimitLibraryEdits(hDlg, pRecord);
     InitLibraryListBox(hDlg, pRecord);
     pRecord->pLibrary = SettingsLibraryOpenUi(hDlg, pSheet);
@@ -165,11 +148,9 @@ INT_PTR OnCommand(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId, WORD wCod
                         MAKEINTRESOURCEW(kRecallDetailDialog), hDlg, RecallOptionsDlgProc,
                         reinterpret_cast<LPARAM>(pRecord->pSheet));
         return TRUE;
-    case kIdRecallHelp: {
-        WCHAR path[MAX_PATH] = {};
-        ShowDriverHelp(hDlg, path, HELP_CONTEXT, kRecallHelpContext);
+    case kIdRecallHelp:
+        ShowLibraryHelp(hDlg, kRecallHelpContext);
         return TRUE;
-    }
     case IDOK:
         OnOk(hDlg, pRecord);
         return TRUE;
@@ -187,29 +168,16 @@ INT_PTR OnCommand(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId, WORD wCod
 
 void RefreshRecallDialog(HWND hDlg, UI_STATE* pState)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = hDlg != nullptr ? GetLibraryDialogRecord(hDlg) : nullptr;
-    if (pRecord == nullptr || pRecord->Fields.pszName == nullptr) {
-        if (pState != nullptr)
-            pState->RecallChangeMask = 0;
-        return;
-    }
-    RefreshRecord(hDlg, pRecord);
+    if (LIBRARY_DIALOG_RECORD* pRecord = GetShowableRecord(hDlg))
+        RefreshRecord(hDlg, pRecord);
+    else if (pState != nullptr)
+        pState->RecallChangeMask = 0;
 }
 
 INT_PTR CALLBACK RecallSettingsDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_INITDIALOG)
-        return OnInitDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    if (uMsg == WM_DESTROY) {
-        // What the dialog holds goes with its window, so that it shows the entry until then.
-        CloseRecallDialog(hDlg);
-        return TRUE;
-    }
-    INT_PTR result = FALSE;
-    if (HandleLibraryDialogMessage(hDlg, uMsg, wParam, lParam, kIdRecallSummaryTabs, &result))
-        return result;
-    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
-    if (pRecord == nullptr || uMsg != WM_COMMAND)
-        return FALSE;
-    return OnCommand(hDlg, pRecord, LOWORD(wParam), HIWORD(wParam));
+    // What the dialog holds goes with its window, so that it shows the entry until then.
+    static constexpr LIBRARY_DIALOG_PROCEDURE kDialog = {kIdRecallSummaryTabs, OnInitDialog, CloseLibraryDialog,
+                                                          OnCommand};
+    return RunLibraryDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }

@@ -6,8 +6,6 @@
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/driver_help.h"
-#include "ui/core/module_entry.h"
 #include "ui/library/library_files.h"
 #include "ui/library/library_messages.h"
 #include "ui/library/settings_summary.h"
@@ -29,7 +27,6 @@ constexpr DWORD kSaveHelpContext = 5201;
 constexpr WCHAR kProfileSaveFolder[] = u"UsetSave SaveFile";
 constexpr WCHAR kExtension[] = u"zsf";
 constexpr UINT kFormatChars = 1025;       // what wsprintfW may write, with its terminator
-constexpr UINT kFilterChars = 256;
 
 // The controls a sheet that may not be edited leaves disabled.
 constexpr WORD kEditingControls[] = {
@@ -78,24 +75,14 @@ void MarkSaveDialogChanged(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wCont
     RefreshSaveDialog(hDlg, pRecord);
 }
 
+// The working clone and its copy go first: they are the dialog's own, not the library's.
 void CloseSaveDialog(HWND hDlg)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
-    if (pRecord == nullptr)
-        return;
-    if (pRecord->pfnNameSaved != nullptr)
-        SetWindowLongPtrW(GetDlgItem(hDlg, kIdSaveName), GWLP_WNDPROC,
-                          reinterpret_cast<LONG_PTR>(pRecord->pfnNameSaved));
-    if (pRecord->pfnCommentSaved != nullptr)
-        SetWindowLongPtrW(GetDlgItem(hDlg, kIdSaveComment), GWLP_WNDPROC,
-                          reinterpret_cast<LONG_PTR>(pRecord->pfnCommentSaved));
-    DeleteTempSettings(pRecord->pLibrary, pRecord->pSummarised);
-    pRecord->pSummarised = nullptr;
-    SettingsLibraryClose(pRecord->pLibrary);
-    pRecord->pLibrary = nullptr;
-    FreeLibraryFlags(pRecord->pRecallOptions);
-    FreeLibraryFields(pRecord);
-    FreeLibraryDialogRecord(hDlg);
+    if (LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg)) {
+        DeleteTempSettings(pRecord->pLibrary, pRecord->pSummarised);
+        pRecord->pSummarised = nullptr;
+    }
+    CloseLibraryDialog(hDlg);
 }
 
 // Ends the dialog; what it holds goes when its window does (CloseSaveDialog at WM_DESTROY), so that the dialog
@@ -109,11 +96,9 @@ void EndSaveDialog(HWND hDlg, INT_PTR result)
 // entries than a library holds).
 bool InitSaveDialog(HWND hDlg, UI_STATE* pSheet)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = pSheet != nullptr ? NewLibraryDialogRecord(hDlg, pSheet) : nullptr;
-    if (pRecord == nullptr || !NewLibraryFields(pRecord))
+    LIBRARY_DIALOG_RECORD* pRecord = StartLibraryDialog(hDlg, pSheet, kSaveSettingsDialog);
+    if (pRecord == nullptr)
         return false;
-    pRecord->DialogId = kSaveSettingsDialog;
-    ClearLibraryFields(pRecord);
     LIBRARY_FIELDS& fields = pRecord->Fields;
     GetDocumentsFolder(fields.pszFolder, kLibraryPathChars);
     pRecord->pLibrary = SettingsLibraryOpen(hDlg, pSheet);
@@ -139,38 +124,13 @@ bool InitSaveDialog(HWND hDlg, UI_STATE* pSheet)
     return true;
 }
 
-// The Save As box with the name field's text; the path and the offsets of its name and extension, both 0 when
-// the user cancelled.
+// The Save As box with the name field's text.
 void PickFileToSave(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord, WCHAR (&path)[kLibraryPathChars],
                     WORD* pNameOffset, WORD* pExtensionOffset)
 {
-    WCHAR filter[kFilterChars] = {};
-    const std::size_t length = CopyTextCut(filter, kFilterChars - 1, GetResString(kIdsSaveAsFilter));
-    // The filter's last character separates its parts; each becomes a NUL.
-    if (length != 0) {
-        const WCHAR separator = filter[length - 1];
-        for (std::size_t i = 0; i < length; ++i)
-            if (filter[i] == separator)
-                filter[i] = u'\0';
-    }
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hDlg;
-    ofn.hInstance = GetModuleInstance();
-    ofn.lpstrFilter = filter;
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = kLibraryPathChars - 1;
-    ofn.lpstrInitialDir = pRecord->Fields.pszFolder;
-    ofn.lpstrTitle = GetResString(kIdsSaveAsTitle);
-    ofn.lpstrDefExt = kExtension;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT | OFN_CREATEPROMPT | OFN_LONGNAMES;
-    *pNameOffset = 0;
-    *pExtensionOffset = 0;
-    if (!GetSaveFileNameW(&ofn))
-        return;
-    *pNameOffset = ofn.nFileOffset;
-    *pExtensionOffset = ofn.nFileExtension;
+    PickLibraryFile(hDlg, pRecord, path, /*save=*/true,
+                    OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT | OFN_CREATEPROMPT | OFN_LONGNAMES, pNameOffset,
+                    pExtensionOffset);
 }
 
 void OnBrowse(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
@@ -184,14 +144,9 @@ void OnBrowse(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     const int result = CheckSaveFileName(hDlg, path, nameOffset, extensionOffset);
     if (result == kSaveFileCancelled)
         return;
-    // The folder is taken whatever the name: without its trailing backslash (a drive's root keeps "X:").
-    const std::size_t cut = nameOffset < kLibraryPathChars ? nameOffset : kLibraryPathChars - 1;
-    WCHAR folder[kLibraryPathChars] = {};
-    for (std::size_t i = 0; i < cut; ++i)
-        folder[i] = path[i];
-    const std::size_t folderLength = BoundedTextLength(folder, kLibraryPathChars);
-    if (folderLength != 0 && folder[folderLength - 1] == u'\\')
-        folder[folderLength - 1] = u'\0';
+    // The folder is taken whatever the name.
+    WCHAR folder[kLibraryPathChars];
+    FolderOfPath(path, nameOffset, folder);
     CopyTextCut(fields.pszFolder, kLibraryPathChars, folder);
     if (result == kSaveFileRefused) {
         CopyTextCut(fields.pszPath, kLibraryPathChars, folder);
@@ -200,10 +155,7 @@ void OnBrowse(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     }
     CopyTextCut(fields.pszPath, kLibraryPathChars, path);
     CopyTextCut(fields.pszExtension, kLibraryExtensionChars, path + extensionOffset);
-    WCHAR name[kLibraryNameChars] = {};
-    for (std::size_t i = nameOffset, n = 0; i + 1 < extensionOffset && n + 1 < kLibraryNameChars; ++i, ++n)
-        name[n] = path[i];
-    CopyTextCut(fields.pszName, kLibraryNameChars, name);
+    NameOfPath(path, nameOffset, extensionOffset, fields.pszName, kLibraryNameChars);
     pRecord->pSheet->SaveChangeMask |= kShowFolder | kShowName;
     RefreshSaveDialog(hDlg, pRecord);
 }
@@ -223,16 +175,6 @@ void OnOk(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     EndSaveDialog(hDlg, IDOK);
 }
 
-// An edit's text into its field when it differs.
-void TakeEditText(HWND hDlg, WORD wEdit, WCHAR* pField, UINT cchField)
-{
-    WCHAR text[kLibraryCommentChars] = {};
-    GetDlgItemTextW(hDlg, wEdit, text, static_cast<int>(cchField < kLibraryCommentChars ? cchField
-                                                                                          : kLibraryCommentChars));
-    if (lstrcmpW(text, pField) != 0)
-        CopyTextCut(pField, cchField, text);
-}
-
 INT_PTR OnCommand(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId, WORD wCode)
 {
     switch (wId) {
@@ -247,11 +189,9 @@ INT_PTR OnCommand(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId, WORD wCod
     case kIdSaveBrowse:
         OnBrowse(hDlg, pRecord);
         return TRUE;
-    case kIdSaveHelp: {
-        WCHAR path[MAX_PATH] = {};
-        ShowDriverHelp(hDlg, path, HELP_CONTEXT, kSaveHelpContext);
+    case kIdSaveHelp:
+        ShowLibraryHelp(hDlg, kSaveHelpContext);
         return TRUE;
-    }
     case IDOK:
         OnOk(hDlg, pRecord);
         return TRUE;
@@ -296,10 +236,8 @@ int CheckSaveFileName(HWND hDlg, LPCWSTR pszPath, WORD nameOffset, WORD extensio
         ShowLibraryWarning(hDlg, kIdSaveName, kIdsSaveSettingsCaption, kIdsWrongExtension);
         return kSaveFileRefused;
     }
-    // The name lies between its offset and the dot before the extension.
-    WCHAR name[kLibraryPathChars] = {};
-    for (std::size_t i = nameOffset, n = 0; i + 1 < extensionOffset; ++i, ++n)
-        name[n] = pszPath[i];
+    WCHAR name[kLibraryPathChars];
+    NameOfPath(pszPath, nameOffset, extensionOffset, name, kLibraryPathChars);
     if (!IsValidSettingsName(name)) {
         ShowLibraryWarning(hDlg, kIdSaveName, kIdsSaveSettingsCaption, kIdsNameForbiddenChar);
         return kSaveFileRefused;
@@ -317,17 +255,7 @@ int CheckSaveFileName(HWND hDlg, LPCWSTR pszPath, WORD nameOffset, WORD extensio
 
 INT_PTR CALLBACK SaveSettingsDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_INITDIALOG)
-        return OnInitDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    if (uMsg == WM_DESTROY) {
-        CloseSaveDialog(hDlg);
-        return TRUE;
-    }
-    INT_PTR result = FALSE;
-    if (HandleLibraryDialogMessage(hDlg, uMsg, wParam, lParam, kIdSaveSummaryTabs, &result))
-        return result;
-    LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
-    if (pRecord == nullptr || uMsg != WM_COMMAND)
-        return FALSE;
-    return OnCommand(hDlg, pRecord, LOWORD(wParam), HIWORD(wParam));
+    static constexpr LIBRARY_DIALOG_PROCEDURE kDialog = {kIdSaveSummaryTabs, OnInitDialog, CloseSaveDialog,
+                                                          OnCommand};
+    return RunLibraryDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }

@@ -130,6 +130,17 @@ private:
     LockedBlock m_line;
 };
 
+// A generator of one line: the format with its values, or nothing without a state or a scratch line.
+template <typename... Args>
+UINT WriteOneLine(WCHAR* pText, UINT position, const UI_STATE* pState, LPCWSTR pszFormat, Args... args)
+{
+    SummaryLines out(pText, position);
+    if (pState == nullptr || !out.Ready())
+        return position;
+    out.Line(pszFormat, args...);
+    return out.Position();
+}
+
 LPCWSTR Res(UINT ids)
 {
     return GetResString(ids);
@@ -318,11 +329,7 @@ UINT FormatCustomSizeLine(WCHAR* pText, UI_STATE* pState, UINT position, WORD wP
 
 UINT SummarizeOrientation(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready())
-        return position;
-    out.Line(u"%s\t%s", Res(kIdsSummaryOrientation), Option(kItemOrientation).sz);
-    return out.Position();
+    return WriteOneLine(pText, position, pState, u"%s\t%s", Res(kIdsSummaryOrientation), Option(kItemOrientation).sz);
 }
 
 UINT SummarizeOriginalSize(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
@@ -355,11 +362,8 @@ UINT SummarizePaperType(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 
 UINT SummarizeSimpleFinishing(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready())
-        return position;
-    out.Line(u"\r\n%s\t%s", Res(kIdsSummarySimpleFinishing), OnOff(kItemSimpleFinishing).sz);
-    return out.Position();
+    return WriteOneLine(pText, position, pState, u"\r\n%s\t%s", Res(kIdsSummarySimpleFinishing),
+                        OnOff(kItemSimpleFinishing).sz);
 }
 
 UINT SummarizeBindingMargin(WCHAR* pText, UINT position, UI_STATE* pState, WORD wItem)
@@ -408,11 +412,8 @@ UINT SummarizeBackCover(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 
 UINT SummarizeCoverPaperType(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready())
-        return position;
-    out.Line(u"\r\n%s\t%s", Res(kIdsSummaryPaperType), Option(kItemCoverPaperType).sz);
-    return out.Position();
+    return WriteOneLine(pText, position, pState, u"\r\n%s\t%s", Res(kIdsSummaryPaperType),
+                        Option(kItemCoverPaperType).sz);
 }
 
 UINT SummarizeCoverInsert(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
@@ -488,11 +489,8 @@ UINT SummarizePunch(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 
 UINT SummarizeImageShift(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready())
-        return position;
-    out.Line(u"\r\n  %s\t%s", Res(kIdsSummaryImageShift), OnOff(kItemImageShift).sz);
-    return out.Position();
+    return WriteOneLine(pText, position, pState, u"\r\n  %s\t%s", Res(kIdsSummaryImageShift),
+                        OnOff(kItemImageShift).sz);
 }
 
 UINT SummarizeFormOptions(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
@@ -587,31 +585,25 @@ UINT SummarizeWatermark(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 
 UINT SummarizeDitherPattern(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready() || GetItemValue(kItemScreening) != 0)
+    // The pattern matters only for dithering.
+    if (GetItemValue(kItemScreening) != 0)
         return position;
-    out.Line(u"\r\n%s\t%s", Res(kIdsSummaryDitherPattern), Option(kItemDitherPattern).sz);
-    return out.Position();
+    return WriteOneLine(pText, position, pState, u"\r\n%s\t%s", Res(kIdsSummaryDitherPattern),
+                        Option(kItemDitherPattern).sz);
 }
 
 UINT SummarizeDensity(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready())
-        return position;
-    const auto density = static_cast<SHORT>(WORD{pState->Density.wCurrent});
-    out.Line(u"\r\n%s\t%s", Res(kIdsSummaryPrintDensity), ValueText(SummaryValueList::PrintDensity, density));
-    return out.Position();
+    const SHORT density = pState != nullptr ? static_cast<SHORT>(WORD{pState->Density.wCurrent}) : 0;
+    return WriteOneLine(pText, position, pState, u"\r\n%s\t%s", Res(kIdsSummaryPrintDensity),
+                        ValueText(SummaryValueList::PrintDensity, density));
 }
 
 UINT SummarizeSmoothing(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
 {
-    SummaryLines out(pText, position);
-    if (pState == nullptr || !out.Ready())
-        return position;
-    out.Line(u"\r\n%s\t%s", Res(kIdsSummarySmoothing),
-             ValueText(SummaryValueList::Smoothing, ListValue(pState->lpSmoothing)));
-    return out.Position();
+    const LONG smoothing = pState != nullptr ? ListValue(pState->lpSmoothing) : -1;
+    return WriteOneLine(pText, position, pState, u"\r\n%s\t%s", Res(kIdsSummarySmoothing),
+                        ValueText(SummaryValueList::Smoothing, smoothing));
 }
 
 UINT SummarizeFonts(WCHAR* pText, UINT position, UI_STATE* pState, WORD)

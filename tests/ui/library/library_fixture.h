@@ -99,6 +99,31 @@ protected:
         return box.substr(0, box.rfind(" owner none")) + " owner dialog " + std::to_string(dialog);
     }
 
+    // A path a file box gave, by the offsets of its name and extension, what its check makes of it and the
+    // warning it shows (0: none).
+    struct FileBoxCase {
+        std::u16string path;
+        WORD name;
+        WORD extension;
+        int result;
+        UINT idsText;
+    };
+    // Runs the check over the cases without a dialog; each warning under its caption is answered.
+    static void CheckFileBoxAnswers(int (*check)(HWND, LPCWSTR, WORD, WORD), UINT idsCaption,
+                                    const std::vector<FileBoxCase>& cases)
+    {
+        for (const FileBoxCase& c : cases) {
+            SCOPED_TRACE(host::ToUtf8(c.path));
+            host::ClearShownRecord();
+            AnswerBoxes("ok", c.idsText != 0 ? 1 : 0);
+            EXPECT_EQ(check(nullptr, c.path.c_str(), c.name, c.extension), c.result);
+            const std::vector<std::string> expected =
+                c.idsText == 0 ? std::vector<std::string>{}
+                               : std::vector<std::string>{Box(Res(idsCaption), Res(c.idsText), MB_ICONEXCLAMATION)};
+            EXPECT_EQ(Boxes(), expected);
+        }
+    }
+
     // Saves the sheet's settings as it stands as a user's entry in the settings folder.
     void SaveEntry(const std::u16string& name, const std::u16string& comment = u"")
     {

@@ -231,45 +231,33 @@ TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWith
     SaveEntry(u"Mine");
     const std::u16string other = u"C:\\Other";
     std::filesystem::create_directories(host::MapWindowsPath(other));
-    const auto put = [&](const std::u16string& name, const TestSettingsFile& file, const std::u16string& ext = u"zsf") {
-        WriteFile(PathOf(other, name, ext), file);
+    // A file of the library's sections, as the change to a file as this driver writes it makes it.
+    const auto put = [&](const std::u16string& name, void (*change)(TestSettingsFile&),
+                         const std::u16string& extension = u"zsf") {
+        TestSettingsFile file;
+        if (change != nullptr)
+            change(file);
+        WriteFile(PathOf(other, name, extension), file);
     };
     const auto bytes = [&](const std::u16string& name, const std::string& content) {
         std::ofstream(host::MapWindowsPath(PathOf(other, name)), std::ios::binary | std::ios::trunc) << content;
     };
-    TestSettingsFile named;
-    named.name = u"*Mine*";
-    put(u"SameName", named);                          // another file bearing an entry's name
-    put(u"Mine", {});                                 // an entry's display name
-    TestSettingsFile presetsName;
-    presetsName.name = u"*Different*";
-    put(u"Q73MZR30", presetsName);                    // a preset's file name, in another folder
-    put(u"Notes", {}, u"txt");
-    put(std::u16string(41, u'n'), {});
-    TestSettingsFile preset;
-    preset.attributes = u"0";
-    put(u"Preset", preset);
-    TestSettingsFile otherSystem;
-    otherSystem.system = u"MS Windows 95";
-    put(u"OtherSystem", otherSystem);
-    TestSettingsFile otherModel;
-    otherModel.model = u"ORVANE TESSALY QN-900 VQPDL2 V";
-    put(u"OtherModel", otherModel);
-    TestSettingsFile older;
-    older.version = u"03.10";
-    put(u"Older", older);
-    TestSettingsFile longSystem;
-    longSystem.system = std::u16string(2000, u'S');
-    put(u"LongSystem", longSystem);
-    TestSettingsFile noProduct;
-    noProduct.product = u"";
-    put(u"NoProduct", noProduct);
+    put(u"SameName", [](TestSettingsFile& f) { f.name = u"*Mine*"; });          // another file, an entry's name
+    put(u"Mine", nullptr);                                                       // an entry's display name
+    put(u"Q73MZR30", [](TestSettingsFile& f) { f.name = u"*Different*"; });     // a preset's file name
+    put(u"Notes", nullptr, u"txt");
+    put(std::u16string(41, u'n'), nullptr);
+    put(u"Preset", [](TestSettingsFile& f) { f.attributes = u"0"; });
+    put(u"OtherSystem", [](TestSettingsFile& f) { f.system = u"MS Windows 95"; });
+    put(u"OtherModel", [](TestSettingsFile& f) { f.model = u"ORVANE TESSALY QN-900 VQPDL2 V"; });
+    put(u"Older", [](TestSettingsFile& f) { f.version = u"03.10"; });
+    put(u"LongSystem", [](TestSettingsFile& f) { f.system = std::u16string(2000, u'S'); });
+    put(u"NoProduct", [](TestSettingsFile& f) { f.product = u""; });
     bytes(u"Empty", "");
     const char binary[] = "\x00\xFF\xFE[QN_SETTING\x01\x02\x00name=*x*\n";
     bytes(u"Binary", std::string(binary, sizeof binary - 1));
     bytes(u"Truncated", "[QN_SETTING LIBRARY NAME]\r\nname=*Cut*\r\n[QN_SETTING LIBRARY DRIVERINFO]\r\nmanufac");
-    bytes(u"Held", "");
-    put(u"Held", {});
+    put(u"Held", nullptr);
 
     struct Case {
         const char16_t* file;
@@ -333,10 +321,10 @@ TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWith
     CloseHandle(held);
 
     // A good file registers at the end, selected, and its folder is where the next open box starts.
-    TestSettingsFile good;
-    good.name = u"*Imported*";
-    good.comment = {u"*from a colleague*"};
-    put(u"Good", good);
+    put(u"Good", [](TestSettingsFile& f) {
+        f.name = u"*Imported*";
+        f.comment = {u"*from a colleague*"};
+    });
     Shown added;
     m_left["dialog 2560"] = [&](HWND dialog) { added = Look(dialog); };
     EXPECT_EQ(Open("  click 2572\n    open\n      file \"C:\\\\Other\\\\Good.zsf\"\n  click 2575\n"),
@@ -353,16 +341,7 @@ TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWith
 // The checks of the open box's answer by its offsets, before anything reaches the store.
 TEST_F(OrganizeLibraryDialog, ChecksTheOpenBoxsAnswerByItsOffsets)
 {
-    struct Case {
-        const char16_t* path;
-        WORD name;
-        WORD extension;
-        int result;
-        UINT idsText;   // 0: no warning
-    };
-    const std::u16string longName = u"C:\\A\\" + std::u16string(41, u'n') + u".zsf";
-    const std::u16string fortyName = u"C:\\A\\" + std::u16string(40, u'n') + u".zsf";
-    const Case cases[] = {
+    CheckFileBoxAnswers(CheckRegisteredFile, kIdsOrganizeCaption, {
         {u"", 0, 0, kRegisterCancelled, 0},
         {u"C:\\A\\good.zsf", 5, 10, kRegisterTaken, 0},
         {u"C:\\A\\good.ZSF", 5, 10, kRegisterTaken, 0},
@@ -370,20 +349,9 @@ TEST_F(OrganizeLibraryDialog, ChecksTheOpenBoxsAnswerByItsOffsets)
         {u"C:\\A\\good.zsfx", 5, 10, kRegisterCancelled, kIdsRegisterNotSettingsFile},
         {u"C:\\A\\noext", 5, 0, kRegisterCancelled, kIdsRegisterNoExtension},
         {u"C:\\A\\dot.", 5, 9, kRegisterCancelled, kIdsRegisterNoExtension},
-        {fortyName.c_str(), 5, 46, kRegisterTaken, 0},
-        {longName.c_str(), 5, 47, kRegisterRefused, kIdsRegisterNameTooLong},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(c.path));
-        host::ClearShownRecord();
-        AnswerBoxes("ok", c.idsText != 0 ? 1 : 0);
-        EXPECT_EQ(CheckRegisteredFile(nullptr, c.path, c.name, c.extension), c.result);
-        const std::vector<std::string> expected =
-            c.idsText == 0 ? std::vector<std::string>{}
-                           : std::vector<std::string>{Box(Res(kIdsOrganizeCaption), Res(c.idsText),
-                                                          MB_ICONEXCLAMATION)};
-        EXPECT_EQ(Boxes(), expected);
-    }
+        {u"C:\\A\\" + std::u16string(40, u'n') + u".zsf", 5, 46, kRegisterTaken, 0},
+        {u"C:\\A\\" + std::u16string(41, u'n') + u".zsf", 5, 47, kRegisterRefused, kIdsRegisterNameTooLong},
+    });
 }
 
 } // namespace

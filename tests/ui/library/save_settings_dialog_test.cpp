@@ -229,34 +229,15 @@ TEST_F(SaveSettingsDialog, TakesTheNameAndFolderOfAFileChosenInTheSaveAsBox)
 
 TEST_F(SaveSettingsDialog, ChecksTheSaveAsAnswerByItsOffsets)
 {
-    struct Case {
-        const char16_t* path;
-        WORD name;
-        WORD extension;
-        int result;
-        UINT idsText;   // 0: no warning
-    };
-    const std::u16string longName = u"C:\\A\\" + std::u16string(41, u'n') + u".zsf";
-    const Case cases[] = {
+    CheckFileBoxAnswers(CheckSaveFileName, kIdsSaveSettingsCaption, {
         {u"", 0, 0, kSaveFileCancelled, 0},
         {u"C:\\A\\good.zsf", 5, 10, kSaveFileTaken, 0},
         {u"C:\\A\\good.ZsF", 5, 10, kSaveFileTaken, 0},
         {u"C:\\A\\good.zsfx", 5, 10, kSaveFileRefused, kIdsWrongExtension},
         {u"C:\\A\\a.b.zsf", 5, 9, kSaveFileRefused, kIdsNameForbiddenChar},
         {u"C:\\A\\noext", 5, 0, kSaveFileRefused, kIdsNameForbiddenChar},
-        {longName.c_str(), 5, 47, kSaveFileRefused, kIdsNameTooLong},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(c.path));
-        host::ClearShownRecord();
-        AnswerBoxes("ok", c.idsText != 0 ? 1 : 0);
-        EXPECT_EQ(CheckSaveFileName(nullptr, c.path, c.name, c.extension), c.result);
-        const std::vector<std::string> expected =
-            c.idsText == 0 ? std::vector<std::string>{}
-                           : std::vector<std::string>{Box(Res(kIdsSaveSettingsCaption), Res(c.idsText),
-                                                          MB_ICONEXCLAMATION)};
-        EXPECT_EQ(Boxes(), expected);
-    }
+        {u"C:\\A\\" + std::u16string(41, u'n') + u".zsf", 5, 47, kSaveFileRefused, kIdsNameTooLong},
+    });
 }
 
 TEST_F(SaveSettingsDialog, AFullLibraryEndsTheDialogAtOnce)

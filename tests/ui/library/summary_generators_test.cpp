@@ -326,8 +326,8 @@ TEST_F(SummaryGenerators, InsertListsShowTheirStateAndTheChosenListItsFirstTwent
         return SummarizeInsertListEntries(pText, position, pState, 2);
     });
     const std::u16string first = kRule + u"\r\nQuarterly" + T(kIdsSummaryListEntries) + u"\r\n  " +
-                                 T(kIdsInsertPageNumbers) + u"\t1\r\n    " + T(kIdsSummaryPrintKind) + u"\t" + T(20124) +
-                                 u"\r\n    " + T(kIdsSummaryInsertSide) + u"\t" + T(21452) + u"\r\n    " +
+                                 T(kIdsInsertPageNumbers) + u"\t1\r\n    " + T(kIdsSummaryPrintKind) + u"\t" +
+                                 T(20124) + u"\r\n    " + T(kIdsSummaryInsertSide) + u"\t" + T(21452) + u"\r\n    " +
                                  T(kIdsSummaryPaperTray) + u"\t" + T(21531) + u"\r\n    " + T(kIdsSummaryTabText) +
                                  u"\tResults of the firs" + T(kIdsMorePagesFollow) + u"\r\n    " +
                                  T(kIdsSummaryTabPosition) + u"\t 3/5*";
