@@ -4,6 +4,7 @@
 // registering settings files, the hostile ones refused each with its message and the library left as it was.
 #include "ui/library/organize_library_dialog.h"
 
+#include "settings/store/settings_store.h"
 #include "ui/library/library_fixture.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +337,32 @@ TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWith
     EXPECT_FALSE(added.nameReadOnly);
     EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"Standard", u"Mine", u"Imported"}));
     EXPECT_NE(Dump().find("\"UsetEdit LoadFile\" = REG_SZ: \"C:\\Other\""), std::string::npos);
+}
+
+// A file that registers is read as every stored set is: values out of their ranges take their defaults, and
+// lists stop at their room.
+TEST_F(OrganizeLibraryDialog, ARegisteredFilesValuesAreCheckedLikeAnyRead)
+{
+    const std::u16string path = PathOf(kFolder, u"Absurd");
+    WriteFile(path, {});
+    WritePrivateProfileStringW(u"QN_SETTING LIBRARY UIPARAM", u"Copies", u"60000", path.c_str());
+    WritePrivateProfileStringW(u"ISListData 1", u"ISListNum", u"999", path.c_str());
+    EXPECT_EQ(Open("  click 2572\n    open\n      file \"C:\\\\Settings\\\\Absurd.zsf\"\n  click 2575\n"),
+              kIdOrganizeClose);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpenUi(nullptr, m_state);
+    ASSERT_NE(pLibrary, nullptr);
+    ASSERT_EQ(Names(pLibrary), std::vector<std::u16string>{u"Settings"});
+    const UI_STATE* pStored = pLibrary->Entries[pLibrary->Order[0]]->pSettings;
+    ASSERT_NE(pStored, nullptr);
+    const VALUE_RECORD copies = pStored->Copies;
+    EXPECT_GE(copies.wCurrent, copies.wMinimum);
+    EXPECT_LE(copies.wCurrent, copies.wMaximum);
+    const SETTINGS_STORE* pStore = pStored->pStore;
+    ASSERT_NE(pStore, nullptr);
+    ASSERT_NE(pStore->lpInterSheet, nullptr);
+    EXPECT_LE(pStore->lpInterSheet->lpLists[0].PageListNum, static_cast<SHORT>(kInterSheetEntryCapacity));
+    SettingsLibraryClose(pLibrary);
 }
 
 // The checks of the open box's answer by its offsets, before anything reaches the store.
