@@ -10,7 +10,7 @@ static const host::StringResource kRows[] = {
     {kIdsInsertKindColumn,           u"Print Kind"},
     {kIdsInsertBindingColumn,        u"Binding"},
     {kIdsTabTextColumn,              u"Tab Text"},
-    {kIdsTabNumberColumn,            u"Tab"},
+    {kIdsTabNumberColumn,            u"Position"},   // also the watermark position of the summary
     {kIdsDocumentRow,                u"Document"},
     {kIdsLongEdgeBound,              u"Long"},
     {kIdsShortEdgeBound,             u"Short"},
