@@ -174,7 +174,8 @@ DWORD GetIniValueFromImage(LPCWSTR pszSection, LPCWSTR pszKey, LPCWSTR pszDefaul
         pos = line.next;
         if (line.begin < line.end && *line.begin == '[')
             break;
-        const BYTE* cr = static_cast<const BYTE*>(std::memchr(line.begin, '\r', static_cast<std::size_t>(line.end - line.begin)));
+        const std::size_t cbLine = line.end > line.begin ? static_cast<std::size_t>(line.end - line.begin) : 0;
+        const BYTE* cr = static_cast<const BYTE*>(std::memchr(line.begin, '\r', cbLine));
         const BYTE* keyEnd = line.begin;
         while (keyEnd < line.end && *keyEnd != '=' && *keyEnd != '\r')
             ++keyEnd;

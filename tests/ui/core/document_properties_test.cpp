@@ -172,8 +172,9 @@ TEST_F(DocumentProperties, HandsAForeignDevmodeBackUnchangedExceptToASpreadsheet
         } else {
             const size_t cb = callersIn.size();
             EXPECT_EQ(std::vector<BYTE>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(cb)), callersIn);
-            if (cb < out.size())
+            if (cb < out.size()) {
                 EXPECT_EQ(out[cb], 0) << "no more than the foreign devmode's own size";
+            }
         }
         EXPECT_LE(Dm(out)->dmSize + Dm(out)->dmDriverExtra, out.size()) << "the header claims no more than it got";
     }

@@ -260,6 +260,7 @@ const PAGE_DESCRIPTION kFontPageDescription = {
     .pfnEnableRules = nullptr,
     .pfnCommand = OnCommand,
     .pfnDrawItem = nullptr,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 } // namespace

@@ -336,6 +336,7 @@ const PAGE_DESCRIPTION kImagePageDescription = {
     .pfnEnableRules = ActivateImagePage,
     .pfnCommand = OnCommand,
     .pfnDrawItem = DrawImageItem,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 void OnDensityScroll(HWND hDlg, UI_STATE* pState)

@@ -152,6 +152,7 @@ const PAGE_DESCRIPTION kOptionsPageDescription = {
     .pfnEnableRules = ActivateOptionsPage,
     .pfnCommand = OnCommand,
     .pfnDrawItem = nullptr,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 } // namespace

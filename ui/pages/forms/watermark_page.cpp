@@ -175,6 +175,7 @@ constexpr PAGE_DESCRIPTION kWatermarkPageBase = {
     .pfnEnableRules = nullptr,
     .pfnCommand = OnPageCommand,
     .pfnDrawItem = OnPageDrawItem,
+    .pfnMayOpenLibrary = nullptr,
 };
 
 } // namespace

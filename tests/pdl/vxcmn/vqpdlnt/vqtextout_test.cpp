@@ -221,8 +221,9 @@ TEST_F(Text, AGlyphImageThatCannotBeWrittenFailsTheCallWhileItsNeighboursAreDraw
             const size_t images = ImagesIn(Take()).size();
             whole = images == 2;
             EXPECT_EQ(drawn != FALSE, whole) << images << " of 2 glyphs";
-            if (!drawn)
+            if (!drawn) {
                 EXPECT_NE(error, 0u) << "the failure has its reason";
+            }
         }
         EXPECT_TRUE(whole) << "the sweep reached a call the fault missed";
     }
