@@ -102,4 +102,5 @@ void DrawImageSamples(BitmapSet& set);        // bitmaps_image_sample.cpp: the i
 void DrawSetupPictures(BitmapSet& set);       // bitmaps_setup.cpp: the setup page's status and output pictures
 void DrawListPictures(BitmapSet& set);        // bitmaps_lists.cpp: the pictures of the pages' owner-drawn lists
 void DrawInsertListIcons(BitmapSet& set);     // bitmaps_insert_sheets.cpp: the insert-sheet list's row icons
+void DrawIndexPaperPictures(BitmapSet& set);  // bitmaps_index_paper.cpp: the index paper dialog's tab paper
 } // namespace res

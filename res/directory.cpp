@@ -35,6 +35,7 @@ static const StringTablePart* const kStringParts[] = {
     &kFormsPageStrings,
     &kSetupStrings,
     &kInsertSheetStrings,
+    &kIndexPaperStrings,
 };
 
 // Every table of dialog templates.
@@ -50,6 +51,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kFormPageDialogs,
     &kSetupDialogs,
     &kInsertSheetDialogs,
+    &kIndexPaperDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
@@ -66,6 +68,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawSetupPictures,
     res::DrawListPictures,
     res::DrawInsertListIcons,
+    res::DrawIndexPaperPictures,
 };
 
 // The icons the driver shows: the sheet's icon.

@@ -32,6 +32,7 @@ extern const StringTablePart kFormStrings;
 extern const StringTablePart kFormsPageStrings;    // the image and font pages
 extern const StringTablePart kSetupStrings;
 extern const StringTablePart kInsertSheetStrings;
+extern const StringTablePart kIndexPaperStrings;
 
 // The dialog templates, kept in parts like the texts.
 struct DialogTablePart {
@@ -50,3 +51,4 @@ extern const DialogTablePart kWatermarkDialogs;
 extern const DialogTablePart kFormPageDialogs;
 extern const DialogTablePart kSetupDialogs;
 extern const DialogTablePart kInsertSheetDialogs;
+extern const DialogTablePart kIndexPaperDialogs;

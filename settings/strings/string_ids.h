@@ -320,6 +320,16 @@ constexpr UINT kIdsIndexPaperRangesToo = 28533;      // between the reasons and 
 constexpr UINT kIdsIndexPaperReleased = 28535;       // then one kIdsSettingLine per setting changed
 constexpr UINT kIdsInsertListFrame = 20158;          // followed by the chosen named list's name
 constexpr UINT kIdsCoverInsertNoPages = 28598;       // cover insertion without pages is switched off
+// The index paper dialog: the range shown beside each distance, the distances' names in kIdsValueRange, and
+// the labels its picture of the tab paper carries (the spacing's and the text position's names among them).
+constexpr UINT kIdsIndexDistanceRange = 20162;       // %d: minimum, %d: maximum
+constexpr UINT kIdsIndexTopGap = 28571;
+constexpr UINT kIdsIndexBottomGap = 28572;
+constexpr UINT kIdsIndexSpacing = 28573;
+constexpr UINT kIdsIndexTextPosition = 28574;
+constexpr UINT kIdsIndexPictureTop = 28575;
+constexpr UINT kIdsIndexPictureBottom = 28576;
+constexpr UINT kIdsIndexPictureGap = 28577;
 // The labels and headings the summary's generators write; their values' texts are rows of the generators'
 // value tables.
 constexpr UINT kIdsSummaryOrientation = 20000;
