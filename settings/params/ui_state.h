@@ -133,6 +133,7 @@ struct UI_STATE {
     RECT               rcMachineView;
     POINT              ptMachineCentre;
     RECT               rcFinishingStrip;
+    RECT               IndexPictureRect;       // the index paper dialog's picture of the tab paper
     // The automatic zoom's measure of a user-defined original size and output paper; only filled while the
     // paper is a user-defined one, and read only then.
     PAPER_EXTENT       OriginalExtent;

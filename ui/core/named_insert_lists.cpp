@@ -142,3 +142,8 @@ BOOL ResetNamedInsertList(UI_STATE* pState, const UI_STATE* pSource)
     LoadNamedInsertList(nullptr, pState);
     return TRUE;
 }
+
+INTERSHEET_LIST* FindNamedInsertList(UI_STATE* pState, SHORT n)
+{
+    return FindList(pState, n);
+}

@@ -25,3 +25,8 @@ BOOL SaveTabTextDefaults(HWND hDlg, UI_STATE* pState);
 // of the list pState's item chooses, then the working list loaded anew. 1 when done, also (doing nothing)
 // while insert sheets are switched off; 0 for a missing state or a store without lists.
 BOOL ResetNamedInsertList(UI_STATE* pState, const UI_STATE* pSource);
+
+struct INTERSHEET_LIST;
+// The store's named list n (1 .. 10); null without a state, with insert sheets off, or when the store holds no
+// such list.
+INTERSHEET_LIST* FindNamedInsertList(UI_STATE* pState, SHORT n);

@@ -6,6 +6,7 @@
 #include "ui/core/named_insert_lists.h"
 #include "ui/core/page_change_handlers.h"
 #include "ui/pages/forms/preview_pictures.h"
+#include "ui/pages/insert/index_paper_dialog.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/page_pattern.h"
 
@@ -327,9 +328,11 @@ BOOL OnCoverCommand(HWND hPage, PAGE_RECORD* pRecord, WORD wId, WORD wCode)
     case kIdCoverInsertDetails:
         OnCoverInsertDetails(hPage, pState);
         return TRUE;
-    case kIdInsertDefaultsButton:
     case kIdIndexPaperButton:
-        // The insert defaults and index paper dialogs come with the cover insertion settings.
+        OpenIndexPaperDialog(hPage, pState);
+        return TRUE;
+    case kIdInsertDefaultsButton:
+        // The insert defaults dialog comes with the cover insertion settings.
         return TRUE;
     case kIdInsertAdd:
         EditInsertSheet(hPage, pState, kInsertSheetAdd);
