@@ -12,6 +12,8 @@
 #include "settings/store/settings_store.h"
 #include "ui/library/save_settings_dialog.h"
 #include "ui/pages/forms/watermark_editor.h"
+#include "ui/core/named_insert_lists.h"
+#include "ui/pages/insert/index_paper_dialog.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
 #include "ui/pages/setup/binding_margin_dialog.h"
@@ -98,6 +100,27 @@ void ReportInterleaves(const UI_STATE* state, std::vector<std::string>& lines)
     lines.push_back("interleaf tray: " + NamedChoice(state->lpOIPaperTray));
 }
 
+// The index paper as the dialog left it, and what the chosen named list keeps.
+void ReportIndexPaper(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    lines.push_back("index paper size: " + NamedChoice(state->lpTabPaperSize));
+    lines.push_back("tabs in a set: " + ValueChoice(state->lpTabIndexNum));
+    const auto mm = [](const VALUE_RECORD& value) { return std::to_string(SHORT(value.wCurrent)) + " mm"; };
+    lines.push_back("top gap: " + mm(state->TabTopMargin) + ", bottom gap: " + mm(state->TabBottomMargin) +
+                    ", spacing: " + mm(state->TabIndexSpace) + ", text position: " + mm(state->TabTextPosition));
+    const SHORT chosen = static_cast<SHORT>(ListCurrentValue(state->lpInterSheetList));
+    const INTERSHEET_LIST* list = FindNamedInsertList(const_cast<UI_STATE*>(state), chosen);
+    if (list == nullptr || list->lpIndexPaper == nullptr)
+        return;
+    INDEX_PAPER_SETTINGS kept;
+    std::memcpy(&kept, list->lpIndexPaper, sizeof kept);
+    char text[160];
+    std::snprintf(text, sizeof text, "insert list %d keeps: paper %u, %u tabs, gaps %u and %u mm, spacing %u mm, "
+                  "text at %d mm", chosen, WORD{ kept.TabPaperSize }, kept.TabIndexNum, kept.TabTopMargin,
+                  kept.TabBottomMargin, kept.TabIndexSpace, SHORT{ kept.TabTextPosition });
+    lines.push_back(text);
+}
+
 std::string Ended(INT_PTR result)
 {
     return result == IDOK ? "OK" : result == IDCANCEL ? "Cancel" : std::to_string(result);
@@ -180,6 +203,7 @@ constexpr DIALOG_RUN_ROW kDialogRuns[] = {
     { kUserSettingsDialog,       UserIdDlgProc,        0, false, ReportUserSettings  },
     { kConfidentialOutputDialog, UserIdDlgProc,        1, false, ReportUserSettings  },
     { kInterleafDialog,          OhpInterleafDlgProc,  0, true,  ReportInterleaves   },
+    { kIndexPaperDialog,         IndexPaperDlgProc,    0, false, ReportIndexPaper    },
     { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
     { kHardDiskStoreDialog,      JobPasswordDlgProc,   0, false, ReportHardDiskStore },
     { kSpoolerStoreDialog,       SpoolImageStoreDlgProc, 0, false, ReportSpoolerStore },
