@@ -1,14 +1,21 @@
 // index_paper_dialog_test.cpp - the index paper dialog as a user drives it on a built sheet's working state:
 // the chosen list's values shown within their ranges, the spacing's limit that follows the paper and the tabs,
 // the clamping as the user types, the checks at OK, the key filter, the defaults, and what OK and Cancel leave
-// in the chosen list; and the picture of the tab paper for each count of tabs.
+// in the chosen list; the picture of the tab paper for each count of tabs; and the covers page's button that
+// opens the dialog, after which a new count of tabs in a set numbers the index tabs anew.
 #include "ui/pages/insert/index_paper_dialog.h"
 
 #include "settings/params/ui_state_store.h"
+#include "settings/strings/text_copy.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/settings_store.h"
+#include "ui/core/named_insert_lists.h"
+#include "ui/core/rule_callbacks.h"
+#include "ui/pages/insert/cover_page.h"
 #include "ui/pages/insert/index_paper_picture.h"
+#include "ui/pages/insert/insert_list_entries.h"
 #include "ui/pages/scripted_dialog_fixture.h"
+#include "ui/pages/setup/hosted_page_fixture.h"
 #include "win/commctrl.h"
 
 #include <cstring>
@@ -463,4 +470,92 @@ TEST(IndexTabPicture, EachTabCountHasItsSheetSpacingMarkAndNumbers)
         EXPECT_EQ(plan.sheetLabels[i].x, at[i].x);
         EXPECT_EQ(plan.sheetLabels[i].y, at[i].y);
     }
+}
+
+// The covers and inserts page with three index sheets of fixed tab numbers, its list's sets of five tabs.
+class IndexPaperButton : public HostedPageTest {
+protected:
+    void SetUp() override
+    {
+        HostedPageTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Set({{kIdInsertSheetCheck, 1}});
+        UpdateControlRules(nullptr, m_state);
+        m_state->InterSheetListData_nCurrent = static_cast<SHORT>(GetItemValue(kIdNamedInsertList));
+        ASSERT_TRUE(LoadNamedInsertList(nullptr, m_state));
+        INTERSHEET_LIST* list = FindNamedInsertList(m_state, m_state->InterSheetListData_nCurrent);
+        ASSERT_TRUE(list != nullptr && list->lpIndexPaper != nullptr);
+        const INDEX_PAPER_SETTINGS five = {1033, 5, 34, 34, 10, 0};
+        std::memcpy(list->lpIndexPaper, &five, sizeof five);
+        SetIndexPaperSettings(m_state, list->lpIndexPaper);
+        // Three index sheets with fixed tab numbers 3, 1 and 2.
+        std::memset(m_state->InsertSheetEntries, 0, kMaxInsertSheets * sizeof(INTERSHEET_ENTRY));
+        const char16_t* pages[] = {u"2", u"3", u"4"};
+        const SHORT numbers[] = {3, 1, 2};
+        for (SHORT i = 0; i < 3; ++i) {
+            INTERSHEET_ENTRY& entry = m_state->InsertSheetEntries[i];
+            CopyText(&entry.Page, pages[i]);
+            entry.Type = kInsertBeforePage;
+            entry.Tray = kInsertManualTray;
+            entry.Binding = kInsertNoBinding;
+            entry.Stat = kOptionAvailable;
+            entry.PrnTabIndex = 1;
+            entry.PrnTabIndexNo = numbers[i];
+            entry.TabIndexAutoNo = 0;
+        }
+        m_state->InterSheetListData_PageListNum = 3;
+        OpenPage(kCoversPage, CoverPageDlgProc);
+        Notify(PSN_SETACTIVE);
+        s_sheetChanges = 0;
+    }
+
+    std::string TabsName(WORD tabs) const
+    {
+        for (WORD i = 0; i < m_state->lpTabIndexNum->wCount; ++i)
+            if (Entry(m_state->lpTabIndexNum, i).wValue == tabs)
+                return host::ToUtf8(Entry(m_state->lpTabIndexNum, i).szName);
+        return "";
+    }
+
+    // The user clicks the button and does the steps in the dialog.
+    void Click(const std::string& steps)
+    {
+        host::SetUserScript("dialog 2720\n" + steps);
+        EXPECT_TRUE(host::ClickWindow(Control(kIdIndexPaperButton)));
+        const auto failures = host::UserScriptFailures();
+        EXPECT_TRUE(failures.empty()) << failures.front();
+    }
+
+    std::vector<int> Numbers() const
+    {
+        std::vector<int> numbers;
+        for (SHORT i = 0; i < 3; ++i) {
+            const INTERSHEET_ENTRY& entry = m_state->InsertSheetEntries[i];
+            numbers.push_back(entry.PrnTabIndexNo * (entry.TabIndexAutoNo == 1 ? -1 : 1));   // negative: automatic
+        }
+        return numbers;
+    }
+};
+
+TEST_F(IndexPaperButton, ANewTabCountNumbersTheIndexTabsAnewAfterOk)
+{
+    ASSERT_TRUE(IsWindowEnabled(Control(kIdIndexPaperButton)));
+    Click("  pick 2726 \"" + TabsName(2) + "\"\n  click 1\n");
+    EXPECT_EQ(GetTabCountPerSet(m_state), 2);
+    EXPECT_EQ(Numbers(), (std::vector<int>{-1, -2, -1})) << "numbered by page from 1, wrapping after two";
+    EXPECT_EQ(s_sheetChanges, 1);
+}
+
+TEST_F(IndexPaperButton, TheSameTabCountOrCancelLeavesTheNumbers)
+{
+    Click("  type 2729 \"20\"\n  click 1\n");
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(s_sheetChanges, 1) << "the distances changed";
+    EXPECT_EQ(WORD{ m_state->TabTopMargin.wCurrent }, 20);
+
+    Click("  pick 2726 \"" + TabsName(2) + "\"\n  click 2\n");
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(GetTabCountPerSet(m_state), 5);
+    EXPECT_EQ(s_sheetChanges, 1) << "Cancel tells the sheet nothing";
 }
