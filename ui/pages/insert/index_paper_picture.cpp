@@ -9,6 +9,7 @@
 #include "settings/strings/text_copy.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 

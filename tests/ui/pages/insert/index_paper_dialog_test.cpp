@@ -177,23 +177,23 @@ TEST_F(IndexPaperDialog, MoreTabsOnShortPaperLowerTheSpacingsRangeAndClampWhatIs
 TEST_F(IndexPaperDialog, TypedDistancesOutsideTheirRangesAreClampedAtOnce)
 {
     struct Case {
-        int edit;
-        const char* typed;
+        const char* steps;
         std::string IndexPaperView::*shown;
         const char* expected;
         int focus;
     };
     const Case cases[] = {
-        { kIdIndexTopGap,       "60",  &IndexPaperView::top,      "50",  kIdIndexTopGap       },
-        { kIdIndexBottomGap,    "7",   &IndexPaperView::bottom,   "7",   kIdIndexBottomGap    },
-        { kIdIndexSpacing,      "25",  &IndexPaperView::spacing,  "20",  kIdIndexSpacing      },
-        { kIdIndexTextPosition, "-15", &IndexPaperView::position, "-10", kIdIndexTextPosition },
-        { kIdIndexTextPosition, "11",  &IndexPaperView::position, "10",  kIdIndexTextPosition },
-        { kIdIndexTopGap,       "",    &IndexPaperView::top,      "",    kIdIndexTopGap       },   // reads as 0
+        { "  type 2729 \"60\"\n",  &IndexPaperView::top,      "50",  kIdIndexTopGap       },
+        { "  type 2732 \"7\"\n",   &IndexPaperView::bottom,   "7",   kIdIndexBottomGap    },
+        { "  type 2735 \"25\"\n",  &IndexPaperView::spacing,  "20",  kIdIndexSpacing      },
+        { "  type 2738 \"-15\"\n", &IndexPaperView::position, "-10", kIdIndexTextPosition },
+        { "  type 2738 \"11\"\n",  &IndexPaperView::position, "10",  kIdIndexTextPosition },
+        // Emptied, it reads as 0, which lies in the range: nothing is written into it.
+        { "  type 2729 \"5\"\n  key 2729 home\n  key 2729 delete\n", &IndexPaperView::top, "", kIdIndexTopGap },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.edit << " \"" << c.typed << "\"");
-        EXPECT_EQ(Open("  type " + std::to_string(c.edit) + " \"" + c.typed + "\"\n  key escape\n"), IDCANCEL);
+        SCOPED_TRACE(c.steps);
+        EXPECT_EQ(Open(std::string(c.steps) + "  key escape\n"), IDCANCEL);
         EXPECT_EQ(m_left.*c.shown, c.expected);
         EXPECT_EQ(m_left.focus, c.focus);
         EXPECT_TRUE(ShownBoxes().empty()) << "a clamp is shown, not told";
@@ -215,9 +215,9 @@ TEST_F(IndexPaperDialog, MalformedTextsAreToldAtOkAndReplacedByTheDefault)
         int edit;
     };
     const Case cases[] = {
-        { "  type 2729 \"\"\n",  kIdsIndexTopGap,       0,   50, kIdIndexTopGap       },   // empty
+        { "  type 2729 \"5\"\n  key 2729 home\n  key 2729 delete\n", kIdsIndexTopGap,       0,   50, kIdIndexTopGap       },   // empty
         { "  paste 2732 \"x\"\n", kIdsIndexBottomGap,   0,   50, kIdIndexBottomGap    },   // pasted past the filter
-        { "  type 2735 \"\"\n",  kIdsIndexSpacing,      0,   20, kIdIndexSpacing      },
+        { "  type 2735 \"5\"\n  key 2735 home\n  key 2735 delete\n", kIdsIndexSpacing,      0,   20, kIdIndexSpacing      },
         { "  paste 2738 \"+\"\n", kIdsIndexTextPosition, -10, 10, kIdIndexTextPosition },
     };
     for (const Case& c : cases) {
@@ -254,12 +254,12 @@ TEST_F(IndexPaperDialog, AMinusAloneOrMinusZeroIsTheDefaultPositionWithoutAWord)
 
 TEST_F(IndexPaperDialog, AFieldLeftMalformedIsCheckedAsTheFocusLeavesUnlessForCancel)
 {
-    EXPECT_EQ(Open("  type 2729 \"\"\n  click 2732\n    box\n      answer ok\n  key escape\n"), IDCANCEL);
+    EXPECT_EQ(Open("  type 2729 \"5\"\n  key 2729 home\n  key 2729 delete\n  click 2732\n    box\n      answer ok\n  key escape\n"), IDCANCEL);
     EXPECT_EQ(ShownBoxes(), std::vector<std::string>{RangeBox(kIdsIndexTopGap, 0, 50)});
     EXPECT_EQ(m_left.focus, kIdIndexTopGap);
     EXPECT_EQ(m_left.top, "34");
 
-    EXPECT_EQ(Open("  type 2729 \"\"\n  click 2\n"), IDCANCEL);
+    EXPECT_EQ(Open("  type 2729 \"5\"\n  key 2729 home\n  key 2729 delete\n  click 2\n"), IDCANCEL);
     EXPECT_TRUE(ShownBoxes().empty()) << "going for Cancel checks nothing";
 }
 
