@@ -385,8 +385,8 @@ TEST_F(IndexPaperDialog, ThePictureShowsTheTabsOfTheSetAndFollowsTheTabCount)
         GetWindowRect(GetDlgItem(window, kIdIndexTabPicture), &frame);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&frame), 2);
         GetClientRect(GetDlgItem(window, kIdIndexTabPicture), &spots.item);
-        spots.kept = m_state->IndexPictureRect;
         const DialogPicture picture(window);
+        spots.kept = m_state->IndexPictureRect;   // as the picture's paint left it
         spots.moreTabsMark = picture.At(frame.left + 80 + 25, frame.top + 80 + 2) == kRed;
         const LONG markTop = IndexSpacingMarkTop(shown);
         spots.spacingMark = any(picture, frame, {110, markTop + 5, 116, markTop + 15}, kRed);
