@@ -56,9 +56,10 @@ TEST_F(IndexPaper, TheDistancesSetInTheDialogPlaceTheTabTextOfThePrintedJob)
     ASSERT_EQ(plain.sheets, 3);
     ASSERT_GT(TextOnSheet(plain, 1), 0u) << "the index sheet carries its tab text";
 
-    // The same list, its index paper changed in the dialog.
+    // The same list, kept in the user's settings, its index paper changed in the dialog.
     const JobLayout moved = PrintWithList("sheet\n"
                                           "  page 200\n"
+                                          "  check 215\n"
                                           "  click 255\n"
                                           "    dialog 2720\n"
                                           "      type 2729 \"10\"\n"
