@@ -263,6 +263,20 @@ TEST_F(IndexPaperDialog, AFieldLeftMalformedIsCheckedAsTheFocusLeavesUnlessForCa
     EXPECT_TRUE(ShownBoxes().empty()) << "going for Cancel checks nothing";
 }
 
+TEST_F(IndexPaperDialog, TheUpDownsStepTheDistancesWithinTheirRangesBelowZeroToo)
+{
+    Store({kLetterTabs, 15, 34, 34, 12, 0});
+    EXPECT_EQ(Open("  spin 2739 -3\n  spin 2730 2\n  spin 2736 2\n  click 1\n"), IDOK);
+    EXPECT_EQ(m_left.position, "-3");
+    EXPECT_EQ(m_left.top, "36");
+    EXPECT_EQ(m_left.spacing, "12") << "at the lowered maximum already";
+    EXPECT_EQ(Text(Kept()), "1025 15 36 34 12 -3");
+
+    EXPECT_EQ(Open("  spin 2739 -20\n  click 1\n"), IDOK);
+    EXPECT_EQ(m_left.position, "-10") << "the up-down stops at the position's minimum";
+    EXPECT_EQ(Kept().TabTextPosition, -10);
+}
+
 TEST_F(IndexPaperDialog, TheKeyFilterTakesDigitsAMinusAtTheStartOfThePositionAndNoSecondLeadingZero)
 {
     struct Case {
