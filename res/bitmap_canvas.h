@@ -103,4 +103,5 @@ void DrawSetupPictures(BitmapSet& set);       // bitmaps_setup.cpp: the setup pa
 void DrawListPictures(BitmapSet& set);        // bitmaps_lists.cpp: the pictures of the pages' owner-drawn lists
 void DrawInsertListIcons(BitmapSet& set);     // bitmaps_insert_sheets.cpp: the insert-sheet list's row icons
 void DrawIndexPaperPictures(BitmapSet& set);  // bitmaps_index_paper.cpp: the index paper dialog's tab paper
+void DrawInsertSheetPictures(BitmapSet& set); // bitmaps_insert_pictures.cpp: the insert-sheet dialog's pictures
 } // namespace res

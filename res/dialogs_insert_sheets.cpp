@@ -79,7 +79,7 @@ constexpr host::DialogControl kPageControls[] = {
 };
 
 // One insert sheet: its pages and how they print, then its index paper with the tab, the pictures at the
-// right.
+// right, tall enough for the preview of a tab at the screen's resolution.
 constexpr host::DialogControl kInsertControls[] = {
     {kIdInsertFrame,          u"Button",   kFrame,          u"",                              4,   4, 242,  84, 0},
     {kIdInsertPagesLabel,     u"Static",   kLabel,          u"&Pages:",                      10,  16,  50,   8, 0},
@@ -91,8 +91,8 @@ constexpr host::DialogControl kInsertControls[] = {
     {kIdInsertTray,           u"ComboBox", kCombo,          u"",                             62,  54, 110,  80, 0},
     {kIdInsertBindingLabel,   u"Static",   kLabel,          u"&Binding:",                    10,  70,  50,   8, 0},
     {kIdInsertBinding,        u"ComboBox", kCombo,          u"",                             62,  68, 110,  80, 0},
-    {kIdInsertPicture,        u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                  180,  14,  60,  66, 0},
-    {kIdIndexSheetPreview,    u"Button",   BS_OWNERDRAW,    u"",                            180,  14,  60,  66, 0},
+    {kIdInsertPicture,        u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                  252,   8,  66, 100, 0},
+    {kIdIndexSheetPreview,    u"Button",   BS_OWNERDRAW,    u"",                            252,   8,  66, 100, 0},
     {kIdInsertIndexFrame,     u"Button",   kFrame,          u"Index paper",                   4,  92, 242,  80, 0},
     {kIdInsertIndexPaper,     u"Button",   kCheck,          u"Use inde&x paper",             10, 104, 100,  10, 0},
     {kIdTabTextLabel,         u"Static",   kLabel,          u"Tab te&xt:",                   10, 122,  50,   8, 0},
@@ -100,16 +100,16 @@ constexpr host::DialogControl kInsertControls[] = {
     {kIdTabTextDetails,       u"Button",   kButton,         u"&Details...",                 176, 119,  64,  14, 0},
     {kIdTabNumberLabel,       u"Static",   kLabel,          u"Tab &number:",                 10, 140,  50,   8, 0},
     {kIdTabNumber,            u"ComboBox", kCombo,          u"",                             62, 138,  60,  80, 0},
-    {IDOK,                    u"Button",   kOk,             u"OK",                           84, 180,  50,  14, 0},
-    {IDCANCEL,                u"Button",   kCancel,         u"Cancel",                      140, 180,  50,  14, 0},
-    {kIdInsertHelp,           u"Button",   kButton,         u"&Help",                       196, 180,  50,  14, 0},
+    {IDOK,                    u"Button",   kOk,             u"OK",                          156, 180,  50,  14, 0},
+    {IDCANCEL,                u"Button",   kCancel,         u"Cancel",                      212, 180,  50,  14, 0},
+    {kIdInsertHelp,           u"Button",   kButton,         u"&Help",                       268, 180,  50,  14, 0},
     {kIdInsertPending,        u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                    1,   1,   1,   1, 0},
 };
 
 constexpr host::DialogResource kRows[] = {
     {kCoversPage, u"Covers", kPageStyle, 276, 240, kPageControls, static_cast<UINT>(std::size(kPageControls)),
      nullptr, 0},
-    {kInsertSheetDialog, u"Insert Sheet", kDialogStyle, 252, 200, kInsertControls,
+    {kInsertSheetDialog, u"Insert Sheet", kDialogStyle, 324, 200, kInsertControls,
      static_cast<UINT>(std::size(kInsertControls)), nullptr, 0},
 };
 

@@ -52,6 +52,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kSetupDialogs,
     &kInsertSheetDialogs,
     &kIndexPaperDialogs,
+    &kTabTextDialogs,
 };
 
 // Every part of the pictures, each drawn by our own code; a new picture file adds its part here.
@@ -69,6 +70,7 @@ static const std::initializer_list<res::BitmapPart> kBitmapParts = {
     res::DrawListPictures,
     res::DrawInsertListIcons,
     res::DrawIndexPaperPictures,
+    res::DrawInsertSheetPictures,
 };
 
 // The icons the driver shows: the sheet's icon.

@@ -52,3 +52,4 @@ extern const DialogTablePart kFormPageDialogs;
 extern const DialogTablePart kSetupDialogs;
 extern const DialogTablePart kInsertSheetDialogs;
 extern const DialogTablePart kIndexPaperDialogs;
+extern const DialogTablePart kTabTextDialogs;

@@ -1,5 +1,6 @@
 // strings_insert_sheets.cpp - the texts of the cover page's insert-sheet list and of the insert-sheet dialog:
-// the list's column headers, its document row and binding names, and the notices of an entry made or refused.
+// the list's column headers, its document row and binding names, and the notices of an entry made or refused;
+// the tab text dialog's size message and the index papers its picture names.
 // Each format takes exactly the arguments its id's name in settings/strings/string_ids.h says.
 #include "res/string_table.h"
 #include "settings/strings/string_ids.h"
@@ -9,7 +10,7 @@
 static const host::StringResource kRows[] = {
     {kIdsInsertKindColumn,           u"Print Kind"},
     {kIdsInsertBindingColumn,        u"Binding"},
-    {kIdsTabTextColumn,              u"Tab Text"},
+    {kIdsTabTextColumn,              u"Tab Text Details"},
     {kIdsTabNumberColumn,            u"Position"},   // also the watermark position of the summary
     {kIdsDocumentRow,                u"Document"},
     {kIdsLongEdgeBound,              u"Long"},
@@ -25,6 +26,10 @@ static const host::StringResource kRows[] = {
     {kIdsIndexPaperReleased,         u"Without index paper, these settings of the insert sheet were changed:\n"},
     {kIdsInsertListFrame,            u"Insert sheet of "},
     {kIdsCoverInsertNoPages,         u"No page was given for cover insertion, so it is switched off."},
+    {kIdsTabTextCaption,             u"Tab Text Details"},
+    {kIdsTabTextSizeName,            u"tab text size"},
+    {kIdsA4IndexPaper,               u"A4 index paper"},
+    {kIdsLetterIndexPaper,           u"Letter index paper"},
 };
 
 const StringTablePart kInsertSheetStrings = {kRows, std::size(kRows)};

@@ -330,6 +330,12 @@ constexpr UINT kIdsIndexTextPosition = 28574;
 constexpr UINT kIdsIndexPictureTop = 28575;
 constexpr UINT kIdsIndexPictureBottom = 28576;
 constexpr UINT kIdsIndexPictureGap = 28577;
+// The tab text details dialog: the size message (caption; the size's name in kIdsValueRange), and the names of
+// the index papers its picture draws.
+constexpr UINT kIdsTabTextCaption = 28550;
+constexpr UINT kIdsTabTextSizeName = 28504;
+constexpr UINT kIdsA4IndexPaper = 28560;
+constexpr UINT kIdsLetterIndexPaper = 28561;
 // The labels and headings the summary's generators write; their values' texts are rows of the generators'
 // value tables.
 constexpr UINT kIdsSummaryOrientation = 20000;

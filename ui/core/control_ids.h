@@ -360,6 +360,25 @@ constexpr WORD kIdInsertHelp = 2419;
 constexpr WORD kIdInsertPending = 2429;         // owner-drawn 1x1 button: shows the pending change notice
 constexpr WORD kIdNamedListSides = 2434;        // per-page single/double-sided of a named insert list
 
+// Tab text details dialog 2450: how the tab text of an index sheet looks.
+constexpr WORD kTabTextDialog = 2450;
+constexpr WORD kIdTabTextGroup = 2451;
+constexpr WORD kIdTabTextDirectionLabel = 2452;
+constexpr WORD kIdTabTextDirection = 2453;      // lpTabTextOrient
+constexpr WORD kIdTabTextPositionLabel = 2454;
+constexpr WORD kIdTabTextPosition = 2455;       // lpTabTextAlign
+constexpr WORD kIdTabTextFontGroup = 2456;
+constexpr WORD kIdTabTextFaceLabel = 2457;
+constexpr WORD kIdTabTextFace = 2458;           // the TrueType faces of the display, sorted
+constexpr WORD kIdTabTextStyleLabel = 2459;
+constexpr WORD kIdTabTextStyle = 2460;          // lpTabTextFontStyle
+constexpr WORD kIdTabTextSizeLabel = 2461;
+constexpr WORD kIdTabTextSize = 2462;           // points, two digits, buddy of the up-down 2463
+constexpr WORD kIdTabTextSizeSpin = 2463;
+constexpr WORD kIdTabTextDefaults = 2464;
+constexpr WORD kIdTabTextHelp = 2465;
+constexpr WORD kIdTabTextPreview = 2466;        // the index sheet with its tab text
+
 // User-ID and password dialogs: 1800 (user settings) and 2000 (confidential output) share one layout; only
 // 2000 shows the user ID as text (1809) in place of its edit.
 constexpr WORD kUserSettingsDialog = 1800;

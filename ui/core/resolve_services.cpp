@@ -110,7 +110,6 @@ void FreePendingConflictMessage(UI_STATE* pState)
 namespace {
 
 constexpr WORD kNamedListDialog = 2430;
-constexpr WORD kTabTextDialog = 2450;
 
 // Collects (control, saved or current, current) of the rows that qualify and differ from their saved value,
 // sized to fit them all.
