@@ -134,6 +134,8 @@ struct UI_STATE {
     POINT              ptMachineCentre;
     RECT               rcFinishingStrip;
     RECT               IndexPictureRect;       // the index paper dialog's picture of the tab paper
+    RECT               InsertPictureRect;      // the insert-sheet dialog's sheet picture (2417)
+    RECT               InsertPreviewRect;      // its index-sheet preview (2418, and 2466 of the tab text dialog)
     // The automatic zoom's measure of a user-defined original size and output paper; only filled while the
     // paper is a user-defined one, and read only then.
     PAPER_EXTENT       OriginalExtent;

@@ -12,6 +12,7 @@
 #include "ui/core/rule_callbacks.h"
 #include "ui/pages/insert/insert_list_entries.h"
 #include "ui/pages/insert/insert_sheet_edit.h"
+#include "ui/pages/insert/insert_sheet_pictures.h"
 #include "ui/pages/setup/page_pattern.h"
 
 #include <initializer_list>
@@ -258,8 +259,8 @@ void OnPrintKindChosen(HWND hDlg, UI_STATE* pState)
     if (kind == static_cast<WORD>(kInsertChapter))
         SetItemValue(kIdInsertTray, static_cast<WORD>(kInsertTrayOfDocument));
     ItemsChanged(hDlg, {kIdInsertPrintKind, kIdInsertTray, kIdInsertBinding, kIdInsertIndexPaper});
-    InvalidateRect(GetDlgItem(hDlg, kIdInsertPicture), nullptr, TRUE);
-    InvalidateRect(GetDlgItem(hDlg, kIdIndexSheetPreview), nullptr, TRUE);
+    InvalidateInsertSheetPicture(hDlg, pState);
+    InvalidateInsertSheetPreview(hDlg, kIdIndexSheetPreview, pState);
 }
 
 void OnIndexPaperClicked(HWND hDlg, UI_STATE* pState)
@@ -271,7 +272,7 @@ void OnIndexPaperClicked(HWND hDlg, UI_STATE* pState)
         pState->PrnTabIndex.wCurrent = 1;
     }
     ItemsChanged(hDlg, {kIdInsertIndexPaper, kIdInsertTray, kIdInsertPrintKind, kIdInsertBinding});
-    InvalidateRect(GetDlgItem(hDlg, kIdIndexSheetPreview), nullptr, TRUE);
+    InvalidateInsertSheetPreview(hDlg, kIdIndexSheetPreview, pState);
 }
 
 void OnTabTextChanged(HWND hDlg, UI_STATE* pState)
@@ -284,7 +285,7 @@ void OnTabTextChanged(HWND hDlg, UI_STATE* pState)
     GetDlgItemTextW(hDlg, kIdTabText, text, static_cast<int>(std::size(text)));
     CopyText(&pArea->TabTextPreview, text);
     EnableControl(hDlg, kIdTabTextDetails, IndexPaperOn(pState) && text[0] != u'\0');
-    InvalidateRect(GetDlgItem(hDlg, kIdIndexSheetPreview), nullptr, TRUE);
+    InvalidateInsertSheetPreview(hDlg, kIdIndexSheetPreview, pState);
 }
 
 void OnOk(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext)
@@ -322,7 +323,7 @@ INT_PTR OnCommand(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext, WORD wId, WO
         if (wCode == CBN_SELCHANGE && pState->lpInterSheetListBinding != nullptr) {
             SelectOptionByComboText(hDlg, kIdInsertBinding, pState->lpInterSheetListBinding, pState);
             ItemsChanged(hDlg, {kIdInsertBinding});
-            InvalidateRect(GetDlgItem(hDlg, kIdInsertPicture), nullptr, TRUE);
+            InvalidateInsertSheetPicture(hDlg, pState);
         }
         return TRUE;
     case kIdInsertIndexPaper:
@@ -360,29 +361,6 @@ INT_PTR OnCommand(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext, WORD wId, WO
     }
 }
 
-// The two pictures until their own drawings come: a sheet, and for index paper its tab with the text.
-void DrawPicture(const UI_STATE* pState, const DRAWITEMSTRUCT* pItem)
-{
-    RECT rc = pItem->rcItem;
-    FillRect(pItem->hDC, &rc, GetSysColorBrush(COLOR_BTNFACE));
-    RECT sheet = {rc.left + 8, rc.top + 6, rc.right - 14, rc.bottom - 6};
-    FillRect(pItem->hDC, &sheet, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    FrameRect(pItem->hDC, &sheet, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    if (pItem->CtlID != kIdIndexSheetPreview)
-        return;
-    RECT tab = {sheet.right - 1, sheet.top + 8, sheet.right + 10, sheet.top + 40};
-    FillRect(pItem->hDC, &tab, GetSysColorBrush(COLOR_HIGHLIGHT));
-    FrameRect(pItem->hDC, &tab, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const auto* pArea = reinterpret_cast<const INSERT_EDIT_AREA*>(pState->InsertEditArea);
-    if (pArea == nullptr)
-        return;
-    WCHAR text[std::size(INSERT_EDIT_AREA{}.TabTextPreview) + 1] = {};
-    ReadTextField(&pArea->TabTextPreview, text);
-    SetBkMode(pItem->hDC, TRANSPARENT);
-    RECT line = {sheet.left + 2, sheet.top + 2, sheet.right - 2, sheet.top + 14};
-    DrawTextW(pItem->hDC, text, -1, &line, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
-}
-
 } // namespace
 
 INSERT_SHEET_DIALOG_CONTEXT* GetInsertSheetDialogContext(HWND hDlg)
@@ -417,8 +395,10 @@ INT_PTR CALLBACK InsertSheetDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM 
             return FALSE;
         if (pItem->CtlID == kIdInsertPending)
             ShowInsertSheetConflict(hDlg, pContext->Base.pState);
-        else if (pItem->CtlID == kIdInsertPicture || pItem->CtlID == kIdIndexSheetPreview)
-            DrawPicture(pContext->Base.pState, pItem);
+        else if (pItem->CtlID == kIdInsertPicture)
+            PaintInsertSheetPicture(pContext->Base.pState, pItem);
+        else if (pItem->CtlID == kIdIndexSheetPreview)
+            PaintInsertSheetPreview(pContext->Base.pState, hDlg, pItem);
         return TRUE;
     }
     case WM_DESTROY:
