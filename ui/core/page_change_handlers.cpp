@@ -11,11 +11,6 @@ void InsertDefaultsOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
     ShowItemValue(hWnd, wControl, dwValue);
 }
 
-void TabTextOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
-
 void CoverInsertOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);

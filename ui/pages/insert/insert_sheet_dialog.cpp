@@ -10,9 +10,11 @@
 #include "ui/core/page_change_handlers.h"
 #include "ui/core/page_list_entry.h"
 #include "ui/core/rule_callbacks.h"
+#include "ui/core/sheet_services.h"
 #include "ui/pages/insert/insert_list_entries.h"
 #include "ui/pages/insert/insert_sheet_edit.h"
 #include "ui/pages/insert/insert_sheet_pictures.h"
+#include "ui/pages/insert/tab_text_dialog.h"
 #include "ui/pages/setup/page_pattern.h"
 
 #include <initializer_list>
@@ -300,7 +302,6 @@ void OnOk(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext)
     WCHAR text[kTabTextChars + 1] = {};
     GetDlgItemTextW(hDlg, kIdTabText, text, static_cast<int>(std::size(text)));
     CopyText(&pArea->TabText, text);
-    CopyText(&pArea->TabTextPreview, u"");
     EndDialog(hDlg, IDOK);
 }
 
@@ -341,7 +342,11 @@ INT_PTR OnCommand(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext, WORD wId, WO
         }
         return TRUE;
     case kIdTabTextDetails:
-        // The tab text dialog comes with the tab-text details.
+        // The tab text's look changes the working values however the dialog ends; the sheet hears of it.
+        DialogBoxParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hDlg, GWLP_HINSTANCE)),
+                        MAKEINTRESOURCEW(kTabTextDialog), hDlg, TabTextDlgProc, reinterpret_cast<LPARAM>(pState));
+        InvalidateInsertSheetPreview(hDlg, kIdIndexSheetPreview, pState);
+        NotifySheetChanged(hDlg);
         return TRUE;
     case kIdInsertHelp: {
         WCHAR path[MAX_PATH] = {};
@@ -352,8 +357,6 @@ INT_PTR OnCommand(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext, WORD wId, WO
         OnOk(hDlg, pContext);
         return TRUE;
     case IDCANCEL:
-        if (INSERT_EDIT_AREA* pArea = GetInsertEditArea(pState); pArea != nullptr)
-            CopyText(&pArea->TabTextPreview, u"");
         EndDialog(hDlg, IDCANCEL);
         return TRUE;
     default:
@@ -402,8 +405,12 @@ INT_PTR CALLBACK InsertSheetDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM 
         return TRUE;
     }
     case WM_DESTROY:
-        if (pContext != nullptr)
+        // The preview's copy of the tab text goes with the dialog, not before: it is drawn as the user left it.
+        if (pContext != nullptr) {
+            if (INSERT_EDIT_AREA* pArea = GetInsertEditArea(pContext->Base.pState); pArea != nullptr)
+                CopyText(&pArea->TabTextPreview, u"");
             FreeDialogContext(hDlg);
+        }
         return FALSE;
     default:
         return FALSE;

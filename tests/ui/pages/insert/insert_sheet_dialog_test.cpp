@@ -228,3 +228,50 @@ TEST_F(InsertSheetDialog, IndexPaperFromTheBypassTrayMakesItsPaperTypeIndexPaper
     EXPECT_TRUE(BoxSays(SettingLine(kIdCoverPaperType, kIndexPaperType)));
     EXPECT_NE(after, 0xFFFF);
 }
+
+TEST_F(InsertSheetDialog, IndexPaperSwapsTheSheetPictureForTheTabPreviewAndItsDetails)
+{
+    const std::string tray = host::ToUtf8(GetOptionValueName(kIdInsertTray, 1));
+    struct Look {
+        bool picture = false;
+        bool preview = false;
+        bool details = false;
+        RECT pictureRect = {};
+        RECT previewRect = {};
+    };
+    Look left;
+    host::OnWindowLeft([&](HWND dialog, const std::string& name) {
+        if (name != "dialog 2400")
+            return;
+        host::WindowPicture(dialog);   // drawn as the user sees it: each shown picture keeps its rectangle
+        // By their own style: the dialog that ends is hidden at once, its controls as they were.
+        const auto shown = [dialog](int id) {
+            return (GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0;
+        };
+        left.picture = shown(kIdInsertPicture);
+        left.preview = shown(kIdIndexSheetPreview);
+        left.details = IsWindowEnabled(GetDlgItem(dialog, kIdTabTextDetails)) != FALSE;
+        left.pictureRect = m_state->InsertPictureRect;
+        left.previewRect = m_state->InsertPreviewRect;
+    });
+    m_state->InsertPictureRect = {};
+    m_state->InsertPreviewRect = {};
+    // Index paper on with a tab text; the details change the look, which the working values keep.
+    const std::string steps = "  pick 2407 \"" + tray + "\"\n  type 2403 \"3\"\n  check 2411\n  type 2413 \"Intro\"\n" +
+                              "  click 2416\n    dialog 2450\n      type 2462 \"20\"\n      click 1\n  click 1\n";
+    ASSERT_EQ(Run(steps), IDOK);
+    EXPECT_FALSE(left.picture);
+    EXPECT_TRUE(left.preview);
+    EXPECT_TRUE(left.details);
+    EXPECT_FALSE(IsRectEmpty(&left.pictureRect)) << "the sheet picture was drawn while index paper was off";
+    EXPECT_FALSE(IsRectEmpty(&left.previewRect));
+    EXPECT_EQ(WORD{m_state->TabTextFontSize.wCurrent}, 20);
+
+    // Off again: the sheet picture comes back, and the details with it go.
+    ASSERT_EQ(Run("  pick 2407 \"" + tray + "\"\n  check 2411\n  type 2413 \"Intro\"\n  uncheck 2411\n  click 2\n"),
+              IDCANCEL);
+    EXPECT_TRUE(left.picture);
+    EXPECT_FALSE(left.preview);
+    EXPECT_FALSE(left.details);
+    host::OnWindowLeft(nullptr);
+}
