@@ -10,11 +10,14 @@
 #include "ui/core/control_ids.h"
 #include "settings/params/ui_state_clone.h"
 #include "settings/store/settings_store.h"
+#include "settings/strings/text_copy.h"
 #include "ui/library/save_settings_dialog.h"
 #include "ui/pages/forms/watermark_editor.h"
 #include "ui/core/named_insert_lists.h"
 #include "ui/pages/insert/index_paper_dialog.h"
+#include "ui/pages/insert/insert_sheet_edit.h"
 #include "ui/pages/insert/interleaf_dialog.h"
+#include "ui/pages/insert/tab_text_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
 #include "ui/pages/setup/binding_margin_dialog.h"
 #include "ui/pages/setup/image_store_dialogs.h"
@@ -121,6 +124,25 @@ void ReportIndexPaper(const UI_STATE* state, std::vector<std::string>& lines)
     lines.push_back(text);
 }
 
+void ReportTabText(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    lines.push_back("tab text direction: " + NamedChoice(state->lpTabTextOrient));
+    lines.push_back("tab text position: " + NamedChoice(state->lpTabTextAlign));
+    lines.push_back("tab text face: " + Field(&state->TabTextFontName));
+    lines.push_back("tab text style: " + NamedChoice(state->lpTabTextFontStyle));
+    lines.push_back("tab text size: " + std::to_string(WORD{ state->TabTextFontSize.wCurrent }) + " pt");
+}
+
+// The insert-sheet dialog opens the tab text dialog for an index sheet with a tab text, which its picture shows,
+// and stays the current dialog meanwhile.
+void PrepareTabText(UI_STATE* state)
+{
+    state->CurrentDialogId = kInsertSheetDialog;
+    state->PrnTabIndex.wCurrent = 1;
+    if (INSERT_EDIT_AREA* area = GetInsertEditArea(state); area != nullptr)
+        CopyText(&area->TabTextPreview, u"Chapter 1");
+}
+
 std::string Ended(INT_PTR result)
 {
     return result == IDOK ? "OK" : result == IDCANCEL ? "Cancel" : std::to_string(result);
@@ -204,6 +226,7 @@ constexpr DIALOG_RUN_ROW kDialogRuns[] = {
     { kConfidentialOutputDialog, UserIdDlgProc,        1, false, ReportUserSettings  },
     { kInterleafDialog,          OhpInterleafDlgProc,  0, true,  ReportInterleaves   },
     { kIndexPaperDialog,         IndexPaperDlgProc,    0, false, ReportIndexPaper    },
+    { kTabTextDialog,            TabTextDlgProc,       0, false, ReportTabText       },
     { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
     { kHardDiskStoreDialog,      JobPasswordDlgProc,   0, false, ReportHardDiskStore },
     { kSpoolerStoreDialog,       SpoolImageStoreDlgProc, 0, false, ReportSpoolerStore },
@@ -247,6 +270,8 @@ std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmo
     state->UserDialogMode = run->dwUserDialogMode;
     if (run->hasItems)
         state->CurrentDialogId = dialog;
+    if (dialog == kTabTextDialog)
+        PrepareTabText(state);
     const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(dialog), nullptr, run->pfnDlgProc,
                                            reinterpret_cast<LPARAM>(state));
     lines.push_back(std::string("dialog ") + std::to_string(dialog) + " ended with " + Ended(result));
