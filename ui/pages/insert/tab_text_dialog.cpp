@@ -329,7 +329,8 @@ INT_PTR OnCommand(HWND hDlg, TAB_TEXT_DIALOG_CONTEXT* pContext, WORD wId, WORD w
 
 TAB_TEXT_DIALOG_CONTEXT* GetTabTextDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdTabTextPreview) == nullptr || GetDlgItem(hDlg, kIdTabTextFace) == nullptr)
+    if (hDlg == nullptr || GetDlgItem(hDlg, kIdTabTextPreview) == nullptr ||
+        GetDlgItem(hDlg, kIdTabTextFace) == nullptr)
         return nullptr;
     return reinterpret_cast<TAB_TEXT_DIALOG_CONTEXT*>(GetDialogContext(hDlg));
 }

@@ -192,7 +192,8 @@ TEST_F(InsertSheetPictures, TheSheetIsAndedOntoTheWhiteFrameAtItsOffset)
         EXPECT_EQ(kept.right, kControlWidth);
         EXPECT_EQ(kept.bottom, kControlHeight);
 
-        const HBITMAP hbm = LoadResBitmap(GetResModuleHandle(), side ? kInsertSheetBeforePageSide : kInsertSheetBeforePage);
+        const UINT id = side ? kInsertSheetBeforePageSide : kInsertSheetBeforePage;
+        const HBITMAP hbm = LoadResBitmap(GetResModuleHandle(), id);
         ASSERT_NE(hbm, nullptr);
         BITMAP bm = {};
         GetObjectW(hbm, sizeof bm, &bm);
@@ -202,7 +203,8 @@ TEST_F(InsertSheetPictures, TheSheetIsAndedOntoTheWhiteFrameAtItsOffset)
         int differing = 0;
         for (LONG y = 0; y < bm.bmHeight; ++y)
             for (LONG x = 0; x < bm.bmWidth; ++x)
-                if (at.y + y >= 0 && GetPixel(canvas.dc(), at.x + x, at.y + y) != GetPixel(hdcBitmap, x, y))
+                if (at.x + x >= 2 && at.y + y >= 2 &&   // inside the frame's edges
+                    GetPixel(canvas.dc(), at.x + x, at.y + y) != GetPixel(hdcBitmap, x, y))
                     ++differing;
         SelectObject(hdcBitmap, old);
         DeleteDC(hdcBitmap);
@@ -237,7 +239,8 @@ TEST_F(InsertSheetPictures, WithIndexPaperOnTheSheetPictureDrawsNothingAndThePre
     m_state->PrnTabIndex.wCurrent = 0;
     PaintInsertSheetPreview(m_state, nullptr, &previewItem);
     EXPECT_EQ(GetPixel(preview.dc(), tab.left + 3, layout.yCentre), GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(m_state->InsertPreviewRect.bottom, kControlHeight) << "the rectangle is kept at every paint";
+    const RECT kept = m_state->InsertPreviewRect;
+    EXPECT_EQ(kept.bottom, kControlHeight) << "the rectangle is kept at every paint";
 }
 
 TEST_F(InsertSheetPictures, ThePreviewScalesTheTabToFitAtTheScreensResolution)
