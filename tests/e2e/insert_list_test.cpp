@@ -1,5 +1,6 @@
 // insert_list_test.cpp - a named insert list made on the covers and inserts page as a user makes it, then a job
-// printed with it: the sheets inserted before their pages, and the index sheet carrying its tab text.
+// printed with it: the sheets inserted before their pages, and the index sheet carrying its tab text in the look
+// set in the tab text details.
 #include "job_sheets.h"
 #include "sheet_devmode.h"
 #include "host/printers.h"
@@ -8,6 +9,7 @@
 #include "support/printer_fixture.h"
 #include "tools/sample/sample_job.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,4 +69,88 @@ TEST_F(InsertList, AListMadeOnTheCoverPagePrintsItsSheetsAndTabText)
     const SampleJob plainJob = PrintSampleDocument(kPrinterName, plain, 4);
     ASSERT_TRUE(plainJob.printed) << plainJob.failure;
     EXPECT_EQ(ReadJobLayout(host::ReadJobFile(plainJob.jobFile)).sheets, 4);
+}
+
+namespace {
+
+// The commands of the index sheet, for a document of two pages with an index sheet before page 2 from tray 1,
+// made in the named list of that position with the details steps given in the insert-sheet dialog.
+std::vector<JobCommand> IndexSheetCommands(HANDLE printer, const WCHAR* name, int list, const std::string& details)
+{
+    const std::vector<BYTE> devmode = SheetDevmode(printer, name,
+                                                   "sheet\n"
+                                                   "  page 200\n"
+                                                   "  check 215\n"
+                                                   "  pick 247 #" + std::to_string(list) + "\n"
+                                                   "  click 250\n"
+                                                   "    dialog 2400\n"
+                                                   "      type 2403 \"2\"\n"
+                                                   "      pick 2407 \"Tray 1\"\n"
+                                                   "      check 2411\n"
+                                                   "      type 2413 \"Intro\"\n" +
+                                                       details +
+                                                       "      click 1\n"
+                                                       "  click 1\n");
+    EXPECT_EQ(devmode.size(), sizeof(DRIVER_DEVMODE));
+    if (devmode.size() != sizeof(DRIVER_DEVMODE))
+        return {};
+    const SampleJob job = PrintSampleDocument(name, devmode, 2);
+    EXPECT_TRUE(job.printed) << job.failure;
+    const JobLayout layout = ReadJobLayout(host::ReadJobFile(job.jobFile));
+    EXPECT_EQ(layout.fault, "");
+    EXPECT_EQ(layout.sheets, 3);
+    std::vector<JobCommand> commands;
+    for (const JobCommand& command : layout.commands)
+        if (command.sheet == 1)
+            commands.push_back(command);
+    return commands;
+}
+
+// The text of the first command with that word; "" when there is none.
+std::string First(const std::vector<JobCommand>& commands, const std::string& word)
+{
+    for (const JobCommand& command : commands)
+        if (command.word == word)
+            return command.text;
+    return "";
+}
+
+size_t Count(const std::vector<JobCommand>& commands, const std::string& word)
+{
+    return static_cast<size_t>(std::count_if(commands.begin(), commands.end(),
+                                             [&](const JobCommand& command) { return command.word == word; }));
+}
+
+} // namespace
+
+TEST_F(InsertList, ATabTextLookSetInItsDetailsPrintsOnTheIndexSheet)
+{
+    const std::vector<JobCommand> plain = IndexSheetCommands(m_hPrinter, kPrinterName, 0, "");
+    const std::vector<JobCommand> styled = IndexSheetCommands(m_hPrinter, kPrinterName, 1,
+                                                              "      click 2416\n"
+                                                              "        dialog 2450\n"
+                                                              "          pick 2453 \"Vertical Text\"\n"
+                                                              "          pick 2458 \"ＭＳ 明朝\"\n"
+                                                              "          pick 2460 \"Bold Italic\"\n"
+                                                              "          type 2462 \"20\"\n"
+                                                              "          click 1\n");
+    // The tab's text in both jobs, in the printer's font chosen for its face, size, turn and style.
+    ASSERT_EQ(Count(plain, "txo"), 5u) << "\"Intro\" on the index sheet";
+    ASSERT_EQ(Count(styled, "txo"), 5u);
+    struct Case {
+        std::string word;
+        std::string plain;     // the built-in look: along the tab, regular, 12 points
+        std::string styled;    // the look set in the details
+    };
+    const Case cases[] = {
+        {"fop", "fop %12 %1", "fop %20.063 %1"},
+        {"for", "for %270", "for %90"},
+        {"fob", "fob 0", "fob 1"},
+        {"foi", "foi 0", "foi 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(First(plain, c.word), c.plain);
+        EXPECT_EQ(First(styled, c.word), c.styled);
+    }
+    EXPECT_NE(First(plain, "fos"), First(styled, "fos")) << "another face, another printer font";
 }
