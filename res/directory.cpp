@@ -45,6 +45,7 @@ static const DialogTablePart* const kDialogParts[] = {
     &kCustomSizeDialogs,
     &kBindingMarginDialogs,
     &kInterleafDialogs,
+    &kCoverInsertDialogs,
     &kFinishingDialogs,
     &kLibraryDialogs,
     &kWatermarkDialogs,

@@ -45,6 +45,7 @@ extern const DialogTablePart kUserIdDialogs;
 extern const DialogTablePart kCustomSizeDialogs;
 extern const DialogTablePart kBindingMarginDialogs;
 extern const DialogTablePart kInterleafDialogs;
+extern const DialogTablePart kCoverInsertDialogs;   // cover insertion and the insert defaults
 extern const DialogTablePart kFinishingDialogs;
 extern const DialogTablePart kLibraryDialogs;
 extern const DialogTablePart kWatermarkDialogs;

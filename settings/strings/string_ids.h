@@ -319,6 +319,18 @@ constexpr UINT kIdsIndexPaperRefused = 28532;        // then "   %s : %s\n" per 
 constexpr UINT kIdsIndexPaperRangesToo = 28533;      // between the reasons and kIdsNoRangesWithPageSides
 constexpr UINT kIdsIndexPaperReleased = 28535;       // then one kIdsSettingLine per setting changed
 constexpr UINT kIdsInsertListFrame = 20158;          // followed by the chosen named list's name
+// The insert defaults dialog: the per-page sides switched on (text, then the second text, under its caption),
+// the question before the list is emptied, and the refusals of the list's name (caption kIdsListNameCaption).
+constexpr UINT kIdsPageSidesOn = 28540;
+constexpr UINT kIdsPageSidesOnMore = 28541;
+constexpr UINT kIdsPageSidesCaption = 28542;
+constexpr UINT kIdsEmptyListQuestion = 28543;
+constexpr UINT kIdsEmptyListQuestionMore = 28544;
+constexpr UINT kIdsEmptyListCaption = 28545;
+constexpr UINT kIdsListNameCaption = 28546;
+constexpr UINT kIdsListNameMissing = 28547;
+constexpr UINT kIdsListNameTaken = 28548;
+constexpr UINT kIdsListNameLeadingSpace = 28549;
 constexpr UINT kIdsCoverInsertNoPages = 28598;       // cover insertion without pages is switched off
 // The index paper dialog: the range shown beside each distance, the distances' names in kIdsValueRange, and
 // the labels its picture of the tab paper carries (the spacing's and the text position's names among them).

@@ -358,7 +358,13 @@ constexpr WORD kIdInsertPicture = 2417;         // the insert sheet, while index
 constexpr WORD kIdIndexSheetPreview = 2418;     // the index sheet with its tab, while index paper is on
 constexpr WORD kIdInsertHelp = 2419;
 constexpr WORD kIdInsertPending = 2429;         // owner-drawn 1x1 button: shows the pending change notice
+// Insert defaults dialog 2430: the chosen named list's name and its per-page sides.
+constexpr WORD kIdInsertDefaultsFrame = 2431;   // its text names the named list
+constexpr WORD kIdListNameLabel = 2432;
+constexpr WORD kIdListName = 2433;
 constexpr WORD kIdNamedListSides = 2434;        // per-page single/double-sided of a named insert list
+constexpr WORD kIdListSidesNote = 2435;         // changing 2434 empties the list at OK
+constexpr WORD kIdInsertDefaultsHelp = 2436;
 
 // Tab text details dialog 2450: how the tab text of an index sheet looks.
 constexpr WORD kTabTextDialog = 2450;
@@ -411,6 +417,14 @@ constexpr WORD kIdCustomName = 2215;
 constexpr WORD kIdCustomUnitGroup = 2217;
 constexpr WORD kIdCustomUnitMm = 2218;          // 2218/2219: the display unit, millimetres or inches
 constexpr WORD kIdCustomUnitInch = 2219;
+
+// Cover insertion dialog 2800: the inserter's tray and the pages before which a cover sheet is inserted.
+constexpr WORD kCoverInsertDialog = 2800;
+constexpr WORD kIdCoverInsertTrayLabel = 2801;
+constexpr WORD kIdCoverInsertTray = 2802;       // lpInsertPITray
+constexpr WORD kIdCoverInsertPagesLabel = 2803;
+constexpr WORD kIdCoverInsertPages = 2804;      // the pages, typed as "2,4,6-10"
+constexpr WORD kIdCoverInsertPagesHint = 2805;
 
 // Image store dialogs: on the controller's hard disk (2820, under a job ID and password) and in the spooler
 // (2830, under the user ID). Each chooses between storing only and storing and printing.
