@@ -10,8 +10,3 @@ void InsertDefaultsOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     ShowItemValue(hWnd, wControl, dwValue);
 }
-
-void CoverInsertOnItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
-{
-    ShowItemValue(hWnd, wControl, dwValue);
-}
