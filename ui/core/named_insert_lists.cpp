@@ -6,6 +6,8 @@
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/list_group_records.h"
 #include "settings/store/settings_store.h"
+#include "settings/strings/text_copy.h"
+#include "ui/core/option_lists.h"
 
 #include <algorithm>
 #include <cstring>
@@ -146,4 +148,20 @@ BOOL ResetNamedInsertList(UI_STATE* pState, const UI_STATE* pSource)
 INTERSHEET_LIST* FindNamedInsertList(UI_STATE* pState, SHORT n)
 {
     return FindList(pState, n);
+}
+
+BOOL StoreNamedInsertListDefaults(UI_STATE* pState, const WCHAR* pName, SHORT mixplex)
+{
+    INTERSHEET_LIST* pList = FindList(pState, pState != nullptr ? pState->InterSheetListData_nCurrent : 0);
+    if (pList == nullptr || pName == nullptr)
+        return FALSE;
+    WCHAR name[std::size(INTERSHEET_LIST{}.Name)] = {};
+    CopyText(&name, pName);
+    CopyText(&pList->Name, name);
+    const int index = GetOptionIndex(pState->lpInterSheetList, static_cast<WORD>(pState->InterSheetListData_nCurrent));
+    if (index >= 0)
+        CopyText(&NamedEntries(pState->lpInterSheetList)[index].szName, name);
+    pList->Mixplex = mixplex;
+    pState->InterSheetListData_Mixplex = mixplex;
+    return TRUE;
 }

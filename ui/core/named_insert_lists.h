@@ -30,3 +30,8 @@ struct INTERSHEET_LIST;
 // The store's named list n (1 .. 10); null without a state, with insert sheets off, or when the store holds no
 // such list.
 INTERSHEET_LIST* FindNamedInsertList(UI_STATE* pState, SHORT n);
+
+// Gives list n = InterSheetListData_nCurrent its name (at most 16 characters are kept) and its per-page sides
+// flag: in the store, in the named-list item's option of that number and in the working flag. 1 when stored;
+// 0 as LoadNamedInsertList, or for a null name.
+BOOL StoreNamedInsertListDefaults(UI_STATE* pState, const WCHAR* pName, SHORT mixplex);
