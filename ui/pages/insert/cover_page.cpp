@@ -6,7 +6,9 @@
 #include "ui/core/named_insert_lists.h"
 #include "ui/core/page_change_handlers.h"
 #include "ui/pages/forms/preview_pictures.h"
+#include "ui/pages/insert/cover_insert_dialog.h"
 #include "ui/pages/insert/index_paper_dialog.h"
+#include "ui/pages/insert/insert_defaults_dialog.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/setup/page_pattern.h"
 
@@ -282,12 +284,18 @@ bool CheckCoverInsertPages(HWND hPage, UI_STATE* pState)
     return false;
 }
 
+// The cover insertion dialog, after which cover insertion needs pages to insert before.
+bool OpenCoverInsertDialog(HWND hPage, UI_STATE* pState)
+{
+    OpenSubDialog(hPage, pState, kCoverInsertDialog, CoverInsertDlgProc, FALSE, FALSE);
+    return CheckCoverInsertPages(hPage, pState);
+}
+
 void OnCoverInsertCheck(HWND hPage, UI_STATE* pState)
 {
     const WORD before = pState->InsertCoverSheet_Check.wCurrent;
     ResolveControlChange(hPage, pState, kIdCoverInsertCheck);
-    // The cover insertion dialog, which would take the pages, comes with the cover insertion settings.
-    if (before == 0 && pState->InsertCoverSheet_Check.wCurrent == 1 && !CheckCoverInsertPages(hPage, pState))
+    if (before == 0 && pState->InsertCoverSheet_Check.wCurrent == 1 && !OpenCoverInsertDialog(hPage, pState))
         return;
     InvalidateFinishingPreview(hPage, kIdFinishingPreview, pState);
     NotifySheetChanged(hPage);
@@ -297,8 +305,22 @@ void OnCoverInsertDetails(HWND hPage, UI_STATE* pState)
 {
     ResolveControlChange(hPage, pState, kIdCoverInsertDetails);
     if (pState->InsertCoverSheet_Check.wCurrent == 1)
-        CheckCoverInsertPages(hPage, pState);
+        OpenCoverInsertDialog(hPage, pState);
     InvalidateFinishingPreview(hPage, kIdFinishingPreview, pState);
+    NotifySheetChanged(hPage);
+}
+
+// The list's name and per-page sides; what OK changed shows on the page, and the list is kept in its named list.
+void OnInsertDefaults(HWND hPage, UI_STATE* pState)
+{
+    if (OpenSubDialog(hPage, pState, kInsertDefaultsDialog, InsertDefaultsDlgProc, TRUE, TRUE) != IDOK)
+        return;
+    RefreshCoverPage(hPage, pState);
+    UpdateControlRules(hPage, pState);
+    EnablePageControls(hPage, pState);
+    FillInsertList(hPage, pState);
+    RefreshPreview(hPage, pState);
+    SaveNamedInsertList(hPage, pState);
     NotifySheetChanged(hPage);
 }
 
@@ -332,7 +354,7 @@ BOOL OnCoverCommand(HWND hPage, PAGE_RECORD* pRecord, WORD wId, WORD wCode)
         OpenIndexPaperDialog(hPage, pState);
         return TRUE;
     case kIdInsertDefaultsButton:
-        // The insert defaults dialog comes with the cover insertion settings.
+        OnInsertDefaults(hPage, pState);
         return TRUE;
     case kIdInsertAdd:
         EditInsertSheet(hPage, pState, kInsertSheetAdd);
@@ -471,16 +493,23 @@ void ApplyCoverPage(UI_STATE* pState, HWND hPage)
 void ShowCoverInsertNotice(HWND hPage, UI_STATE* pState)
 {
     MessageBoxW(hPage, GetResString(kIdsCoverInsertNoPages), GetResString(kIdsCoverInsertCaption),
-                MB_ICONINFORMATION);
+                MB_OK | MB_ICONINFORMATION);
     pState->InsertCoverSheet_Check.wCurrent = 0;
-    pState->CoverChangeMask = kCoverInsertBit;
-    RefreshCoverPage(hPage, pState);
+    if (GetItemPage(kIdCoverInsertCheck) == pState->CurrentDialogId)
+        CoverPageOnItemChanged(hPage, kIdCoverInsertCheck, 0);
+    // What cover insertion enabled (the dialog's tray) and drew (its icon) goes with it.
+    UpdateControlRules(hPage, pState);
+    EnablePageControls(hPage, pState);
+    RefreshPreview(hPage, pState);
 }
 
 void ResetCoverInsertPages(UI_STATE* pState)
 {
-    if (pState != nullptr)
-        SetPageSlot(&pState->pagenumStr, 0, kInsertPageSlot, nullptr);
+    if (pState == nullptr)
+        return;
+    if (pState->lpInsertPITray != nullptr)
+        pState->lpInsertPITray->wCurrent = pState->lpInsertPITray->wDefault;
+    SetPageSlot(&pState->pagenumStr, 0, kInsertPageSlot, nullptr);
 }
 
 WNDPROC GetSavedInsertListProc(HWND hPage)

@@ -28,9 +28,9 @@ void RefreshCoverPage(HWND hPage, UI_STATE* pState);
 void ApplyCoverPage(UI_STATE* pState, HWND hPage);
 
 // Cover insertion switched on with no page to insert before: says so (caption kIdsCoverInsertCaption), switches
-// it off and shows the check box anew.
+// it off, shows the check box anew while the page is current, and applies the rules and redraws the previews.
 void ShowCoverInsertNotice(HWND hPage, UI_STATE* pState);
-// Empties the cover-insertion pages (page slot 3).
+// Cover insertion back to no pages (page slot 3 emptied) from the inserter's default tray.
 void ResetCoverInsertPages(UI_STATE* pState);
 
 // What the list view keeps in the page: its window procedure before the page replaced it, and the module the

@@ -249,3 +249,84 @@ TEST_F(CoverPage, ChoosingAnotherNamedListKeepsTheEditsOfTheFirst)
     EXPECT_EQ(result, 0) << "the page may always be left";
     EXPECT_EQ(SHORT{m_state->pStore->lpInterSheet->lpLists[0].PageListNum}, 1);
 }
+
+TEST_F(CoverPage, CoverInsertionSwitchedOnAsksForItsPagesAndWithoutThemGoesOffAgain)
+{
+    Open();
+    const auto click = [this](WORD control, const std::string& script) {
+        host::ClearShownRecord();
+        host::SetUserScript(script);
+        EXPECT_TRUE(host::ClickWindow(Control(control)));
+        for (const std::string& failure : host::UserScriptFailures())
+            ADD_FAILURE() << failure;
+    };
+    const auto slot = [this] {
+        BYTE count = 0;
+        WORD pages[kPageSlotCapacity] = {};
+        GetPageSlot(&m_state->pagenumStr, kInsertPageSlot, &count, pages);
+        return std::vector<WORD>(pages, pages + count);
+    };
+    const std::string notice = "box " + Quote(Res(kIdsCoverInsertCaption)) + " " +
+                               Quote(Res(kIdsCoverInsertNoPages)) + " 0x00000040 owner dialog 200";
+
+    // Closed without pages: the notice, and cover insertion is off again.
+    click(kIdCoverInsertCheck, "dialog 2800\n  click 1\nbox\n  answer ok\n");
+    EXPECT_EQ(ShownBoxes(), std::vector<std::string>{notice});
+    EXPECT_EQ(WORD{ m_state->InsertCoverSheet_Check.wCurrent }, 0);
+    EXPECT_EQ(IsDlgButtonChecked(m_page, kIdCoverInsertCheck), static_cast<UINT>(BST_UNCHECKED));
+
+    // With pages it stays on, and the details show them again.
+    click(kIdCoverInsertCheck, "dialog 2800\n  type 2804 \"6,3-4\"\n  click 1\n");
+    EXPECT_TRUE(ShownBoxes().empty());
+    EXPECT_EQ(WORD{ m_state->InsertCoverSheet_Check.wCurrent }, 1);
+    EXPECT_EQ(IsDlgButtonChecked(m_page, kIdCoverInsertCheck), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(slot(), (std::vector<WORD>{3, 4, 6}));
+    std::u16string shown;
+    host::OnWindowShown([&shown](HWND window, const std::string& name) {
+        if (name == "dialog 2800") {
+            WCHAR text[120] = {};
+            GetDlgItemTextW(window, kIdCoverInsertPages, text, 120);
+            shown = text;
+        }
+    });
+    click(kIdCoverInsertDetails, "dialog 2800\n  click 2\n");
+    host::OnWindowShown(nullptr);
+    EXPECT_EQ(shown, u"3-4,6");
+    EXPECT_EQ(WORD{ m_state->InsertCoverSheet_Check.wCurrent }, 1) << "Cancel keeps the pages";
+
+    // The details emptied: off again with the notice.
+    click(kIdCoverInsertDetails, "dialog 2800\n  type 2804 \"\"\n  click 1\nbox\n  answer ok\n");
+    EXPECT_EQ(ShownBoxes(), std::vector<std::string>{notice});
+    EXPECT_EQ(WORD{ m_state->InsertCoverSheet_Check.wCurrent }, 0);
+    EXPECT_TRUE(slot().empty());
+    EXPECT_GT(s_sheetChanges, 0);
+}
+
+TEST_F(CoverPage, TheInsertDefaultsRenameTheListEmptyItAndShowTheCoversOff)
+{
+    Fill({u"2", u"5"});
+    m_state->Front_Check.wCurrent = 1;
+    Open();
+    ASSERT_EQ(IsDlgButtonChecked(m_page, kIdFrontCoverCheck), static_cast<UINT>(BST_CHECKED));
+    host::SetUserScript("dialog 2430\n"
+                        "  type 2433 \"Chapters\"\n"
+                        "  click 2434\n"
+                        "    box\n"
+                        "      answer ok\n"
+                        "  click 1\n"
+                        "    box\n"
+                        "      answer yes\n");
+    EXPECT_TRUE(host::ClickWindow(Control(kIdInsertDefaultsButton)));
+    for (const std::string& failure : host::UserScriptFailures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(m_state->CurrentDialogId, kCoversPage);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{Res(kIdsDocumentRow)})) << "the list emptied";
+    EXPECT_EQ(IsDlgButtonChecked(m_page, kIdFrontCoverCheck), static_cast<UINT>(BST_UNCHECKED));
+    WCHAR chosen[80] = {};
+    GetDlgItemTextW(m_page, kIdNamedInsertList, chosen, 80);
+    EXPECT_EQ(host::ToUtf8(chosen), "Chapters");
+    const INTERSHEET_LIST& stored = m_state->pStore->lpInterSheet->lpLists[0];
+    EXPECT_EQ(SHORT{ stored.PageListNum }, 0) << "kept in the named list at once";
+    EXPECT_EQ(SHORT{ stored.Mixplex }, 1);
+    EXPECT_GT(s_sheetChanges, 0);
+}
