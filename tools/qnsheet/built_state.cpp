@@ -8,6 +8,7 @@
 #include "ui/core/control_rules.h"
 #include "ui/core/item_constraints.h"
 #include "ui/core/item_queries.h"
+#include "ui/core/named_insert_lists.h"
 #include "ui/core/sheet_state.h"
 #include "ui/core/sheet_writeback.h"
 
@@ -30,6 +31,9 @@ BuiltSheetState::BuiltSheetState(HANDLE printer, const DEVMODEW* devmode, DWORD 
     // their names from them as the sheet opens.
     InitResStrings();
     LoadPaperNames();
+    // The chosen named insert list is the working list, with every list's name, as in the sheet.
+    LoadInsertListNames(nullptr, m_state);
+    LoadNamedInsertList(nullptr, m_state);
     BindItemValues(m_state);
     for (const auto& [control, value] : changes)
         SetItemValue(control, value);

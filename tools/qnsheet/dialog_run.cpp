@@ -16,6 +16,9 @@
 #include "ui/core/named_insert_lists.h"
 #include "ui/pages/insert/index_paper_dialog.h"
 #include "ui/pages/insert/insert_sheet_edit.h"
+#include "settings/pagelist/page_list_text.h"
+#include "ui/pages/insert/cover_insert_dialog.h"
+#include "ui/pages/insert/insert_defaults_dialog.h"
 #include "ui/pages/insert/interleaf_dialog.h"
 #include "ui/pages/insert/tab_text_dialog.h"
 #include "ui/pages/setup/custom_size_dialog.h"
@@ -143,6 +146,31 @@ void PrepareTabText(UI_STATE* state)
         CopyText(&area->TabTextPreview, u"Chapter 1");
 }
 
+// Cover insertion as the page commits it: the switch, the inserter's tray and the pages of slot 3.
+void ReportCoverInsertion(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    BYTE count = 0;
+    WORD pages[kPageSlotCapacity] = {};
+    WCHAR text[kPageSlotCapacity * 6 + 1] = {};
+    if (GetPageSlot(&state->pagenumStr, kInsertPageSlot, &count, pages) && count > 0)
+        PageNumbersToText(pages, count, text, std::size(text));
+    lines.push_back("cover insertion: " + std::to_string(WORD{ state->InsertCoverSheet_Check.wCurrent }));
+    lines.push_back("inserter tray: " + NamedChoice(state->lpInsertPITray));
+    lines.push_back("pages: \"" + host::ToUtf8(text) + "\" (" + std::to_string(count) + " pages)");
+}
+
+// The chosen named list's name and per-page sides, its entries, and the covers OK may have switched off.
+void ReportInsertDefaults(const UI_STATE* state, std::vector<std::string>& lines)
+{
+    lines.push_back("named list: " + NamedChoice(state->lpInterSheetList));
+    lines.push_back("sides chosen per sheet: " + std::to_string(WORD{ state->Mixplex_Check.wCurrent }) +
+                    " (stored " + std::to_string(state->InterSheetListData_Mixplex) + ")");
+    lines.push_back("insert sheets in the list: " + std::to_string(state->InterSheetListData_PageListNum));
+    lines.push_back("front cover: " + std::to_string(WORD{ state->Front_Check.wCurrent }) + ", back cover: " +
+                    std::to_string(WORD{ state->Back_Check.wCurrent }) + ", cover insertion: " +
+                    std::to_string(WORD{ state->InsertCoverSheet_Check.wCurrent }));
+}
+
 std::string Ended(INT_PTR result)
 {
     return result == IDOK ? "OK" : result == IDCANCEL ? "Cancel" : std::to_string(result);
@@ -227,6 +255,8 @@ constexpr DIALOG_RUN_ROW kDialogRuns[] = {
     { kInterleafDialog,          OhpInterleafDlgProc,  0, true,  ReportInterleaves   },
     { kIndexPaperDialog,         IndexPaperDlgProc,    0, false, ReportIndexPaper    },
     { kTabTextDialog,            TabTextDlgProc,       0, false, ReportTabText       },
+    { kCoverInsertDialog,        CoverInsertDlgProc,   0, false, ReportCoverInsertion },
+    { kInsertDefaultsDialog,     InsertDefaultsDlgProc, 0, true, ReportInsertDefaults },
     { kBindingMarginDialog,      BindingMarginDlgProc, 0, true,  ReportBindingMargin },
     { kHardDiskStoreDialog,      JobPasswordDlgProc,   0, false, ReportHardDiskStore },
     { kSpoolerStoreDialog,       SpoolImageStoreDlgProc, 0, false, ReportSpoolerStore },
