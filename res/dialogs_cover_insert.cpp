@@ -24,7 +24,7 @@ constexpr host::DialogControl kCoverInsertControls[] = {
     {kIdCoverInsertTray,       u"ComboBox", kCombo, u"",                            70,   8, 110, 80, 0},
     {kIdCoverInsertPagesLabel, u"Static",   kLabel, u"&Pages:",                      8,  28,  60,  8, 0},
     {kIdCoverInsertPages,      u"Edit",     kEdit,  u"",                            70,  26, 110, 12, 0},
-    {kIdCoverInsertPagesHint,  u"Static",   kLabel, u"For example 2,4,6-10 (commas, hyphens)", 70, 40, 120, 8, 0},
+    {kIdCoverInsertPagesHint,  u"Static",   kLabel, u"For example 2,4,6-10",         70,  40, 110,  8, 0},
     {IDOK,                     u"Button",   kOk,    u"OK",                          76,  56,  50, 14, 0},
     {IDCANCEL,                 u"Button",   kButton, u"Cancel",                    130,  56,  50, 14, 0},
 };
