@@ -44,7 +44,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The dialog's tray list shows while cover insertion is on.
-        Set({{kIdCoverInsertCheck, 1}});
+        Set({{kIdCoverSheetFeeder, 2}, {kIdCoverInsertCheck, 1}});
         UpdateControlRules(nullptr, m_state);
         ASSERT_NE(m_state->lpInsertPITray, nullptr);
         ASSERT_GE(WORD{ m_state->lpInsertPITray->wCount }, 2);

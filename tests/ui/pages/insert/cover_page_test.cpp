@@ -252,6 +252,8 @@ TEST_F(CoverPage, ChoosingAnotherNamedListKeepsTheEditsOfTheFirst)
 
 TEST_F(CoverPage, CoverInsertionSwitchedOnAsksForItsPagesAndWithoutThemGoesOffAgain)
 {
+    Set({{kIdCoverSheetFeeder, 2}});   // installed
+    UpdateControlRules(nullptr, m_state);
     Open();
     const auto click = [this](WORD control, const std::string& script) {
         host::ClearShownRecord();
@@ -295,7 +297,8 @@ TEST_F(CoverPage, CoverInsertionSwitchedOnAsksForItsPagesAndWithoutThemGoesOffAg
     EXPECT_EQ(WORD{ m_state->InsertCoverSheet_Check.wCurrent }, 1) << "Cancel keeps the pages";
 
     // The details emptied: off again with the notice.
-    click(kIdCoverInsertDetails, "dialog 2800\n  type 2804 \"\"\n  click 1\nbox\n  answer ok\n");
+    click(kIdCoverInsertDetails,
+          "dialog 2800\n  type 2804 \"3\"\n  key 2804 left\n  key 2804 delete\n  click 1\nbox\n  answer ok\n");
     EXPECT_EQ(ShownBoxes(), std::vector<std::string>{notice});
     EXPECT_EQ(WORD{ m_state->InsertCoverSheet_Check.wCurrent }, 0);
     EXPECT_TRUE(slot().empty());

@@ -42,9 +42,10 @@ protected:
         if (HasFatalFailure())
             return;
         Set({{kIdInsertSheetCheck, 1}});
-        ASSERT_NE(m_state->lpInterSheetList, nullptr);
-        ASSERT_NE(m_state->pStore, nullptr);
-        ASSERT_NE(m_state->pStore->lpInterSheet, nullptr);
+        ASSERT_NE(static_cast<ITEM_LIST*>(m_state->lpInterSheetList), nullptr);
+        SETTINGS_STORE* store = m_state->pStore;
+        ASSERT_NE(store, nullptr);
+        ASSERT_NE(static_cast<INTERSHEET_GROUP*>(store->lpInterSheet), nullptr);
         // As the sheet does when it is built: the lists' names, and the chosen list as the working list.
         m_state->InterSheetListData_nCurrent = 2;
         m_state->lpInterSheetList->wCurrent = 2;
@@ -149,6 +150,7 @@ TEST_F(InsertDefaultsDialog, AChangeOfAListWithEntriesAsksBeforeEmptyingIt)
     // Switched off with entries: asked too, and the covers stay as they are.
     Entries(1, 1);
     m_state->Front_Check.wCurrent = 1;
+    m_state->CoverChangeMask = 0;
     EXPECT_EQ(Open("  click 2434\n  click 1\n    box\n      answer yes\n"), IDOK);
     EXPECT_EQ(ShownBoxes(), std::vector<std::string>{Question()}) << "switching off shows no notice";
     EXPECT_EQ(SHORT{ m_state->InterSheetListData_PageListNum }, 0);
@@ -194,7 +196,7 @@ TEST_F(InsertDefaultsDialog, TheNameIsCheckedAtOkAndStoredWhereTheListsAreNamed)
         std::u16string stored;
     };
     const Case cases[] = {
-        {"  type 2433 \"\"\n", kIdsListNameMissing, own},
+        {"  type 2433 \"x\"\n  key 2433 left\n  key 2433 delete\n", kIdsListNameMissing, own},
         {"  type 2433 \"" + other + "\"\n", kIdsListNameTaken, own},
         {"  type 2433 \"x y\"\n  key 2433 home\n  key 2433 delete\n", kIdsListNameLeadingSpace, own},
         {"", 0, own},                   // its own name
@@ -233,6 +235,7 @@ TEST_F(InsertDefaultsDialog, TheNameEditRefusesALeadingSpaceAndASeventeenthChara
             typed.push_back({ControlText(dialog, kIdListName), Beeps("0x0000000A")});
         }
         // Full, a selected character may still be typed over.
+        SetWindowTextW(edit, u"Sixteen letters!");
         SendMessageW(edit, EM_SETSEL, 0, 1);
         host::ClearShownRecord();
         SendMessageW(edit, WM_CHAR, u'Z', 0);
