@@ -10,6 +10,7 @@
 #include "ui/core/page_list_entry.h"
 #include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
+#include "ui/pages/setup/sub_dialog_procedure.h"
 
 #include <algorithm>
 #include <iterator>
@@ -124,41 +125,18 @@ bool TakesCharacter(HWND hEdit, WCHAR c)
     return length > 0 && ParsePageList(typed, length, kCoverInsertPageDigits) == kPageListValid;
 }
 
+const SUB_DIALOG_DESCRIPTION kDialog = {kIdCoverInsertPages, InitCoverInsertDialog, OnCommand};
+
 } // namespace
 
 DIALOG_CONTEXT* GetCoverInsertDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdCoverInsertPages) == nullptr)
-        return nullptr;
-    return GetDialogContext(hDlg);
+    return GetSubDialogContext(kDialog, hDlg);
 }
 
 INT_PTR CALLBACK CoverInsertDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitCoverInsertDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    default:
-        break;
-    }
-    DIALOG_CONTEXT* pContext = GetCoverInsertDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_DESTROY:
-        if (pContext != nullptr)
-            FreeDialogContext(hDlg);
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 void CoverInsertOnItemChanged(HWND hDlg, WORD wControl, DWORD)

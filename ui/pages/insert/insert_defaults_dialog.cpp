@@ -13,6 +13,7 @@
 #include "ui/pages/insert/insert_list_entries.h"
 #include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
+#include "ui/pages/setup/sub_dialog_procedure.h"
 
 #include <cstring>
 #include <iterator>
@@ -184,41 +185,18 @@ INT_PTR OnCommand(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
     }
 }
 
+const SUB_DIALOG_DESCRIPTION kDialog = {kIdListName, InitInsertDefaultsDialog, OnCommand};
+
 } // namespace
 
 DIALOG_CONTEXT* GetInsertDefaultsDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdListName) == nullptr)
-        return nullptr;
-    return GetDialogContext(hDlg);
+    return GetSubDialogContext(kDialog, hDlg);
 }
 
 INT_PTR CALLBACK InsertDefaultsDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitInsertDefaultsDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    default:
-        break;
-    }
-    DIALOG_CONTEXT* pContext = GetInsertDefaultsDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_DESTROY:
-        if (pContext != nullptr)
-            FreeDialogContext(hDlg);
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 void InsertDefaultsOnItemChanged(HWND hDlg, WORD wControl, DWORD)
