@@ -123,13 +123,13 @@ static const host::StringResource kRows[] = {
     {kIdsSummaryMoreEntries,     u"(only the first 20 insert sheets are listed)"},
     {kIdsSummaryIndexPaper,      u"Index Paper"},
     {kIdsSummaryTabsPerSet,      u"Tabs per Set"},
-    {20122,                      u"Blank Sheet"},
-    {26400,                      u"Blank"},
-    {26401,                      u"Printed"},
-    {26415,                      u"Behind the Page"},
-    {26416,                      u"In Front of the Page"},
-    {26533,                      u"A4 Index Paper"},
-    {26534,                      u"Letter Index Paper"},
+    {kIdsBlankSheet,                                   u"Blank Sheet"},
+    {kIdsInterleafBlank,                               u"Blank"},
+    {kIdsInterleafPrinted,                             u"Printed"},
+    {kIdsWatermarkBehind,                              u"Behind the Page"},
+    {kIdsWatermarkInFront,                             u"In Front of the Page"},
+    {kIdsIndexPaperA4,                                 u"A4 Index Paper"},
+    {kIdsIndexPaperLetter,                             u"Letter Index Paper"},
 };
 
 const StringTablePart kLibraryStrings = {kRows, std::size(kRows)};

@@ -1,6 +1,7 @@
 #pragma once
-// string_ids.h - the ids of the resource library's texts that code asks for by name. The library's tables
-// (res/) and every module take them from here; ids that only data tables carry stay in their rows.
+// string_ids.h - the ids of the resource library's texts, each by one name. The library's tables (res/), the data
+// tables that carry string ids (options, papers, items, option names, defaults) and every module take them from
+// here.
 
 #include "win/windef.h"
 
@@ -411,3 +412,438 @@ constexpr UINT kIdsSummaryTabPosition = 26530;
 constexpr UINT kIdsSummaryMoreEntries = 26531;
 constexpr UINT kIdsSummaryIndexPaper = 26532;
 constexpr UINT kIdsSummaryTabsPerSet = 26535;
+
+// Labels of the settings the pages and their dialogs show (the item table's labels); the summary's labels that are
+// the same texts are named kIdsSummary... above.
+constexpr UINT kIdsCopiesLabel = 20005;
+constexpr UINT kIdsZoomLabel = 20006;
+constexpr UINT kIdsPaperTypeLabel = 20011;
+constexpr UINT kIdsOutputTrayLabel = 20013;
+constexpr UINT kIdsOutputOrderLabel = 20014;
+constexpr UINT kIdsSortLabel = 20015;
+constexpr UINT kIdsCollateLabel = 20016;
+constexpr UINT kIdsHoldLabel = 20017;
+constexpr UINT kIdsTransparencyInterleavingLabel = 20028;
+constexpr UINT kIdsInterleafTrayLabel = 20029;
+constexpr UINT kIdsCoverPaperTypeLabel = 20108;
+constexpr UINT kIdsFrontCoverTrayLabel = 20110;
+constexpr UINT kIdsBackCoverTrayLabel = 20121;
+constexpr UINT kIdsFrontCoverInserterLabel = 20127;
+constexpr UINT kIdsBackCoverInserterLabel = 20128;
+constexpr UINT kIdsFrontInserterTrayLabel = 20129;
+constexpr UINT kIdsBackInserterTrayLabel = 20130;
+constexpr UINT kIdsInsertSheetListLabel = 20133;
+constexpr UINT kIdsSidesPerPageLabel = 20134;
+constexpr UINT kIdsInsertPrintKindLabel = 20135;
+constexpr UINT kIdsInsertTrayLabel = 20136;
+constexpr UINT kIdsInsertBindingLabel = 20137;
+constexpr UINT kIdsIndexPaperLabel = 20138;
+constexpr UINT kIdsTabNumberLabel = 20139;
+constexpr UINT kIdsTabTextDirectionLabel = 20140;
+constexpr UINT kIdsTabTextPositionLabel = 20141;
+constexpr UINT kIdsCoverInsertTrayLabel = 20166;
+constexpr UINT kIdsFinishingLabel = 20200;
+constexpr UINT kIdsPagesPerSheetLabel = 20201;
+constexpr UINT kIdsPageOrderLabel = 20202;
+constexpr UINT kIdsPageBorderLabel = 20203;
+constexpr UINT kIdsOriginalsPerSheetLabel = 20206;
+constexpr UINT kIdsBindingMarginLabel = 20208;
+constexpr UINT kIdsTwoSidedLabel = 20209;
+constexpr UINT kIdsCenterFinishingLabel = 20216;
+constexpr UINT kIdsStapleLabel = 20221;
+constexpr UINT kIdsPunchLabel = 20222;
+constexpr UINT kIdsWaitLabel = 20223;
+constexpr UINT kIdsFormOverlayLabel = 20302;
+constexpr UINT kIdsHalftoneLabel = 20500;
+constexpr UINT kIdsTonerSaveLabel = 20501;
+constexpr UINT kIdsLineDrawingsLabel = 20502;
+constexpr UINT kIdsGraphicsModeLabel = 20505;
+constexpr UINT kIdsOnePlaneBlackLabel = 20527;
+constexpr UINT kIdsResolutionLabel = 20528;
+constexpr UINT kIdsFontSubstitutionLabel = 20600;
+constexpr UINT kIdsPaperFeedUnitLabel = 20800;
+constexpr UINT kIdsCoverSheetFeederLabel = 20809;
+constexpr UINT kIdsOutputUnitLabel = 20820;
+constexpr UINT kIdsTrimmerLabel = 20843;
+constexpr UINT kIdsFoldUnitLabel = 20845;
+constexpr UINT kIdsPunchKitLabel = 20848;
+constexpr UINT kIdsPunchZFoldLabel = 20850;
+constexpr UINT kIdsHardDiskLabel = 20857;
+constexpr UINT kIdsTandemPrintingLabel = 20872;
+constexpr UINT kIdsFrontMarginLabel = 21482;
+constexpr UINT kIdsBackMarginLabel = 21483;
+constexpr UINT kIdsBookletLabel = 21500;
+constexpr UINT kIdsDefaultsButton = 21206;           // the label of every page's defaults button
+constexpr UINT kIdsMachineView = 21207;
+constexpr UINT kIdsPaperView = 21208;
+
+// Values that only the pages' option-name table names: a switch's two states, the list entry that opens a dialog of
+// its own, and the user size of the paper lists.
+constexpr UINT kIdsOn = 21203;
+constexpr UINT kIdsOff = 21204;
+constexpr UINT kIdsMoreSettings = 21205;             // "Settings..."
+constexpr UINT kIdsCustomSize = 21223;
+
+// The papers' display names in the paper table (Wide: the wide variant; Edge: printed edge to edge); the option
+// tables offer some of them under the same ids.
+constexpr UINT kIdsPaperA3 = 21210;
+constexpr UINT kIdsPaperA4 = 21211;
+constexpr UINT kIdsPaperA5 = 21212;
+constexpr UINT kIdsPaperA6 = 21213;
+constexpr UINT kIdsPaperB4 = 21214;
+constexpr UINT kIdsPaperB5 = 21215;
+constexpr UINT kIdsPaperB6 = 21216;
+constexpr UINT kIdsPaperLetter = 21217;
+constexpr UINT kIdsPaperPostcard = 21218;
+constexpr UINT kIdsPaperLedger = 21219;
+constexpr UINT kIdsPaperLegal = 21220;
+constexpr UINT kIdsPaperStatement = 21221;
+constexpr UINT kIdsPaperF4 = 21222;
+constexpr UINT kIdsPaperA4R = 21225;
+constexpr UINT kIdsPaperA5R = 21226;
+constexpr UINT kIdsPaperB5R = 21229;
+constexpr UINT kIdsPaperLetterR = 21231;
+constexpr UINT kIdsPaperStatementR = 21235;
+constexpr UINT kIdsPaper8K = 21237;
+constexpr UINT kIdsPaper16K = 21239;
+constexpr UINT kIdsPaper16KR = 21240;
+constexpr UINT kIdsPaperA4Tab = 21242;
+constexpr UINT kIdsPaperLetterTab = 21243;
+constexpr UINT kIdsPaperA3Edge = 21244;
+constexpr UINT kIdsPaperA4Edge = 21245;
+constexpr UINT kIdsPaperA5Edge = 21246;
+constexpr UINT kIdsPaperA6Edge = 21247;
+constexpr UINT kIdsPaperB4Edge = 21248;
+constexpr UINT kIdsPaperB5Edge = 21249;
+constexpr UINT kIdsPaperB6Edge = 21250;
+constexpr UINT kIdsPaperLetterEdge = 21251;
+constexpr UINT kIdsPaperPostcardEdge = 21252;
+constexpr UINT kIdsPaperLedgerEdge = 21253;
+constexpr UINT kIdsPaperLegalEdge = 21254;
+constexpr UINT kIdsPaperStatementEdge = 21255;
+constexpr UINT kIdsPaperF4Edge = 21256;
+constexpr UINT kIdsPaper8KEdge = 21257;
+constexpr UINT kIdsPaper16KEdge = 21258;
+constexpr UINT kIdsPaperA4TabEdge = 21259;
+constexpr UINT kIdsPaperLetterTabEdge = 21260;
+constexpr UINT kIdsPaperA3Wide = 21261;
+constexpr UINT kIdsPaperA4Wide = 21262;
+constexpr UINT kIdsPaperA4RWide = 21263;
+constexpr UINT kIdsPaperA5Wide = 21264;
+constexpr UINT kIdsPaperA5RWide = 21265;
+constexpr UINT kIdsPaperA6Wide = 21266;
+constexpr UINT kIdsPaperB4Wide = 21268;
+constexpr UINT kIdsPaperB5Wide = 21269;
+constexpr UINT kIdsPaperB5RWide = 21270;
+constexpr UINT kIdsPaperB6Wide = 21271;
+constexpr UINT kIdsPaperLetterWide = 21272;
+constexpr UINT kIdsPaperLetterRWide = 21273;
+constexpr UINT kIdsPaperPostcardWide = 21274;
+constexpr UINT kIdsPaperLedgerWide = 21275;
+constexpr UINT kIdsPaperLegalWide = 21276;
+constexpr UINT kIdsPaperStatementWide = 21277;
+constexpr UINT kIdsPaperStatementRWide = 21278;
+constexpr UINT kIdsPaper8KWide = 21280;
+constexpr UINT kIdsPaper16KWide = 21282;
+constexpr UINT kIdsPaper16KRWide = 21283;
+constexpr UINT kIdsPaperA4REdge = 21284;
+constexpr UINT kIdsPaperA5REdge = 21285;
+constexpr UINT kIdsPaperB5REdge = 21287;
+constexpr UINT kIdsPaperLetterREdge = 21288;
+constexpr UINT kIdsPaperStatementREdge = 21289;
+constexpr UINT kIdsPaper16KREdge = 21291;
+constexpr UINT kIdsPaperF4Wide = 21292;
+constexpr UINT kIdsPaperA3WideEdge = 21293;
+constexpr UINT kIdsPaperA4WideEdge = 21294;
+constexpr UINT kIdsPaperA4RWideEdge = 21295;
+constexpr UINT kIdsPaperA5WideEdge = 21296;
+constexpr UINT kIdsPaperA5RWideEdge = 21297;
+constexpr UINT kIdsPaperA6WideEdge = 21298;
+constexpr UINT kIdsPaperB4WideEdge = 21300;
+constexpr UINT kIdsPaperB5WideEdge = 21301;
+constexpr UINT kIdsPaperB5RWideEdge = 21302;
+constexpr UINT kIdsPaperB6WideEdge = 21303;
+constexpr UINT kIdsPaperPostcardWideEdge = 21304;
+constexpr UINT kIdsPaperLetterWideEdge = 21305;
+constexpr UINT kIdsPaperLetterRWideEdge = 21306;
+constexpr UINT kIdsPaperF4WideEdge = 21307;
+constexpr UINT kIdsPaperLedgerWideEdge = 21308;
+constexpr UINT kIdsPaperLegalWideEdge = 21309;
+constexpr UINT kIdsPaperStatementWideEdge = 21310;
+constexpr UINT kIdsPaperStatementRWideEdge = 21311;
+constexpr UINT kIdsPaper8KWideEdge = 21312;
+constexpr UINT kIdsPaper16KWideEdge = 21314;
+constexpr UINT kIdsPaper16KRWideEdge = 21315;
+constexpr UINT kIdsSameAsOriginalSize = 21316;
+
+// The option tables' own names of the common papers (the paper table names them with kIdsPaper...).
+constexpr UINT kIdsPaperOptionA3 = 32500;
+constexpr UINT kIdsPaperOptionA4 = 32501;
+constexpr UINT kIdsPaperOptionA5 = 32502;
+constexpr UINT kIdsPaperOptionB4 = 32504;
+constexpr UINT kIdsPaperOptionB5 = 32505;
+constexpr UINT kIdsPaperOptionB6 = 32506;
+constexpr UINT kIdsPaperOptionPostcard = 32507;
+constexpr UINT kIdsPaperOptionLetter = 32508;
+constexpr UINT kIdsPaperOptionA3Edge = 32512;
+constexpr UINT kIdsPaperOptionA4Edge = 32513;
+constexpr UINT kIdsPaperOptionA5Edge = 32514;
+constexpr UINT kIdsPaperOptionB4Edge = 32516;
+constexpr UINT kIdsPaperOptionB5Edge = 32517;
+constexpr UINT kIdsPaperOptionB6Edge = 32518;
+constexpr UINT kIdsPaperOptionPostcardEdge = 32519;
+constexpr UINT kIdsPaperOptionLetterEdge = 32520;
+constexpr UINT kIdsUserSize = 32521;
+constexpr UINT kIdsPaperOptionA4R = 32522;
+constexpr UINT kIdsPaperOptionA5R = 32523;
+constexpr UINT kIdsPaperOptionB5R = 32525;
+constexpr UINT kIdsPaperOptionLetterR = 32526;
+constexpr UINT kIdsPaperOptionA4REdge = 32529;
+constexpr UINT kIdsPaperOptionA5REdge = 32530;
+constexpr UINT kIdsPaperOptionB5REdge = 32532;
+constexpr UINT kIdsPaperOptionLetterREdge = 32533;
+
+// The default names of the ten user-defined sizes, in their order.
+constexpr UINT kIdsCustomSize1 = 21550;
+constexpr UINT kIdsCustomSize2 = 21551;
+constexpr UINT kIdsCustomSize3 = 21552;
+constexpr UINT kIdsCustomSize4 = 21553;
+constexpr UINT kIdsCustomSize5 = 21554;
+constexpr UINT kIdsCustomSize6 = 21555;
+constexpr UINT kIdsCustomSize7 = 21556;
+constexpr UINT kIdsCustomSize8 = 21557;
+constexpr UINT kIdsCustomSize9 = 21558;
+constexpr UINT kIdsCustomSize10 = 21559;
+
+// Paper sources and output trays: the trays a sheet is fed from, the inserter's trays, the output trays, and the
+// choice that takes the document's tray.
+constexpr UINT kIdsAutoTray = 21530;
+constexpr UINT kIdsTray1 = 21531;
+constexpr UINT kIdsTray2 = 21532;
+constexpr UINT kIdsTray3 = 21533;
+constexpr UINT kIdsTray4 = 21534;
+constexpr UINT kIdsTray5 = 21536;
+constexpr UINT kIdsBypassTray = 21537;
+constexpr UINT kIdsSameAsDocument = 21540;
+constexpr UINT kIdsInserterTray1 = 20131;
+constexpr UINT kIdsInserterTray2 = 20132;
+constexpr UINT kIdsOutputTray1 = 21522;
+constexpr UINT kIdsOutputTray2 = 21523;
+constexpr UINT kIdsOutputTray3 = 21524;
+
+// Paper types: the printer's own, and the ten the user names.
+constexpr UINT kIdsPlainPaper = 21400;
+constexpr UINT kIdsThickPaper = 21401;
+constexpr UINT kIdsTransparency = 21405;
+constexpr UINT kIdsLabels = 21406;
+constexpr UINT kIdsThinPaper = 21407;
+constexpr UINT kIdsCoatedPaper = 21408;
+constexpr UINT kIdsTabPaper = 21409;
+constexpr UINT kIdsPlainPaperSecondSide = 32560;
+constexpr UINT kIdsUserPaperType1 = 32620;
+constexpr UINT kIdsUserPaperType2 = 32621;
+constexpr UINT kIdsUserPaperType3 = 32622;
+constexpr UINT kIdsUserPaperType4 = 32623;
+constexpr UINT kIdsUserPaperType5 = 32624;
+constexpr UINT kIdsUserPaperType6 = 32625;
+constexpr UINT kIdsUserPaperType7 = 32626;
+constexpr UINT kIdsUserPaperType8 = 32627;
+constexpr UINT kIdsUserPaperType9 = 32628;
+constexpr UINT kIdsUserPaperType10 = 32629;
+
+// Layout: pages per sheet, their order, the border between them, originals per sheet and booklets.
+constexpr UINT kIdsNup2 = 21421;
+constexpr UINT kIdsNup4 = 21422;
+constexpr UINT kIdsNup6 = 21423;
+constexpr UINT kIdsNup9 = 21424;
+constexpr UINT kIdsNup16 = 21425;
+constexpr UINT kIdsOrderLeftToRight = 21427;
+constexpr UINT kIdsOrderRightToLeft = 21428;
+constexpr UINT kIdsOrderRightThenDown = 21429;
+constexpr UINT kIdsOrderDownThenRight = 21430;
+constexpr UINT kIdsOrderLeftThenDown = 21431;
+constexpr UINT kIdsOrderDownThenLeft = 21432;
+constexpr UINT kIdsOrderTopToBottom = 21433;
+constexpr UINT kIdsOrderBottomToTop = 21434;
+constexpr UINT kIdsNoBorder = 21436;
+constexpr UINT kIdsSolidBorder = 21437;
+constexpr UINT kIdsDottedBorder = 21438;
+constexpr UINT kIdsOneOriginalPerSheet = 20204;
+constexpr UINT kIdsTwoOriginalsPerSheet = 20205;
+constexpr UINT kIdsNoBooklet = 21490;
+constexpr UINT kIdsBookletLeft = 21491;
+constexpr UINT kIdsBookletRight = 21492;
+
+// Finishing: output order, staples, two-sided binding, binding positions, punching, centre finishing, and how a
+// held or saved job waits.
+constexpr UINT kIdsNormalOrder = 20030;
+constexpr UINT kIdsReverseOrder = 20031;
+constexpr UINT kIdsStapleTopLeft = 21441;
+constexpr UINT kIdsStapleTopRight = 21442;
+constexpr UINT kIdsStapleTwoLeft = 21443;
+constexpr UINT kIdsStapleTwoTop = 21444;
+constexpr UINT kIdsStapleTwoRight = 21445;
+constexpr UINT kIdsLongEdgeBinding = 21452;
+constexpr UINT kIdsShortEdgeBinding = 21453;
+constexpr UINT kIdsBindingLeft = 21460;
+constexpr UINT kIdsBindingRight = 21461;
+constexpr UINT kIdsBindingTop = 21462;
+constexpr UINT kIdsBindingBottom = 21463;
+constexpr UINT kIdsPunchRight = 21475;
+constexpr UINT kIdsPunchLeft = 21476;
+constexpr UINT kIdsPunchTop = 21477;
+constexpr UINT kIdsSaddleStitch = 20211;
+constexpr UINT kIdsHalfFold = 20212;
+constexpr UINT kIdsHalfFoldStaple = 20213;
+constexpr UINT kIdsTriFoldInside = 20214;
+constexpr UINT kIdsTriFoldOutside = 20218;
+constexpr UINT kIdsZFold = 20219;
+constexpr UINT kIdsGateFold = 20220;
+constexpr UINT kIdsWaitForProof = 20224;
+constexpr UINT kIdsWaitForRelease = 20225;
+constexpr UINT kIdsPrintAndSave = 20229;
+constexpr UINT kIdsSaveOnly = 20230;
+
+// Covers, insert sheets and interleaves: what a cover or insert sheet prints, its tab's text and position, the tabs
+// of a set and the index papers.
+constexpr UINT kIdsBlankCover = 20102;
+constexpr UINT kIdsPrintedCover = 20103;
+constexpr UINT kIdsBlankSheet = 20122;
+constexpr UINT kIdsOneSidedPages = 20123;
+constexpr UINT kIdsTwoSidedPages = 20124;
+constexpr UINT kIdsInsertSheet = 20125;
+constexpr UINT kIdsInsertSheetAfter = 20126;
+constexpr UINT kIdsInterleafBlank = 26400;
+constexpr UINT kIdsInterleafPrinted = 26401;
+constexpr UINT kIdsTabTextHorizontal = 20142;
+constexpr UINT kIdsTabTextVertical = 20143;
+constexpr UINT kIdsTabTextRotated = 20144;
+constexpr UINT kIdsTabAlignLeft = 20159;
+constexpr UINT kIdsTabAlignCenter = 20160;
+constexpr UINT kIdsTabAlignRight = 20161;
+constexpr UINT kIdsTabs2 = 32630;
+constexpr UINT kIdsTabs3 = 32631;
+constexpr UINT kIdsTabs4 = 32632;
+constexpr UINT kIdsTabs5 = 32633;
+constexpr UINT kIdsTabs6 = 32634;
+constexpr UINT kIdsTabs7 = 32635;
+constexpr UINT kIdsTabs8 = 32636;
+constexpr UINT kIdsTabs9 = 32637;
+constexpr UINT kIdsTabs10 = 32638;
+constexpr UINT kIdsTabs11 = 32639;
+constexpr UINT kIdsTabs12 = 32640;
+constexpr UINT kIdsTabs13 = 32641;
+constexpr UINT kIdsTabs14 = 32642;
+constexpr UINT kIdsTabs15 = 32643;
+constexpr UINT kIdsIndexPaperA4 = 26533;
+constexpr UINT kIdsIndexPaperLetter = 26534;
+
+// Image quality: resolutions, print density steps, smoothing, the font styles after kIdsWatermarkStyleFirst
+// (regular) in their order, and the watermark's layer.
+constexpr UINT kIdsResolution300 = 20529;
+constexpr UINT kIdsResolution400 = 20530;
+constexpr UINT kIdsResolution600 = 20531;
+constexpr UINT kIdsDensityLightest = 20519;
+constexpr UINT kIdsDensityLighter = 20520;
+constexpr UINT kIdsDensityNormal = 20516;
+constexpr UINT kIdsDensityDarker = 20521;
+constexpr UINT kIdsDensityDarkest = 20522;
+constexpr UINT kIdsSmoothingOff = 20533;
+constexpr UINT kIdsSmoothingLow = 26405;
+constexpr UINT kIdsSmoothingMedium = 26406;
+constexpr UINT kIdsSmoothingHigh = 26407;
+constexpr UINT kIdsStyleBold = 21116;
+constexpr UINT kIdsStyleItalic = 21117;
+constexpr UINT kIdsStyleBoldItalic = 21118;
+constexpr UINT kIdsWatermarkBehind = 26415;
+constexpr UINT kIdsWatermarkInFront = 26416;
+
+// Device options: the units that may be installed, where a saved image goes, the fax quality, and the options of
+// the features the option table offers without a parameter.
+constexpr UINT kIdsNotInstalled = 20873;
+constexpr UINT kIdsInstalled = 21201;
+constexpr UINT kIdsTwoTrayFeeder = 20806;
+constexpr UINT kIdsLargeCapacityFeeder = 20808;
+constexpr UINT kIdsCoverSheetTray = 20811;
+constexpr UINT kIdsFinisher = 20831;
+constexpr UINT kIdsSaddleFinisher = 20832;
+constexpr UINT kIdsInnerOutputTray = 20839;
+constexpr UINT kIdsMailboxUnit = 20842;
+constexpr UINT kIdsTrimmer = 20844;
+constexpr UINT kIdsFoldingUnit = 20846;
+constexpr UINT kIdsPunchKit = 20849;
+constexpr UINT kIdsPunchZFoldUnit = 20852;
+constexpr UINT kIdsMemoryExpansion1 = 20854;
+constexpr UINT kIdsMemoryExpansion2 = 20855;
+constexpr UINT kIdsMemoryExpansion3 = 20856;
+constexpr UINT kIdsNetworkCard = 20862;
+constexpr UINT kIdsSpooler = 29003;
+constexpr UINT kIdsHardDisk = 20860;
+constexpr UINT kIdsFaxStandard = 32570;
+constexpr UINT kIdsFaxFine = 32571;
+constexpr UINT kIdsStandardEngine = 32610;
+constexpr UINT kIdsFeature74Option1 = 32580;
+constexpr UINT kIdsFeature74Option2 = 32581;
+constexpr UINT kIdsFeature74Option3 = 32582;
+constexpr UINT kIdsFeature74Option4 = 32583;
+constexpr UINT kIdsFeature84Option1 = 32590;
+constexpr UINT kIdsFeature84Option2 = 32591;
+constexpr UINT kIdsFeature84Option3 = 32592;
+constexpr UINT kIdsFeature84Option4 = 32593;
+constexpr UINT kIdsFeature84Option5 = 32594;
+constexpr UINT kIdsFeature84Option6 = 32595;
+constexpr UINT kIdsFeature86Option1 = 32600;
+
+// The fax cover sheet: the names of its papers, and its labels by style (the cover style table), in CoverLabel
+// order: title, to, pages, subject, from, telephone, fax, e-mail.
+constexpr UINT kIdsCoverPaperA4 = 21130;
+constexpr UINT kIdsCoverPaperA5 = 21131;
+constexpr UINT kIdsCoverPaperB4 = 21132;
+constexpr UINT kIdsCoverPaperB5 = 21133;
+constexpr UINT kIdsCoverPaperLetter = 21134;
+constexpr UINT kIdsCover1Title = 31650;
+constexpr UINT kIdsCover1To = 31651;
+constexpr UINT kIdsCover1Pages = 31652;              // %s: the count
+constexpr UINT kIdsCover1Subject = 31653;
+constexpr UINT kIdsCover1From = 31654;
+constexpr UINT kIdsCover1Tel = 31655;                // %s: the number
+constexpr UINT kIdsCover1Fax = 31656;                // %s: the number
+constexpr UINT kIdsCover1Email = 31657;              // %s: the address
+constexpr UINT kIdsCover2Title = 31658;
+constexpr UINT kIdsCover2Subject = 31659;
+constexpr UINT kIdsCover3Title = 31660;
+constexpr UINT kIdsCover3Pages = 31661;              // %s: the count
+constexpr UINT kIdsCover3From = 31662;
+constexpr UINT kIdsCover4Title = 31665;
+constexpr UINT kIdsCover4To = 31666;
+constexpr UINT kIdsCover4Pages = 31667;              // %s: the count
+constexpr UINT kIdsCover4Subject = 31668;
+constexpr UINT kIdsCover4From = 31669;
+constexpr UINT kIdsCover4Tel = 31670;                // %s: the number
+constexpr UINT kIdsCover4Fax = 31671;                // %s: the number
+constexpr UINT kIdsCover4Email = 31672;              // %s: the address
+constexpr UINT kIdsCover5Title = 31673;
+
+// The default texts of the form overlays' confirmation boxes (the first box has no caption of its own).
+constexpr UINT kIdsFormBoxCreateCaption = 29541;
+constexpr UINT kIdsFormBoxPrintCaption = 29542;
+constexpr UINT kIdsFormBoxUsed = 29543;              // %s: the form overlay
+constexpr UINT kIdsFormBoxCreate = 29544;            // %s
+constexpr UINT kIdsFormBoxPrint = 29545;             // %s
+
+// The texts of the watermarks a user starts with, after the one without text (kIdsEmptyText).
+constexpr UINT kIdsWatermarkConfidential = 30002;
+constexpr UINT kIdsWatermarkDraft = 30003;
+constexpr UINT kIdsWatermarkCopy = 30004;
+constexpr UINT kIdsWatermarkUrgent = 30005;
+constexpr UINT kIdsWatermarkOriginal = 30006;
+constexpr UINT kIdsWatermarkFinal = 30007;
+constexpr UINT kIdsWatermarkSample = 30008;
+constexpr UINT kIdsWatermarkPrivate = 30009;
+constexpr UINT kIdsWatermarkInternalUseOnly = 30010;
+constexpr UINT kIdsWatermarkDoNotCopy = 30011;
+constexpr UINT kIdsWatermarkApproved = 30012;
+constexpr UINT kIdsWatermarkProof = 30013;
+constexpr UINT kIdsWatermarkForReview = 30014;
+constexpr UINT kIdsWatermarkPreliminary = 30015;
+constexpr UINT kIdsWatermarkTopSecret = 30016;
