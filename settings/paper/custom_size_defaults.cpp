@@ -1,21 +1,22 @@
 // custom_size_defaults.cpp - the default user-defined sizes and their lookup.
 #include "settings/paper/custom_size_defaults.h"
 #include "settings/paper/custom_size_entry.h"
+#include "settings/strings/string_ids.h"
 
 #include <iterator>
 
 // 8267 thousandths of an inch is 210 mm, shown in millimetres.
 constexpr DEFAULT_CUSTOM_SIZE kDefaultCustomSizes[] = {
-    {8267, 8267, 1, 0, 21550},
-    {8267, 8267, 1, 0, 21551},
-    {8267, 8267, 1, 0, 21552},
-    {8267, 8267, 1, 0, 21553},
-    {8267, 8267, 1, 0, 21554},
-    {8267, 8267, 1, 0, 21555},
-    {8267, 8267, 1, 0, 21556},
-    {8267, 8267, 1, 0, 21557},
-    {8267, 8267, 1, 0, 21558},
-    {8267, 8267, 1, 0, 21559},
+    {8267, 8267, 1, 0, kIdsCustomSize1},
+    {8267, 8267, 1, 0, kIdsCustomSize2},
+    {8267, 8267, 1, 0, kIdsCustomSize3},
+    {8267, 8267, 1, 0, kIdsCustomSize4},
+    {8267, 8267, 1, 0, kIdsCustomSize5},
+    {8267, 8267, 1, 0, kIdsCustomSize6},
+    {8267, 8267, 1, 0, kIdsCustomSize7},
+    {8267, 8267, 1, 0, kIdsCustomSize8},
+    {8267, 8267, 1, 0, kIdsCustomSize9},
+    {8267, 8267, 1, 0, kIdsCustomSize10},
     {   0,    0, 0, 0,     0},   // terminator
 };
 static_assert(std::size(kDefaultCustomSizes) == kCustomSizeCount + 1, "one row per size and the terminator");

@@ -3,59 +3,60 @@
 // options by index.
 #include "settings/paper/option_table.h"
 #include "settings/paper/table_rows.h"
+#include "settings/strings/string_ids.h"
 
 #include <iterator>
 
 constexpr OPTION_ROW kOptionRows[] = {
-//    feature  name  value  -  default
+//    feature  name                     value  -  default
     // 3 lpOrientation
     {    3,     0,    1, 0, 1 },
     {    3,     0,    2, 0, 0 },
 
     // 11 lpOutputPaper
-    {   11, 21316,  257, 0, 1 },
-    {   11, 32500,    8, 0, 0 },
-    {   11, 32501,    9, 0, 0 },
-    {   11, 32522, 2057, 0, 0 },
-    {   11, 32502,   11, 0, 0 },
-    {   11, 32523, 2059, 0, 0 },
-    {   11, 32504,   12, 0, 0 },
-    {   11, 32505,   13, 0, 0 },
-    {   11, 32525, 2061, 0, 0 },
-    {   11, 32506,   88, 0, 0 },
-    {   11, 32507,   43, 0, 0 },
-    {   11, 32508,    1, 0, 0 },
-    {   11, 32526, 2049, 0, 0 },
-    {   11, 21219,    3, 0, 0 },
-    {   11, 21220,    5, 0, 0 },
-    {   11, 21221,    6, 0, 0 },
-    {   11, 21235, 2054, 0, 0 },
-    {   11, 21242, 1033, 0, 0 },
-    {   11, 21243, 1025, 0, 0 },
-    {   11, 21261, 8200, 0, 0 },
-    {   11, 21262, 8201, 0, 0 },
-    {   11, 21263, 10249, 0, 0 },
-    {   11, 21264, 8203, 0, 0 },
-    {   11, 21265, 10251, 0, 0 },
-    {   11, 21268, 8204, 0, 0 },
-    {   11, 21269, 8205, 0, 0 },
-    {   11, 21270, 10253, 0, 0 },
-    {   11, 21272, 8193, 0, 0 },
-    {   11, 21273, 10241, 0, 0 },
-    {   11, 21275, 8195, 0, 0 },
-    {   11, 21277, 8198, 0, 0 },
-    {   11, 21278, 10246, 0, 0 },
-    {   11, 21550,  513, 0, 0 },
-    {   11, 21551,  514, 0, 0 },
-    {   11, 21552,  515, 0, 0 },
-    {   11, 21553,  516, 0, 0 },
-    {   11, 21554,  517, 0, 0 },
-    {   11, 21555,  518, 0, 0 },
-    {   11, 21556,  519, 0, 0 },
-    {   11, 21557,  520, 0, 0 },
-    {   11, 21558,  521, 0, 0 },
-    {   11, 21559,  256, 0, 0 },
-    {   11, 32521,  512, 0, 0 },
+    {   11, kIdsSameAsOriginalSize,    257, 0, 1 },
+    {   11, kIdsPaperOptionA3,           8, 0, 0 },
+    {   11, kIdsPaperOptionA4,           9, 0, 0 },
+    {   11, kIdsPaperOptionA4R,       2057, 0, 0 },
+    {   11, kIdsPaperOptionA5,          11, 0, 0 },
+    {   11, kIdsPaperOptionA5R,       2059, 0, 0 },
+    {   11, kIdsPaperOptionB4,          12, 0, 0 },
+    {   11, kIdsPaperOptionB5,          13, 0, 0 },
+    {   11, kIdsPaperOptionB5R,       2061, 0, 0 },
+    {   11, kIdsPaperOptionB6,          88, 0, 0 },
+    {   11, kIdsPaperOptionPostcard,    43, 0, 0 },
+    {   11, kIdsPaperOptionLetter,       1, 0, 0 },
+    {   11, kIdsPaperOptionLetterR,   2049, 0, 0 },
+    {   11, kIdsPaperLedger,             3, 0, 0 },
+    {   11, kIdsPaperLegal,              5, 0, 0 },
+    {   11, kIdsPaperStatement,          6, 0, 0 },
+    {   11, kIdsPaperStatementR,      2054, 0, 0 },
+    {   11, kIdsPaperA4Tab,           1033, 0, 0 },
+    {   11, kIdsPaperLetterTab,       1025, 0, 0 },
+    {   11, kIdsPaperA3Wide,          8200, 0, 0 },
+    {   11, kIdsPaperA4Wide,          8201, 0, 0 },
+    {   11, kIdsPaperA4RWide,         10249, 0, 0 },
+    {   11, kIdsPaperA5Wide,          8203, 0, 0 },
+    {   11, kIdsPaperA5RWide,         10251, 0, 0 },
+    {   11, kIdsPaperB4Wide,          8204, 0, 0 },
+    {   11, kIdsPaperB5Wide,          8205, 0, 0 },
+    {   11, kIdsPaperB5RWide,         10253, 0, 0 },
+    {   11, kIdsPaperLetterWide,      8193, 0, 0 },
+    {   11, kIdsPaperLetterRWide,     10241, 0, 0 },
+    {   11, kIdsPaperLedgerWide,      8195, 0, 0 },
+    {   11, kIdsPaperStatementWide,   8198, 0, 0 },
+    {   11, kIdsPaperStatementRWide,  10246, 0, 0 },
+    {   11, kIdsCustomSize1,           513, 0, 0 },
+    {   11, kIdsCustomSize2,           514, 0, 0 },
+    {   11, kIdsCustomSize3,           515, 0, 0 },
+    {   11, kIdsCustomSize4,           516, 0, 0 },
+    {   11, kIdsCustomSize5,           517, 0, 0 },
+    {   11, kIdsCustomSize6,           518, 0, 0 },
+    {   11, kIdsCustomSize7,           519, 0, 0 },
+    {   11, kIdsCustomSize8,           520, 0, 0 },
+    {   11, kIdsCustomSize9,           521, 0, 0 },
+    {   11, kIdsCustomSize10,          256, 0, 0 },
+    {   11, kIdsUserSize,              512, 0, 0 },
 
     // 88 lpUDPaperUnit
     {   88,     0,    1, 0, 1 },
@@ -70,18 +71,18 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   25,     0,    1, 0, 0 },
 
     // 27 lpMediaSource
-    {   27, 21530,    7, 0, 1 },
-    {   27, 21531,    1, 0, 0 },
-    {   27, 21532,    2, 0, 0 },
-    {   27, 21533,  258, 0, 0 },
-    {   27, 21534,  259, 0, 0 },
-    {   27, 21536,  260, 0, 0 },
-    {   27, 21537,    4, 0, 0 },
+    {   27, kIdsAutoTray,                7, 0, 1 },
+    {   27, kIdsTray1,                   1, 0, 0 },
+    {   27, kIdsTray2,                   2, 0, 0 },
+    {   27, kIdsTray3,                 258, 0, 0 },
+    {   27, kIdsTray4,                 259, 0, 0 },
+    {   27, kIdsTray5,                 260, 0, 0 },
+    {   27, kIdsBypassTray,              4, 0, 0 },
 
     // 28 lpOutputTray
-    {   28, 21522,    2, 0, 1 },
-    {   28, 21523,    3, 0, 0 },
-    {   28, 21524,    4, 0, 0 },
+    {   28, kIdsOutputTray1,             2, 0, 1 },
+    {   28, kIdsOutputTray2,             3, 0, 0 },
+    {   28, kIdsOutputTray3,             4, 0, 0 },
 
     // 29 Layout_Check
     {   29,     0,    0, 0, 1 },
@@ -92,21 +93,21 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   30,     0,    2, 0, 0 },
 
     // 12 lpLayout
-    {   12, 21421,    8, 0, 1 },
-    {   12, 21422,   10, 0, 0 },
-    {   12, 21423,    5, 0, 0 },
-    {   12, 21424,    6, 0, 0 },
-    {   12, 21425,    7, 0, 0 },
+    {   12, kIdsNup2,                    8, 0, 1 },
+    {   12, kIdsNup4,                   10, 0, 0 },
+    {   12, kIdsNup6,                    5, 0, 0 },
+    {   12, kIdsNup9,                    6, 0, 0 },
+    {   12, kIdsNup16,                   7, 0, 0 },
 
     // 31 lpOrder
-    {   31, 21427,    1, 0, 1 },
-    {   31, 21428,    2, 0, 0 },
-    {   31, 21429,    1, 0, 0 },
-    {   31, 21430,    2, 0, 0 },
-    {   31, 21431,    3, 0, 0 },
-    {   31, 21432,    4, 0, 0 },
-    {   31, 21433,    5, 0, 0 },
-    {   31, 21434,    6, 0, 0 },
+    {   31, kIdsOrderLeftToRight,        1, 0, 1 },
+    {   31, kIdsOrderRightToLeft,        2, 0, 0 },
+    {   31, kIdsOrderRightThenDown,      1, 0, 0 },
+    {   31, kIdsOrderDownThenRight,      2, 0, 0 },
+    {   31, kIdsOrderLeftThenDown,       3, 0, 0 },
+    {   31, kIdsOrderDownThenLeft,       4, 0, 0 },
+    {   31, kIdsOrderTopToBottom,        5, 0, 0 },
+    {   31, kIdsOrderBottomToTop,        6, 0, 0 },
 
     // 32 lpBooklet
     {   32,     0,    1, 0, 1 },
@@ -118,15 +119,15 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   33,     0,    2, 0, 0 },
 
     // 34 lpStaple
-    {   34, 21441,    2, 0, 1 },
-    {   34, 21442,    3, 0, 0 },
-    {   34, 21443,    4, 0, 0 },
-    {   34, 21444,    5, 0, 0 },
-    {   34, 21445,    6, 0, 0 },
+    {   34, kIdsStapleTopLeft,           2, 0, 1 },
+    {   34, kIdsStapleTopRight,          3, 0, 0 },
+    {   34, kIdsStapleTwoLeft,           4, 0, 0 },
+    {   34, kIdsStapleTwoTop,            5, 0, 0 },
+    {   34, kIdsStapleTwoRight,          6, 0, 0 },
 
     // 7 lpDuplex
-    {    7, 21452,    2, 0, 1 },
-    {    7, 21453,    3, 0, 0 },
+    {    7, kIdsLongEdgeBinding,         2, 0, 1 },
+    {    7, kIdsShortEdgeBinding,        3, 0, 0 },
 
     // 35 (no parameter)
     {   35,     0,    0, 0, 1 },
@@ -145,23 +146,23 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   37,     0,    1, 0, 0 },
 
     // 39 lpMediaType
-    {   39, 21400,    1, 0, 1 },
-    {   39, 21401,    2, 0, 0 },
-    {   39, 32560,  127, 0, 0 },
-    {   39, 21405,    5, 0, 0 },
-    {   39, 21406,    6, 0, 0 },
-    {   39, 21407,    7, 0, 0 },
-    {   39, 21409,    8, 0, 0 },
-    {   39, 21408,  128, 0, 0 },
+    {   39, kIdsPlainPaper,              1, 0, 1 },
+    {   39, kIdsThickPaper,              2, 0, 0 },
+    {   39, kIdsPlainPaperSecondSide,  127, 0, 0 },
+    {   39, kIdsTransparency,            5, 0, 0 },
+    {   39, kIdsLabels,                  6, 0, 0 },
+    {   39, kIdsThinPaper,               7, 0, 0 },
+    {   39, kIdsTabPaper,                8, 0, 0 },
+    {   39, kIdsCoatedPaper,           128, 0, 0 },
 
     // 40 lpCoverMediaType
-    {   40, 21400,    1, 0, 1 },
-    {   40, 21401,    2, 0, 0 },
-    {   40, 21405,    5, 0, 0 },
-    {   40, 21406,    6, 0, 0 },
-    {   40, 21407,    7, 0, 0 },
-    {   40, 21409,    8, 0, 0 },
-    {   40, 21408,  128, 0, 0 },
+    {   40, kIdsPlainPaper,              1, 0, 1 },
+    {   40, kIdsThickPaper,              2, 0, 0 },
+    {   40, kIdsTransparency,            5, 0, 0 },
+    {   40, kIdsLabels,                  6, 0, 0 },
+    {   40, kIdsThinPaper,               7, 0, 0 },
+    {   40, kIdsTabPaper,                8, 0, 0 },
+    {   40, kIdsCoatedPaper,           128, 0, 0 },
 
     // 41 Front_Check
     {   41,     0,    0, 0, 1 },
@@ -222,10 +223,10 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   55,     0,    4, 0, 0 },
 
     // 57 lpSmoothing
-    {   57, 20533,    1, 0, 1 },
-    {   57, 26405,    2, 0, 0 },
-    {   57, 26406,    3, 0, 0 },
-    {   57, 26407,    4, 0, 0 },
+    {   57, kIdsSmoothingOff,            1, 0, 1 },
+    {   57, kIdsSmoothingLow,            2, 0, 0 },
+    {   57, kIdsSmoothingMedium,         3, 0, 0 },
+    {   57, kIdsSmoothingHigh,           4, 0, 0 },
 
     // 58 lpPDLType
     {   58,     0,    0, 0, 1 },
@@ -238,42 +239,42 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   59,     0,    1, 0, 1 },
 
     // 60 lpSourceUnit
-    {   60, 20873,    1, 0, 1 },
-    {   60, 20806,    2, 0, 0 },
-    {   60, 20808,    3, 0, 0 },
+    {   60, kIdsNotInstalled,            1, 0, 1 },
+    {   60, kIdsTwoTrayFeeder,           2, 0, 0 },
+    {   60, kIdsLargeCapacityFeeder,     3, 0, 0 },
 
     // 61 lpOutputUnit
-    {   61, 20873,    1, 0, 1 },
-    {   61, 20831,    2, 0, 0 },
-    {   61, 20832,    3, 0, 0 },
-    {   61, 20839,    4, 0, 0 },
-    {   61, 20842,    5, 0, 0 },
+    {   61, kIdsNotInstalled,            1, 0, 1 },
+    {   61, kIdsFinisher,                2, 0, 0 },
+    {   61, kIdsSaddleFinisher,          3, 0, 0 },
+    {   61, kIdsInnerOutputTray,         4, 0, 0 },
+    {   61, kIdsMailboxUnit,             5, 0, 0 },
 
     // 62 lpHardDisk
-    {   62, 20873,    1, 0, 0 },
-    {   62, 21201,    2, 0, 1 },
+    {   62, kIdsNotInstalled,            1, 0, 0 },
+    {   62, kIdsInstalled,               2, 0, 1 },
 
     // 63 lpFAXUnit
-    {   63, 20873,    1, 0, 1 },
-    {   63, 21201,    2, 0, 0 },
+    {   63, kIdsNotInstalled,            1, 0, 1 },
+    {   63, kIdsInstalled,               2, 0, 0 },
 
     // 64 lpMemory
-    {   64, 20873,    1, 0, 1 },
-    {   64, 20854,    2, 0, 0 },
-    {   64, 20855,    3, 0, 0 },
-    {   64, 20856,    4, 0, 0 },
+    {   64, kIdsNotInstalled,            1, 0, 1 },
+    {   64, kIdsMemoryExpansion1,        2, 0, 0 },
+    {   64, kIdsMemoryExpansion2,        3, 0, 0 },
+    {   64, kIdsMemoryExpansion3,        4, 0, 0 },
 
     // 65 lpNetworkCard
-    {   65, 20873,    1, 0, 1 },
-    {   65, 20862,    2, 0, 0 },
+    {   65, kIdsNotInstalled,            1, 0, 1 },
+    {   65, kIdsNetworkCard,             2, 0, 0 },
 
     // 66 lpOutput
     {   66,     0,    2, 0, 1 },
     {   66,     0,    1, 0, 0 },
 
     // 67 lpQuality
-    {   67, 32570,  200, 0, 1 },
-    {   67, 32571,  400, 0, 0 },
+    {   67, kIdsFaxStandard,           200, 0, 1 },
+    {   67, kIdsFaxFine,               400, 0, 0 },
 
     // 68 CoverSheet
     {   68,     0,    0, 0, 1 },
@@ -296,32 +297,32 @@ constexpr OPTION_ROW kOptionRows[] = {
     {   72,     0,    1, 0, 0 },
 
     // 74 (no parameter)
-    {   74, 32580,    1, 0, 1 },
-    {   74, 32581,    2, 0, 0 },
-    {   74, 32582,    3, 0, 0 },
-    {   74, 32583,    4, 0, 0 },
+    {   74, kIdsFeature74Option1,        1, 0, 1 },
+    {   74, kIdsFeature74Option2,        2, 0, 0 },
+    {   74, kIdsFeature74Option3,        3, 0, 0 },
+    {   74, kIdsFeature74Option4,        4, 0, 0 },
 
     // 83 (no parameter)
     {   83,     0,    0, 0, 1 },
     {   83,     0,    1, 0, 0 },
 
     // 84 (no parameter)
-    {   84, 32590,    5, 0, 1 },
-    {   84, 32591,    0, 0, 0 },
-    {   84, 32592,    1, 0, 0 },
-    {   84, 32593,    2, 0, 0 },
-    {   84, 32594,    3, 0, 0 },
-    {   84, 32595,    4, 0, 0 },
+    {   84, kIdsFeature84Option1,        5, 0, 1 },
+    {   84, kIdsFeature84Option2,        0, 0, 0 },
+    {   84, kIdsFeature84Option3,        1, 0, 0 },
+    {   84, kIdsFeature84Option4,        2, 0, 0 },
+    {   84, kIdsFeature84Option5,        3, 0, 0 },
+    {   84, kIdsFeature84Option6,        4, 0, 0 },
 
     // 5 lpResolution
-    {    5, 20531,  600, 0, 1 },
+    {    5, kIdsResolution600,         600, 0, 1 },
 
     // 85 (no parameter)
     {   85,     0,    1, 0, 1 },
     {   85,     0,    2, 0, 0 },
 
     // 86 (no parameter)
-    {   86, 32600,    7, 0, 1 },
+    {   86, kIdsFeature86Option1,        7, 0, 1 },
 
     // 87 (no parameter)
     {   87,     0,    1, 0, 1 },
@@ -506,191 +507,191 @@ constexpr OPTION_ROW kOptionRows[] = {
     {  132,     0,    4, 0, 0 },
 
     // 133 lpBorder2
-    {  133, 21436,    0, 0, 1 },
-    {  133, 21437,    1, 0, 0 },
-    {  133, 21438,    2, 0, 0 },
+    {  133, kIdsNoBorder,                0, 0, 1 },
+    {  133, kIdsSolidBorder,             1, 0, 0 },
+    {  133, kIdsDottedBorder,            2, 0, 0 },
 
     // 134 lpPunch
-    {  134, 21476,    1, 0, 1 },
-    {  134, 21477,    2, 0, 0 },
-    {  134, 21475,    3, 0, 0 },
+    {  134, kIdsPunchLeft,               1, 0, 1 },
+    {  134, kIdsPunchTop,                2, 0, 0 },
+    {  134, kIdsPunchRight,              3, 0, 0 },
 
     // 135 lpBindMargin
-    {  135, 21460,    1, 0, 1 },
-    {  135, 21461,    2, 0, 0 },
-    {  135, 21462,    3, 0, 0 },
-    {  135, 21463,    4, 0, 0 },
-    {  135, 21205,   10, 0, 0 },
+    {  135, kIdsBindingLeft,             1, 0, 1 },
+    {  135, kIdsBindingRight,            2, 0, 0 },
+    {  135, kIdsBindingTop,              3, 0, 0 },
+    {  135, kIdsBindingBottom,           4, 0, 0 },
+    {  135, kIdsMoreSettings,           10, 0, 0 },
 
     // 136 lpInterSheetList
-    {  136, 28587,    1, 0, 1 },
-    {  136, 28588,    2, 0, 0 },
-    {  136, 28589,    3, 0, 0 },
-    {  136, 28590,    4, 0, 0 },
-    {  136, 28591,    5, 0, 0 },
-    {  136, 28592,    6, 0, 0 },
-    {  136, 28593,    7, 0, 0 },
-    {  136, 28594,    8, 0, 0 },
-    {  136, 28595,    9, 0, 0 },
-    {  136, 28596,   10, 0, 0 },
+    {  136, kIdsListNameBase + 1,        1, 0, 1 },
+    {  136, kIdsListNameBase + 2,        2, 0, 0 },
+    {  136, kIdsListNameBase + 3,        3, 0, 0 },
+    {  136, kIdsListNameBase + 4,        4, 0, 0 },
+    {  136, kIdsListNameBase + 5,        5, 0, 0 },
+    {  136, kIdsListNameBase + 6,        6, 0, 0 },
+    {  136, kIdsListNameBase + 7,        7, 0, 0 },
+    {  136, kIdsListNameBase + 8,        8, 0, 0 },
+    {  136, kIdsListNameBase + 9,        9, 0, 0 },
+    {  136, kIdsListNameBase + 10,      10, 0, 0 },
 
     // 137 lpInterSheetListPRNType
-    {  137, 20125,    6, 0, 1 },
-    {  137, 20126,    1, 0, 0 },
-    {  137, 20123,    2, 0, 0 },
-    {  137, 20124,    3, 0, 0 },
-    {  137, 20103,    4, 0, 0 },
-    {  137, 20210,    5, 0, 0 },
+    {  137, kIdsInsertSheet,             6, 0, 1 },
+    {  137, kIdsInsertSheetAfter,        1, 0, 0 },
+    {  137, kIdsOneSidedPages,           2, 0, 0 },
+    {  137, kIdsTwoSidedPages,           3, 0, 0 },
+    {  137, kIdsPrintedCover,            4, 0, 0 },
+    {  137, kIdsChapterCaption,          5, 0, 0 },
 
     // 138 lpInterSheetListBinding
-    {  138, 21540,    1, 0, 1 },
-    {  138, 21452,    2, 0, 0 },
-    {  138, 21453,    3, 0, 0 },
+    {  138, kIdsSameAsDocument,          1, 0, 1 },
+    {  138, kIdsLongEdgeBinding,         2, 0, 0 },
+    {  138, kIdsShortEdgeBinding,        3, 0, 0 },
 
     // 139 lpInterSheetListTray
-    {  139, 21540, 4096, 0, 1 },
-    {  139, 21531,    1, 0, 0 },
-    {  139, 21532,    2, 0, 0 },
-    {  139, 21533,  258, 0, 0 },
-    {  139, 21534,  259, 0, 0 },
-    {  139, 21536,  260, 0, 0 },
-    {  139, 21537,    4, 0, 0 },
+    {  139, kIdsSameAsDocument,       4096, 0, 1 },
+    {  139, kIdsTray1,                   1, 0, 0 },
+    {  139, kIdsTray2,                   2, 0, 0 },
+    {  139, kIdsTray3,                 258, 0, 0 },
+    {  139, kIdsTray4,                 259, 0, 0 },
+    {  139, kIdsTray5,                 260, 0, 0 },
+    {  139, kIdsBypassTray,              4, 0, 0 },
 
     // 140 lpFrontCoverTray, lpBackCoverTray
-    {  140, 21531,    1, 0, 1 },
-    {  140, 21532,    2, 0, 0 },
-    {  140, 21533,  258, 0, 0 },
-    {  140, 21534,  259, 0, 0 },
-    {  140, 21536,  260, 0, 0 },
-    {  140, 21537,    4, 0, 0 },
+    {  140, kIdsTray1,                   1, 0, 1 },
+    {  140, kIdsTray2,                   2, 0, 0 },
+    {  140, kIdsTray3,                 258, 0, 0 },
+    {  140, kIdsTray4,                 259, 0, 0 },
+    {  140, kIdsTray5,                 260, 0, 0 },
+    {  140, kIdsBypassTray,              4, 0, 0 },
 
     // 141 lpFrontPITray, lpBackPITray, lpInsertPITray
-    {  141, 20131,    1, 0, 1 },
-    {  141, 20132,    2, 0, 0 },
+    {  141, kIdsInserterTray1,           1, 0, 1 },
+    {  141, kIdsInserterTray2,           2, 0, 0 },
 
     // 142 lpPOD_OnePerSheet
-    {  142, 20204,    1, 0, 1 },
-    {  142, 20205,    2, 0, 0 },
+    {  142, kIdsOneOriginalPerSheet,     1, 0, 1 },
+    {  142, kIdsTwoOriginalsPerSheet,    2, 0, 0 },
 
     // 143 lpPOD_Booklet
-    {  143, 21491,    1, 0, 1 },
-    {  143, 21490,    0, 0, 0 },
-    {  143, 21492,    2, 0, 0 },
+    {  143, kIdsBookletLeft,             1, 0, 1 },
+    {  143, kIdsNoBooklet,               0, 0, 0 },
+    {  143, kIdsBookletRight,            2, 0, 0 },
 
     // 144 lpCenterFinish
-    {  144, 20211,    1, 0, 1 },
-    {  144, 20212,    2, 0, 0 },
-    {  144, 20213,    3, 0, 0 },
-    {  144, 20214,    4, 0, 0 },
-    {  144, 20218,    5, 0, 0 },
-    {  144, 20219,    6, 0, 0 },
-    {  144, 20220,    7, 0, 0 },
+    {  144, kIdsSaddleStitch,            1, 0, 1 },
+    {  144, kIdsHalfFold,                2, 0, 0 },
+    {  144, kIdsHalfFoldStaple,          3, 0, 0 },
+    {  144, kIdsTriFoldInside,           4, 0, 0 },
+    {  144, kIdsTriFoldOutside,          5, 0, 0 },
+    {  144, kIdsZFold,                   6, 0, 0 },
+    {  144, kIdsGateFold,                7, 0, 0 },
 
     // 145 lpCoverSheetTray
-    {  145, 20873,    1, 0, 1 },
-    {  145, 20811,    2, 0, 0 },
+    {  145, kIdsNotInstalled,            1, 0, 1 },
+    {  145, kIdsCoverSheetTray,          2, 0, 0 },
 
     // 146 lpTrimmer
-    {  146, 20873,    1, 0, 1 },
-    {  146, 20844,    2, 0, 0 },
+    {  146, kIdsNotInstalled,            1, 0, 1 },
+    {  146, kIdsTrimmer,                 2, 0, 0 },
 
     // 180 lpPunchKit
-    {  180, 20873,    1, 0, 1 },
-    {  180, 20849,    2, 0, 0 },
+    {  180, kIdsNotInstalled,            1, 0, 1 },
+    {  180, kIdsPunchKit,                2, 0, 0 },
 
     // 147 lpPunchZFold
-    {  147, 20873,    1, 0, 1 },
-    {  147, 20852,    3, 0, 0 },
+    {  147, kIdsNotInstalled,            1, 0, 1 },
+    {  147, kIdsPunchZFoldUnit,          3, 0, 0 },
 
     // 181 lpFoldUnit
-    {  181, 20873,    1, 0, 1 },
-    {  181, 20846,    2, 0, 0 },
+    {  181, kIdsNotInstalled,            1, 0, 1 },
+    {  181, kIdsFoldingUnit,             2, 0, 0 },
 
     // 148 lpCopierHardDisk
-    {  148, 20873,    1, 0, 1 },
-    {  148, 20860,    2, 0, 0 },
+    {  148, kIdsNotInstalled,            1, 0, 1 },
+    {  148, kIdsHardDisk,                2, 0, 0 },
 
     // 149 lpEngine
-    {  149, 32610,    1, 0, 1 },
+    {  149, kIdsStandardEngine,          1, 0, 1 },
 
     // 150 lpOutputOrder
-    {  150, 20030,    1, 0, 1 },
-    {  150, 20031,    2, 0, 0 },
+    {  150, kIdsNormalOrder,             1, 0, 1 },
+    {  150, kIdsReverseOrder,            2, 0, 0 },
 
     // 151 lpOIPaperTray
-    {  151, 21531,    1, 0, 1 },
-    {  151, 21532,    2, 0, 0 },
-    {  151, 21533,  258, 0, 0 },
-    {  151, 21534,  259, 0, 0 },
-    {  151, 21536,  260, 0, 0 },
+    {  151, kIdsTray1,                   1, 0, 1 },
+    {  151, kIdsTray2,                   2, 0, 0 },
+    {  151, kIdsTray3,                 258, 0, 0 },
+    {  151, kIdsTray4,                 259, 0, 0 },
+    {  151, kIdsTray5,                 260, 0, 0 },
 
     // 152 lpUDPaperType, parameter 142
-    {  152, 32620,    1, 0, 1 },
-    {  152, 32621,    2, 0, 0 },
-    {  152, 32622,    3, 0, 0 },
-    {  152, 32623,    4, 0, 0 },
-    {  152, 32624,    5, 0, 0 },
-    {  152, 32625,    6, 0, 0 },
-    {  152, 32626,    7, 0, 0 },
-    {  152, 32627,    8, 0, 0 },
-    {  152, 32628,    9, 0, 0 },
-    {  152, 32629,   10, 0, 0 },
+    {  152, kIdsUserPaperType1,          1, 0, 1 },
+    {  152, kIdsUserPaperType2,          2, 0, 0 },
+    {  152, kIdsUserPaperType3,          3, 0, 0 },
+    {  152, kIdsUserPaperType4,          4, 0, 0 },
+    {  152, kIdsUserPaperType5,          5, 0, 0 },
+    {  152, kIdsUserPaperType6,          6, 0, 0 },
+    {  152, kIdsUserPaperType7,          7, 0, 0 },
+    {  152, kIdsUserPaperType8,          8, 0, 0 },
+    {  152, kIdsUserPaperType9,          9, 0, 0 },
+    {  152, kIdsUserPaperType10,        10, 0, 0 },
 
     // 153 lpUDMediaType
-    {  153, 32620,    1, 0, 1 },
-    {  153, 32621,    2, 0, 0 },
-    {  153, 32622,    3, 0, 0 },
-    {  153, 32623,    4, 0, 0 },
-    {  153, 32624,    5, 0, 0 },
-    {  153, 32625,    6, 0, 0 },
-    {  153, 32626,    7, 0, 0 },
-    {  153, 32627,    8, 0, 0 },
-    {  153, 32628,    9, 0, 0 },
-    {  153, 32629,   10, 0, 0 },
+    {  153, kIdsUserPaperType1,          1, 0, 1 },
+    {  153, kIdsUserPaperType2,          2, 0, 0 },
+    {  153, kIdsUserPaperType3,          3, 0, 0 },
+    {  153, kIdsUserPaperType4,          4, 0, 0 },
+    {  153, kIdsUserPaperType5,          5, 0, 0 },
+    {  153, kIdsUserPaperType6,          6, 0, 0 },
+    {  153, kIdsUserPaperType7,          7, 0, 0 },
+    {  153, kIdsUserPaperType8,          8, 0, 0 },
+    {  153, kIdsUserPaperType9,          9, 0, 0 },
+    {  153, kIdsUserPaperType10,        10, 0, 0 },
 
     // 154 lpTabPaperSize
-    {  154, 21242, 1033, 0, 1 },
-    {  154, 21243, 1025, 0, 0 },
+    {  154, kIdsPaperA4Tab,           1033, 0, 1 },
+    {  154, kIdsPaperLetterTab,       1025, 0, 0 },
 
     // 155 lpTabIndexNum
-    {  155, 32630,    2, 0, 0 },
-    {  155, 32631,    3, 0, 0 },
-    {  155, 32632,    4, 0, 0 },
-    {  155, 32633,    5, 0, 1 },
-    {  155, 32634,    6, 0, 0 },
-    {  155, 32635,    7, 0, 0 },
-    {  155, 32636,    8, 0, 0 },
-    {  155, 32637,    9, 0, 0 },
-    {  155, 32638,   10, 0, 0 },
-    {  155, 32639,   11, 0, 0 },
-    {  155, 32640,   12, 0, 0 },
-    {  155, 32641,   13, 0, 0 },
-    {  155, 32642,   14, 0, 0 },
-    {  155, 32643,   15, 0, 0 },
+    {  155, kIdsTabs2,                   2, 0, 0 },
+    {  155, kIdsTabs3,                   3, 0, 0 },
+    {  155, kIdsTabs4,                   4, 0, 0 },
+    {  155, kIdsTabs5,                   5, 0, 1 },
+    {  155, kIdsTabs6,                   6, 0, 0 },
+    {  155, kIdsTabs7,                   7, 0, 0 },
+    {  155, kIdsTabs8,                   8, 0, 0 },
+    {  155, kIdsTabs9,                   9, 0, 0 },
+    {  155, kIdsTabs10,                 10, 0, 0 },
+    {  155, kIdsTabs11,                 11, 0, 0 },
+    {  155, kIdsTabs12,                 12, 0, 0 },
+    {  155, kIdsTabs13,                 13, 0, 0 },
+    {  155, kIdsTabs14,                 14, 0, 0 },
+    {  155, kIdsTabs15,                 15, 0, 0 },
 
     // 216 lpTabTextOrient
-    {  216, 20142,    2, 0, 1 },
-    {  216, 20143,    1, 0, 0 },
-    {  216, 20144,    3, 0, 0 },
+    {  216, kIdsTabTextHorizontal,       2, 0, 1 },
+    {  216, kIdsTabTextVertical,         1, 0, 0 },
+    {  216, kIdsTabTextRotated,          3, 0, 0 },
 
     // 217 lpTabTextAlign
-    {  217, 20159,    1, 0, 0 },
-    {  217, 20160,    2, 0, 1 },
-    {  217, 20161,    3, 0, 0 },
+    {  217, kIdsTabAlignLeft,            1, 0, 0 },
+    {  217, kIdsTabAlignCenter,          2, 0, 1 },
+    {  217, kIdsTabAlignRight,           3, 0, 0 },
 
     // 218 lpTabTextFontStyle
-    {  218, 21115,    1, 0, 1 },
-    {  218, 21116,    2, 0, 0 },
-    {  218, 21117,    3, 0, 0 },
-    {  218, 21118,    4, 0, 0 },
+    {  218, kIdsWatermarkStyleFirst,     1, 0, 1 },
+    {  218, kIdsStyleBold,               2, 0, 0 },
+    {  218, kIdsStyleItalic,             3, 0, 0 },
+    {  218, kIdsStyleBoldItalic,         4, 0, 0 },
 
     // 156 (no parameter)
     {  156,     0,    0, 0, 1 },
     {  156,     0,    1, 0, 0 },
 
     // 225 lpJobCombType
-    {  225, 29003,    1, 0, 1 },
-    {  225, 20860,    2, 0, 0 },
+    {  225, kIdsSpooler,                 1, 0, 1 },
+    {  225, kIdsHardDisk,                2, 0, 0 },
 
     // 226 lpJobModeSpl
     {  226,     0,    1, 0, 1 },

@@ -7,6 +7,7 @@
 #include "settings/store/list_group_walk.h"
 #include "settings/store/settings_store.h"
 #include "settings/strings/text_copy.h"
+#include "settings/strings/string_ids.h"
 
 #include <cstring>
 
@@ -29,9 +30,9 @@ struct FORM_BOX_DEFAULT {
     UINT idsMessage;
 };
 constexpr FORM_BOX_DEFAULT kFormBoxDefaults[kFormBoxCount] = {
-    {0,     29543},
-    {29541, 29544},
-    {29542, 29545},
+    {0,                        kIdsFormBoxUsed},
+    {kIdsFormBoxCreateCaption, kIdsFormBoxCreate},
+    {kIdsFormBoxPrintCaption,  kIdsFormBoxPrint},
 };
 constexpr DWORD kFormBoxStyle = 0x1024;   // MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL
 

@@ -1,27 +1,28 @@
 // watermark_defaults.cpp - the sixteen watermarks a user starts with, as data.
 #include "settings/store/watermark_list.h"
+#include "settings/strings/string_ids.h"
 
 #include <iterator>
 
 // Columns: text, face, size, angle, style, select colour, colour (thickness), centre x, centre y.
-// The first has no text (21200 is the empty string).
+// The first has no text (kIdsEmptyText is the empty string).
 constexpr WATERMARK_DEFAULT_ROW kWatermarkDefaults[] = {
-    {21200, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30002, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30003, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30004, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30005, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30006, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30007, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30008, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30009, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30010, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30011, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30012, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30013, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30014, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30015, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
-    {30016, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsEmptyText,                u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkConfidential,    u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkDraft,           u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkCopy,            u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkUrgent,          u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkOriginal,        u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkFinal,           u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkSample,          u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkPrivate,         u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkInternalUseOnly, u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkDoNotCopy,       u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkApproved,        u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkProof,           u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkForReview,       u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkPreliminary,     u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
+    {kIdsWatermarkTopSecret,       u"ＭＳ Ｐゴシック", 72, 0, 1, 0, 126, 0, 0},
 };
 static_assert(std::size(kWatermarkDefaults) == 16);
 

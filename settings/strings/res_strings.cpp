@@ -8,6 +8,7 @@
 #include "settings/strings/res_strings.h"
 #include "settings/base/global_memory.h"
 #include "settings/strings/res_library.h"
+#include "settings/strings/string_ids.h"
 
 #include <cstring>
 #include <mutex>
@@ -23,8 +24,8 @@ constexpr int kScratchChars = 1000;
 constexpr DWORD kInitialPoolBytes = 102400;
 constexpr DWORD kPoolStepBytes = 1024;
 
-// 21200 names the paper id that has no size; its name is always shown empty, whatever the library holds.
-constexpr UINT kAlwaysEmptyId = 21200;
+// kIdsEmptyText names the paper id that has no size; its name is always shown empty, whatever the library holds.
+constexpr UINT kAlwaysEmptyId = kIdsEmptyText;
 
 struct RES_POOL_BLOCK {
     RES_POOL_BLOCK* pNext;

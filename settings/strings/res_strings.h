@@ -15,7 +15,7 @@ void TermResStrings();
 // from it.
 HMODULE GetResModuleHandle();
 
-// The text of a string id, never null: an empty text for an id outside 20000..64000, for id 21200, when no
+// The text of a string id, never null: an empty text for an id outside 20000..64000, for id kIdsEmptyText, when no
 // reference is held or the library is missing, when the text is missing or longer than 999 characters, or
 // when memory is short. The text stays where it is until the last reference is dropped, so callers may hold
 // several at once; they copy it when they keep it longer.

@@ -8,6 +8,7 @@
 #include "settings/registry/registry_services.h"
 #include "settings/store/fax_cover_data.h"
 #include "settings/store/list_schema.h"
+#include "settings/strings/string_ids.h"
 #include "ui/docevent/fax_job_state.h"
 
 #include <algorithm>
@@ -29,11 +30,11 @@ static_assert(offsetof(DEVMODE_ENV_EXTRA, FaxCover_A4PFix) - kCoverFlagsAt == kC
               "the cover flags lie together in the order the context keeps them");
 
 constexpr FAX_COVER_PAPER_ROW kCoverPapers[] = {
-    {0, DMPAPER_A4,     DMORIENT_PORTRAIT, 2100, 2970, 4960, 7016, 96, 4768, 6822, 21130},
-    {1, DMPAPER_A5,     DMORIENT_PORTRAIT, 1485, 2100, 3506, 4960, 96, 3314, 4768, 21131},
-    {2, DMPAPER_B4,     DMORIENT_PORTRAIT, 2570, 3640, 6070, 8598, 96, 5878, 8406, 21132},
-    {3, DMPAPER_B5,     DMORIENT_PORTRAIT, 1820, 2570, 4298, 6070, 96, 4106, 5878, 21133},
-    {4, DMPAPER_LETTER, DMORIENT_PORTRAIT, 2159, 2794, 5100, 6600, 96, 4908, 6408, 21134},
+    {0, DMPAPER_A4,     DMORIENT_PORTRAIT, 2100, 2970, 4960, 7016, 96, 4768, 6822, kIdsCoverPaperA4},
+    {1, DMPAPER_A5,     DMORIENT_PORTRAIT, 1485, 2100, 3506, 4960, 96, 3314, 4768, kIdsCoverPaperA5},
+    {2, DMPAPER_B4,     DMORIENT_PORTRAIT, 2570, 3640, 6070, 8598, 96, 5878, 8406, kIdsCoverPaperB4},
+    {3, DMPAPER_B5,     DMORIENT_PORTRAIT, 1820, 2570, 4298, 6070, 96, 4106, 5878, kIdsCoverPaperB5},
+    {4, DMPAPER_LETTER, DMORIENT_PORTRAIT, 2159, 2794, 5100, 6600, 96, 4908, 6408, kIdsCoverPaperLetter},
     {kNoCoverPaper, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   // terminator
 };
 static_assert(kCoverPapers[std::size(kCoverPapers) - 1].dwFcsPaper == kNoCoverPaper, "terminator must be last");

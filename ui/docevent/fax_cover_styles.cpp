@@ -1,5 +1,6 @@
 // fax_cover_styles.cpp - the style table of the fax cover sheet.
 #include "ui/docevent/fax_cover_styles.h"
+#include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 
 #include <iterator>
@@ -24,15 +25,20 @@ constexpr const WCHAR* kMincho = u"ＭＳ 明朝";
 // Labels, in CoverLabel order: title, to, pages, subject, from, telephone, fax, e-mail.
 constexpr COVER_STYLE_ROW kCoverStyles[] = {
     {1, {Bold(kGothicP), Plain(kMincho), Plain(kMinchoP), Plain(kMincho)},
-        {31650, 31651, 31652, 31653, 31654, 31655, 31656, 31657}},
+        {kIdsCover1Title, kIdsCover1To, kIdsCover1Pages, kIdsCover1Subject,
+         kIdsCover1From, kIdsCover1Tel, kIdsCover1Fax, kIdsCover1Email}},
     {2, {Bold(kGothicP), Plain(kMincho), Plain(kMinchoP), Plain(kMincho)},
-        {31658, 31651, 31652, 31659, 31654, 31655, 31656, 31657}},
+        {kIdsCover2Title, kIdsCover1To, kIdsCover1Pages, kIdsCover2Subject,
+         kIdsCover1From, kIdsCover1Tel, kIdsCover1Fax, kIdsCover1Email}},
     {3, {Bold(kMinchoP), Plain(kGothic), Plain(kMinchoP), Plain(kGothic)},
-        {31660, 31651, 31661, 31653, 31662, 31655, 31656, 31657}},
+        {kIdsCover3Title, kIdsCover1To, kIdsCover3Pages, kIdsCover1Subject,
+         kIdsCover3From, kIdsCover1Tel, kIdsCover1Fax, kIdsCover1Email}},
     {4, {Bold(u"Arial", ANSI_CHARSET), Plain(kGothic), Plain(kGothicP), Plain(kGothic)},
-        {31665, 31666, 31667, 31668, 31669, 31670, 31671, 31672}},
+        {kIdsCover4Title, kIdsCover4To, kIdsCover4Pages, kIdsCover4Subject,
+         kIdsCover4From, kIdsCover4Tel, kIdsCover4Fax, kIdsCover4Email}},
     {5, {Bold(u"Arial", ANSI_CHARSET), Plain(kGothic), Plain(kGothicP), Plain(kGothic)},
-        {31673, 31666, 31667, 31668, 31669, 31670, 31671, 31672}},
+        {kIdsCover5Title, kIdsCover4To, kIdsCover4Pages, kIdsCover4Subject,
+         kIdsCover4From, kIdsCover4Tel, kIdsCover4Fax, kIdsCover4Email}},
     {0, {}, {}},   // terminator
 };
 static_assert(kCoverStyles[std::size(kCoverStyles) - 1].wStyle == 0, "terminator must be last");

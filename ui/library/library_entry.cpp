@@ -149,7 +149,7 @@ BOOL WriteLibrarySections(const LIBRARY_ENTRY* pEntry, LPCWSTR pszFile)
     return TRUE;
 }
 
-// Tells the user that a file's system, model or version is not this driver's: resource text 25708 filled
+// Tells the user that a file's system, model or version is not this driver's: resource text kIdsFileDiffers filled
 // with the entry's name, the label of what differs, the file's and this driver's value, followed by the
 // given texts. The box's answer.
 int ShowFileDiffers(const LIBRARY_CONTEXT* pLibrary, const LIBRARY_ENTRY* pEntry, UINT idsLabel,

@@ -26,7 +26,7 @@ constexpr DWORD kReadEntryNoSettings = 20;       // the working copy could not b
 LIBRARY_ENTRY* ReadLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName,
                                 LPCWSTR pszExtension, DWORD* pCode, BOOL atOpen);
 // A new entry (state new, kind user, named after its file, with the current header) holding a clone of the
-// working state with a working copy of its own; null, with message 25702, when it cannot be made.
+// working state with a working copy of its own; null, with message kIdsEntryNotMade, when it cannot be made.
 LIBRARY_ENTRY* NewLibraryEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,
                                LPCWSTR pszComment);
 // Deletes the entry's working copy and frees its clone and the entry; null is ignored.

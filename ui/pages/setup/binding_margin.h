@@ -68,13 +68,13 @@ void ApplyMarginLimits(HWND hDlg, UI_STATE* pState, MARGIN_LIMITS* pLimits);
 // give (no resource library) stays as it is; other modes do nothing. No window is touched.
 void FormatMarginRange(HWND hDlg, UI_STATE* pState, DWORD dwMode);
 
-// Appends to pText the warning of the margins the last ApplyMarginLimits of dialog hDlg changed: 25501 when
-// the ranges collapsed, then 25502 and a line (label, new value) per changed margin. 2 when the back margin
-// changed, else 1 when the front did, else 0 (nothing worth a box). A window without the dialog's context
-// has nothing to warn of.
+// Appends to pText the warning of the margins the last ApplyMarginLimits of dialog hDlg changed:
+// kIdsMarginRangeCollapsed when the ranges collapsed, then kIdsMarginValuesChanged and a line (label, new value) per
+// changed margin. 2 when the back margin changed, else 1 when the front did, else 0 (nothing worth a box). A window
+// without the dialog's context has nothing to warn of.
 DWORD AppendMarginWarning(HWND hDlg, UI_STATE* pState, MessageText* pText);
 
 // Tells the user what the last ApplyMarginLimits of dialog hDlg changed: the warning text in an information
-// box captioned 21019, shown when a margin moved or reduction gave way to shifting (either changed a setting
-// the user made). Nothing when there is nothing to tell or the texts cannot be had.
+// box captioned kIdsBindingMarginCaption, shown when a margin moved or reduction gave way to shifting (either changed
+// a setting the user made). Nothing when there is nothing to tell or the texts cannot be had.
 void ShowMarginWarning(HWND hDlg, UI_STATE* pState);
