@@ -18,6 +18,7 @@
 #include "ui/pages/insert/insert_list_view.h"
 #include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
+#include "ui/pages/setup/sub_dialog_procedure.h"
 #include "win/commctrl.h"
 
 #include <algorithm>
@@ -412,6 +413,26 @@ bool IsRefusedDistanceKey(HWND hEdit, WCHAR c)
     return digits[0] == u'0' && start == static_cast<DWORD>(digits - text) + 1;
 }
 
+INT_PTR OnContextCommand(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    return OnCommand(hDlg, reinterpret_cast<INDEX_PAPER_DIALOG_CONTEXT*>(pContext), wId, wCode);
+}
+
+// Without a chosen list there is no tab paper to show: the picture keeps its frame only.
+INT_PTR DrawPicture(HWND, DIALOG_CONTEXT* pContext, const DRAWITEMSTRUCT* pItem)
+{
+    if (pItem->CtlID != kIdIndexTabPicture)
+        return FALSE;
+    const auto* pIndex = reinterpret_cast<INDEX_PAPER_DIALOG_CONTEXT*>(pContext);
+    if (pIndex != nullptr && pIndex->pList != nullptr)
+        PaintIndexTabPreview(pIndex->Base.pState, pItem);
+    else
+        DrawFrameBrushes(pItem->hDC, &pItem->rcItem);
+    return TRUE;
+}
+
+const SUB_DIALOG_DESCRIPTION kDialog = {kIdIndexTabPicture, InitIndexPaperDialog, OnContextCommand, DrawPicture};
+
 } // namespace
 
 void ComputeIndexPaperLimits(const UI_STATE* pState, INDEX_PAPER_LIMITS* pLimits)
@@ -478,47 +499,12 @@ void RestoreIndexPaperDefaults(HWND hDlg, DWORD dwMode)
 
 INDEX_PAPER_DIALOG_CONTEXT* GetIndexPaperDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdIndexTabPicture) == nullptr)
-        return nullptr;
-    return reinterpret_cast<INDEX_PAPER_DIALOG_CONTEXT*>(GetDialogContext(hDlg));
+    return reinterpret_cast<INDEX_PAPER_DIALOG_CONTEXT*>(GetSubDialogContext(kDialog, hDlg));
 }
 
 INT_PTR CALLBACK IndexPaperDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitIndexPaperDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    case WM_DESTROY:
-        // However the dialog goes, its edits have their procedures back and the context is freed.
-        FreeDialogContext(hDlg);
-        return FALSE;
-    default:
-        break;
-    }
-    INDEX_PAPER_DIALOG_CONTEXT* pContext = GetIndexPaperDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_DRAWITEM: {
-        const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (wParam != kIdIndexTabPicture || pItem == nullptr)
-            return FALSE;
-        if (pContext != nullptr && pContext->pList != nullptr)
-            PaintIndexTabPreview(pContext->Base.pState, pItem);
-        else
-            DrawFrameBrushes(pItem->hDC, &pItem->rcItem);
-        return TRUE;
-    }
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK IndexDistanceEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -13,6 +13,7 @@
 #include "ui/pages/insert/insert_sheet_pictures.h"
 #include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
+#include "ui/pages/setup/sub_dialog_procedure.h"
 #include "win/commctrl.h"
 
 #include <algorithm>
@@ -325,50 +326,32 @@ INT_PTR OnCommand(HWND hDlg, TAB_TEXT_DIALOG_CONTEXT* pContext, WORD wId, WORD w
     }
 }
 
+INT_PTR OnContextCommand(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    return OnCommand(hDlg, reinterpret_cast<TAB_TEXT_DIALOG_CONTEXT*>(pContext), wId, wCode);
+}
+
+// The context stays until the dialog goes, so that the picture shows the look as the user left it.
+INT_PTR DrawPreview(HWND hDlg, DIALOG_CONTEXT* pContext, const DRAWITEMSTRUCT* pItem)
+{
+    if (pContext == nullptr || pItem->CtlID != kIdTabTextPreview)
+        return FALSE;
+    PaintInsertSheetPreview(pContext->pState, hDlg, pItem);
+    return TRUE;
+}
+
+const SUB_DIALOG_DESCRIPTION kDialog = {kIdTabTextFace, InitTabTextDialog, OnContextCommand, DrawPreview};
+
 } // namespace
 
 TAB_TEXT_DIALOG_CONTEXT* GetTabTextDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdTabTextPreview) == nullptr ||
-        GetDlgItem(hDlg, kIdTabTextFace) == nullptr)
-        return nullptr;
-    return reinterpret_cast<TAB_TEXT_DIALOG_CONTEXT*>(GetDialogContext(hDlg));
+    return reinterpret_cast<TAB_TEXT_DIALOG_CONTEXT*>(GetSubDialogContext(kDialog, hDlg));
 }
 
 INT_PTR CALLBACK TabTextDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitTabTextDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    default:
-        break;
-    }
-    TAB_TEXT_DIALOG_CONTEXT* pContext = GetTabTextDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_DRAWITEM: {
-        const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (pContext == nullptr || pItem == nullptr || pItem->CtlID != kIdTabTextPreview)
-            return FALSE;
-        PaintInsertSheetPreview(pContext->Base.pState, hDlg, pItem);
-        return TRUE;
-    }
-    case WM_DESTROY:
-        // The context and the edit's filter stay until the dialog goes, so that it is drawn as the user left it.
-        if (pContext != nullptr)
-            FreeDialogContext(hDlg);
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 void TabTextOnItemChanged(HWND hDlg, WORD wControl, DWORD)

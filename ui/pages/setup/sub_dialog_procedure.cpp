@@ -26,6 +26,11 @@ INT_PTR RunSubDialogProcedure(const SUB_DIALOG_DESCRIPTION& dialog, HWND hDlg, U
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
             EndDialog(hDlg, IDCANCEL);
         return TRUE;
+    case WM_DRAWITEM:
+        if (dialog.pfnDrawItem == nullptr || lParam == 0)
+            return FALSE;
+        return dialog.pfnDrawItem(hDlg, GetSubDialogContext(dialog, hDlg),
+                                  reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_DESTROY:
         // However the dialog goes, its edits have their procedures back and the context is freed.
         if (GetSubDialogContext(dialog, hDlg) != nullptr)
