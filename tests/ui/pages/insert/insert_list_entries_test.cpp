@@ -12,7 +12,7 @@
 
 namespace {
 
-struct ENTRY_SPEC {
+struct ENTRY_ROW {
     const WCHAR* pages;
     SHORT type;
     SHORT tray = 1;
@@ -32,22 +32,22 @@ protected:
         ASSERT_NE(m_state->lpTabIndexNum, nullptr);
     }
 
-    void Fill(const std::vector<ENTRY_SPEC>& specs)
+    void Fill(const std::vector<ENTRY_ROW>& rows)
     {
         std::memset(m_state->InsertSheetEntries, 0, kMaxInsertSheets * sizeof(INTERSHEET_ENTRY));
         SHORT i = 0;
-        for (const ENTRY_SPEC& spec : specs) {
+        for (const ENTRY_ROW& row : rows) {
             INTERSHEET_ENTRY& entry = m_state->InsertSheetEntries[i++];
-            CopyText(&entry.Page, spec.pages);
-            entry.Type = spec.type;
-            entry.Tray = spec.tray;
-            entry.Binding = spec.binding;
+            CopyText(&entry.Page, row.pages);
+            entry.Type = row.type;
+            entry.Tray = row.tray;
+            entry.Binding = row.binding;
             entry.Stat = kOptionAvailable;
-            if (spec.tabText != nullptr) {
+            if (row.tabText != nullptr) {
                 entry.PrnTabIndex = 1;
-                CopyText(&entry.TabText, spec.tabText);
-                entry.PrnTabIndexNo = spec.tabNumber;
-                entry.TabIndexAutoNo = spec.tabNumber == 0 ? 1 : 0;
+                CopyText(&entry.TabText, row.tabText);
+                entry.PrnTabIndexNo = row.tabNumber;
+                entry.TabIndexAutoNo = row.tabNumber == 0 ? 1 : 0;
             }
         }
         m_state->InterSheetListData_PageListNum = i;
@@ -79,7 +79,7 @@ TEST_F(InsertListEntries, TabNumbersFollowThePagesWrapPerSetAndKeepFixedNumbers)
     struct Case {
         const char* what;
         WORD perSet;
-        std::vector<ENTRY_SPEC> entries;
+        std::vector<ENTRY_ROW> entries;
         std::vector<int> numbers;   // by entry, in list order
     };
     const Case cases[] = {
@@ -131,7 +131,7 @@ TEST_F(InsertListEntries, RenumberingMakesEveryTabAutomaticFromOne)
 TEST_F(InsertListEntries, EachColumnSortsBothWaysAndKeepsEqualEntriesInOrder)
 {
     // Four entries whose keys differ per column; the tray list's and the binding list's own orders decide.
-    const std::vector<ENTRY_SPEC> entries = {
+    const std::vector<ENTRY_ROW> entries = {
         {u"7", 2, 2, 3, u"beta", 2},
         {u"3-4", 1, 1, 1, nullptr},
         {u"3", 6, 4, 2, u"alpha", 1},
@@ -202,7 +202,7 @@ TEST_F(InsertListEntries, ClosingUpMovesEachLaterEntryDownAndZeroesWhatItLeft)
 TEST_F(InsertListEntries, EachRowShowsTheIconOfItsTypeAndIndexPaper)
 {
     struct Case {
-        ENTRY_SPEC entry;
+        ENTRY_ROW entry;
         bool twoSidedDocument;
         int icon;
     };
