@@ -1,5 +1,6 @@
 // page_list_entry.cpp - page numbers typed on a page: their grammar, their messages and their duplicates.
 #include "ui/core/page_list_entry.h"
+#include "settings/pagelist/page_list_text.h"
 #include "settings/pagelist/page_slots.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
@@ -213,4 +214,28 @@ int CheckPageListInput(HWND hwnd, UINT captionId, WORD* duplicates, int count)
     Append(text.get(), text.chars(), list.get());
     MessageBoxW(hwnd, text.get(), GetResString(captionId), MB_ICONEXCLAMATION);
     return 1;
+}
+
+int CheckTypedPageList(HWND hwnd, UINT captionId, int parseCode, const WCHAR* text, WORD* pages, int capacity,
+                       int entryKind, int countKind)
+{
+    constexpr int kDuplicatesShown = 14;
+    if (parseCode != kPageListValid) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        ShowPageListError(hwnd, captionId, parseCode, entryKind);
+        return -1;
+    }
+    const SHORT count = ParsePageRanges(text, pages, static_cast<SHORT>(capacity));
+    if (count < 0) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        ShowPageListError(hwnd, captionId, kPageListTooMany, countKind);
+        return -1;
+    }
+    WORD duplicates[kDuplicatesShown] = {};
+    if (const int found = CollectDuplicateValues(pages, count, duplicates, kDuplicatesShown); found > 0) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        CheckPageListInput(hwnd, captionId, duplicates, found);
+        return -1;
+    }
+    return count;
 }

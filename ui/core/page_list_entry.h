@@ -36,3 +36,11 @@ int FormatPageList(const WORD* values, int count, WCHAR* out, int room);
 // Shows the page numbers entered twice, sorted, in a box captioned by a string id. 1 shown, 0 when its texts
 // could not be allocated (no box).
 int CheckPageListInput(HWND hwnd, UINT captionId, WORD* duplicates, int count);
+
+// The checks of a typed page list in the order their messages come: the text's form (parseCode, the caller's
+// ParsePageList answer), then at most capacity pages, then no page twice (at most 14 of those listed). The first
+// fault beeps and shows its message in a box captioned by captionId (entryKind and countKind are
+// ShowPageListError's kinds for a bad form and for too many pages) and answers -1; else the pages, in the order
+// typed, are in pages and their count is answered.
+int CheckTypedPageList(HWND hwnd, UINT captionId, int parseCode, const WCHAR* text, WORD* pages, int capacity,
+                       int entryKind, int countKind);

@@ -24,8 +24,6 @@ constexpr DWORD kUpdateTray = 0x01;
 constexpr int kPageTextRoom = kCoverInsertPageChars + 3 + 1;
 // The slot as text: its pages may come from a devmode of elsewhere, five digits each with a separator.
 constexpr size_t kSlotTextRoom = kCoverInsertPages * 6 + 1;
-// Page numbers entered twice are listed up to this many.
-constexpr int kDuplicatesShown = 14;
 // The kinds of ShowPageListError: a fault of the text typed here, and too many pages for a cover list.
 constexpr int kCoverEntryKind = 5;
 constexpr int kCoverCountKind = 3;
@@ -160,25 +158,12 @@ BOOL StoreCoverInsertPages(HWND hDlg, UI_STATE* pState)
     // A range left open at the end ("2,4-") would lose its first page without a word: it is refused.
     if (code == kPageListValid && length > 0 && text[length - 1] == u'-')
         code = kPageListBadHyphen;
-    if (code != kPageListValid) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        ShowPageListError(hDlg, kIdsCoverInsertCaption, code, kCoverEntryKind);
-        return RefusePages(hDlg);
-    }
     WORD pages[kCoverInsertPages] = {};
-    const SHORT count = ParsePageRanges(text, pages, kCoverInsertPages);
-    if (count < 0) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        ShowPageListError(hDlg, kIdsCoverInsertCaption, kPageListTooMany, kCoverCountKind);
+    const int count = CheckTypedPageList(hDlg, kIdsCoverInsertCaption, code, text, pages, kCoverInsertPages,
+                                         kCoverEntryKind, kCoverCountKind);
+    if (count < 0)
         return RefusePages(hDlg);
-    }
-    WORD duplicates[kDuplicatesShown] = {};
-    if (const int found = CollectDuplicateValues(pages, count, duplicates, kDuplicatesShown); found > 0) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        CheckPageListInput(hDlg, kIdsCoverInsertCaption, duplicates, found);
-        return RefusePages(hDlg);
-    }
-    SetPageSlot(&pState->pagenumStr, count, kInsertPageSlot, pages);
+    SetPageSlot(&pState->pagenumStr, static_cast<SHORT>(count), kInsertPageSlot, pages);
     return TRUE;
 }
 

@@ -25,8 +25,6 @@
 constexpr int kChapterTextRoom = 123 + 1;
 // Slot 2 as text: 30 pages of at most 5 digits, each with its separator.
 constexpr size_t kSlotTextRoom = kPageSlotCapacity * 6 + 1;
-// Page numbers entered twice are listed up to this many.
-constexpr int kDuplicatesShown = 14;
 // The parse-error kinds of the chapter entry (ShowPageListError): a fault of the text, and too many pages.
 constexpr int kChapterEntryKind = 3;
 constexpr int kChapterCountKind = 2;
@@ -71,25 +69,12 @@ BOOL ValidateChapterPages(HWND hPage)
         return TRUE;
     WCHAR text[kChapterTextRoom];
     const int length = ReadChapterText(hPage, text);
-    if (const int code = ParsePageList(text, length, kChapterPageDigits); code != kPageListValid) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        ShowPageListError(hPage, kIdsChapterCaption, code, kChapterEntryKind);
-        return RefuseChapterPages(hPage);
-    }
     WORD pages[kPageSlotCapacity] = {};
-    const SHORT count = ParsePageRanges(text, pages, kPageSlotCapacity);
-    if (count < 0) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        ShowPageListError(hPage, kIdsChapterCaption, kPageListTooMany, kChapterCountKind);
+    const int count = CheckTypedPageList(hPage, kIdsChapterCaption, ParsePageList(text, length, kChapterPageDigits),
+                                         text, pages, kPageSlotCapacity, kChapterEntryKind, kChapterCountKind);
+    if (count < 0)
         return RefuseChapterPages(hPage);
-    }
-    WORD duplicates[kDuplicatesShown] = {};
-    if (const int found = CollectDuplicateValues(pages, count, duplicates, kDuplicatesShown); found > 0) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        CheckPageListInput(hPage, kIdsChapterCaption, duplicates, found);
-        return RefuseChapterPages(hPage);
-    }
-    SetPageSlot(&pState->pagenumStr, count, kChapterPageSlot, pages);
+    SetPageSlot(&pState->pagenumStr, static_cast<SHORT>(count), kChapterPageSlot, pages);
     return TRUE;
 }
 
