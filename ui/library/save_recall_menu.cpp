@@ -27,9 +27,11 @@ constexpr int kTextLeft = 24;
 constexpr int kMenuFontPoints = 9;
 constexpr WCHAR kMenuFontFace[] = u"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF";   // "ＭＳ Ｐゴシック"
 
-// The re-click guard: the menu closed with the cursor over its button, and that click then swallowed.
-BYTE g_closedOverButton = 0;
-BYTE g_guard = 0;
+// The re-click guard: the button the menu closed over, and the button whose next click is then swallowed.
+// Each names its button, so a guard whose click never reached the button (the page closed first) cannot
+// swallow a click of another page or sheet; the page's WM_DESTROY drops both.
+HWND g_closedOverButton = nullptr;
+HWND g_guardedButton = nullptr;
 
 bool IsMenuHeaderItem(UINT id)
 {
@@ -138,10 +140,11 @@ BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
     LockedBlock countLine(kCountLineChars * sizeof(WCHAR));
     if (!countLine)
         return FALSE;
-    if (g_guard == 1) {
-        g_guard = 0;
+    const HWND hButton = GetDlgItem(hPage, wButton);
+    const bool guarded = hButton != nullptr && g_guardedButton == hButton;
+    g_guardedButton = nullptr;
+    if (guarded)
         return FALSE;
-    }
     const HMENU hMenu = CreatePopupMenu();
     if (hMenu == nullptr)
         return FALSE;
@@ -151,7 +154,6 @@ BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
         return FALSE;
     }
     AppendMenuItems(hMenu, pLibrary, countLine.as<WCHAR>());
-    const HWND hButton = GetDlgItem(hPage, wButton);
     RECT rc = {};
     GetWindowRect(hButton, &rc);
     TrackPopupMenu(hMenu, TPM_CENTERALIGN, (rc.left + rc.right) / 2, rc.bottom + 2, 0, hPage, nullptr);
@@ -159,16 +161,23 @@ BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
     DestroyMenu(hMenu);
     POINT cursor = {};
     GetCursorPos(&cursor);
-    g_closedOverButton = hButton != nullptr && WindowFromPoint(cursor) == hButton ? 1 : 0;
+    g_closedOverButton = hButton != nullptr && WindowFromPoint(cursor) == hButton ? hButton : nullptr;
     return TRUE;
 }
 
-void ResetSaveRecallMenuGuard(UINT uMsg, LPARAM lParam)
+void ResetSaveRecallMenuGuard(HWND hPage, UINT uMsg, LPARAM lParam)
 {
-    if (g_closedOverButton != 1)
+    if (uMsg == WM_DESTROY) {
+        if (g_closedOverButton != nullptr && GetParent(g_closedOverButton) == hPage)
+            g_closedOverButton = nullptr;
+        if (g_guardedButton != nullptr && GetParent(g_guardedButton) == hPage)
+            g_guardedButton = nullptr;
         return;
-    g_guard = uMsg == WM_MOUSEACTIVATE && HIWORD(lParam) == WM_LBUTTONDOWN ? 1 : 0;
-    g_closedOverButton = 0;
+    }
+    if (g_closedOverButton == nullptr || GetParent(g_closedOverButton) != hPage)
+        return;
+    g_guardedButton = uMsg == WM_MOUSEACTIVATE && HIWORD(lParam) == WM_LBUTTONDOWN ? g_closedOverButton : nullptr;
+    g_closedOverButton = nullptr;
 }
 
 BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)

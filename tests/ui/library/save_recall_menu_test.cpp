@@ -74,6 +74,11 @@ protected:
         m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
         m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr,
                                   nullptr, nullptr);
+        OpenPage();
+    }
+
+    void OpenPage()
+    {
         m_page = CreateDialogParamW(m_testModule, MAKEINTRESOURCEW(kPatternPage), m_sheet, MenuPageProc,
                                     reinterpret_cast<LPARAM>(&m_sheetPage));
         ASSERT_NE(m_page, nullptr);
@@ -229,6 +234,23 @@ TEST_F(SaveRecallMenu, TheClickThatClosesTheMenuOverItsButtonDoesNotOpenItAgain)
     EXPECT_EQ(Menus().size(), 1u) << "the click that closed the menu opened none";
     ClickLibrary("menu 300\n  dismiss\n");
     EXPECT_EQ(Menus().size(), 1u) << "the next click opens it";
+}
+
+// The click that closed the menu arms the guard as it reaches the page, but the page closes before the click
+// reaches the button: the guard must not swallow the first click of the page opened next.
+TEST_F(SaveRecallMenu, AGuardWhoseClickNeverReachedTheButtonDiesWithItsPage)
+{
+    host::SetUserScript("menu 300\n  click 170\n");
+    ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPatternLibrary)));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_MOUSEACTIVATE, WM_MOUSEACTIVATE, PM_REMOVE));
+    DispatchMessageW(&msg);
+    DestroyWindow(m_page);
+    Pump();   // the rest of the click finds no button
+    OpenPage();
+
+    ClickLibrary("menu 300\n  dismiss\n");
+    EXPECT_EQ(Menus().size(), 1u) << "the new page's first click opens the menu";
 }
 
 TEST_F(SaveRecallMenu, DrawsItsOwnItemsOnlyAndMeasuresThemByTheirText)
