@@ -45,7 +45,7 @@ struct SampleJobOptions {
     SHORT copies = 0;        // 0 keeps the printer's
     SHORT duplex = 0;        // DMDUP_SIMPLEX, DMDUP_VERTICAL or DMDUP_HORIZONTAL; 0 keeps the printer's
     int pagesPerSheet = 1;   // a count IsPagesPerSheetChoice accepts
-    SampleFinishing finishing;
+    SampleFinishing finishing = {};
     SampleFax fax = {};      // destinations: the job is sent as a fax, with cover pages
     SampleWatermark watermark = {};
 };
