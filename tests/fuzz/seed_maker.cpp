@@ -7,9 +7,11 @@
 #include "settings/devmode/driver_devmode.h"
 #include "settings/base/font_sub_node.h"
 #include "settings/base/private_escape_codes.h"
+#include "settings/store/intersheet_lists.h"
 #include "settings/store/list_group_records.h"
 #include "tools/sample/sample_job.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -301,6 +303,53 @@ void InsertListSeeds()
                                             ListValue(kName, 3, kText, Wide(u"Manual"))}));
 }
 
+Bytes TabTextLook(SHORT size, const std::u16string& face)
+{
+    TAB_TEXT_SETTING look = {};
+    look.TabTextOrient = 3;
+    look.TabTextAlign = 2;
+    std::memcpy(look.TabTextFontName, face.data(), std::min(face.size(), std::size(look.TabTextFontName)) * 2);
+    look.TabTextFontStyle = 2;
+    look.TabTextFontSize = size;
+    Bytes bytes(sizeof look);
+    std::memcpy(bytes.data(), &look, sizeof look);
+    return bytes;
+}
+
+// A typed text (or pasted, with the choice's top bit): the edit's choice, its length and its characters (each a
+// digit's index, 10 the minus).
+Bytes PastedText(std::uint8_t which, const std::string& text)
+{
+    Bytes bytes = {which, static_cast<std::uint8_t>(text.size())};
+    for (const char c : text)
+        bytes.push_back(static_cast<std::uint8_t>(c == '-' ? 10 : c - '0'));
+    return bytes;
+}
+
+void InsertDialogsSeeds()
+{
+    constexpr std::uint8_t kBinary = 3, kDword = 4;
+    constexpr std::uint8_t kCount = 0, kSides = 1, kIndexPaper = 2, kLook = 4, kEntry = 5;
+    const Bytes entries = Cat({ListValue(kEntry, 3, kBinary, InsertEntry(u"1", 6, u"Intro"), 0),
+                               ListValue(kEntry, 3, kBinary, InsertEntry(u"2-3", 5, u""), 1),
+                               ListValue(kSides, 3, kDword, {1, 0, 0, 0})});
+    const Bytes list = Cat({ListValue(kCount, 3, kDword, {2, 0, 0, 0}), entries});
+    // Choices: list 3 (low bits 2), OK in both dialogs, editing the first entry; then six values.
+    Write("insert_dialogs", "index-sheet",
+          Cat({{0x72, 5}, list, ListValue(kIndexPaper, 3, kBinary, {0x09, 0, 5, 10, 10, 2, 4, 0}),
+               ListValue(kLook, 3, kBinary, TabTextLook(12, u"Arial")), PastedText(0, "14"), PastedText(0, "12")}));
+    // The same, both dialogs cancelled after a paste that fails its check.
+    Write("insert_dialogs", "cancelled",
+          Cat({{0x42, 5}, list, ListValue(kIndexPaper, 3, kBinary, {0x09, 0, 5, 10, 10, 2, 4, 0}),
+               ListValue(kLook, 3, kBinary, TabTextLook(12, u"Arial")), PastedText(0x80, "999"),
+               PastedText(0x83, "-99")}));
+    // Distances past every limit, a size of 99 and a face that fills its field, added as a new entry.
+    Write("insert_dialogs", "out-of-range",
+          Cat({{0x32, 5}, list, ListValue(kIndexPaper, 3, kBinary, {0x09, 0, 200, 255, 255, 255, 0xFF, 0x7F}),
+               ListValue(kLook, 3, kBinary, TabTextLook(99, std::u16string(32, u'A'))), PastedText(0, ""),
+               PastedText(2, "0")}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -317,5 +366,6 @@ int main(int argc, char** argv)
     WatermarkSeeds();
     FontTableSeeds();
     InsertListSeeds();
+    InsertDialogsSeeds();
     return 0;
 }
