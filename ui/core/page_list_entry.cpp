@@ -4,8 +4,11 @@
 #include "settings/pagelist/page_slots.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
+#include "ui/core/sheet_services.h"
+#include "ui/pages/setup/edit_keys.h"
 
 #include <cwchar>
+#include <string>
 
 namespace {
 
@@ -238,4 +241,24 @@ int CheckTypedPageList(HWND hwnd, UINT captionId, int parseCode, const WCHAR* te
         return -1;
     }
     return count;
+}
+
+BOOL RefusePageListKey(HWND hEdit, WCHAR c, int limit, int maxDigits)
+{
+    if (c == kBackspace || IsEditCommandKey(c))
+        return FALSE;
+    if (limit < 1) {
+        MessageBeep(kRefusedKeyBeep);
+        return TRUE;
+    }
+    const int length = GetWindowTextLengthW(hEdit);
+    std::u16string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, u'\0');
+    GetWindowTextW(hEdit, text.data(), static_cast<int>(text.size()));
+    const auto selection = static_cast<DWORD>(SendMessageW(hEdit, EM_GETSEL, 0, 0));
+    std::u16string typed(static_cast<std::size_t>(limit) + 1, u'\0');
+    const int typedLength = InsertCharAtSelection(text.c_str(), typed.data(), limit + 1, selection, c);
+    if (typedLength > 0 && ParsePageList(typed.c_str(), typedLength, maxDigits) == kPageListValid)
+        return FALSE;
+    MessageBeep(kRefusedKeyBeep);
+    return TRUE;
 }

@@ -44,3 +44,9 @@ int CheckPageListInput(HWND hwnd, UINT captionId, WORD* duplicates, int count);
 // typed, are in pages and their count is answered.
 int CheckTypedPageList(HWND hwnd, UINT captionId, int parseCode, const WCHAR* text, WORD* pages, int capacity,
                        int entryKind, int countKind);
+
+// The key filter of a page-list edit, for a character it is sent: backspace, copy, paste, cut and undo pass;
+// any other character only when the text it makes at the edit's selection has at most limit characters and is
+// a list ParsePageList takes with numbers of maxDigits digits. A refused character beeps, and TRUE says to drop
+// it. A paste is not filtered here: its text is checked when the list is taken.
+BOOL RefusePageListKey(HWND hEdit, WCHAR c, int limit, int maxDigits);

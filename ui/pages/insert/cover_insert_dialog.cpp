@@ -8,7 +8,6 @@
 #include "settings/strings/text_copy.h"
 #include "ui/core/page_change_handlers.h"
 #include "ui/core/page_list_entry.h"
-#include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
 #include "ui/pages/setup/sub_dialog_procedure.h"
 
@@ -112,17 +111,6 @@ BOOL RefusePages(HWND hDlg)
     return FALSE;
 }
 
-// Whether the character typed into the edit would leave a text the grammar takes.
-bool TakesCharacter(HWND hEdit, WCHAR c)
-{
-    WCHAR text[kPageTextRoom] = {};
-    GetWindowTextW(hEdit, text, kPageTextRoom);
-    const auto selection = static_cast<DWORD>(SendMessageW(hEdit, EM_GETSEL, 0, 0));
-    WCHAR typed[kCoverInsertPageChars + 1] = {};
-    const int length = InsertCharAtSelection(text, typed, static_cast<int>(std::size(typed)), selection, c);
-    return length > 0 && ParsePageList(typed, length, kCoverInsertPageDigits) == kPageListValid;
-}
-
 const SUB_DIALOG_DESCRIPTION kDialog = {kIdCoverInsertPages, InitCoverInsertDialog, OnCommand};
 
 } // namespace
@@ -170,13 +158,9 @@ BOOL StoreCoverInsertPages(HWND hDlg, UI_STATE* pState)
 LRESULT CALLBACK CoverInsertPagesEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const WNDPROC saved = FindSavedEditProc(hEdit);
-    if (uMsg == WM_CHAR) {
-        const auto c = static_cast<WCHAR>(wParam);
-        if (c != kBackspace && !IsEditCommandKey(c) && !TakesCharacter(hEdit, c)) {
-            MessageBeep(kRefusedKeyBeep);
-            return 0;
-        }
-    }
+    if (uMsg == WM_CHAR &&
+        RefusePageListKey(hEdit, static_cast<WCHAR>(wParam), kCoverInsertPageChars, kCoverInsertPageDigits))
+        return 0;
     return saved != nullptr ? CallWindowProcW(saved, hEdit, uMsg, wParam, lParam)
                             : DefWindowProcW(hEdit, uMsg, wParam, lParam);
 }

@@ -15,7 +15,6 @@
 #include "ui/core/page_list_entry.h"
 #include "ui/core/sheet_services.h"
 #include "ui/pages/forms/preview_pictures.h"
-#include "ui/pages/setup/edit_keys.h"
 #include "ui/pages/setup/page_pattern.h"
 #include "ui/pages/setup/user_id_dialog.h"
 
@@ -109,17 +108,6 @@ BOOL SubclassChapterPagesEdit(HWND hPage)
     return FALSE;
 }
 
-// Whether the character typed into the edit would leave a text the grammar takes.
-static bool TakesCharacter(HWND hEdit, WCHAR c)
-{
-    WCHAR text[kChapterTextRoom] = {};
-    GetWindowTextW(hEdit, text, kChapterTextRoom);
-    const auto selection = static_cast<DWORD>(SendMessageW(hEdit, EM_GETSEL, 0, 0));
-    WCHAR typed[kChapterPagesLimit + 1] = {};
-    const int length = InsertCharAtSelection(text, typed, static_cast<int>(std::size(typed)), selection, c);
-    return length > 0 && ParsePageList(typed, length, kChapterPageDigits) == kPageListValid;
-}
-
 LRESULT CALLBACK ChapterPagesEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const WNDPROC saved = SavedChapterEditProc(hEdit);
@@ -131,12 +119,9 @@ LRESULT CALLBACK ChapterPagesEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPAR
         if (next != IDOK && next != IDCANCEL && next != kIdFinishingDefaults && next != 0 &&
             !ValidateChapterPages(GetParent(hEdit)))
             return 0;
-    } else if (uMsg == WM_CHAR) {
-        const auto c = static_cast<WCHAR>(wParam);
-        if (c != kBackspace && !IsEditCommandKey(c) && !TakesCharacter(hEdit, c)) {
-            MessageBeep(kRefusedKeyBeep);
-            return 0;
-        }
+    } else if (uMsg == WM_CHAR &&
+               RefusePageListKey(hEdit, static_cast<WCHAR>(wParam), kChapterPagesLimit, kChapterPageDigits)) {
+        return 0;
     }
     return saved != nullptr ? CallWindowProcW(saved, hEdit, uMsg, wParam, lParam)
                             : DefWindowProcW(hEdit, uMsg, wParam, lParam);
