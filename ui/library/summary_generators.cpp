@@ -16,6 +16,8 @@
 #include "settings/strings/text_copy.h"
 #include "ui/core/item_queries.h"
 #include "ui/library/summary_value_texts.h"
+#include "ui/pages/insert/cover_insert_dialog.h"
+#include "ui/pages/setup/chapter_pages.h"
 
 #include <cstring>
 
@@ -33,12 +35,6 @@ constexpr WCHAR kNoText[] = u"--";
 // The separator after the labels of the lines whose values line up with the others'.
 constexpr WORD kLabelSeparator = 1;
 constexpr WORD kFontSeparator = 6;
-
-// Pages a page list shows, and the characters of its text.
-constexpr SHORT kCoverInsertPages = 28;
-constexpr std::size_t kCoverInsertPageChars = 112;
-constexpr SHORT kChapterPages = 30;
-constexpr std::size_t kChapterPageChars = 120;
 
 // The insert-sheet lists: entries a list's lines show, and the tab text's cut.
 constexpr UINT kListedInsertSheets = 20;
@@ -473,7 +469,7 @@ UINT SummarizeChapters(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
     out.AlignedLine(u"\r\n  ", kIdsChapterCaption, OnOff(kItemChapters).sz);
     if (IsOn(kItemChapters))
         out.Line(u"\r\n    %s\t%s", Res(kIdsPageNumbers),
-                 PageListText(pState, kChapterPageSlot, kChapterPages, kChapterPageChars).sz);
+                 PageListText(pState, kChapterPageSlot, kPageSlotCapacity, kChapterPagesLimit).sz);
     return out.Position();
 }
 
