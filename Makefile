@@ -20,12 +20,12 @@ build-release: deps
 	@cmake --build build/release -j $(JOBS)
 
 build-test: deps
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQN_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQN_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 build-fuzz:
 	@tools/setup-deps fuzz
-	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
 	       -DCMAKE_CXX_COMPILER=clang++ -DQN_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_harnesses
 
