@@ -27,10 +27,15 @@ ClassList& TheClasses()
     return *classes;
 }
 
+// The desktop of this world. Handle values start again with each world, so the desktop of the world before
+// would name one of the new world's windows.
+HWND g_desktop = nullptr;
+
 // The system classes stay registered across worlds; the modules' classes go with their world.
 void ForgetWindows()
 {
     TheWindows().Clear();
+    g_desktop = nullptr;
     auto& list = TheClasses().classes;
     std::erase_if(list, [](const auto& cls) { return cls->instance != nullptr; });
     for (auto& cls : list)
@@ -100,9 +105,8 @@ std::shared_ptr<WindowClassRecord> FindClassByAtom(ATOM atom)
 
 HWND DesktopWindow()
 {
-    static HWND desktop = nullptr;
-    if (FindWindowRecord(desktop) != nullptr)
-        return desktop;
+    if (g_desktop != nullptr && FindWindowRecord(g_desktop) != nullptr)
+        return g_desktop;
     static const WNDCLASSW kDesktopClass = {0, DefWindowProcW, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
                                             u"#32769"};
     RegisterSystemClass(kDesktopClass);
@@ -111,8 +115,8 @@ HWND DesktopWindow()
     window->proc = DefWindowProcW;
     window->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
     window->rect = {0, 0, kScreenWidth, kScreenHeight};
-    desktop = AddWindowRecord(std::move(window));
-    return desktop;
+    g_desktop = AddWindowRecord(std::move(window));
+    return g_desktop;
 }
 
 std::shared_ptr<WindowClassRecord> FindClassFor(std::u16string_view name, HINSTANCE instance)

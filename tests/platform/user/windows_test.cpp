@@ -1,6 +1,7 @@
 // windows_test.cpp - the window manager's core: sending and posting, window longs and subclassing, texts,
 // focus, destruction and stale handles, and drawing onto a window's picture.
 #include "platform/user/window_log.h"
+#include "host/world.h"
 
 #include <cstring>
 
@@ -28,6 +29,30 @@ TEST_F(Windows, SendIsSynchronousAndNestsWhilePostedMessagesWaitForTheLoop)
     DispatchMessageW(&msg);
     EXPECT_EQ(Log().back(), "b WM_USER+2");
     EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+// Handle values start again with each world: the desktop of the world before must not be taken for the new
+// world's window that gets its value (a click on that window would find no window under it).
+TEST_F(Windows, TheDesktopOfTheWorldBeforeIsNotANewWorldsWindow)
+{
+    const HWND before = GetDesktopWindow();
+    std::filesystem::create_directories(m_root / "again");
+    host::CreateWorld(m_root / "again");
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = LoggingProc;
+    wc.cbWndExtra = 8;
+    wc.lpszClassName = u"Logged";
+    RegisterClassW(&wc);   // kept from the world before, or registered anew
+    HWND top = nullptr;
+    for (int i = 0; i < 16 && top != before; ++i)
+        top = Make("top");
+    ASSERT_EQ(top, before) << "a window of the new world has the old desktop's handle value";
+
+    EXPECT_NE(GetDesktopWindow(), top);
+    WCHAR name[16] = {};
+    GetClassNameW(GetDesktopWindow(), name, 16);
+    EXPECT_EQ(std::u16string(name), u"#32769");
+    EXPECT_EQ(WindowFromPoint({20, 30}), top);
 }
 
 TEST_F(Windows, AStaleHandleAnswersZeroWithTheWindowHandleError)
