@@ -9,30 +9,19 @@ namespace {
 
 using Span = std::pair<LONG, LONG>;   // [first, second)
 
-// The merged spans of the rectangles of rects that cover the whole band [top, bottom).
-std::vector<Span> SpansInBand(const std::vector<RECTL>& rects, LONG top, LONG bottom)
+// The merged spans of the rectangles that cover a band, sorted by their left ends: overlapping and touching
+// spans become one.
+void MergeSpans(std::vector<Span>& spans)
 {
-    std::vector<Span> spans;
-    for (const RECTL& r : rects)
-        if (!IsEmptyRect(r) && r.top <= top && r.bottom >= bottom)
-            spans.emplace_back(r.left, r.right);
     std::sort(spans.begin(), spans.end());
-    std::vector<Span> merged;
+    size_t kept = 0;
     for (const Span& span : spans) {
-        if (!merged.empty() && span.first <= merged.back().second)
-            merged.back().second = std::max(merged.back().second, span.second);
+        if (kept != 0 && span.first <= spans[kept - 1].second)
+            spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
         else
-            merged.push_back(span);
+            spans[kept++] = span;
     }
-    return merged;
-}
-
-bool Covers(const std::vector<Span>& spans, LONG x)
-{
-    for (const Span& span : spans)
-        if (span.first <= x && x < span.second)
-            return true;
-    return false;
+    spans.resize(kept);
 }
 
 bool Apply(RegionOp op, bool inA, bool inB)
@@ -46,10 +35,28 @@ bool Apply(RegionOp op, bool inA, bool inB)
     return false;
 }
 
+// Whether the merged spans cover x, for x that only grow from call to call: the spans before x are passed once.
+class SpanCursor {
+public:
+    explicit SpanCursor(const std::vector<Span>& spans) : m_spans(spans) {}
+
+    bool Covers(LONG x)
+    {
+        while (m_next < m_spans.size() && m_spans[m_next].second <= x)
+            ++m_next;
+        return m_next < m_spans.size() && m_spans[m_next].first <= x;
+    }
+
+private:
+    const std::vector<Span>& m_spans;
+    size_t m_next = 0;
+};
+
 // The spans of a op b: each piece between two consecutive span ends is in or out as a whole.
-std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, RegionOp op)
+void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, RegionOp op, std::vector<LONG>& ends,
+                  std::vector<Span>& out)
 {
-    std::vector<LONG> ends;
+    ends.clear();
     for (const auto* spans : {&a, &b})
         for (const Span& span : *spans) {
             ends.push_back(span.first);
@@ -57,17 +64,49 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
         }
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    std::vector<Span> out;
+    out.clear();
+    SpanCursor inA(a), inB(b);
     for (size_t i = 0; i + 1 < ends.size(); ++i) {
-        if (!Apply(op, Covers(a, ends[i]), Covers(b, ends[i])))
+        if (!Apply(op, inA.Covers(ends[i]), inB.Covers(ends[i])))
             continue;
         if (!out.empty() && out.back().second == ends[i])
             out.back().second = ends[i + 1];
         else
             out.emplace_back(ends[i], ends[i + 1]);
     }
-    return out;
 }
+
+// The rectangles of one operand that cover the band being swept. The bands are cut at every top and bottom, so
+// a rectangle that starts at or above a band's top and ends below it covers the whole band.
+class BandSweep {
+public:
+    explicit BandSweep(const std::vector<RECTL>& rects)
+    {
+        for (const RECTL& r : rects)
+            if (!IsEmptyRect(r))
+                m_byTop.push_back(&r);
+        std::sort(m_byTop.begin(), m_byTop.end(), [](const RECTL* x, const RECTL* y) { return x->top < y->top; });
+    }
+
+    // The merged spans of the band [top, ...); tops only grow from call to call.
+    void SpansAt(LONG top, std::vector<Span>& spans)
+    {
+        m_active.erase(std::remove_if(m_active.begin(), m_active.end(), [&](const RECTL* r) { return r->bottom <= top; }),
+                       m_active.end());
+        for (; m_next < m_byTop.size() && m_byTop[m_next]->top <= top; ++m_next)
+            if (m_byTop[m_next]->bottom > top)
+                m_active.push_back(m_byTop[m_next]);
+        spans.clear();
+        for (const RECTL* r : m_active)
+            spans.emplace_back(r->left, r->right);
+        MergeSpans(spans);
+    }
+
+private:
+    std::vector<const RECTL*> m_byTop;
+    std::vector<const RECTL*> m_active;
+    size_t m_next = 0;
+};
 
 } // namespace
 
@@ -97,13 +136,16 @@ std::vector<RECTL> CombineRegions(const std::vector<RECTL>& a, const std::vector
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
     std::vector<RECTL> out;
-    std::vector<Span> previous;
+    BandSweep sweepA(a), sweepB(b);
+    std::vector<Span> spansA, spansB, spans, previous;
+    std::vector<LONG> ends;
     size_t previousStart = 0;
     for (size_t band = 0; band + 1 < edges.size(); ++band) {
         const LONG top = edges[band];
         const LONG bottom = edges[band + 1];
-        const std::vector<Span> spans =
-            CombineSpans(SpansInBand(a, top, bottom), SpansInBand(b, top, bottom), op);
+        sweepA.SpansAt(top, spansA);
+        sweepB.SpansAt(top, spansB);
+        CombineSpans(spansA, spansB, op, ends, spans);
         if (!out.empty() && !spans.empty() && spans == previous && out.back().bottom == top) {
             for (size_t i = previousStart; i < out.size(); ++i)
                 out[i].bottom = bottom;
@@ -112,7 +154,7 @@ std::vector<RECTL> CombineRegions(const std::vector<RECTL>& a, const std::vector
         previousStart = out.size();
         for (const Span& span : spans)
             out.push_back({span.first, top, span.second, bottom});
-        previous = spans;
+        previous.swap(spans);
     }
     return out;
 }
