@@ -102,7 +102,7 @@ uintptr_t ServedCaller(uintptr_t stack)
 void WalkFrames(uintptr_t frame, uintptr_t stack, uintptr_t* out)
 {
     size_t n = 0;
-    while (n < kMaxFrames && frame >= stack && frame % 4 == 0 && frame + 8 <= g_stackTop) {
+    while (n < kMaxFrames && frame >= stack && frame % 4 == 0 && frame < g_stackTop && g_stackTop - frame >= 8) {
         const auto* words = reinterpret_cast<const uintptr_t*>(frame);
         out[n++] = words[1];
         if (words[0] <= frame)
