@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace res {
 namespace {
@@ -26,6 +27,7 @@ constexpr DWORD kPalette[] = {
 constexpr UINT kPaletteCount = static_cast<UINT>(std::size(kPalette));
 
 constexpr BYTE Index(Ink ink) { return static_cast<BYTE>(ink); }
+static_assert(Index(Ink::Face) + 1 == kPaletteCount, "one palette entry for every ink");
 
 // Rows of 8-bit indices padded to 4 bytes.
 LONG Stride(LONG width) { return (width + 3) / 4 * 4; }
@@ -58,9 +60,12 @@ void Canvas::Fill(LONG left, LONG top, LONG right, LONG bottom, Ink ink)
     top = std::max<LONG>(top, 0);
     right = std::min(right, m_width);
     bottom = std::min(bottom, m_height);
-    for (LONG y = top; y < bottom; ++y)
-        for (LONG x = left; x < right; ++x)
-            Pixel(x, y, ink);
+    if (right <= left)
+        return;
+    for (LONG y = top; y < bottom; ++y) {
+        Ink* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        std::memset(row + left, Index(ink), static_cast<size_t>(right - left));   // an ink is one byte
+    }
 }
 
 void Canvas::Frame(LONG left, LONG top, LONG right, LONG bottom, Ink ink)
@@ -177,12 +182,18 @@ void Canvas::Arrow(LONG x0, LONG y0, LONG x1, LONG y1, LONG headLength, Ink ink)
 
 void Canvas::Paste(const Canvas& other, LONG x, LONG y)
 {
-    for (LONG sy = 0; sy < other.m_height; ++sy)
-        for (LONG sx = 0; sx < other.m_width; ++sx) {
-            const Ink ink = other.At(sx, sy);
-            if (ink != Ink::Clear)
-                Pixel(x + sx, y + sy, ink);
-        }
+    // Only the part of the other canvas that lands on this one.
+    const LONG fromX = std::max<LONG>(0, -x);
+    const LONG toX = std::min<LONG>(other.m_width, m_width - x);
+    const LONG fromY = std::max<LONG>(0, -y);
+    const LONG toY = std::min<LONG>(other.m_height, m_height - y);
+    for (LONG sy = fromY; sy < toY; ++sy) {
+        const Ink* from = other.m_pixels.data() + static_cast<size_t>(sy) * static_cast<size_t>(other.m_width);
+        Ink* to = m_pixels.data() + static_cast<size_t>(y + sy) * static_cast<size_t>(m_width) + x;
+        for (LONG sx = fromX; sx < toX; ++sx)
+            if (from[sx] != Ink::Clear)
+                to[sx] = from[sx];
+    }
 }
 
 void BitmapSet::AddPixels(UINT id, LONG width, LONG height, std::vector<BYTE> bits, WORD bitsPerPixel)
@@ -213,14 +224,20 @@ void BitmapSet::AddColours(UINT id, LONG width, LONG height, const std::vector<D
 
 void BitmapSet::AddMapped(UINT id, const Canvas& canvas, Ink clear, Ink opaque)
 {
+    // The index of each ink, looked up once rather than decided for every pixel.
+    BYTE indexOf[kPaletteCount];
+    for (UINT i = 0; i < kPaletteCount; ++i) {
+        const Ink ink = static_cast<Ink>(i);
+        indexOf[i] = Index(ink == Ink::Clear ? clear : (opaque == Ink::Clear ? ink : opaque));
+    }
     const LONG stride = Stride(canvas.Width());
     std::vector<BYTE> bits(static_cast<size_t>(stride) * static_cast<size_t>(canvas.Height()), Index(clear));
-    for (LONG y = 0; y < canvas.Height(); ++y)
-        for (LONG x = 0; x < canvas.Width(); ++x) {
-            const Ink ink = canvas.At(x, y);
-            bits[static_cast<size_t>(y) * stride + x] =
-                Index(ink == Ink::Clear ? clear : (opaque == Ink::Clear ? ink : opaque));
-        }
+    for (LONG y = 0; y < canvas.Height(); ++y) {
+        const Ink* from = canvas.Row(y);
+        BYTE* to = bits.data() + static_cast<size_t>(y) * static_cast<size_t>(stride);
+        for (LONG x = 0; x < canvas.Width(); ++x)
+            to[x] = indexOf[Index(from[x])];
+    }
     AddPixels(id, canvas.Width(), canvas.Height(), std::move(bits));
 }
 

@@ -27,6 +27,8 @@ public:
     LONG Width() const { return m_width; }
     LONG Height() const { return m_height; }
     Ink At(LONG x, LONG y) const;
+    // The inks of row y (0 <= y < Height()), Width() of them.
+    const Ink* Row(LONG y) const { return m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width); }
 
     void Pixel(LONG x, LONG y, Ink ink);
     // Rectangles are half-open: left and top inside, right and bottom outside, as Windows' RECT.
