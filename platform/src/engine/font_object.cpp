@@ -9,7 +9,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 namespace platform::engine {
 namespace {
@@ -157,6 +160,65 @@ RECTL PixelBounds(const std::vector<Figure>& figures)
     return {floorPixel(left), floorPixel(top), floorPixel(right) + 2, floorPixel(bottom) + 2};
 }
 
+// A glyph's bitmap depends on the request and the glyph alone, so every realization of one request makes the
+// same bits: the logical font made again for each page, the device context made again for each job. The bits
+// made are kept for the process and copied into the next realization that asks; the store is bounded and
+// starts afresh when full.
+class GlyphBitsStore {
+public:
+    struct Bits {
+        std::vector<ULONG> record;   // the GLYPHBITS record
+        RECTL ink;
+    };
+
+    bool Find(const FontRequest& request, HGLYPH hg, Bits& out)
+    {
+        const std::lock_guard<std::mutex> lock(m_guard);
+        const auto it = m_bits.find(KeyOf(request, hg));
+        if (it == m_bits.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+
+    void Keep(const FontRequest& request, HGLYPH hg, const Bits& bits)
+    {
+        const size_t bytes = bits.record.size() * sizeof(ULONG);
+        if (bytes > kMaxKeptGlyphBytes)
+            return;
+        const std::lock_guard<std::mutex> lock(m_guard);
+        if (m_bytes + bytes > kMaxKeptBytes) {
+            m_bits.clear();
+            m_bytes = 0;
+        }
+        if (m_bits.emplace(KeyOf(request, hg), bits).second)
+            m_bytes += bytes;
+    }
+
+private:
+    static constexpr size_t kMaxKeptGlyphBytes = size_t{64} << 10;
+    static constexpr size_t kMaxKeptBytes = size_t{4} << 20;
+
+    // Every field of the request that the glyph's shape depends on, as font_realizations compares them.
+    using Key = std::tuple<const FontFace*, double, double, LONG, bool, bool, bool, bool, bool, LONG, LONG, HGLYPH>;
+
+    static Key KeyOf(const FontRequest& r, HGLYPH hg)
+    {
+        return {r.face,    r.emPixels, r.widthScale, r.escapement,  r.bold,         r.italic,
+                r.underline, r.strikeOut, r.emHeight, r.logResPpi.cx, r.logResPpi.cy, hg};
+    }
+
+    std::mutex m_guard;
+    std::map<Key, Bits> m_bits;
+    size_t m_bytes = 0;
+};
+
+GlyphBitsStore& KeptGlyphBits()
+{
+    static auto* store = new GlyphBitsStore();
+    return *store;
+}
+
 } // namespace
 
 FontObject::FontObject(const FontRequest& request) : m_request(request)
@@ -207,6 +269,13 @@ const RECTL& FontObject::OutlineBounds(HGLYPH hg)
 
 bool FontObject::MakeBits(HGLYPH hg, GlyphEntry& entry)
 {
+    GlyphBitsStore::Bits kept;
+    if (KeptGlyphBits().Find(m_request, hg, kept)) {
+        entry.bits = std::move(kept.record);
+        entry.data.gdf.pgb = reinterpret_cast<GLYPHBITS*>(entry.bits.data());
+        entry.data.rclInk = kept.ink;
+        return true;
+    }
     const std::vector<Figure>& outline = Outline(hg);
     const RECTL box = OutlineBounds(hg);
     const uint64_t width = static_cast<uint64_t>(box.right - box.left);
@@ -239,6 +308,7 @@ bool FontObject::MakeBits(HGLYPH hg, GlyphEntry& entry)
         }
     entry.data.gdf.pgb = pgb;
     entry.data.rclInk = {ink.left, ink.top, ink.right, ink.bottom};
+    KeptGlyphBits().Keep(m_request, hg, {entry.bits, entry.data.rclInk});
     return true;
 }
 
