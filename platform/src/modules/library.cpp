@@ -5,7 +5,10 @@
 #include "common/world_state.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -76,10 +79,105 @@ bool IsWellFormed(const host::ResourceDirectory& directory)
         && AreWellFormedDialogs(directory.dialogs, directory.dialogCount);
 }
 
+// A resource-only library (a resource directory and no entry point) has no code that runs at load or free and
+// no state of its own: mapped again, it makes the same directory. Mapping costs much, as its directory may be
+// drawn by code, and the driver loads and frees its resource library many times a job; so the host mapping of
+// such a library outlives its last FreeLibrary, and the next LoadLibraryW of the same unchanged file takes it
+// up again (the module is new all the same: a new handle, a new entry in the table). A few are kept; a new
+// world lets them go, as a new process would have none. Guarded by the loader lock.
+struct KeptMapping {
+    std::string hostFile;
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+    void* library = nullptr;
+    const host::ResourceDirectory* resources = nullptr;
+};
+constexpr size_t kMaxKeptMappings = 4;
+
+std::vector<KeptMapping>& KeptMappings()
+{
+    static auto* kept = new std::vector<KeptMapping>();
+    return *kept;
+}
+
+// The file as it is now: a file replaced or rewritten since it was mapped is not the one kept. False when it
+// cannot be read.
+bool DescribeFile(const std::string& hostFile, KeptMapping& out)
+{
+    struct stat64 st;
+    if (stat64(hostFile.c_str(), &st) != 0)
+        return false;
+    out.hostFile = hostFile;
+    out.device = static_cast<uint64_t>(st.st_dev);
+    out.inode = static_cast<uint64_t>(st.st_ino);
+    out.size = static_cast<int64_t>(st.st_size);
+    out.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    out.modifiedNanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return true;
+}
+
+bool SameFile(const KeptMapping& a, const KeptMapping& b)
+{
+    return a.hostFile == b.hostFile && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds;
+}
+
+// What each loaded resource-only library's file was when it was mapped, by dlopen handle.
+std::vector<KeptMapping>& MappedFiles()
+{
+    static auto* mapped = new std::vector<KeptMapping>();
+    return *mapped;
+}
+
+bool IsResourceOnly(const platform::Module& module)
+{
+    return module.library != nullptr && module.entryPoint == nullptr && module.resources != nullptr;
+}
+
+// The kept mapping of that file, taken out of the kept ones; false when there is none. A kept mapping of the
+// same path whose file has changed is let go.
+bool TakeKeptMapping(const std::string& hostFile, KeptMapping& out)
+{
+    KeptMapping now;
+    const bool described = DescribeFile(hostFile, now);
+    auto& kept = KeptMappings();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->hostFile != hostFile)
+            continue;
+        const KeptMapping found = *it;
+        kept.erase(it);
+        if (described && SameFile(found, now)) {
+            out = found;
+            return true;
+        }
+        dlclose(found.library);
+        return false;
+    }
+    return false;
+}
+
+void ForgetKeptMappings()
+{
+    for (const KeptMapping& kept : KeptMappings())
+        dlclose(kept.library);
+    KeptMappings().clear();
+}
+
 // Maps the file and finds what the platform needs of it; the entry point is not called yet.
 // Fails with ERROR_BAD_EXE_FORMAT for a file that is no library or whose resource directory is refused.
 std::shared_ptr<platform::Module> MapModuleFile(const platform::ModuleLocation& where)
 {
+    if (KeptMapping kept; TakeKeptMapping(where.hostFile.string(), kept)) {
+        auto module = std::make_shared<platform::Module>();
+        module->windowsPath = where.windowsPath;
+        module->library = kept.library;
+        module->file = where.file;
+        module->resources = kept.resources;
+        MappedFiles().push_back(kept);
+        return module;
+    }
+    KeptMapping described;
+    const bool canKeep = DescribeFile(where.hostFile.string(), described);
     void* library = dlopen(where.hostFile.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         // The host's reason (a missing symbol, a wrong format) is worth seeing while a module is developed.
@@ -107,6 +205,11 @@ std::shared_ptr<platform::Module> MapModuleFile(const platform::ModuleLocation& 
             return nullptr;
         }
     }
+    if (canKeep && IsResourceOnly(*module)) {
+        described.library = library;
+        described.resources = module->resources;
+        MappedFiles().push_back(described);
+    }
     return module;
 }
 
@@ -117,8 +220,22 @@ void UnloadModule(const std::shared_ptr<platform::Module>& module, LPVOID lpvRes
     if (module->entryPoint != nullptr)
         module->entryPoint(module->handle, DLL_PROCESS_DETACH, lpvReserved);
     platform::RemoveModule(module->handle);
-    if (module->library != nullptr)
-        dlclose(module->library);
+    if (module->library == nullptr)
+        return;
+    auto& mapped = MappedFiles();
+    for (auto it = mapped.begin(); it != mapped.end(); ++it) {
+        if (it->library != module->library)
+            continue;
+        auto& kept = KeptMappings();
+        kept.push_back(*it);
+        mapped.erase(it);
+        if (kept.size() > kMaxKeptMappings) {
+            dlclose(kept.front().library);
+            kept.erase(kept.begin());
+        }
+        return;
+    }
+    dlclose(module->library);
 }
 
 // A new world is a new process: what the old one loaded ends with it, the last loaded first.
@@ -128,6 +245,7 @@ const bool kForgetsModulesWithTheWorld = (platform::OnWorldReset([] {
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         if (const auto module = platform::FindModule(*it))   // an entry point may have freed it meanwhile
             UnloadModule(module, kProcessEnding);
+    ForgetKeptMappings();
 }), true);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/modules/test_module_fixture.h"
 
 #include "host/faults.h"
+#include "settings/probe_res_library.h"
 
 #include <fstream>
 
@@ -201,6 +202,54 @@ TEST_F(LibraryMapping, FreeingTheLastReferenceUnmapsTheLibrary)
 
     EXPECT_TRUE(FreeLibrary(hModule));
     mapped = dlopen(hostFile.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(mapped, nullptr);
+    if (mapped != nullptr)
+        dlclose(mapped);
+}
+
+// A resource-only library (resources and no entry point) freed for the last time and loaded again is a new
+// module serving the same resources, whether or not its mapping was kept; a name that now stands for another
+// file loads that file; a new world lets every kept mapping go.
+TEST_F(LibraryMapping, AResourceOnlyLibraryLoadedAgainIsANewModuleOfTheFileAsItIsNow)
+{
+    const std::u16string path = LinkBuiltModule(kTestDriverDir, "QNRESPRB.DLL", u"RES.DLL");
+    const std::string hostFile = (BuiltModuleFolder() / "QNRESPRB.DLL").string();
+    WCHAR text[64] = {};
+    const HMODULE first = LoadLibraryW(path.c_str());
+    ASSERT_NE(first, nullptr) << GetLastError();
+    const int length = LoadStringW(first, kProbeFirstId, text, 64);
+    EXPECT_EQ(std::u16string(text), u"first id");
+    EXPECT_TRUE(FreeLibrary(first));
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
+    EXPECT_EQ(LoadStringW(first, kProbeFirstId, text, 64), 0) << "a freed handle serves nothing";
+    EXPECT_FALSE(FreeLibrary(first));
+
+    const HMODULE second = LoadLibraryW(path.c_str());
+    ASSERT_NE(second, nullptr) << GetLastError();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), second);
+    EXPECT_EQ(LoadStringW(second, kProbeFirstId, text, 64), length);
+    EXPECT_TRUE(FreeLibrary(second));
+
+    // The name now links a library of another file: that file is loaded, its entry point runs, its
+    // resources are served.
+    std::filesystem::remove(host::MapWindowsPath(path));
+    LinkBuiltModule(kTestDriverDir, "TESTMOD.DLL", u"RES.DLL");
+    const HMODULE other = LoadLibraryW(path.c_str());
+    ASSERT_NE(other, nullptr) << GetLastError();
+    EXPECT_EQ(LoadStringW(other, kProbeFirstId, text, 64), 0);
+    EXPECT_NE(GetProcAddress(other, "TestModuleAdd"), nullptr);
+    EXPECT_TRUE(FreeLibrary(other));
+
+    // Linked again, the probe comes back whole; after a new world nothing of it stays mapped.
+    std::filesystem::remove(host::MapWindowsPath(path));
+    LinkBuiltModule(kTestDriverDir, "QNRESPRB.DLL", u"RES.DLL");
+    const HMODULE again = LoadLibraryW(path.c_str());
+    ASSERT_NE(again, nullptr) << GetLastError();
+    EXPECT_EQ(LoadStringW(again, kProbeFirstId, text, 64), length);
+    EXPECT_TRUE(FreeLibrary(again));
+    host::CreateWorld(m_root);
+    void* mapped = dlopen(hostFile.c_str(), RTLD_NOW | RTLD_NOLOAD);
     EXPECT_EQ(mapped, nullptr);
     if (mapped != nullptr)
         dlclose(mapped);
