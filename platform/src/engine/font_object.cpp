@@ -12,7 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <tuple>
+#include <utility>
 
 namespace platform::engine {
 namespace {
@@ -199,14 +199,9 @@ private:
     static constexpr size_t kMaxKeptGlyphBytes = size_t{64} << 10;
     static constexpr size_t kMaxKeptBytes = size_t{4} << 20;
 
-    // Every field of the request that the glyph's shape depends on, as font_realizations compares them.
-    using Key = std::tuple<const FontFace*, double, double, LONG, bool, bool, bool, bool, bool, LONG, LONG, HGLYPH>;
+    using Key = std::pair<decltype(RequestKey(FontRequest{})), HGLYPH>;
 
-    static Key KeyOf(const FontRequest& r, HGLYPH hg)
-    {
-        return {r.face,    r.emPixels, r.widthScale, r.escapement,  r.bold,         r.italic,
-                r.underline, r.strikeOut, r.emHeight, r.logResPpi.cx, r.logResPpi.cy, hg};
-    }
+    static Key KeyOf(const FontRequest& request, HGLYPH hg) { return {RequestKey(request), hg}; }
 
     std::mutex m_guard;
     std::map<Key, Bits> m_bits;

@@ -14,10 +14,7 @@ namespace {
 // Everything a request says about the glyphs: two equal requests make the same realization.
 bool SameRequest(const engine::FontRequest& a, const engine::FontRequest& b)
 {
-    return a.face == b.face && a.emPixels == b.emPixels && a.widthScale == b.widthScale &&
-           a.escapement == b.escapement && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           a.strikeOut == b.strikeOut && a.emHeight == b.emHeight && a.logResPpi.cx == b.logResPpi.cx &&
-           a.logResPpi.cy == b.logResPpi.cy;
+    return engine::RequestKey(a) == engine::RequestKey(b);
 }
 
 PFN_DrvDestroyFont DestroyFontHook(const DeviceContext& dc)

@@ -3,6 +3,7 @@
 // outline in device space, drawn from the glyph skeletons with the design's pen. GDI's text calls and the
 // engine's font objects both measure and draw glyphs through here, so what is measured is what is drawn.
 
+#include <tuple>
 #include <vector>
 #include "host/engine/flatten.h"
 #include "host/engine/font_faces.h"
@@ -33,6 +34,14 @@ struct FontRequest {
     bool emHeight = false;      // sized by its em (a negative lfHeight) rather than by its cell
     SIZE logResPpi = {96, 96};  // the device's resolution
 };
+
+// Every field of a request, in one value that compares and orders: two requests with equal keys realise the
+// same glyphs.
+inline auto RequestKey(const FontRequest& r)
+{
+    return std::tuple(r.face, r.emPixels, r.widthScale, r.escapement, r.bold, r.italic, r.underline, r.strikeOut,
+                      r.emHeight, r.logResPpi.cx, r.logResPpi.cy);
+}
 
 // Metrics in whole device pixels, for text drawn along an unrotated baseline.
 struct FontMetrics {
