@@ -428,11 +428,19 @@ BOOL BlitCoverage(const DrawTarget& t, const std::vector<RECTL>& pixels, BRUSHOB
     engine::PatternReader pattern;
     if (back == 0 || back == fore || !pattern.Init(brush, *origin))
         return BlitPixels(t, pixels, brush, origin, fore);
+    // Each row's runs of line and of background pixels, a rectangle a run: the blits' clips are the same
+    // regions as of one rectangle a pixel, without a rectangle for every pixel of a large fill.
     std::vector<RECTL> lines, background;
     for (const RECTL& r : pixels)
         for (LONG y = r.top; y < r.bottom; ++y)
-            for (LONG x = r.left; x < r.right; ++x)
-                (pattern.IsBackground(x, y) ? background : lines).push_back({x, y, x + 1, y + 1});
+            for (LONG x = r.left; x < r.right;) {
+                const bool isBackground = pattern.IsBackground(x, y);
+                LONG end = x + 1;
+                while (end < r.right && pattern.IsBackground(end, y) == isBackground)
+                    ++end;
+                (isBackground ? background : lines).push_back({x, y, end, y + 1});
+                x = end;
+            }
     return BlitPixels(t, lines, brush, origin, fore) && BlitPixels(t, background, brush, origin, back);
 }
 
