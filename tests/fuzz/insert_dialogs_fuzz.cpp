@@ -13,10 +13,9 @@
 // field's size less one, even or more one) and its bytes; then a text for each dialog: a byte choosing the edit
 // (top bit: pasted rather than typed), a byte of length, then its characters (digits and a minus).
 #include "fuzz/fuzz_world.h"
+#include "fuzz/insert_list_values.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/registry/driver_version.h"
-#include "settings/registry/registry_paths.h"
-#include "settings/registry/registry_services.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/list_group_records.h"
 #include "tools/qnsheet/built_state.h"
@@ -33,60 +32,14 @@
 namespace {
 
 constexpr int kMaxValues = 10;
-constexpr std::size_t kMaxValueBytes = 2000;
-constexpr UINT kLists = 10;
 constexpr std::uint8_t kEntryValues = 4;   // the first entries are enough to add or edit an index sheet
 constexpr std::size_t kMaxPasted = 6;
 constexpr BYTE kAddMode = 1;
 constexpr BYTE kEditMode = 2;
 
-std::u16string ListPath(UINT n)
-{
-    WCHAR path[kRegPathChars] = {};
-    const std::u16string list = u"InterSheetList" + (n >= 10 ? std::u16string(u"10")
-                                                             : std::u16string(1, static_cast<char16_t>(u'0' + n)));
-    BuildPrinterRegPath(path, kRegPathChars, fuzz::kPrinterName, u"InterSheet", list.c_str());
-    return path;
-}
-
-// The value's name by the selector's low three bits and its list by the next four; its size the field's, one
-// off or whole, when its top bit is set.
-void SetValue(fuzz::Reader& in)
-{
-    const std::uint8_t which = in.Byte();
-    const UINT list = 1 + ((which >> 3) & 0x0F) % kLists;
-    const DWORD type = in.Byte() % 12;   // REG_NONE .. REG_QWORD
-    std::u16string name;
-    std::size_t fieldBytes = 4;
-    // The insert-list harness's selectors, and the last tab-text look.
-    switch (which & 0x07) {
-    case 0: name = u"ISPageListNum"; break;
-    case 1: name = u"Mixplex"; break;
-    case 2: name = u"TabSettingData"; fieldBytes = sizeof(INDEX_PAPER_SETTINGS); break;
-    case 3: name = u"InterSheetListName"; fieldBytes = 34; break;
-    case 4: name = u"TabTextDtlDlgLastSetting"; fieldBytes = sizeof(TAB_TEXT_SETTING); break;
-    default: {
-        const std::string digits = std::to_string(in.Byte() % kEntryValues);
-        name = u"ISPageListData" + std::u16string(digits.begin(), digits.end());
-        fieldBytes = sizeof(INTERSHEET_ENTRY);
-        break;
-    }
-    }
-    const std::size_t cb = (which & 0x80) != 0 ? fieldBytes + static_cast<std::size_t>(in.Byte() % 3) - 1
-                                              : in.Word() % kMaxValueBytes;
-    const std::vector<std::uint8_t> bytes = in.Bytes(cb);
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(GetUserRegRoot(), ListPath(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExW(key, name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-    RegCloseKey(key);
-}
-
 void Reset()
 {
-    for (UINT n = 1; n <= kLists; ++n)
-        RegDeleteKeyW(GetUserRegRoot(), ListPath(n).c_str());
+    fuzz::RemoveInsertLists();
     host::ClearUserScript();
 }
 
@@ -190,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choices = in.Byte();
     const int values = 1 + in.Byte() % kMaxValues;
     for (int i = 0; i < values && !in.empty(); ++i)
-        SetValue(in);
+        fuzz::SetInsertListValue(in, true, kEntryValues);
     const Pasted tabText = ReadPasted(in, {kIdTabTextSize});
     const Pasted distance = ReadPasted(in, {kIdIndexTopGap, kIdIndexBottomGap, kIdIndexSpacing, kIdIndexTextPosition});
 
@@ -198,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(dm.data());
     const std::uint8_t list = choices & 0x0F;
     pdm->dmPrivate.env.InterSheet_Check = 1;
-    pdm->dmPrivate.env.lpInterSheetList = list <= 10 ? 1 + list % kLists : list == 11 ? 0 : 11;
+    pdm->dmPrivate.env.lpInterSheetList = list <= 10 ? 1 + list % fuzz::kInsertLists : list == 11 ? 0 : 11;
     {
         BuiltSheetState built(fuzz::TheWorld().hPrinter, &pdm->dmPublic, static_cast<DWORD>(dm.size()));
         if (built) {

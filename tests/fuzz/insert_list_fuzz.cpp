@@ -7,11 +7,9 @@
 // selector, a type, an entry's index (entries only), a size (a word, or a byte choosing the field's size less one,
 // even or more one) and its bytes.
 #include "fuzz/fuzz_world.h"
+#include "fuzz/insert_list_values.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/registry/driver_version.h"
-#include "settings/registry/registry_paths.h"
-#include "settings/registry/registry_services.h"
-#include "settings/store/list_group_records.h"
 
 #include <cstring>
 #include <string>
@@ -19,58 +17,7 @@
 namespace {
 
 constexpr int kMaxValues = 12;
-constexpr std::size_t kMaxValueBytes = 2000;
-constexpr UINT kLists = 10;
 constexpr std::uint8_t kEntryValues = 131;   // ISPageListData0 .. 130: past the 128 a list holds
-
-std::u16string ListPath(UINT n)
-{
-    WCHAR path[kRegPathChars] = {};
-    const std::u16string list = u"InterSheetList" + (n >= 10 ? std::u16string(u"10")
-                                                             : std::u16string(1, static_cast<char16_t>(u'0' + n)));
-    BuildPrinterRegPath(path, kRegPathChars, fuzz::kPrinterName, u"InterSheet", list.c_str());
-    return path;
-}
-
-std::u16string EntryValueName(std::uint8_t index)
-{
-    const std::string digits = std::to_string(index % kEntryValues);
-    return u"ISPageListData" + std::u16string(digits.begin(), digits.end());
-}
-
-// The value's name by the selector's low three bits and its list by the next four; its size the field's, one off
-// or whole, when its top bit is set.
-void SetValue(fuzz::Reader& in)
-{
-    const std::uint8_t which = in.Byte();
-    const UINT list = 1 + ((which >> 3) & 0x0F) % kLists;
-    const DWORD type = in.Byte() % 12;   // REG_NONE .. REG_QWORD
-    std::u16string name;
-    std::size_t fieldBytes = 4;
-    switch (which & 0x07) {
-    case 0: name = u"ISPageListNum"; break;
-    case 1: name = u"Mixplex"; break;
-    case 2: name = u"TabSettingData"; fieldBytes = sizeof(INDEX_PAPER_SETTINGS); break;
-    case 3: name = u"InterSheetListName"; fieldBytes = 34; break;
-    default: name = EntryValueName(in.Byte()); fieldBytes = sizeof(INTERSHEET_ENTRY); break;
-    }
-    const std::size_t cb = (which & 0x80) != 0 ? fieldBytes + static_cast<std::size_t>(in.Byte() % 3) - 1
-                                              : in.Word() % kMaxValueBytes;
-    const std::vector<std::uint8_t> bytes = in.Bytes(cb);
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(GetUserRegRoot(), ListPath(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExW(key, name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-    RegCloseKey(key);
-}
-
-// Every list's key goes with what an input stored in it.
-void Reset()
-{
-    for (UINT n = 1; n <= kLists; ++n)
-        RegDeleteKeyW(GetUserRegRoot(), ListPath(n).c_str());
-}
 
 // The user's settings are this driver's before the first input: the job's version check then keeps the lists.
 std::vector<std::uint8_t> JobDevmode()
@@ -118,12 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Reader in(data, size);
     const std::uint8_t head = in.Byte();
     // Mostly a list that exists; now and then 0 or a number past the ten.
-    const std::uint8_t listNumber = static_cast<std::uint8_t>((head & 0x0F) <= 10 ? 1 + (head & 0x0F) % kLists
+    const std::uint8_t listNumber = static_cast<std::uint8_t>((head & 0x0F) <= 10 ? 1 + (head & 0x0F) % fuzz::kInsertLists
                                                                                  : (head & 0x0F) == 11 ? 0 : 11);
     const int values = 1 + (head >> 4) % kMaxValues;
     for (int i = 0; i < values && !in.empty(); ++i)
-        SetValue(in);
+        fuzz::SetInsertListValue(in, false, kEntryValues);
     PrintJob(listNumber);
-    Reset();
+    fuzz::RemoveInsertLists();
     return 0;
 }
