@@ -15,7 +15,6 @@
 #include "fuzz/fuzz_world.h"
 #include "fuzz/insert_list_values.h"
 #include "settings/devmode/driver_devmode.h"
-#include "settings/registry/driver_version.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/list_group_records.h"
 #include "tools/qnsheet/built_state.h"
@@ -41,20 +40,6 @@ void Reset()
 {
     fuzz::RemoveInsertLists();
     host::ClearUserScript();
-}
-
-// The user's settings are this driver's: the sheet's version check then keeps the lists.
-std::vector<std::uint8_t> SheetDevmode()
-{
-    static const std::vector<std::uint8_t> devmode = [] {
-        std::vector<std::uint8_t> dm(kDriverDevmodeSize, 0);
-        auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(dm.data());
-        DocumentPropertiesW(nullptr, fuzz::TheWorld().hPrinter, const_cast<LPWSTR>(fuzz::kPrinterName),
-                            &pdm->dmPublic, nullptr, DM_OUT_BUFFER);
-        CheckDriverVersion(&pdm->dmPrivate);
-        return dm;
-    }();
-    return devmode;
 }
 
 // A text of the input the user types (over the edit's text, key by key) or pastes (where the click left the
@@ -138,7 +123,7 @@ void IndexPaperDialog(BuiltSheetState& built, const Pasted& pasted, bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::TheWorld();
-    std::vector<std::uint8_t> dm = SheetDevmode();
+    std::vector<std::uint8_t> dm = fuzz::ListsKeepingDevmode();
     fuzz::Reader in(data, size);
     const std::uint8_t choices = in.Byte();
     const int values = 1 + in.Byte() % kMaxValues;

@@ -9,7 +9,6 @@
 #include "fuzz/fuzz_world.h"
 #include "fuzz/insert_list_values.h"
 #include "settings/devmode/driver_devmode.h"
-#include "settings/registry/driver_version.h"
 
 #include <cstring>
 #include <string>
@@ -19,23 +18,9 @@ namespace {
 constexpr int kMaxValues = 12;
 constexpr std::uint8_t kEntryValues = 131;   // ISPageListData0 .. 130: past the 128 a list holds
 
-// The user's settings are this driver's before the first input: the job's version check then keeps the lists.
-std::vector<std::uint8_t> JobDevmode()
-{
-    static const std::vector<std::uint8_t> devmode = [] {
-        std::vector<std::uint8_t> dm(kDriverDevmodeSize, 0);
-        auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(dm.data());
-        DocumentPropertiesW(nullptr, fuzz::TheWorld().hPrinter, const_cast<LPWSTR>(fuzz::kPrinterName),
-                            &pdm->dmPublic, nullptr, DM_OUT_BUFFER);
-        CheckDriverVersion(&pdm->dmPrivate);
-        return dm;
-    }();
-    return devmode;
-}
-
 void PrintJob(std::uint8_t listNumber)
 {
-    std::vector<std::uint8_t> dm = JobDevmode();
+    std::vector<std::uint8_t> dm = fuzz::ListsKeepingDevmode();
     auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(dm.data());
     pdm->dmPrivate.env.InterSheet_Check = 1;
     pdm->dmPrivate.env.lpInterSheetList = listNumber;
@@ -61,7 +46,7 @@ void PrintJob(std::uint8_t listNumber)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::TheWorld();
-    JobDevmode();
+    fuzz::ListsKeepingDevmode();
     fuzz::Reader in(data, size);
     const std::uint8_t head = in.Byte();
     // Mostly a list that exists; now and then 0 or a number past the ten.

@@ -1,6 +1,8 @@
 // insert_list_values.cpp - the named insert lists as the insert-list harnesses set them.
 #include "fuzz/insert_list_values.h"
 
+#include "settings/devmode/driver_devmode.h"
+#include "settings/registry/driver_version.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/registry/registry_services.h"
 #include "settings/store/intersheet_lists.h"
@@ -64,6 +66,19 @@ void RemoveInsertLists()
 {
     for (UINT n = 1; n <= kInsertLists; ++n)
         RegDeleteKeyW(GetUserRegRoot(), ListPath(n).c_str());
+}
+
+std::vector<std::uint8_t> ListsKeepingDevmode()
+{
+    static const std::vector<std::uint8_t> devmode = [] {
+        std::vector<std::uint8_t> dm(kDriverDevmodeSize, 0);
+        auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(dm.data());
+        DocumentPropertiesW(nullptr, TheWorld().hPrinter, const_cast<LPWSTR>(kPrinterName), &pdm->dmPublic, nullptr,
+                            DM_OUT_BUFFER);
+        CheckDriverVersion(&pdm->dmPrivate);
+        return dm;
+    }();
+    return devmode;
 }
 
 } // namespace fuzz

@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_world.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace fuzz {
 
@@ -21,5 +22,9 @@ void SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValu
 
 // Removes every list's key with what an input stored in it.
 void RemoveInsertLists();
+
+// The driver's devmode of the printer, made once, whose version is this driver's: the version check of a job or
+// a sheet then keeps the stored lists.
+std::vector<std::uint8_t> ListsKeepingDevmode();
 
 } // namespace fuzz
