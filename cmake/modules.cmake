@@ -47,3 +47,25 @@ function(qn_module_exports module)
     target_link_options(${module} PRIVATE -Wl,--version-script=${script})
     set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
+
+# Registers a test program's tests with CTest in groups of up to GROUP_SIZE (8) tests of one suite, found by
+# listing them once the program is linked (test_groups.cmake says why groups). PREFIX goes before each group's
+# name.
+function(qn_test_groups target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;GROUP_SIZE" "")
+    if(NOT arg_GROUP_SIZE)
+        set(arg_GROUP_SIZE 8)
+    endif()
+    set(groups ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPREFIX=${arg_PREFIX}
+                -DGROUP_SIZE=${arg_GROUP_SIZE} -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DOUTPUT=${groups}
+                -P ${PROJECT_SOURCE_DIR}/cmake/test_groups.cmake
+        BYPRODUCTS ${groups}
+        VERBATIM)
+    # Until the program is built, CTest shows one failing entry in place of its groups.
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    file(WRITE ${include} "if(EXISTS [==[${groups}]==])\n  include([==[${groups}]==])\nelse()\n"
+                          "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
