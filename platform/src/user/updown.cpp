@@ -91,12 +91,16 @@ void WriteBuddy(const WindowRecord& window, const UpDownState& state)
         std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(state.position));
         text = Utf8ToUtf16(buffer);
     } else {
-        std::string digits = std::to_string(state.position < 0 ? -static_cast<long long>(state.position)
-                                                                : static_cast<long long>(state.position));
-        if ((window.style & UDS_NOTHOUSANDS) == 0)
-            for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-                digits.insert(static_cast<size_t>(at), ",");
-        text = Utf8ToUtf16((state.position < 0 ? "-" : "") + digits);
+        const std::string digits = std::to_string(state.position < 0 ? -static_cast<long long>(state.position)
+                                                                      : static_cast<long long>(state.position));
+        const bool thousands = (window.style & UDS_NOTHOUSANDS) == 0;
+        std::string shown = state.position < 0 ? "-" : "";
+        for (size_t at = 0; at < digits.size(); ++at) {
+            if (thousands && at > 0 && (digits.size() - at) % 3 == 0)
+                shown += ',';
+            shown += digits[at];
+        }
+        text = Utf8ToUtf16(shown);
     }
     SetWindowTextW(state.buddy, text.c_str());
 }
