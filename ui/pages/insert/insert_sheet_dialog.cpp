@@ -37,10 +37,6 @@ constexpr int kInsertPagesKind = 1;
 constexpr int kRangesWithPageSidesKind = 4;
 
 // The dialog's update bits, each with the control that sets it.
-struct UPDATE_ROW {
-    WORD  wControl;
-    DWORD dwBit;
-};
 constexpr UPDATE_ROW kUpdateRows[] = {
     {kIdInsertPrintKind, kInsertUpdatePrintKind}, {kIdInsertTray, kInsertUpdateTray},
     {kIdInsertBinding, kInsertUpdateBinding},     {kIdInsertIndexPaper, kInsertUpdateIndexPaper},
@@ -423,10 +419,7 @@ void InsertSheetOnItemChanged(HWND hDlg, WORD wControl, DWORD)
     INSERT_SHEET_DIALOG_CONTEXT* pContext = GetInsertSheetDialogContext(hDlg);
     if (pContext == nullptr)
         return;
-    pContext->Base.UpdateBits = 0;
-    for (const UPDATE_ROW& row : kUpdateRows)
-        if (row.wControl == wControl)
-            pContext->Base.UpdateBits = row.dwBit;
+    pContext->Base.UpdateBits = UpdateBitOfControl(kUpdateRows, wControl);
     RefreshInsertSheetDialog(hDlg, pContext->Base.pState);
 }
 

@@ -27,10 +27,6 @@ namespace {
 constexpr UINT kSizeChars = 2;
 constexpr DWORD kHelpContext = 3111;
 
-struct UPDATE_ROW {
-    WORD  wControl;
-    DWORD dwBit;
-};
 constexpr UPDATE_ROW kUpdateRows[] = {
     {kIdTabTextDirection, kTabTextUpdateDirection}, {kIdTabTextPosition, kTabTextUpdatePosition},
     {kIdTabTextFace, kTabTextUpdateFace},           {kIdTabTextStyle, kTabTextUpdateStyle},
@@ -360,10 +356,7 @@ void TabTextOnItemChanged(HWND hDlg, WORD wControl, DWORD)
     TAB_TEXT_DIALOG_CONTEXT* pContext = GetTabTextDialogContext(hDlg);
     if (pContext == nullptr)
         return;
-    pContext->Base.UpdateBits = 0;
-    for (const UPDATE_ROW& row : kUpdateRows)
-        if (row.wControl == wControl)
-            pContext->Base.UpdateBits = row.dwBit;
+    pContext->Base.UpdateBits = UpdateBitOfControl(kUpdateRows, wControl);
     RefreshTabTextDialog(hDlg);
 }
 

@@ -23,11 +23,6 @@ constexpr DWORD kUpdateAll = 0x3F;
 
 namespace {
 
-struct UPDATE_BIT_ROW {
-    WORD  wControl;
-    DWORD dwBit;
-};
-
 // One margin as the dialog edits and checks it.
 struct MarginSide {
     WORD          wEdit;
@@ -38,7 +33,7 @@ struct MarginSide {
 
 }  // namespace
 
-constexpr UPDATE_BIT_ROW kUpdateBitRows[] = {
+constexpr UPDATE_ROW kUpdateBitRows[] = {
     { kIdMarginMode,     kUpdateMode     },
     { kIdMarginModeLast, kUpdateMode     },
     { kIdMarginPosition, kUpdatePosition },
@@ -423,9 +418,6 @@ void BindingMarginOnItemChanged(HWND hDlg, WORD wControl, DWORD)
     MARGIN_DIALOG_CONTEXT* pContext = GetMarginDialogContext(hDlg);
     if (pContext == nullptr)
         return;
-    pContext->Base.UpdateBits = 0;
-    for (const UPDATE_BIT_ROW& row : kUpdateBitRows)
-        if (row.wControl == wControl)
-            pContext->Base.UpdateBits = row.dwBit;
+    pContext->Base.UpdateBits = UpdateBitOfControl(kUpdateBitRows, wControl);
     RefreshMarginDialog(hDlg, pContext);
 }

@@ -68,6 +68,14 @@ WNDPROC FindSavedEditProc(HWND hEdit)
     return nullptr;
 }
 
+DWORD UpdateBitOfControl(const UPDATE_ROW* rows, size_t count, WORD wControl)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (rows[i].wControl == wControl)
+            return rows[i].dwBit;
+    return 0;
+}
+
 void InvalidateControlArea(HWND hDlg, WORD control)
 {
     const HWND hControl = GetDlgItem(hDlg, control);

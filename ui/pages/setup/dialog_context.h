@@ -53,6 +53,21 @@ BOOL SubclassDialogEdit(DIALOG_CONTEXT* pContext, WORD control, WNDPROC filter);
 // id; null when the edit's dialog has no context or did not subclass it.
 WNDPROC FindSavedEditProc(HWND hEdit);
 
+// A control of the dialog and the update bit that a change of it, as the rules report it, sets.
+struct UPDATE_ROW {
+    WORD  wControl;
+    DWORD dwBit;
+};
+
+// The update bit of control `wControl` among `rows`; 0 when no row names it.
+DWORD UpdateBitOfControl(const UPDATE_ROW* rows, size_t count, WORD wControl);
+
+template <size_t N>
+DWORD UpdateBitOfControl(const UPDATE_ROW (&rows)[N], WORD wControl)
+{
+    return UpdateBitOfControl(rows, N, wControl);
+}
+
 // Marks the part of the dialog that control `control` covers for the dialog's next paint: the dialog draws a
 // picture there itself. Nothing when the control is missing.
 void InvalidateControlArea(HWND hDlg, WORD control);
