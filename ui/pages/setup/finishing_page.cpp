@@ -39,6 +39,12 @@ static_assert(sizeof(FINISHING_PAGE_RECORD) == 214);
 static_assert(offsetof(FINISHING_PAGE_RECORD, hbmLists) == 48);
 static_assert(offsetof(FINISHING_PAGE_RECORD, hIconPictures) == 168);
 
+// The N-up group's bit, and the bits of its combos, which come only with the group's bit.
+constexpr DWORD kNupGroupBit = 0x2;
+constexpr DWORD kNupComboBit = 0x4;
+constexpr DWORD kOrderComboBit = 0x8;
+constexpr DWORD kBorderComboBit = 0x10;
+
 // The change bits of each control.
 struct CONTROL_BITS_ROW {
     WORD  wControl;
@@ -46,10 +52,10 @@ struct CONTROL_BITS_ROW {
 };
 constexpr CONTROL_BITS_ROW kControlBits[] = {
     { kIdFinishingCheck,           0x000001 },
-    { kIdFinishingNupCheck,        0x000002 },
-    { kIdFinishingNupCombo,        0x000006 },
-    { kIdFinishingOrderCombo,      0x00000A },
-    { kIdFinishingBorderCombo,     0x000012 },
+    { kIdFinishingNupCheck,        kNupGroupBit },
+    { kIdFinishingNupCombo,        kNupGroupBit | kNupComboBit },
+    { kIdFinishingOrderCombo,      kNupGroupBit | kOrderComboBit },
+    { kIdFinishingBorderCombo,     kNupGroupBit | kBorderComboBit },
     { kIdOneSheetCheck,            0x000020 },
     { kIdOneSheetMode,             0x000020 },
     { kIdFinishingDuplexCheck,     0x000040 },
@@ -77,12 +83,6 @@ constexpr CONTROL_BITS_ROW kControlBits[] = {
     { kIdPreviewPaperView,         0x200000 },
     { kIdPreviewMachineView,       0x200000 },
 };
-
-// The N-up group's own bits, served inside its bit 0x2 only.
-constexpr DWORD kNupGroupBit = 0x2;
-constexpr DWORD kNupComboBit = 0x4;
-constexpr DWORD kOrderComboBit = 0x8;
-constexpr DWORD kBorderComboBit = 0x10;
 
 void SetListValue(ITEM_LIST* pList, WORD wValue)
 {
@@ -248,7 +248,7 @@ struct REFRESH_ROW {
     bool  icons;
 };
 constexpr REFRESH_ROW kRefreshRows[] = {
-    { 0x000002, 0,                           0,                          RefreshNupGroup,     false },
+    { kNupGroupBit, 0,                       0,                          RefreshNupGroup,     false },
     { 0x000020, kIdOneSheetCheck,            kIdOneSheetMode,            nullptr,             false },
     { 0x000040, kIdFinishingDuplexCheck,     kIdFinishingDuplexCombo,    nullptr,             true  },
     { 0x000080, kIdBookletCheck,             kIdBookletCombo,            nullptr,             true  },
