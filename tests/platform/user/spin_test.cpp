@@ -118,7 +118,7 @@ TEST_F(Spins, ThePositionStaysInItsRangeAndStartsFromWhatTheBuddyShows)
         {"stops at the minimum", 1, 3, 2, nullptr, -4, 0, false, u"1", 1},
         {"thousands are separated", 0, 20000, 999, nullptr, 2, 0, false, u"1,001", 1001},
         {"six digits take one separator", 0, 200000, 99998, nullptr, 2, 0, false, u"100,000", 100000},
-        {"a negative millions", -2000000, 0, -999999, nullptr, -2, 0, false, u"-1,000,001", -1000001},
+        {"a negative million", -2000000, 0, -999999, nullptr, -2, 0, false, u"-1,000,001", -1000001},
         {"from the typed text", 1, 9999, 5, "40", 1, 0, false, u"41", 41},
         {"refused", 1, 9999, 5, nullptr, 2, 0, true, u"5", 5},
         {"the parent's own step", 0, 100, 10, nullptr, 1, 10, false, u"20", 20},
