@@ -33,11 +33,7 @@ static_assert(offsetof(COVER_PAGE_RECORD, List) == 60);
 constexpr WORD kTransparencyPaperType = 127;
 
 // The change bits of each control.
-struct CONTROL_BITS_ROW {
-    WORD  wControl;
-    DWORD dwBits;
-};
-constexpr CONTROL_BITS_ROW kControlBits[] = {
+constexpr UPDATE_ROW kControlBits[] = {
     { kIdPreviewPaperView,    0x080000 },
     { kIdPreviewMachineView,  0x080000 },
     { kIdFrontCoverCheck,     0x000001 },
@@ -440,10 +436,7 @@ INT_PTR CALLBACK CoverPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lP
 
 DWORD GetCoverChangeBits(WORD wControl)
 {
-    for (const CONTROL_BITS_ROW& row : kControlBits)
-        if (row.wControl == wControl)
-            return row.dwBits;
-    return 0;
+    return UpdateBitOfControl(kControlBits, wControl);
 }
 
 void RefreshCoverPage(HWND hPage, UI_STATE* pState)

@@ -53,13 +53,13 @@ BOOL SubclassDialogEdit(DIALOG_CONTEXT* pContext, WORD control, WNDPROC filter);
 // id; null when the edit's dialog has no context or did not subclass it.
 WNDPROC FindSavedEditProc(HWND hEdit);
 
-// A control of the dialog and the update bit that a change of it, as the rules report it, sets.
+// A control of a page or dialog and the update bits that a change of it, as the rules report it, sets.
 struct UPDATE_ROW {
     WORD  wControl;
     DWORD dwBit;
 };
 
-// The update bit of control `wControl` among `rows`; 0 when no row names it.
+// The update bits of control `wControl` among `rows`; 0 when no row names it.
 DWORD UpdateBitOfControl(const UPDATE_ROW* rows, size_t count, WORD wControl);
 
 template <size_t N>

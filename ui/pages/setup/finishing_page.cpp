@@ -46,11 +46,7 @@ constexpr DWORD kOrderComboBit = 0x8;
 constexpr DWORD kBorderComboBit = 0x10;
 
 // The change bits of each control.
-struct CONTROL_BITS_ROW {
-    WORD  wControl;
-    DWORD dwBits;
-};
-constexpr CONTROL_BITS_ROW kControlBits[] = {
+constexpr UPDATE_ROW kControlBits[] = {
     { kIdFinishingCheck,           0x000001 },
     { kIdFinishingNupCheck,        kNupGroupBit },
     { kIdFinishingNupCombo,        kNupGroupBit | kNupComboBit },
@@ -514,10 +510,7 @@ INT_PTR CALLBACK FinishingPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARA
 
 DWORD GetFinishingChangeBits(WORD wControl)
 {
-    for (const CONTROL_BITS_ROW& row : kControlBits)
-        if (row.wControl == wControl)
-            return row.dwBits;
-    return 0;
+    return UpdateBitOfControl(kControlBits, wControl);
 }
 
 void RefreshFinishingPage(HWND hPage)
