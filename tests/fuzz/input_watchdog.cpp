@@ -1,0 +1,71 @@
+// input_watchdog.cpp - the limit on one input's time in a libFuzzer program, kept by a thread rather than by
+// libFuzzer's alarm signal.
+//
+// The 32-bit programs run under a user-mode emulator whose return from a signal handler does not give the
+// interrupted code its state back: the x87 registers come back empty (a double in flight reads as NaN) and the
+// main thread can come back with another thread's TLS base (glibc then takes it for that thread, and a recursive
+// mutex it holds deadlocks it). libFuzzer's -timeout raises SIGALRM every timeout/2 + 1 seconds, so an hour's run
+// met both. These programs therefore take no signal while they run: the alarm is switched off at the first input,
+// and a thread of our own gives up on an input that has run for kInputSeconds by aborting the process, which
+// libFuzzer reports as a crash with the input saved among the findings.
+//
+// The programs are linked with --wrap=LLVMFuzzerTestOneInput, so libFuzzer calls the wrapper below, which times
+// the harness's own function.
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <sys/time.h>
+#include <unistd.h>
+#include <thread>
+
+extern "C" int __real_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+constexpr long kInputSeconds = 60;
+
+using Clock = std::chrono::steady_clock;
+
+// When the running input started, in seconds of the steady clock; -1 between inputs.
+std::atomic<long> g_inputStart{-1};
+
+long Now()
+{
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count());
+}
+
+[[noreturn]] void Watch()
+{
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long start = g_inputStart.load();
+        if (start >= 0 && Now() - start >= kInputSeconds) {
+            std::fprintf(stderr, "==%d== input watchdog: the input has run for %ld s; it is saved as the crash below\n",
+                         static_cast<int>(getpid()), Now() - start);
+            std::abort();   // libFuzzer's handler for the abort saves the running input
+        }
+    }
+}
+
+void StartWatching()
+{
+    const itimerval off = {};
+    setitimer(ITIMER_REAL, &off, nullptr);   // libFuzzer's alarm, if -timeout asked for one
+    std::thread(Watch).detach();
+}
+
+} // namespace
+
+extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static std::once_flag started;
+    std::call_once(started, StartWatching);
+    g_inputStart.store(Now());
+    const int result = __real_LLVMFuzzerTestOneInput(data, size);
+    g_inputStart.store(-1);
+    return result;
+}
