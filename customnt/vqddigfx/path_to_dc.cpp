@@ -1,6 +1,7 @@
 // path_to_dc.cpp - a path object drawn into a memory device context.
 #include "customnt/vqddigfx/path_to_dc.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -57,7 +58,10 @@ BOOL AddRecords(HDC hdc, PATHOBJ* ppo, LONG scale, const POINTFIX& origin)
 
 LONG ScalePathCoordinate(FIX value, FIX origin, LONG scale)
 {
-    const double real = static_cast<double>(value - origin) / 16.0 * scale * 0.0001;
+    // The difference is taken in double, where it cannot overflow; far outside any bitmap a coordinate only has
+    // to keep its side, so it is held within 2^27 pixels, where its 28.4 form still fits a LONG.
+    constexpr double kFarthest = 134217727.0;
+    const double real = std::clamp((static_cast<double>(value) - origin) / 16.0 * scale * 0.0001, -kFarthest, kFarthest);
     const LONG whole = static_cast<LONG>(real);
     double rest = real - whole;
     LONG fixed = whole * 16;

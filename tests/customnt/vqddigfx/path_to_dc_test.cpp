@@ -5,6 +5,7 @@
 #include "support/world_fixture.h"
 #include "win/windows.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -82,6 +83,12 @@ TEST(PathToDcScale, ConvertsThroughTwentyEightFourAndDropsTheFraction)
         {3 * 16,      0,      15000, 4},    // 4.5
         {-24,         0,      10000, -1},   // -1.5: the integer part, toward zero
         {0,           0,      0,     0},
+        // Far out, a coordinate keeps its side and stays a LONG: no overflow of the difference or of its 28.4 form.
+        {LONG_MAX,    LONG_MIN, 10000, 134217727},
+        {LONG_MIN,    LONG_MAX, 10000, -134217727},
+        {LONG_MAX,    0,      LONG_MAX, 134217727},
+        {LONG_MIN,    0,      LONG_MAX, -134217727},
+        {LONG_MAX,    0,      10000, 134217727},   // 2^27 - 1/16: already the edge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " around " << c.origin << " at " << c.scale);
