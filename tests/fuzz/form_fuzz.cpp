@@ -107,9 +107,14 @@ void ShowFormPage(fuzz::World& world)
 {
     host::SetUserScript("sheet\n  page 400\n  click 403\n  click 1\n");
     std::vector<std::uint8_t> out(kDriverDevmodeSize, 0);
-    DocumentPropertiesW(nullptr, world.hPrinter, const_cast<LPWSTR>(fuzz::kPrinterName),
-                        reinterpret_cast<PDEVMODEW>(out.data()), nullptr, DM_IN_PROMPT | DM_OUT_BUFFER);
+    const LONG result = DocumentPropertiesW(nullptr, world.hPrinter, const_cast<LPWSTR>(fuzz::kPrinterName),
+                                            reinterpret_cast<PDEVMODEW>(out.data()), nullptr,
+                                            DM_IN_PROMPT | DM_OUT_BUFFER);
     host::ClearUserScript();
+    // The page may refuse the OK with a warning the script does not answer (a listed form file that cannot be
+    // found, say): the sheet is then cancelled and the list stays as the other program left it, count and all.
+    if (result != IDOK)
+        return;
     // What the page stored is a list the driver can read back whole.
     LIST_SCHEMA_SET schemas = {};
     FORM_LIST* forms = LoadListSchemas(&schemas) ? NewFormList() : nullptr;
