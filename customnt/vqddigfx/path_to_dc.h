@@ -6,7 +6,8 @@
 
 // One coordinate of a path point on the bitmap: (value - origin) as a 28.4 number, times scale / 10000, taken
 // back to 28.4 (the integer part, then each fraction bit of 1/2 to 1/16 only where the rest of the fraction is
-// strictly above its weight) and shifted right by 4.
+// strictly above its weight) and shifted right by 4. The scaled value is first held within +-(2^27 - 1), so a
+// point far off the bitmap keeps its side and nothing overflows.
 LONG ScalePathCoordinate(FIX value, FIX origin, LONG scale);
 
 // Fills the bitmap black and draws the path on it in white, filled with the winding rule and stroked, each
