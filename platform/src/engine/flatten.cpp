@@ -3,6 +3,7 @@
 #include "engine/rounding.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform::engine {
 namespace {
@@ -89,24 +90,17 @@ std::vector<Figure> FlattenPath(const PathObject& path)
     return figures;
 }
 
-std::unique_ptr<PathObject> PathOfFigures(const std::vector<Figure>& figures)
+std::unique_ptr<PathObject> PathOfFigures(std::vector<Figure> figures)
 {
-    size_t total = 0;
-    for (const Figure& figure : figures)
-        total += figure.points.size();
-    std::vector<POINTFIX> points;
-    std::vector<BYTE> types;
-    points.reserve(total);
-    types.reserve(total);
-    for (const Figure& figure : figures) {
-        for (size_t i = 0; i < figure.points.size(); ++i) {
-            points.push_back(figure.points[i]);
-            types.push_back(i == 0 ? PT_MOVETO : PT_LINETO);
-        }
-        if (figure.closed && !types.empty() && !figure.points.empty())
-            types.back() |= PT_CLOSEFIGURE;
+    std::vector<PathObject::Record> records;
+    records.reserve(figures.size());
+    for (Figure& figure : figures) {
+        if (figure.points.empty())
+            continue;
+        const FLONG closed = figure.closed ? PD_CLOSEFIGURE : 0;
+        records.push_back({PD_BEGINSUBPATH | PD_RESETSTYLE | PD_ENDSUBPATH | closed, std::move(figure.points)});
     }
-    return PathObject::FromPoints(points.data(), types.data(), static_cast<ULONG>(points.size()));
+    return PathObject::FromRecords(std::move(records));
 }
 
 bool HasBeziers(const PathObject& path)

@@ -95,6 +95,14 @@ std::unique_ptr<PathObject> PathObject::FromRectangles(const std::vector<RECTL>&
     return path;
 }
 
+std::unique_ptr<PathObject> PathObject::FromRecords(std::vector<Record> records)
+{
+    std::unique_ptr<PathObject> path(new PathObject());
+    path->m_records = std::move(records);
+    path->Finish();
+    return path;
+}
+
 void PathObject::Finish()
 {
     m_po.fl = 0;

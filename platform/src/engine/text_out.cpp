@@ -52,7 +52,7 @@ BOOL FillGlyphs(SURFOBJ* pso, platform::engine::StringObject& string, CLIPOBJ* p
     }
     if (figures.empty())
         return TRUE;
-    const auto path = PathOfFigures(figures);
+    const auto path = PathOfFigures(std::move(figures));
     // Text is drawn in the brush's colour whatever the mix; a mix that names no binary raster operation copies.
     const ULONG fore = mix & 0xFF;
     if (fore < R2_BLACK || fore > R2_WHITE)

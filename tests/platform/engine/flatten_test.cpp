@@ -1,6 +1,7 @@
 // flatten_test.cpp - Bézier curves as lines: close to the curve, ending exactly at its end, and of bounded
 // length for curves of any size, their points rounded as lround rounds.
 #include "host/engine/flatten.h"
+#include "host/engine/path.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -69,4 +70,43 @@ TEST(FlattenBezier, PointsOnAnExactHalfRoundAwayFromZero)
         });
         EXPECT_TRUE(found) << "no point at " << k.middle.x << ", " << k.middle.y;
     }
+}
+
+TEST(PathOfFigures, HoldsARecordForEachFigureWithPointsAsThePointListWould)
+{
+    using platform::engine::Figure;
+    using platform::engine::PathObject;
+    const std::vector<Figure> figures = {
+        {{{0, 0}, {160, 0}, {160, 160}}, true},   // closed
+        {{}, true},                               // no points: no record
+        {{{8, 8}, {40, 24}}, false},              // open
+        {{{5, 5}}, true},                         // one point, closed
+        {{{1, 2}, {3, 4}, {5, 7}, {9, 9}}, false},
+    };
+    std::vector<POINTFIX> points;
+    std::vector<BYTE> types;
+    for (const Figure& figure : figures) {
+        for (size_t i = 0; i < figure.points.size(); ++i) {
+            points.push_back(figure.points[i]);
+            types.push_back(i == 0 ? PT_MOVETO : PT_LINETO);
+        }
+        if (figure.closed && !figure.points.empty())
+            types.back() |= PT_CLOSEFIGURE;
+    }
+    const auto expected = PathObject::FromPoints(points.data(), types.data(), static_cast<ULONG>(points.size()));
+    const auto path = platform::engine::PathOfFigures(figures);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_NE(path, nullptr);
+    ASSERT_EQ(path->Records().size(), expected->Records().size());
+    for (size_t i = 0; i < path->Records().size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "record " << i);
+        const PathObject::Record& got = path->Records()[i];
+        const PathObject::Record& want = expected->Records()[i];
+        EXPECT_EQ(got.flags, want.flags);
+        ASSERT_EQ(got.points.size(), want.points.size());
+        for (size_t k = 0; k < got.points.size(); ++k)
+            EXPECT_TRUE(got.points[k].x == want.points[k].x && got.points[k].y == want.points[k].y) << "point " << k;
+    }
+    EXPECT_EQ(path->get()->fl, expected->get()->fl);
+    EXPECT_EQ(path->get()->cCurves, expected->get()->cCurves);
 }

@@ -22,8 +22,9 @@ void FlattenBezier(const POINTFIX& p0, const POINTFIX& c1, const POINTFIX& c2, c
 // The path's figures with every curve flattened.
 std::vector<Figure> FlattenPath(const PathObject& path);
 
-// A path of the figures' lines, as GDI hands a flattened path to a driver.
-std::unique_ptr<PathObject> PathOfFigures(const std::vector<Figure>& figures);
+// A path of the figures' lines, as GDI hands a flattened path to a driver: a record for each figure that has
+// points, which it takes from the figure.
+std::unique_ptr<PathObject> PathOfFigures(std::vector<Figure> figures);
 
 // True when the path holds a Bézier curve.
 bool HasBeziers(const PathObject& path);

@@ -24,6 +24,10 @@ public:
     // Closed rectangles, one figure each (the path of a clip region).
     static std::unique_ptr<PathObject> FromRectangles(const std::vector<RECTL>& rects);
 
+    // The records as they are: each figure's first record with PD_BEGINSUBPATH and its last with
+    // PD_ENDSUBPATH (and PD_CLOSEFIGURE for a closed one).
+    static std::unique_ptr<PathObject> FromRecords(std::vector<Record> records);
+
     ~PathObject();
     PathObject(const PathObject&) = delete;
     PathObject& operator=(const PathObject&) = delete;
