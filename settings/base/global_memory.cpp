@@ -1,9 +1,9 @@
 // global_memory.cpp - locked global-heap blocks for the settings core.
 #include "settings/base/global_memory.h"
 
-void* AllocLockedBlock(SIZE_T cb)
+void* AllocLockedBlock(SIZE_T cb, BlockFill fill)
 {
-    const HGLOBAL hMem = GlobalAlloc(GHND, cb);
+    const HGLOBAL hMem = GlobalAlloc(fill == BlockFill::Zeroes ? GHND : GMEM_MOVEABLE, cb);
     if (hMem == nullptr)
         return nullptr;
     void* pBlock = GlobalLock(hMem);

@@ -1,11 +1,17 @@
 #pragma once
-// global_memory.h - blocks of the Windows global heap as the settings core uses them: moveable, zero-filled,
-// locked for as long as they live, and freed again through the address the lock gave.
+// global_memory.h - blocks of the Windows global heap as the settings core uses them: moveable, zero-filled
+// unless the caller writes them whole first, locked for as long as they live, and freed again through the address
+// the lock gave.
 
 #include "win/winbase.h"
 
-// Allocates cb bytes (moveable, zero-filled) and locks them; null when the heap refuses.
-void* AllocLockedBlock(SIZE_T cb);
+// What a new block holds: zeroes, or whatever the heap gives, for a block its caller writes whole before it
+// reads any of it (a large image's rows, a table it fills): zeroing those is work thrown away.
+enum class BlockFill { Zeroes, Unset };
+
+// Allocates cb bytes (moveable, zero-filled unless fill says otherwise) and locks them; null when the heap
+// refuses.
+void* AllocLockedBlock(SIZE_T cb, BlockFill fill = BlockFill::Zeroes);
 
 // Unlocks and frees a block from AllocLockedBlock; null is ignored.
 void FreeLockedBlock(void* pBlock);
@@ -13,7 +19,10 @@ void FreeLockedBlock(void* pBlock);
 // Owns one locked block for the length of a scope: LockedBlock buffer(cb); if (!buffer) ...; buffer.get().
 class LockedBlock {
 public:
-    explicit LockedBlock(SIZE_T cb) : m_block(cb != 0 ? AllocLockedBlock(cb) : nullptr) {}
+    explicit LockedBlock(SIZE_T cb, BlockFill fill = BlockFill::Zeroes)
+        : m_block(cb != 0 ? AllocLockedBlock(cb, fill) : nullptr)
+    {
+    }
     ~LockedBlock() { FreeLockedBlock(m_block); }
     LockedBlock(const LockedBlock&) = delete;
     LockedBlock& operator=(const LockedBlock&) = delete;

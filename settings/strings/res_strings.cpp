@@ -54,7 +54,8 @@ static constexpr WCHAR kEmptyText[1] = {u'\0'};
 
 static RES_POOL_BLOCK* AllocPoolBlock(DWORD dwStart, DWORD cbSize)
 {
-    auto* pBlock = static_cast<RES_POOL_BLOCK*>(AllocLockedBlock(sizeof(RES_POOL_BLOCK) + cbSize));
+    // A text is stored before its offset is handed out: the block needs no zeroes.
+    auto* pBlock = static_cast<RES_POOL_BLOCK*>(AllocLockedBlock(sizeof(RES_POOL_BLOCK) + cbSize, BlockFill::Unset));
     if (pBlock == nullptr)
         return nullptr;
     pBlock->pNext = nullptr;
@@ -81,7 +82,7 @@ static void FreeResStringCache()
 // The index (every entry "not loaded") and the first pool block; FALSE, with nothing kept, when short of memory.
 static BOOL AllocResStringCache()
 {
-    auto* pIndex = static_cast<DWORD*>(AllocLockedBlock(kIndexEntries * sizeof(DWORD)));
+    auto* pIndex = static_cast<DWORD*>(AllocLockedBlock(kIndexEntries * sizeof(DWORD), BlockFill::Unset));
     if (pIndex == nullptr)
         return FALSE;
     RES_POOL_BLOCK* pBlock = AllocPoolBlock(0, kInitialPoolBytes);

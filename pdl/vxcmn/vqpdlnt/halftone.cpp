@@ -113,9 +113,10 @@ BOOL HalftoneInk(const BYTE* pInk, LONG width, LONG height, LONG cbRow, LONG x, 
         return FALSE;
     const LONG cbOut = InkRowBytes(1, cx);
     const LONG padded = cbOut * 8;
-    LockedBlock columns(static_cast<SIZE_T>(columnBytes));
-    LockedBlock copies(static_cast<SIZE_T>(copyBytes));
-    LockedBlock scaledRow(static_cast<SIZE_T>(padded));
+    // Each table is filled whole before it is read.
+    LockedBlock columns(static_cast<SIZE_T>(columnBytes), BlockFill::Unset);
+    LockedBlock copies(static_cast<SIZE_T>(copyBytes), BlockFill::Unset);
+    LockedBlock scaledRow(static_cast<SIZE_T>(padded), BlockFill::Unset);
     if (!columns || !copies || !scaledRow)
         return FALSE;
     LONG* column = columns.as<LONG>();

@@ -180,7 +180,7 @@ BOOL DrawSource(PDEV* pdev, const BLIT_CALL& call)
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return FALSE;
     }
-    LockedBlock ink(static_cast<SIZE_T>(bytes));
+    LockedBlock ink(static_cast<SIZE_T>(bytes), BlockFill::Unset);   // every row is read into it
     if (!ink || !ReadInkRows(pdev, pso, call.pxlo, at.source, at.mirrorX, at.mirrorY, ink.as<BYTE>()))
         return FALSE;
 

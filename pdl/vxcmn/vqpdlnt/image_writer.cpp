@@ -140,12 +140,12 @@ BOOL WriteImage(PDEV* pdev, Depth depth, const BYTE* pRows, LONG width, LONG hei
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    LockedBlock rowCode(PackBitsBound(static_cast<DWORD>(rowBytes)));
+    LockedBlock rowCode(PackBitsBound(static_cast<DWORD>(rowBytes)), BlockFill::Unset);
     if (!rowCode)
         return FALSE;
     // The code is kept whole when a block of the raw size can be had; without one each row is coded twice,
     // once for the size the command gives and once to write it.
-    LockedBlock whole(static_cast<SIZE_T>(raw));
+    LockedBlock whole(static_cast<SIZE_T>(raw), BlockFill::Unset);
     const unsigned long long packed =
         whole ? PackRows(pRows, height, cbRow, rowBytes, raw, whole.as<BYTE>(), rowCode.as<BYTE>())
               : PackedSize(pRows, height, cbRow, rowBytes, raw, rowCode.as<BYTE>());
@@ -205,7 +205,7 @@ bool WriteHalftoned(PDEV* pdev, const BYTE* pRows, LONG width, LONG height, LONG
     const bool sameSize = width == cxTarget && height == cyTarget;
     if ((!sameSize && oneBit >= eightBit) || oneBit >= kMaxImageBytes)
         return false;
-    LockedBlock bits(static_cast<SIZE_T>(oneBit));
+    LockedBlock bits(static_cast<SIZE_T>(oneBit), BlockFill::Unset);   // halftoned whole
     if (!bits || !HalftoneInk(pRows, width, height, cbRow, x, y, cxTarget, cyTarget, n, bits.as<BYTE>()))
         return false;
     PdlOutputBrushColors(pdev, kBlack, kWhite);

@@ -297,7 +297,7 @@ BOOL ReadInkRows(PDEV* pdev, SURFOBJ* pso, XLATEOBJ* pxlo, const RECTL& rect, BO
     const LONG outBytes = InkRowBytes(bits, width);
     const auto* scan0 = static_cast<const BYTE*>(pso->pvScan0);
     if (bits == 1) {
-        LockedBlock scratch(static_cast<SIZE_T>(outBytes));
+        LockedBlock scratch(static_cast<SIZE_T>(outBytes), BlockFill::Unset);
         if (!scratch)
             return FALSE;
         for (LONG r = 0; r < height; ++r) {
