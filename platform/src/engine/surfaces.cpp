@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <new>
@@ -86,13 +87,12 @@ Surface* SurfaceOf(const SURFOBJ* pso)
     return SurfaceRecords().Find(pso);
 }
 
-} // namespace platform::engine
+namespace {
 
-using platform::engine::Surface;
-
-HBITMAP APIENTRY EngCreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG fl, PVOID pvBits)
+// EngCreateBitmap's work; bits of the engine's own are zeroed when zeroed says so.
+HBITMAP CreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG fl, PVOID pvBits, bool zeroed)
 {
-    const ULONG bits = platform::engine::BitsPerPixel(iFormat);
+    const ULONG bits = BitsPerPixel(iFormat);
     if (bits == 0 || sizl.cx <= 0 || sizl.cy <= 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -108,7 +108,7 @@ HBITMAP APIENTRY EngCreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG f
         stride = (rowBytes + 3) & ~uint64_t{3};
     }
     const uint64_t total = stride * static_cast<uint64_t>(sizl.cy);
-    if (total > platform::engine::kMaxBitmapBytes) {
+    if (total > kMaxBitmapBytes) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -116,13 +116,14 @@ HBITMAP APIENTRY EngCreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG f
     auto surface = std::make_shared<Surface>();
     BYTE* base = static_cast<BYTE*>(pvBits);
     if (base == nullptr) {
-        try {
-            surface->ownedBits.assign(static_cast<size_t>(total), 0);   // zeroed even for BMF_NOZEROINIT
-        } catch (const std::bad_alloc&) {
+        surface->ownedBits.reset(new (std::nothrow) BYTE[static_cast<size_t>(total)]);
+        if (surface->ownedBits == nullptr) {
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
         }
-        base = surface->ownedBits.data();
+        base = surface->ownedBits.get();
+        if (zeroed)
+            std::memset(base, 0, static_cast<size_t>(total));
     }
     SURFOBJ& so = surface->so;
     so.sizlBitmap = sizl;
@@ -131,11 +132,29 @@ HBITMAP APIENTRY EngCreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG f
     const bool topDown = (fl & BMF_TOPDOWN) != 0;
     so.pvScan0 = topDown ? base : base + stride * (sizl.cy - 1);
     so.lDelta = topDown ? static_cast<LONG>(stride) : -static_cast<LONG>(stride);
-    so.iUniq = platform::engine::NextUniq();
+    so.iUniq = NextUniq();
     so.iBitmapFormat = iFormat;
     so.iType = STYPE_BITMAP;
     so.fjBitmap = static_cast<USHORT>(topDown ? BMF_TOPDOWN : 0);
-    return reinterpret_cast<HBITMAP>(platform::engine::AddSurface(std::move(surface)));
+    return reinterpret_cast<HBITMAP>(AddSurface(std::move(surface)));
+}
+
+} // namespace
+
+HBITMAP CreateUnfilledBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG fl)
+{
+    return CreateBitmap(sizl, lWidth, iFormat, fl, nullptr, /*zeroed=*/false);
+}
+
+} // namespace platform::engine
+
+using platform::engine::Surface;
+
+// Bits of the engine's own are zeroed, also for BMF_NOZEROINIT: a driver that reads before it writes reads the same
+// pixels every time.
+HBITMAP APIENTRY EngCreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, FLONG fl, PVOID pvBits)
+{
+    return platform::engine::CreateBitmap(sizl, lWidth, iFormat, fl, pvBits, /*zeroed=*/true);
 }
 
 HSURF APIENTRY EngCreateDeviceSurface(DHSURF dhsurf, SIZEL sizl, ULONG iFormatCompat)

@@ -25,12 +25,15 @@ ULONG FormatOf(WORD bitsPerPixel)
     }
 }
 
-// A bitmap object whose pixels live in a new zero-filled engine bitmap of that layout; null with the engine's
-// last error when it cannot be made.
-std::shared_ptr<GdiBitmap> MakeBitmap(LONG width, LONG height, WORD bitsPerPixel, LONG stride, bool topDown)
+// A bitmap object whose pixels live in a new engine bitmap of that layout, zero-filled unless the caller writes
+// every row at once (filled); null with the engine's last error when it cannot be made.
+std::shared_ptr<GdiBitmap> MakeBitmap(LONG width, LONG height, WORD bitsPerPixel, LONG stride, bool topDown,
+                                      bool filled = false)
 {
-    const HBITMAP engineBitmap = EngCreateBitmap(SIZEL{width, height}, stride, FormatOf(bitsPerPixel),
-                                                 topDown ? BMF_TOPDOWN : 0, nullptr);
+    const SIZEL size = {width, height};
+    const FLONG fl = topDown ? BMF_TOPDOWN : 0;
+    const HBITMAP engineBitmap = filled ? engine::CreateUnfilledBitmap(size, stride, FormatOf(bitsPerPixel), fl)
+                                        : EngCreateBitmap(size, stride, FormatOf(bitsPerPixel), fl, nullptr);
     if (engineBitmap == nullptr)
         return nullptr;
     auto bitmap = std::make_shared<GdiBitmap>();
@@ -232,7 +235,7 @@ std::shared_ptr<GdiBitmap> CopyBitmap(const GdiBitmap& original)
 {
     const SURFOBJ* from = original.so();
     auto copy = MakeBitmap(original.width, original.height, original.bitsPerPixel, original.widthBytes,
-                           /*topDown=*/from->lDelta > 0);
+                           /*topDown=*/from->lDelta > 0, /*filled=*/true);
     if (copy == nullptr)
         return nullptr;
     copy->colorTable = original.colorTable;
@@ -292,7 +295,10 @@ bool ReadDibHeader(const BITMAPINFO* pbmi, UINT usage, DibLayout& layout)
 
 std::shared_ptr<GdiBitmap> BitmapFromDib(const DibLayout& layout, const void* bits, LONG firstRow, LONG rowCount)
 {
-    auto bitmap = MakeBitmap(layout.width, layout.height, layout.bitsPerPixel, layout.stride, layout.topDown);
+    // Rows outside those given stay zero; a copy of every row needs no zeroes first.
+    const bool everyRow = bits != nullptr && firstRow <= 0 && firstRow + rowCount >= layout.height;
+    auto bitmap = MakeBitmap(layout.width, layout.height, layout.bitsPerPixel, layout.stride, layout.topDown,
+                             /*filled=*/everyRow);
     if (bitmap == nullptr)
         return nullptr;
     bitmap->colorTable = layout.colorTable;
