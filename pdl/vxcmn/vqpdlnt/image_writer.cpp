@@ -39,6 +39,13 @@ const char* ImageHead(Depth depth, bool scaled, bool compressed)
     return compressed ? "imt 8 %d %d %d %d <!" : "imm 8 %d %d %d %d <!";
 }
 
+ULONG FourBytes(const BYTE* p)
+{
+    ULONG word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
 bool IsWhite(ULONG color)
 {
     return (color & kWhite) == kWhite;
@@ -247,7 +254,11 @@ DWORD PackBitsRow(const BYTE* pRow, DWORD cb, BYTE* pOut)
     while (i < cb) {
         const BYTE value = pRow[i];
         const DWORD most = cb - i < kMaxRun ? cb - i : kMaxRun;
+        // A run is followed four bytes at a time while they all equal its byte, then byte by byte.
+        const ULONG four = value * 0x01010101u;
         DWORD run = 1;
+        while (run + 4 <= most && FourBytes(pRow + i + run) == four)
+            run += 4;
         while (run < most && pRow[i + run] == value)
             ++run;
         if (run >= 2) {

@@ -40,6 +40,7 @@ TEST(PackBits, RunsOfTwoTo128AndStretchesOfOtherBytes)
         {"a run between two singles", {1, 2, 2, 3}, ByteText({0x00, 1, 0xFF, 2, 0x00, 3})},
         {"singles and pairs: the code grows by a third", {1, 2, 2, 3, 4, 4, 5},
          ByteText({0x00, 1, 0xFF, 2, 0x00, 3, 0xFF, 4, 0x00, 5})},
+        {"a run that ends inside four bytes", {9, 9, 9, 9, 9, 9, 9, 1}, ByteText({0xFA, 9, 0x00, 1})},
         {"130 equal: 128 and 2", std::vector<BYTE>(130, 0xAA), ByteText({0x81, 0xAA, 0xFF, 0xAA})},
         {"129 equal: 128 and a single", std::vector<BYTE>(129, 0), ByteText({0x81, 0, 0x00, 0})},
     };
