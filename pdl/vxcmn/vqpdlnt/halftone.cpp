@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,89 @@ private:
     ULONG m_inverse[4];   // the thresholds inverted: ~t, so that ~(a ^ t) is a ^ ~t
 };
 
+// Calls row(source, first, rows) for each source row that makes target rows: rows of them from target row first.
+template <typename RowFn>
+void ForEachSourceRow(LONG height, LONG cy, RowFn row)
+{
+    LONG target = 0;
+    for (LONG source = 0; source < height; ++source) {
+        const LONG rows = static_cast<LONG>(Share(height, cy, source + 1) - Share(height, cy, source));
+        if (rows == 0)
+            continue;
+        row(source, target, rows);
+        target += rows;
+    }
+}
+
+// An image enlarged k times across, k = 1, 2, 4 or 8 (each source pixel makes exactly k target pixels): an output
+// byte's eight pixels come from 8 / k source pixels, the "slots" of the byte, and the k bits of each are looked up
+// whole by its ink in a table of the threshold row, the byte's parity (the thresholds of an even byte start at
+// phase xPhase, of an odd one at xPhase + 8) and the slot. The tables hold n x 2 x 8 / k x 256 bytes.
+class CopyTables {
+public:
+    // The copies each source pixel makes, when it is one of those; 0 otherwise.
+    static UINT WholeCopies(LONG width, LONG cx)
+    {
+        if (cx % width != 0)
+            return 0;
+        const LONG k = cx / width;
+        return k == 1 || k == 2 || k == 4 || k == 8 ? static_cast<UINT>(k) : 0;
+    }
+
+    static SIZE_T Bytes(UINT n, UINT k) { return static_cast<SIZE_T>(n) * 2 * (8 / k) * 256; }
+
+    CopyTables(const BYTE* matrix, UINT n, UINT xPhase, UINT k, BYTE* pTables) : m_tables(pTables), m_k(k)
+    {
+        const UINT slots = 8 / k;
+        for (UINT row = 0; row < n; ++row) {
+            for (UINT parity = 0; parity < 2; ++parity) {
+                for (UINT slot = 0; slot < slots; ++slot) {
+                    BYTE* table = pTables + ((row * 2 + parity) * slots + slot) * 256;
+                    for (UINT v = 0; v < 256; ++v) {
+                        UINT bits = 0;
+                        for (UINT m = 0; m < k; ++m) {
+                            const UINT at = slot * k + m;
+                            if (v >= matrix[row * n + (xPhase + 8 * parity + at) % n])
+                                bits |= 0x80u >> at;
+                        }
+                        table[v] = static_cast<BYTE>(bits);
+                    }
+                }
+            }
+        }
+    }
+
+    // The whole output bytes of a target row (bytes of them) against threshold row `row`, from the source row's
+    // ink.
+    void Row(const BYTE* ink, UINT row, LONG bytes, BYTE* out) const
+    {
+        switch (m_k) {
+        case 1: return SlotRow<8>(ink, row, bytes, out, std::make_index_sequence<8>());
+        case 2: return SlotRow<4>(ink, row, bytes, out, std::make_index_sequence<4>());
+        case 4: return SlotRow<2>(ink, row, bytes, out, std::make_index_sequence<2>());
+        default: return SlotRow<1>(ink, row, bytes, out, std::make_index_sequence<1>());
+        }
+    }
+
+private:
+    template <UINT kSlots, size_t... kSlot>
+    void SlotRow(const BYTE* ink, UINT row, LONG bytes, BYTE* out, std::index_sequence<kSlot...>) const
+    {
+        const BYTE* even = m_tables + (row * 2) * kSlots * 256;
+        const BYTE* odd = even + kSlots * 256;
+        LONG b = 0;
+        for (; b + 1 < bytes; b += 2, ink += 2 * kSlots) {
+            out[b] = static_cast<BYTE>((even[kSlot * 256 + ink[kSlot]] | ...));
+            out[b + 1] = static_cast<BYTE>((odd[kSlot * 256 + ink[kSlots + kSlot]] | ...));
+        }
+        if (b < bytes)
+            out[b] = static_cast<BYTE>((even[kSlot * 256 + ink[kSlot]] | ...));
+    }
+
+    const BYTE* m_tables;
+    UINT m_k;
+};
+
 } // namespace
 
 void BuildRepeatTable(LONG n, LONG m, LONG* pCopies)
@@ -97,6 +181,30 @@ UINT HalftoneMatrixSize(PDEV* pdev)
     }
 }
 
+// An image enlarged by whole copies, through its tables: every whole output byte by table, the pixels of a last
+// byte that the image ends inside one by one.
+static void HalftoneWholeCopies(const BYTE* pInk, LONG height, LONG cbRow, LONG y, LONG cx, LONG cy, UINT n,
+                                const BYTE* matrix, UINT xPhase, const CopyTables& tables, UINT k, BYTE* pOut)
+{
+    const LONG cbOut = InkRowBytes(1, cx);
+    const LONG whole = cx / 8;
+    ForEachSourceRow(height, cy, [&](LONG source, LONG first, LONG rows) {
+        const BYTE* ink = pInk + static_cast<size_t>(source) * cbRow;
+        for (LONG target = first; target < first + rows; ++target) {
+            const UINT row = Phase(static_cast<long long>(y) + target, n);
+            BYTE* out = pOut + static_cast<size_t>(target) * cbOut;
+            tables.Row(ink, row, whole, out);
+            if (whole == cbOut)
+                continue;
+            UINT bits = 0;
+            for (LONG i = whole * 8; i < cx; ++i)
+                if (ink[i / static_cast<LONG>(k)] >= matrix[row * n + (xPhase + static_cast<UINT>(i)) % n])
+                    bits |= 0x80u >> (i % 8);
+            out[whole] = static_cast<BYTE>(bits);
+        }
+    });
+}
+
 BOOL HalftoneInk(const BYTE* pInk, LONG width, LONG height, LONG cbRow, LONG x, LONG y, LONG cx, LONG cy, UINT n,
                  BYTE* pOut)
 {
@@ -112,6 +220,20 @@ BOOL HalftoneInk(const BYTE* pInk, LONG width, LONG height, LONG cbRow, LONG x, 
     if (columnBytes > SIZE_MAX || copyBytes > SIZE_MAX)
         return FALSE;
     const LONG cbOut = InkRowBytes(1, cx);
+    const UINT xPhase = Phase(x, n);
+
+    // Whole copies through tables, when the image has more output bytes than the tables (a smaller one is
+    // thresholded pixel by pixel below, as is any image when the tables cannot be had).
+    const UINT k = CopyTables::WholeCopies(width, cx);
+    if (k != 0 && static_cast<unsigned long long>(cbOut) * static_cast<ULONG>(cy) >= CopyTables::Bytes(n, k)) {
+        LockedBlock block(CopyTables::Bytes(n, k), BlockFill::Unset);   // every entry is made
+        if (block) {
+            const CopyTables tables(matrix, n, xPhase, k, block.as<BYTE>());
+            HalftoneWholeCopies(pInk, height, cbRow, y, cx, cy, n, matrix, xPhase, tables, k, pOut);
+            return TRUE;
+        }
+    }
+
     const LONG padded = cbOut * 8;
     // Each table is filled whole before it is read.
     LockedBlock columns(static_cast<SIZE_T>(columnBytes), BlockFill::Unset);
@@ -123,19 +245,14 @@ BOOL HalftoneInk(const BYTE* pInk, LONG width, LONG height, LONG cbRow, LONG x, 
     BuildRepeatTable(width, cx, copies.as<LONG>());
     LONG filled = 0;
     for (LONG source = 0; source < width; ++source)
-        for (LONG k = 0; k < copies.as<LONG>()[source]; ++k)
+        for (LONG c = 0; c < copies.as<LONG>()[source]; ++c)
             column[filled++] = source;
     for (; filled < padded; ++filled)
         column[filled] = 0;
 
     BYTE* scaled = scaledRow.as<BYTE>();
-    const UINT xPhase = Phase(x, n);
     const BYTE lastMask = static_cast<BYTE>(cx % 8 == 0 ? 0xFF : 0xFF << (8 - cx % 8));
-    LONG target = 0;
-    for (LONG source = 0; source < height; ++source) {
-        const LONG rows = static_cast<LONG>(Share(height, cy, source + 1) - Share(height, cy, source));
-        if (rows == 0)
-            continue;
+    ForEachSourceRow(height, cy, [&](LONG source, LONG first, LONG rows) {
         const BYTE* ink = pInk + static_cast<size_t>(source) * cbRow;
         for (LONG i = 0; i < padded; i += 4) {   // four at a time: the loop's own work is most of a pixel's
             scaled[i] = ink[column[i]];
@@ -143,7 +260,7 @@ BOOL HalftoneInk(const BYTE* pInk, LONG width, LONG height, LONG cbRow, LONG x, 
             scaled[i + 2] = ink[column[i + 2]];
             scaled[i + 3] = ink[column[i + 3]];
         }
-        for (LONG k = 0; k < rows; ++k, ++target) {
+        for (LONG target = first; target < first + rows; ++target) {
             const ThresholdRow thresholds(matrix + Phase(static_cast<long long>(y) + target, n) * n, xPhase, n);
             BYTE* out = pOut + static_cast<size_t>(target) * cbOut;
             LONG b = 0;
@@ -155,6 +272,6 @@ BOOL HalftoneInk(const BYTE* pInk, LONG width, LONG height, LONG cbRow, LONG x, 
                 out[b] = thresholds.Byte(scaled + 8 * b, 0);
             out[cbOut - 1] &= lastMask;   // the pixels past the image's width are clear, whatever their ink
         }
-    }
+    });
     return TRUE;
 }

@@ -99,7 +99,8 @@ TEST(Halftoning, EveryPixelIsItsInkAgainstTheThresholdAtItsPagePosition)
 {
     // Each target pixel (i, j) of an image at (x, y) takes the ink of its source pixel, by the repeat tables, and
     // is set where that ink is at least the threshold at row (y + j) mod n, column (x + i) mod n. Widths that
-    // end inside a byte, positions off the page, enlarged and reduced images; ink around every threshold.
+    // end inside a byte, positions off the page, enlarged and reduced images; ink around every threshold. The
+    // last four are enlarged 1, 2, 4 and 8 times across and large enough to be thresholded through tables.
     struct Case {
         LONG width, height, x, y, cx, cy;
         UINT n;
@@ -108,6 +109,8 @@ TEST(Halftoning, EveryPixelIsItsInkAgainstTheThresholdAtItsPagePosition)
         {16, 16, 0, 0, 16, 16, 16},   {13, 5, 3, 9, 13, 5, 8},    {13, 5, 3, 9, 13, 5, 16},
         {7, 4, -5, -11, 21, 9, 16},   {40, 12, 1001, 77, 17, 5, 8}, {40, 12, 7, 2, 99, 30, 16},
         {3, 3, 6, 0, 1, 2, 8},        {64, 3, 12, 5, 128, 6, 16},
+        {517, 1010, 3, 5, 517, 1010, 16},   {101, 350, 1, 2, 202, 700, 8},
+        {30, 1500, 13, 7, 120, 1100, 16},   {9, 500, -21, -6, 72, 1000, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.x << ", " << c.y << " to "
