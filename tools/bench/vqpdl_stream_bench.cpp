@@ -5,6 +5,7 @@
 //
 //     vqpdl_stream_bench [megabytes]     (default 256; at least 200 for a figure worth quoting)
 #include "customnt/vqddigfx/enable_pdev.h"
+#include "customnt/vqddigfx/output_stream.h"
 #include "customnt/vqddigfx/page_dispatch.h"
 #include "host/instructions.h"
 #include "host/printers.h"
@@ -151,7 +152,11 @@ int main(int argc, char** argv)
     EngineStartDoc(&surface, const_cast<LPWSTR>(u"Bench"), 1);
     PdlSuppressJobFraming(pdev);   // no job header or sheet eject: both sides write exactly the same bytes
     EngineStartPage(&surface);
-    size_t written = 0;
+    // The page's set-up goes out first; the plain side writes the same bytes before its own lines.
+    FlushOutput(pdev);
+    const std::vector<std::filesystem::path> openJobs = host::JobFiles(u"QN-804C");
+    const std::string setup = openJobs.empty() ? std::string() : host::ReadJobFile(openJobs.back());
+    size_t written = setup.size();
     size_t lines = 0;
     while (written < target) {
         for (int i = 0; i < kLinesPerBlock; ++i)
@@ -174,7 +179,7 @@ int main(int argc, char** argv)
     std::FILE* plain = std::fopen(plainPath.string().c_str(), "wb");
     const Clock::time_point plainStart = Clock::now();
     char line[256];
-    size_t plainWritten = 0;
+    size_t plainWritten = std::fwrite(setup.data(), 1, setup.size(), plain);
     for (size_t n = 0; plainWritten < written;) {
         for (int i = 0; i < kLinesPerBlock; ++i)
             plainWritten += std::fwrite(line, 1, static_cast<size_t>(FormatLine(line, LineAt(n++))), plain);
