@@ -1,0 +1,254 @@
+// side_by_side_test.cpp - jobs and sheets running side by side on one printer, a call of one between calls of
+// the other: two plain jobs, a job printing while the device sheet is open and its OK stores the printer's
+// devmode, two device sheets open at once and both OK'd. Nothing of a running job is changed by another or by a
+// sheet: each job prints as it prints alone, and once both have ended no job file beyond their own, no
+// temporary file is left, nor any global memory. What a sheet stores is whole: the printer's devmode as the
+// sheet OK'd last would store it alone. (A fax job beside another job: fax_job_test.)
+#include "host/inspect.h"
+#include "host/printers.h"
+#include "host/ui.h"
+#include "settings/devmode/driver_devmode.h"
+#include "support/printer_fixture.h"
+#include "support/temp_folder.h"
+#include "tools/sample/sample_job.h"
+#include "tools/sample/sample_pages.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPages = 2;
+
+// The sample document printed a call at a time, so that another job or a sheet can run between its calls.
+class SteppedJob {
+public:
+    SteppedJob(std::vector<BYTE> devmode, const WCHAR* documentName)
+        : m_devmode(std::move(devmode)), m_documentName(documentName)
+    {
+    }
+
+    ~SteppedJob()
+    {
+        if (m_hdc != nullptr) {
+            if (m_jobId > 0)
+                AbortDoc(m_hdc);
+            DeleteDC(m_hdc);
+        }
+    }
+
+    SteppedJob(const SteppedJob&) = delete;
+    SteppedJob& operator=(const SteppedJob&) = delete;
+
+    void Start()
+    {
+        m_hdc = CreateDCW(nullptr, u"QN-804C", nullptr,
+                          m_devmode.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(m_devmode.data()));
+        ASSERT_NE(m_hdc, nullptr) << "CreateDCW";
+        const DOCINFOW di = {sizeof di, m_documentName, nullptr, nullptr, 0};
+        m_jobId = StartDocW(m_hdc, &di);
+        m_spooledId = m_jobId;
+        ASSERT_GT(m_jobId, 0) << "StartDocW, error " << GetLastError();
+    }
+
+    void Page()
+    {
+        ASSERT_GT(StartPage(m_hdc), 0) << "StartPage, error " << GetLastError();
+        ++m_page;
+        EXPECT_TRUE(DrawSamplePage(m_hdc, m_page, kPages));
+        ASSERT_GT(EndPage(m_hdc), 0) << "EndPage, error " << GetLastError();
+    }
+
+    void End()
+    {
+        EXPECT_GT(EndDoc(m_hdc), 0) << "EndDoc, error " << GetLastError();
+        m_jobId = 0;
+        DeleteDC(m_hdc);
+        m_hdc = nullptr;
+    }
+
+    // The job's bytes as the spooler has them; empty before StartDocW.
+    std::string Bytes() const
+    {
+        for (const auto& file : host::JobFiles())
+            if (file.filename() == "job-" + std::to_string(m_spooledId) + ".prn")
+                return host::ReadJobFile(file);
+        return {};
+    }
+
+private:
+    std::vector<BYTE> m_devmode;
+    const WCHAR* m_documentName;
+    HDC m_hdc = nullptr;
+    int m_jobId = 0;       // while the document is open
+    int m_spooledId = 0;   // the job's, kept after its end
+    int m_page = 0;
+};
+
+// The first job starts and prints its first page, the second starts and prints its first page, then each its
+// second; the second ends first: each job's start, pages and end fall while the other is running.
+void Interleave(SteppedJob& first, SteppedJob& second)
+{
+    first.Start();
+    first.Page();
+    second.Start();
+    for (int page = 0; page < kPages; ++page) {
+        second.Page();
+        if (page + 1 < kPages)
+            first.Page();
+    }
+    second.End();
+    first.End();
+}
+
+class SideBySide : public PrinterWorldTest {
+protected:
+    void SetUp() override
+    {
+        PrinterWorldTest::SetUp();
+        m_live = host::LiveGlobalBlocks();
+    }
+
+    static std::vector<BYTE> PlainDevmode()
+    {
+        SampleJobOptions options;
+        options.paper = DMPAPER_A4;
+        return SampleJobDevmode(kPrinterName, options);
+    }
+
+    // The printer-wide devmode as the device sheet stores it; empty when there is none.
+    std::vector<BYTE> StoredDevmode() const
+    {
+        DWORD type = 0;
+        DWORD needed = 0;
+        std::vector<BYTE> bytes(2 * sizeof(DRIVER_DEVMODE));
+        if (GetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), &type, bytes.data(),
+                            static_cast<DWORD>(bytes.size()), &needed) != ERROR_SUCCESS)
+            return {};
+        bytes.resize(needed);
+        return bytes;
+    }
+
+    void ForgetStoredDevmode() { DeletePrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT")); }
+
+    // The device sheet as the spooler shows it, the user doing what the script says; every failure of the
+    // script is the test's own.
+    static void DeviceSheet(HANDLE hPrinter, const std::string& script)
+    {
+        host::SetUserScript(script);
+        EXPECT_TRUE(PrinterProperties(nullptr, hPrinter));
+        for (const std::string& failure : host::UserScriptFailures())
+            ADD_FAILURE() << failure;
+        host::ClearUserScript();
+    }
+
+    // The job printed alone, its file removed again.
+    static std::string Alone(const std::vector<BYTE>& devmode, const WCHAR* documentName)
+    {
+        const SampleJob job = PrintSampleDocument(kPrinterName, devmode, kPages, documentName);
+        EXPECT_TRUE(job.printed && job.drawn) << job.failure;
+        std::string bytes = job.printed ? host::ReadJobFile(job.jobFile) : std::string();
+        RemoveJobFiles();
+        return bytes;
+    }
+
+    static void RemoveJobFiles()
+    {
+        for (const auto& file : host::JobFiles(kPrinterName))
+            std::filesystem::remove(file);
+    }
+
+    // Once every job has ended: nothing but their files, no temporary file, no global memory.
+    void ExpectNothingLeft(size_t jobFiles)
+    {
+        EXPECT_EQ(host::JobFiles(kPrinterName).size(), jobFiles);
+        EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
+        RemoveJobFiles();
+        EXPECT_EQ(host::LiveGlobalBlocks(), m_live) << "global memory left behind";
+    }
+
+    unsigned m_live = 0;
+};
+
+TEST_F(SideBySide, TwoPlainJobsPrintAsTheyPrintAlone)
+{
+    const std::vector<BYTE> devmode = PlainDevmode();
+    ASSERT_FALSE(devmode.empty());
+    const std::string first = Alone(devmode, u"First");
+    const std::string second = Alone(devmode, u"Second");
+    {
+        SteppedJob a(devmode, u"First");
+        SteppedJob b(devmode, u"Second");
+        Interleave(a, b);
+        EXPECT_TRUE(a.Bytes() == first) << "the first job";
+        EXPECT_TRUE(b.Bytes() == second) << "the second job";
+    }
+    ExpectNothingLeft(2);
+}
+
+// The device sheet's choice of output unit, then OK: what it stores when nothing else runs.
+constexpr const char* kFinisherScript = "sheet\n  pick 804 \"Finisher\"\n  click 1\n";
+
+TEST_F(SideBySide, AJobKeepsItsSettingsWhileTheDeviceSheetStoresThePrintersDevmode)
+{
+    DeviceSheet(m_hPrinter, kFinisherScript);
+    const std::vector<BYTE> stored = StoredDevmode();
+    ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE));
+    ForgetStoredDevmode();
+    const std::string alone = Alone({}, u"Report");
+    {
+        // A job on the printer's own settings; the sheet is shown, and OK'd, between its pages.
+        SteppedJob job({}, u"Report");
+        job.Start();
+        job.Page();
+        host::OnWindowShown([&job](HWND, const std::string& name) {
+            if (name == "sheet")
+                job.Page();
+        });
+        DeviceSheet(m_hPrinter, kFinisherScript);
+        host::OnWindowShown(nullptr);
+        job.End();
+        EXPECT_TRUE(job.Bytes() == alone) << "the job is not as it prints alone";
+    }
+    EXPECT_TRUE(StoredDevmode() == stored) << "the sheet's OK stores what it stores alone";
+    ExpectNothingLeft(1);
+}
+
+// The second sheet opens while the first is shown, and is OK'd first; the first one's OK is the last, and what
+// it stores is what it stores alone.
+TEST_F(SideBySide, OfTwoDeviceSheetsTheLastOKStoresItsDevmodeWhole)
+{
+    DeviceSheet(m_hPrinter, kFinisherScript);
+    const std::vector<BYTE> finisher = StoredDevmode();
+    ASSERT_EQ(finisher.size(), sizeof(DRIVER_DEVMODE));
+    ForgetStoredDevmode();
+    DeviceSheet(m_hPrinter, "sheet\n  pick 804 #0\n  click 1\n");
+    ASSERT_FALSE(StoredDevmode() == finisher) << "the two choices store different devmodes";
+    ForgetStoredDevmode();
+
+    HANDLE hSecond = nullptr;
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &hSecond, &defaults));
+    bool opened = false;
+    host::OnWindowShown([&](HWND, const std::string& name) {
+        if (name != "sheet" || opened)
+            return;
+        opened = true;
+        EXPECT_TRUE(PrinterProperties(nullptr, hSecond));
+    });
+    // The first sheet's lines; the second sheet, shown before the first one's steps, picks no output unit.
+    DeviceSheet(m_hPrinter, "sheet\n"
+                            "  sheet\n"
+                            "    pick 804 #0\n"
+                            "    click 1\n"
+                            "  pick 804 \"Finisher\"\n"
+                            "  click 1\n");
+    host::OnWindowShown(nullptr);
+    ClosePrinter(hSecond);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(StoredDevmode() == finisher) << "the last OK wins, whole";
+    ExpectNothingLeft(0);
+}
+
+} // namespace
