@@ -209,6 +209,9 @@ protected:
     void Sweep(host::Fault fault, const JobCase& c)
     {
         const std::vector<BYTE> dm = Devmode(c);
+        // The first job on a new world also stores the user's default lists, which no later job does: the calls
+        // counted are those of a job after it, as every run of the sweep is.
+        Take(PrintSampleDocument(kPrinterName, dm, c.pages));
         host::InjectFault(fault, kCountAll);
         const SampleJob clean = PrintSampleDocument(kPrinterName, dm, c.pages);
         const unsigned total = kCountAll - host::FaultCountdown(fault);
