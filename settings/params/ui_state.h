@@ -179,6 +179,11 @@ struct UI_STATE {
     LONG_PTR           LastPageResult;         // the common UI's answer for the last page added
     PFNCOMPROPSHEET    pfnComPropSheet;
     HANDLE             hComPropSheet;
+    // The save and recall menu's re-click guard: the library button the menu last closed over, and the button
+    // whose next click is swallowed because it is the click that closed the menu. Kept with the sheet, so that
+    // a guard left by a click that never reached its button goes with its sheet and no other sheet meets it.
+    HWND               hLibraryMenuClosedOver;
+    HWND               hLibraryMenuGuarded;
 
     // One working field per parameter, in parameter order: a value record, the pointer to an option list or
     // data area, or a typed field. Parameters without a settings key bear their devmode field's name.

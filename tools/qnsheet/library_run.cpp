@@ -119,7 +119,7 @@ void RunOneLibraryDialog(HWND owner, HMODULE module, UI_STATE* state, WORD dialo
 // The page as the pattern runs it, for the menu's messages and commands only.
 INT_PTR CALLBACK MenuPageProc(HWND page, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    ResetSaveRecallMenuGuard(page, msg, lParam);
+    ResetSaveRecallMenuGuard(page, g_run.state, msg, lParam);
     switch (msg) {
     case WM_INITDIALOG:
         return TRUE;

@@ -27,12 +27,6 @@ constexpr int kTextLeft = 24;
 constexpr int kMenuFontPoints = 9;
 constexpr WCHAR kMenuFontFace[] = u"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF";   // "ＭＳ Ｐゴシック"
 
-// The re-click guard: the button the menu closed over, and the button whose next click is then swallowed.
-// Each names its button, so a guard whose click never reached the button (the page closed first) cannot
-// swallow a click of another page or sheet; the page's WM_DESTROY drops both.
-HWND g_closedOverButton = nullptr;
-HWND g_guardedButton = nullptr;
-
 bool IsMenuHeaderItem(UINT id)
 {
     return id == kIdMenuHeader || id == kIdMenuCount;
@@ -138,11 +132,11 @@ BOOL IsLibraryMenuItem(UINT id)
 BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
 {
     LockedBlock countLine(kCountLineChars * sizeof(WCHAR));
-    if (!countLine)
+    if (!countLine || pState == nullptr)
         return FALSE;
     const HWND hButton = GetDlgItem(hPage, wButton);
-    const bool guarded = hButton != nullptr && g_guardedButton == hButton;
-    g_guardedButton = nullptr;
+    const bool guarded = hButton != nullptr && pState->hLibraryMenuGuarded == hButton;
+    pState->hLibraryMenuGuarded = nullptr;
     if (guarded)
         return FALSE;
     const HMENU hMenu = CreatePopupMenu();
@@ -161,23 +155,27 @@ BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
     DestroyMenu(hMenu);
     POINT cursor = {};
     GetCursorPos(&cursor);
-    g_closedOverButton = hButton != nullptr && WindowFromPoint(cursor) == hButton ? hButton : nullptr;
+    pState->hLibraryMenuClosedOver = hButton != nullptr && WindowFromPoint(cursor) == hButton ? hButton : nullptr;
     return TRUE;
 }
 
-void ResetSaveRecallMenuGuard(HWND hPage, UINT uMsg, LPARAM lParam)
+void ResetSaveRecallMenuGuard(HWND hPage, UI_STATE* pState, UINT uMsg, LPARAM lParam)
 {
+    if (pState == nullptr)
+        return;
+    const HWND closedOver = pState->hLibraryMenuClosedOver;
     if (uMsg == WM_DESTROY) {
-        if (g_closedOverButton != nullptr && GetParent(g_closedOverButton) == hPage)
-            g_closedOverButton = nullptr;
-        if (g_guardedButton != nullptr && GetParent(g_guardedButton) == hPage)
-            g_guardedButton = nullptr;
+        if (closedOver != nullptr && GetParent(closedOver) == hPage)
+            pState->hLibraryMenuClosedOver = nullptr;
+        const HWND guarded = pState->hLibraryMenuGuarded;
+        if (guarded != nullptr && GetParent(guarded) == hPage)
+            pState->hLibraryMenuGuarded = nullptr;
         return;
     }
-    if (g_closedOverButton == nullptr || GetParent(g_closedOverButton) != hPage)
+    if (closedOver == nullptr || GetParent(closedOver) != hPage)
         return;
-    g_guardedButton = uMsg == WM_MOUSEACTIVATE && HIWORD(lParam) == WM_LBUTTONDOWN ? g_closedOverButton : nullptr;
-    g_closedOverButton = nullptr;
+    pState->hLibraryMenuGuarded = uMsg == WM_MOUSEACTIVATE && HIWORD(lParam) == WM_LBUTTONDOWN ? closedOver : nullptr;
+    pState->hLibraryMenuClosedOver = nullptr;
 }
 
 BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)

@@ -10,10 +10,10 @@
 // to the page as WM_COMMAND. FALSE when the click only closed the menu that was open (the re-click guard), or
 // when the library cannot be opened (no menu then, and no message).
 BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton);
-// Every message of a page goes here first: right after the menu closed over the page's library button, a mouse
-// activation by that same click arms the guard for that button, anything else disarms it; the page's
-// WM_DESTROY drops what it left.
-void ResetSaveRecallMenuGuard(HWND hPage, UINT uMsg, LPARAM lParam);
+// Every message of a page goes here first, with its sheet's state (null before the page has one): right after
+// the menu closed over the page's library button, a mouse activation by that same click arms the guard for
+// that button, anything else disarms it; the page's WM_DESTROY drops what it left. The guard is the sheet's.
+void ResetSaveRecallMenuGuard(HWND hPage, UI_STATE* pState, UINT uMsg, LPARAM lParam);
 
 // Whether the command is one of the menu's stored settings (2600-2649).
 BOOL IsStoredSettingMenuId(WORD wId);

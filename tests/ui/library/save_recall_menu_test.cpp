@@ -4,6 +4,7 @@
 #include "ui/library/save_recall_menu.h"
 
 #include "platform/modules/test_module_fixture.h"
+#include "ui/core/state/sheet_state.h"
 #include "ui/library/library_fixture.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui_sheet/pattern_page.h"
@@ -105,6 +106,17 @@ protected:
         ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPatternLibrary)));
         Pump();
         EXPECT_EQ(host::UserScriptFailures(), std::vector<std::string>{});
+    }
+
+    // A click on the library button closes the open menu and arms the guard as it reaches the page; the rest
+    // of the click is still on its way to the button.
+    void CloseTheMenuWithAClick()
+    {
+        host::SetUserScript("menu 300\n  click 170\n");
+        ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPatternLibrary)));
+        MSG msg;
+        ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_MOUSEACTIVATE, WM_MOUSEACTIVATE, PM_REMOVE));
+        DispatchMessageW(&msg);
     }
 
     static void Pump()
@@ -240,17 +252,38 @@ TEST_F(SaveRecallMenu, TheClickThatClosesTheMenuOverItsButtonDoesNotOpenItAgain)
 // reaches the button: the guard must not swallow the first click of the page opened next.
 TEST_F(SaveRecallMenu, AGuardWhoseClickNeverReachedTheButtonDiesWithItsPage)
 {
-    host::SetUserScript("menu 300\n  click 170\n");
-    ASSERT_TRUE(host::ClickWindow(GetDlgItem(m_page, kIdPatternLibrary)));
-    MSG msg;
-    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_MOUSEACTIVATE, WM_MOUSEACTIVATE, PM_REMOVE));
-    DispatchMessageW(&msg);
+    CloseTheMenuWithAClick();
     DestroyWindow(m_page);
     Pump();   // the rest of the click finds no button
     OpenPage();
 
     ClickLibrary("menu 300\n  dismiss\n");
     EXPECT_EQ(Menus().size(), 1u) << "the new page's first click opens the menu";
+}
+
+// A guard left by a click that never reached its button belongs to its sheet: a sheet opened next, whose
+// button may get the very window handle the lost click was aimed at, opens its menu at its first click.
+TEST_F(SaveRecallMenu, AGuardLeftBehindNeverSwallowsAnotherSheetsClick)
+{
+    CloseTheMenuWithAClick();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // the rest of the click is lost
+    }
+    host::ClearUserScript();
+
+    // The next sheet, with a state of its own, behind the same page and button.
+    UI_STATE* pNext = nullptr;
+    ASSERT_TRUE(BuildUiState(m_cell, &pNext, m_dm.get(), nullptr, m_hPrinter));
+    PAGE_RECORD* pRecord = GetPageRecord(m_page);
+    ASSERT_NE(pRecord, nullptr);
+    UI_STATE* pFirst = pRecord->pState;
+    pRecord->pState = pNext;
+    ClickLibrary("menu 300\n  dismiss\n");
+    EXPECT_EQ(Menus().size(), 1u) << "the next sheet's first click opens the menu";
+    pRecord->pState = pFirst;
+    BindItemValues(m_state);
+    FreeUiState(&pNext);
 }
 
 TEST_F(SaveRecallMenu, DrawsItsOwnItemsOnlyAndMeasuresThemByTheirText)

@@ -395,7 +395,8 @@ PAGE_RECORD* GetPageRecord(HWND hDlg)
 INT_PTR RunPageProcedure(const PAGE_DESCRIPTION& page, HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     // The click that closed the save and recall menu over its button must not open it again.
-    ResetSaveRecallMenuGuard(hDlg, uMsg, lParam);
+    if (const PAGE_RECORD* pGuarded = GetPageRecord(hDlg); pGuarded != nullptr)
+        ResetSaveRecallMenuGuard(hDlg, pGuarded->pState, uMsg, lParam);
     if (uMsg == WM_INITDIALOG)
         return OnInitDialog(page, hDlg, lParam);
     if (ShowControlHelp(uMsg, wParam, lParam))
