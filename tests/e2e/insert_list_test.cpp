@@ -18,6 +18,24 @@ namespace {
 
 using InsertList = PrinterWorldTest;
 
+// On the covers page: insert sheets on, a sheet inserted before page 2, and an index sheet from tray 1 before
+// page 3 with the tab text "Intro"; then OK, which keeps the list as named list 1.
+constexpr const char* kMakeList = "sheet\n"
+                                  "  page 200\n"
+                                  "  check 215\n"
+                                  "  click 250\n"
+                                  "    dialog 2400\n"
+                                  "      type 2403 \"2\"\n"
+                                  "      click 1\n"
+                                  "  click 250\n"
+                                  "    dialog 2400\n"
+                                  "      type 2403 \"3\"\n"
+                                  "      pick 2407 \"Tray 1\"\n"
+                                  "      check 2411\n"
+                                  "      type 2413 \"Intro\"\n"
+                                  "      click 1\n"
+                                  "  click 1\n";
+
 // Whether the sheet holds the sample page's drawing: its filled shapes and image.
 bool HoldsPage(const JobLayout& layout, int sheet)
 {
@@ -28,22 +46,7 @@ bool HoldsPage(const JobLayout& layout, int sheet)
 
 TEST_F(InsertList, AListMadeOnTheCoverPagePrintsItsSheetsAndTabText)
 {
-    const std::vector<BYTE> devmode = SheetDevmode(m_hPrinter, kPrinterName,
-                                                   "sheet\n"
-                                                   "  page 200\n"
-                                                   "  check 215\n"
-                                                   "  click 250\n"
-                                                   "    dialog 2400\n"
-                                                   "      type 2403 \"2\"\n"
-                                                   "      click 1\n"
-                                                   "  click 250\n"
-                                                   "    dialog 2400\n"
-                                                   "      type 2403 \"3\"\n"
-                                                   "      pick 2407 \"Tray 1\"\n"
-                                                   "      check 2411\n"
-                                                   "      type 2413 \"Intro\"\n"
-                                                   "      click 1\n"
-                                                   "  click 1\n");
+    const std::vector<BYTE> devmode = SheetDevmode(m_hPrinter, kPrinterName, kMakeList);
     ASSERT_EQ(devmode.size(), sizeof(DRIVER_DEVMODE));
     const auto* pdm = reinterpret_cast<const DRIVER_DEVMODE*>(devmode.data());
     EXPECT_EQ(pdm->dmPrivate.env.InterSheet_Check, 1);
@@ -74,20 +77,7 @@ TEST_F(InsertList, AListMadeOnTheCoverPagePrintsItsSheetsAndTabText)
 
 TEST_F(InsertList, AStoredListShowsItsEntriesWhenTheSheetIsOpenedAgain)
 {
-    ASSERT_FALSE(SheetDevmode(m_hPrinter, kPrinterName,
-                              "sheet\n"
-                              "  page 200\n"
-                              "  check 215\n"
-                              "  click 250\n"
-                              "    dialog 2400\n"
-                              "      type 2403 \"2\"\n"
-                              "      click 1\n"
-                              "  click 250\n"
-                              "    dialog 2400\n"
-                              "      type 2403 \"5\"\n"
-                              "      click 1\n"
-                              "  click 1\n")
-                     .empty());
+    ASSERT_FALSE(SheetDevmode(m_hPrinter, kPrinterName, kMakeList).empty());
     // Opened again on the printer's own settings, where insert sheets are off: the list still shows what it
     // holds, the document's row and one row per sheet, whether or not its buttons may be used.
     LRESULT rows = -1;

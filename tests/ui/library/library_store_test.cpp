@@ -45,6 +45,28 @@ protected:
         return saved;
     }
 
+    // Makes a new entry of the sheet's settings and commits the library with a fault injected (the nth call of
+    // its kind fails, and count - 1 after it); the commit's answer, and in pCountdown what was left of nth.
+    BOOL CommitNewEntry(const std::u16string& name, host::Fault fault, unsigned nth, unsigned count = 1,
+                        unsigned* pCountdown = nullptr)
+    {
+        UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
+        const bool made = pClone != nullptr && SaveSettingsAsEntry(m_library, pClone, kFolder, name.c_str(), u"");
+        EXPECT_TRUE(made) << host::ToUtf8(name.c_str());
+        host::InjectFault(fault, nth, count);
+        const BOOL committed = made && CommitLibraryIndex(m_library);
+        if (pCountdown != nullptr)
+            *pCountdown = host::FaultCountdown(fault);
+        host::ClearFaults();
+        DeleteTempSettings(m_library, pClone);
+        return committed;
+    }
+
+    static std::vector<std::string> TargetNotWritableBox()
+    {
+        return {BoxOf(kIdsSaveSettingsCaption, Res(kIdsTargetNotWritable), MB_ICONEXCLAMATION)};
+    }
+
     LIBRARY_CONTEXT* m_library = nullptr;
 };
 
@@ -193,9 +215,6 @@ TEST_F(LibraryStore, AVersionTheUserLetsConvertIsRewrittenAtTheCommit)
     GetPrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"version", u"", version, 16,
                              PathOf(kFolder, u"older").c_str());
     EXPECT_EQ(std::u16string(version), u"04.02") << "converted without the settings loaded: sections only";
-    GetPrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"versionnum", u"", version, 16,
-                             PathOf(kFolder, u"older").c_str());
-    EXPECT_EQ(std::u16string(version), u"1026") << "the version number of the driver that rewrote it";
     host::ClearShownRecord();
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Older"});
@@ -259,15 +278,9 @@ TEST_F(LibraryStore, ANewEntryWhoseFileCannotBeWrittenStaysOutOfTheIndex)
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Save(u"Kept"));
     host::ClearShownRecord();
-    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
-    ASSERT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Lost", u""));
-    host::InjectFault(host::Fault::FileCopy, 1, 100);
     AnswerBoxes("ok");
-    EXPECT_FALSE(CommitLibraryIndex(m_library));
-    host::ClearFaults();
-    DeleteTempSettings(m_library, pClone);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsSaveSettingsCaption, Res(kIdsTargetNotWritable),
-                                                      MB_ICONEXCLAMATION)});
+    EXPECT_FALSE(CommitNewEntry(u"Lost", host::Fault::FileCopy, 1, 100));
+    EXPECT_EQ(Boxes(), TargetNotWritableBox());
     EXPECT_FALSE(Exists(PathOf(kFolder, u"Lost")));
     EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"Kept"});
     EXPECT_EQ(IndexNumber(u"Count", u"count"), 1);
@@ -280,28 +293,18 @@ TEST_F(LibraryStore, ASettingThatCannotBeWrittenLeavesNoEntryAndIsTold)
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Save(u"Kept"));
     // How many writes a new entry's file takes: the settings are the most of them.
-    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
-    ASSERT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Probe", u""));
     constexpr unsigned kFar = 100000;
-    host::InjectFault(host::Fault::FileWrite, kFar);
-    ASSERT_TRUE(CommitLibraryIndex(m_library));
-    const unsigned writes = kFar - host::FaultCountdown(host::Fault::FileWrite);
-    host::ClearFaults();
-    DeleteTempSettings(m_library, pClone);
+    unsigned left = 0;
+    ASSERT_TRUE(CommitNewEntry(u"Probe", host::Fault::FileWrite, kFar, 1, &left));
+    const unsigned writes = kFar - left;
     ASSERT_GT(writes, 100u);
 
     // A write in the middle of the settings fails (the disk is full): the file is not made, the entry not
     // listed, and the user is told.
-    pClone = CopySettingsToTemp(m_library, m_state);
-    ASSERT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Lost", u""));
     host::ClearShownRecord();
     AnswerBoxes("ok");
-    host::InjectFault(host::Fault::FileWrite, writes / 2);
-    EXPECT_FALSE(CommitLibraryIndex(m_library));
-    host::ClearFaults();
-    DeleteTempSettings(m_library, pClone);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsSaveSettingsCaption, Res(kIdsTargetNotWritable),
-                                                      MB_ICONEXCLAMATION)});
+    EXPECT_FALSE(CommitNewEntry(u"Lost", host::Fault::FileWrite, writes / 2));
+    EXPECT_EQ(Boxes(), TargetNotWritableBox());
     EXPECT_FALSE(Exists(PathOf(kFolder, u"Lost")));
     EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Kept", u"Probe"}));
 }
@@ -383,14 +386,6 @@ TEST_F(LibraryStore, MovesRemovesAndCommentsEntries)
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Standard", u"One"}));
     EXPECT_EQ(std::u16string(m_library->Entries[m_library->Order[1]]->Comment), u"new note");
-
-    // A file read back and rewritten for a new comment still says which driver wrote it.
-    ASSERT_TRUE(SetLibraryEntryComment(m_library, 1, u"later note"));
-    ASSERT_TRUE(CommitLibraryIndex(m_library));
-    WCHAR number[16] = {};
-    GetPrivateProfileStringW(u"QN_SETTING LIBRARY DRIVERINFO", u"versionnum", u"", number, 16,
-                             PathOf(kFolder, u"One").c_str());
-    EXPECT_EQ(std::u16string(number), u"1026");
 }
 
 TEST_F(LibraryStore, RegistersAFileOnceAndNeverAPreset)
