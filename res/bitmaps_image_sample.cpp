@@ -3,7 +3,7 @@
 // black) and the mask of its text and graphics, all of one size. The photograph needs more shades than the
 // library's inks, so the samples are drawn in colours of their own.
 #include "res/bitmap_canvas.h"
-#include "ui/pages/image/page_picture_ids.h"
+#include "ui/pages/image/image_sample_bitmaps.h"
 
 #include <cmath>
 #include <vector>

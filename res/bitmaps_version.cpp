@@ -2,7 +2,7 @@
 // its mask. The page draws the mask with SRCPAINT and the logo with SRCAND, so the mask is white where the logo
 // is opaque and the logo white where it is clear.
 #include "res/bitmap_canvas.h"
-#include "ui/pages/image/page_picture_ids.h"
+#include "ui/pages/version/version_bitmaps.h"
 
 #include <iterator>
 

@@ -21,6 +21,7 @@
 #include "ui/core/state/sheet_state.h"
 #include "ui/library/library_store.h"
 #include "ui/library/settings_summary.h"
+#include "ui/sheet/page_table.h"
 
 #include <cstring>
 #include <filesystem>
@@ -228,7 +229,7 @@ LibraryWorld& TheLibraryWorld()
         auto dm = std::make_unique<DRIVER_DEVMODE>();
         fuzz::Check(BuildDocumentDevmode(made.pCell, base.hPrinter, fuzz::kPrinterName, nullptr, dm.get()) != FALSE,
                     "the document devmode");
-        fuzz::Check(BuildUiState(made.pCell, &made.pState, dm.get(), nullptr, base.hPrinter) != FALSE,
+        fuzz::Check(BuildSheetState(made.pCell, &made.pState, dm.get(), base.hPrinter) != FALSE,
                     "a working state");
         InitResStrings();   // the store's messages are resource texts; kept for the process
         made.targets = Targets();

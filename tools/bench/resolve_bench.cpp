@@ -25,6 +25,7 @@
 #include "ui/core/rules/item_table.h"
 #include "ui/core/rules/resolve_loop.h"
 #include "ui/core/state/sheet_state.h"
+#include "ui/sheet/page_table.h"
 #include "win/commctrl.h"
 #include "win/windows.h"
 
@@ -308,7 +309,7 @@ int main(int argc, char** argv)
         auto dm = std::make_unique<DRIVER_DEVMODE>();
         std::memcpy(dm.get(), devmode.data(), sizeof(DRIVER_DEVMODE));
         UI_STATE* state = nullptr;
-        if (cell == nullptr || !BuildUiState(cell, &state, dm.get(), nullptr, printer) || state == nullptr) {
+        if (cell == nullptr || !BuildSheetState(cell, &state, dm.get(), printer) || state == nullptr) {
             std::fprintf(stderr, "resolve_bench: the sheet's working state cannot be built\n");
             status = 1;
             break;

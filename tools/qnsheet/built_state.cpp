@@ -14,6 +14,7 @@
 #include "ui/core/state/sheet_state.h"
 #include "ui/core/state/sheet_writeback.h"
 #include "ui/core/state/user_check.h"
+#include "ui/sheet/page_table.h"
 
 #include <cstring>
 
@@ -25,7 +26,7 @@ BuiltSheetState::BuiltSheetState(HANDLE printer, const DEVMODEW* devmode, DWORD 
     m_devmode = std::make_unique<DRIVER_DEVMODE>();
     std::memcpy(m_devmode.get(), devmode, sizeof(DRIVER_DEVMODE));
     m_cell = OpenResModule();
-    if (m_cell == nullptr || !BuildUiState(m_cell, &m_state, m_devmode.get(), nullptr, printer) ||
+    if (m_cell == nullptr || !BuildSheetState(m_cell, &m_state, m_devmode.get(), printer) ||
         m_state == nullptr) {
         FreeUiState(&m_state);
         return;

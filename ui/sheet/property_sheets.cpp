@@ -13,28 +13,20 @@
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/rules/auto_zoom.h"
 #include "ui/core/rules/control_rules.h"
 #include "ui/core/rules/item_constraints.h"
 #include "ui/core/rules/item_queries.h"
+#include "ui/core/state/named_insert_lists.h"
 #include "ui/core/rules/resolve_loop.h"
 #include "ui/core/rules/resolve_services.h"
-#include "ui/core/state/named_insert_lists.h"
 #include "ui/core/state/sheet_state.h"
 #include "ui/core/state/sheet_writeback.h"
 #include "ui/core/state/stored_files.h"
-#include "ui/core/state/user_check.h"
 #include "ui/core/trace.h"
+#include "ui/core/state/user_check.h"
 #include "ui/core/user_mode_driver_value.h"
-#include "ui/pages/covers/cover_page.h"
-#include "ui/pages/device/options_page.h"
-#include "ui/pages/finishing/finishing_page.h"
-#include "ui/pages/fonts/font_page.h"
-#include "ui/pages/forms/form_page.h"
-#include "ui/pages/image/image_page.h"
-#include "ui/pages/setup/setup_page.h"
-#include "ui/pages/version/version_page.h"
-#include "ui/pages/watermark/watermark_page.h"
+#include "ui/sheet/page_table.h"
+#include "ui/core/rules/auto_zoom.h"
 
 #include <cstring>
 #include <iterator>
@@ -45,30 +37,6 @@ namespace {
 // application's.
 constexpr DWORD kPrintingPreferencesMode = DM_USER_DEFAULT | DM_MODIFY | DM_PROMPT | DM_COPY;
 static_assert(kPrintingPreferencesMode == 78);
-
-struct SHEET_PAGE_ROW {
-    WORD    wDialogId;      // 0 ends the table
-    DLGPROC pfnDlgProc;
-};
-
-// The pages in the order their tabs stand.
-constexpr SHEET_PAGE_ROW kDocumentPages[] = {
-    { kSetupPage,         SetupPageDlgProc },
-    { kCoversPage,        CoverPageDlgProc },
-    { kFinishingPage,     FinishingPageDlgProc },
-    { kFormOverlayPage,   FormPageDlgProc },
-    { kWatermarkPage,     WatermarkPageDlgProc },
-    { kImagePage,         ImagePageDlgProc },
-    { kFontsPage,         FontPageDlgProc },
-    { kVersionPage,       VersionPageDlgProc },
-    { 0,                  nullptr },                  // terminator
-};
-constexpr SHEET_PAGE_ROW kDevicePages[] = {
-    { kDeviceOptionsPage, OptionsPageDlgProc },
-    { 0,                  nullptr },                  // terminator
-};
-static_assert(std::size(kDocumentPages) == kDocumentPageCount + 1 && kDocumentPages[kDocumentPageCount].wDialogId == 0);
-static_assert(std::size(kDevicePages) == kDevicePageCount + 1 && kDevicePages[kDevicePageCount].wDialogId == 0);
 
 UI_CONTEXT* ContextOf(const PROPSHEETUI_INFO* pPSUIInfo)
 {
@@ -102,7 +70,7 @@ LONG FailInit(PPROPSHEETUI_INFO pPSUIInfo, UI_CONTEXT* pContext)
 LONG FinishInit(PPROPSHEETUI_INFO pPSUIInfo, UI_CONTEXT* pContext, DWORD permissionFlags, SheetKind kind)
 {
     pPSUIInfo->UserData = reinterpret_cast<ULONG_PTR>(pContext);
-    if (!BuildUiState(pContext->pCell, &pContext->pState, pContext->pDevmode, nullptr, pContext->hPrinter))
+    if (!BuildSheetState(pContext->pCell, &pContext->pState, pContext->pDevmode, pContext->hPrinter))
         return FailInit(pPSUIInfo, pContext);
     SetSheetPermission(pContext, permissionFlags, kind);
     pContext->pState->IsDocumentSheet = kind == SheetKind::Document ? 1 : 0;
@@ -286,7 +254,7 @@ void FillPropSheetPage(PROPSHEETPAGEW* pPage, WORD wDialogId, PVOID, DLGPROC pfn
 
 UINT BuildPageTable(UI_CONTEXT* pContext, const PROPSHEETUI_INFO*, SheetKind kind, PROPSHEETPAGEW* pPages)
 {
-    const SHEET_PAGE_ROW* rows = kind == SheetKind::Device ? kDevicePages : kDocumentPages;
+    const SHEET_PAGE_ROW* rows = kind == SheetKind::Device ? GetDevicePageRows() : GetDocumentPageRows();
     const HINSTANCE hInstance = pContext->pCell != nullptr ? pContext->pCell->hModule : nullptr;
     UINT count = 0;
     for (const SHEET_PAGE_ROW* row = rows; row->wDialogId != 0; ++row)

@@ -1,11 +1,12 @@
 #pragma once
 // sheet_state_fixture.h - the printer's resource library in a cell, the printer's document devmode as a sheet
-// starts from it, and the working state built from it.
+// starts from it, and the working state built from it as the sheet builds it.
 
 #include "settings/devmode/document_devmode.h"
 #include "settings/res_library_fixture.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/state/sheet_state.h"
+#include "ui/sheet/page_table.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
     void Build()
     {
         FreeUiState(&m_state);
-        ASSERT_TRUE(BuildUiState(m_cell, &m_state, m_dm.get(), nullptr, m_hPrinter));
+        ASSERT_TRUE(BuildSheetState(m_cell, &m_state, m_dm.get(), m_hPrinter));
         ASSERT_NE(m_state, nullptr);
     }
 

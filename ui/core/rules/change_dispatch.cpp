@@ -1,44 +1,30 @@
-// change_dispatch.cpp - the change dispatcher: the owning page of a control selects its handler.
+// change_dispatch.cpp - the change dispatcher over the pages' hooks the sheet installed.
 #include "ui/core/rules/change_dispatch.h"
 
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/item_table.h"
 #include "ui/core/rules/option_lists.h"
 #include "win/commctrl.h"
-#include "ui/core/rules/page_change_handlers.h"
 
 namespace {
 
-struct PAGE_CHANGE_ROW {
-    WORD wPage;
-    ITEM_CHANGED_HANDLER pfnHandler;
-};
+const PAGE_HOOKS* g_pPageHooks = nullptr;
 
 } // namespace
 
-// Page 700 (fonts) has no handler: its settings are redrawn by the page itself.
-static constexpr PAGE_CHANGE_ROW kPageChangeRows[] = {
-    {  100, SetupPageOnItemChanged      },
-    {  200, CoverPageOnItemChanged      },
-    {  300, FinishingPageOnItemChanged  },
-    {  400, FormPageOnItemChanged       },
-    {  500, WatermarkPageOnItemChanged  },
-    {  600, ImagePageOnItemChanged      },
-    {  800, OptionsPageOnItemChanged    },
-    { 2020, OhpInterleafOnItemChanged   },
-    { 2300, BindingMarginOnItemChanged  },
-    { 2400, InsertSheetOnItemChanged    },
-    { 2430, InsertDefaultsOnItemChanged },
-    { 2450, TabTextOnItemChanged        },
-    { 2800, CoverInsertOnItemChanged    },
-};
+void InstallPageHooks(const PAGE_HOOKS* pHooks)
+{
+    g_pPageHooks = pHooks;
+}
 
 ITEM_CHANGED_HANDLER GetItemChangedHandler(WORD wControl)
 {
+    if (g_pPageHooks == nullptr || g_pPageHooks->pChangeRows == nullptr)
+        return nullptr;
     const WORD wPage = GetItemPage(wControl);
-    for (const PAGE_CHANGE_ROW& row : kPageChangeRows)
-        if (row.wPage == wPage)
-            return row.pfnHandler;
+    for (const PAGE_CHANGE_ROW* pRow = g_pPageHooks->pChangeRows; pRow->wPage != 0; ++pRow)
+        if (pRow->wPage == wPage)
+            return pRow->pfnHandler;
     return nullptr;
 }
 
@@ -46,6 +32,18 @@ void ItemChanged(HWND hWnd, WORD wControl, DWORD dwValue)
 {
     if (const ITEM_CHANGED_HANDLER pfn = GetItemChangedHandler(wControl); pfn != nullptr)
         pfn(hWnd, wControl, dwValue);
+}
+
+void RefreshPagePreviews(HWND hDlg, UI_STATE* pState)
+{
+    if (g_pPageHooks != nullptr && g_pPageHooks->pfnRefreshPreviews != nullptr)
+        g_pPageHooks->pfnRefreshPreviews(hDlg, pState);
+}
+
+void ShowCorrectedCopies(HWND hDlg, WORD wCopies)
+{
+    if (g_pPageHooks != nullptr && g_pPageHooks->pfnShowCorrectedCopies != nullptr)
+        g_pPageHooks->pfnShowCorrectedCopies(hDlg, wCopies);
 }
 
 void ShowItemValue(HWND hWnd, WORD wControl, DWORD dwValue)

@@ -1,8 +1,13 @@
-// conflict_list.cpp - the change and conflict lists of one resolve.
+// conflict_list.cpp - the change and conflict lists of one resolve, and which conflicts are the user's news.
 #include "ui/core/rules/conflict_list.h"
 
 #include "settings/base/global_memory.h"
+#include "ui/core/control_ids.h"
+#include "ui/core/rules/control_rules.h"
 #include "ui/core/rules/item_queries.h"
+#include "ui/core/rules/item_table.h"
+#include "ui/core/rules/prohibition_check.h"
+#include "ui/core/rules/rule_tables.h"
 
 #include <cstring>
 
@@ -131,4 +136,74 @@ void FreeChangeList(CHANGE_LIST* pList)
 {
     FreeLockedBlock(pList->pEntries);
     std::memset(pList, 0, sizeof *pList);
+}
+
+namespace {
+
+bool HasOptionRule(WORD wControl)
+{
+    const OPTION_RULE* pRows = GetOptionRuleRows();
+    const WORD count = GetUiTableCounts().wOptionRules;
+    for (WORD i = 0; i < count; ++i) {
+        if (pRows[i].wFeature == wControl)
+            return true;
+    }
+    return false;
+}
+
+// A list that its option rule took away from the user: it is disabled, so a recall's change of it is not news.
+bool IsHiddenOptionList(WORD wControl)
+{
+    return HasOptionRule(wControl) && GetItemKind(wControl) == kItemList && !IsControlEnabled(wControl);
+}
+
+// A control the user cannot reach that a prohibition rule moved: the move is the page's business.
+bool IsUnseenRuleChange(const CONFLICT_ENTRY& entry)
+{
+    return IsRuleControlActive(entry.wControl) == 0 && GetItemPage(entry.wControl) != kDeviceOptionsPage &&
+           !IsEngineReason(entry.wReason);
+}
+
+} // namespace
+
+BOOL IsProtectedControl(WORD wControl)
+{
+    return (wControl >= kIdDither && wControl <= kIdDitherLast) || wControl == kIdImageValue ||
+           wControl == kIdPrinterFonts;
+}
+
+BOOL IsEngineReason(WORD wReason)
+{
+    return wReason == kReasonDeviceChange || wReason == kReasonDeviceCheckBox || wReason == kReasonRecalledCheckBox;
+}
+
+WORD ClassifyConflictList(const UI_STATE* pState, const CONFLICT_LIST* pConflicts)
+{
+    if (pConflicts == nullptr || pConflicts->pConflicts == nullptr)
+        return 0;
+    const WORD mode = pState != nullptr ? pState->ResolveMode : kResolveNone;
+    WORD n = pConflicts->wConflictCount;
+    for (WORD i = 0; i < pConflicts->wConflictCount && n > 0; ++i) {
+        const CONFLICT_ENTRY& entry = pConflicts->pConflicts[i];
+        bool aside = false;
+        switch (mode) {
+        case kResolveRecall:
+            aside = !IsRecallNews(entry);
+            break;
+        case kResolveCreation:
+            aside = IsUnseenRuleChange(entry) || IsProtectedControl(entry.wControl) || IsEngineReason(entry.wReason);
+            break;
+        default:
+            aside = IsUnseenRuleChange(entry);
+            break;
+        }
+        if (aside)
+            --n;
+    }
+    return n;
+}
+
+bool IsRecallNews(const CONFLICT_ENTRY& entry)
+{
+    return !IsProtectedControl(entry.wControl) && !IsHiddenOptionList(entry.wControl);
 }

@@ -4,6 +4,7 @@
 // and the other members of rules that undid one of the user's own changes). The resolve passes append to both;
 // the lists grow as needed, and a growth that cannot be had ends the resolve as a refused change.
 
+#include "settings/params/ui_state.h"
 #include "win/windows.h"
 
 #pragma pack(push, 1)
@@ -114,3 +115,13 @@ BOOL IsChangeOn(const CHANGE_LIST* pList, WORD wFirst, WORD wSecond);
 BOOL AppendChange(CHANGE_LIST* pList, WORD wControl, WORD wPrevious, WORD wNew);
 // Frees the entries and clears the record.
 void FreeChangeList(CHANGE_LIST* pList);
+
+// The conflicts that need the user's attention, by the state's mode word: the others are the protected values,
+// the controls the user cannot see and the check boxes the engine resets by itself.
+WORD ClassifyConflictList(const UI_STATE* pState, const CONFLICT_LIST* pConflicts);
+// The settings a resolve keeps as they were (the dither radios 605-607, 608 and 701): never the user's news.
+BOOL IsProtectedControl(WORD wControl);
+// The reasons of the check boxes and device-page moves the engine makes by itself (10, 11 and 12).
+BOOL IsEngineReason(WORD wReason);
+// What a recall's message lists: neither a protected setting nor a list its option rule took from the user.
+bool IsRecallNews(const CONFLICT_ENTRY& entry);

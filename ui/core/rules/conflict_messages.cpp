@@ -1,5 +1,5 @@
 // conflict_messages.cpp - the message boxes that tell the user what a resolved change did, and the notices the
-// binding-margin and insert-sheet dialogs and the sheet's creation leave to be shown later.
+// insert-sheet dialog and the sheet's creation leave to be shown later.
 #include "ui/core/rules/conflict_messages.h"
 
 #include "settings/store/list_group_records.h"
@@ -7,16 +7,11 @@
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/rules/auto_zoom.h"
-#include "ui/core/rules/change_dispatch.h"
-#include "ui/core/rules/conflict_report.h"
 #include "ui/core/rules/control_rules.h"
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/prohibition_check.h"
 #include "ui/core/rules/resolve_services.h"
 #include "ui/core/rules/rule_callbacks.h"
-#include "ui/core/rules/setup_services.h"
-#include "ui/pages/common/binding_margin.h"
 
 namespace {
 
@@ -92,13 +87,6 @@ bool AskToGoOn(HWND hDlg, const MessageText& text, const MessageText& caption)
     return MessageBoxW(hDlg, text.get(), caption.get(), MB_ICONINFORMATION | MB_YESNO) == IDYES;
 }
 
-// The change does not go through: the sheet shows the values from before it again.
-DWORD Refuse(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges)
-{
-    RestoreRefusedChange(hDlg, pState, pChanges);
-    return 0;
-}
-
 // A message that names the changed control and lists the settings it altered: the caption, the first line
 // formatted with the label, the lines of the filter and the insert-sheet note. False when it cannot be had
 // whole.
@@ -160,7 +148,7 @@ DWORD AppendInsertSheetNote(HWND, UI_STATE* pState, const CHANGE_LIST*, const CO
     return 1;
 }
 
-DWORD ShowConflictMessage(HWND hDlg, UI_STATE* pState, WORD, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowConflictMessage(HWND hDlg, UI_STATE*, WORD, CHANGE_LIST*, CONFLICT_LIST* pConflicts)
 {
     MessageText text(kShortText);
     MessageText caption(kCaption);
@@ -169,11 +157,11 @@ DWORD ShowConflictMessage(HWND hDlg, UI_STATE* pState, WORD, CHANGE_LIST* pChang
                                                                         : kIdsRoundLimitRecall));
     if (text && caption)
         ShowInformation(hDlg, text, caption);
-    return Refuse(hDlg, pState, pChanges);
+    return ChangeAnswer::Refuse;
 }
 
-DWORD ShowConstraintMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                            CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowConstraintMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                   CONFLICT_LIST* pConflicts)
 {
     MessageText text(kLongText);
     MessageText caption(kCaption);
@@ -185,24 +173,15 @@ DWORD ShowConstraintMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_L
             caption.Append(GetResString(kIdsBindingMarginCaption));
             text.Append(GetResString(kIdsRasterMarginParallel));
             if (!text || !caption)
-                return Refuse(hDlg, pState, pChanges);
+                return ChangeAnswer::Refuse;
             ShowInformation(hDlg, text, caption);
-            ApplyChangedValues(hDlg, pState, pChanges, pConflicts, kApplyNewValues);
-            SetItemValue(kIdMarginMode, kMarginParallelShift);
-            UpdateZoomForControl(hDlg, pState, kIdMarginMode);
-            ApplyControlEnables(hDlg, pState);
-            RefreshPageAfterResolve(hDlg, pState, pChanges, pConflicts);
-            InvalidateInsertList(hDlg, pState);
-            RefreshPreviewControls(hDlg, pState);
-            RefreshChangedControls(hDlg, pState, pChanges, pConflicts, kApplyNewValues, 1);
-            RefreshPaperDependentItems(hDlg, pState, wControl, pChanges);
-            return 0;
+            return ChangeAnswer::ApplyParallelShift;
         }
         caption.AppendFormat(GetResString(kIdsConflictCaption), label);
         text.AppendFormat(GetResString(kIdsRasterRefused), label);
         if (text && caption)
             ShowInformation(hDlg, text, caption);
-        return Refuse(hDlg, pState, pChanges);
+        return ChangeAnswer::Refuse;
     }
 
     caption.AppendFormat(GetResString(kIdsConflictCaption), label);
@@ -220,35 +199,24 @@ DWORD ShowConstraintMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_L
         text.Append(GetResString(kIdsConflictEnd));
     }
     if (!text || !caption)
-        return Refuse(hDlg, pState, pChanges);
+        return ChangeAnswer::Refuse;
     ShowInformation(hDlg, text, caption);
-    return 1;
+    return ChangeAnswer::Apply;
 }
 
-DWORD ShowCoverCheckMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                            CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowCoverCheckMessage(HWND hDlg, UI_STATE*, WORD wControl, CHANGE_LIST*, CONFLICT_LIST*)
 {
     MessageText text(kShortText);
     MessageText caption(kCaption);
     text.AppendFormat(GetResString(kIdsNoAvailableValue), Label(wControl));
     caption.Append(GetResString(kIdsNoAvailableValueCaption));
     if (!text || !caption)
-        return Refuse(hDlg, pState, pChanges);
+        return ChangeAnswer::Refuse;
     ShowInformation(hDlg, text, caption);
-    // Nothing can be printed as the box asks: it is cleared.
-    SetItemValue(wControl, 0);
-    UpdateControlRules(hDlg, pState);
-    EnablePageControls(hDlg, pState);
-    RefreshPageAfterResolve(hDlg, pState, pChanges, pConflicts);
-    InvalidateInsertList(hDlg, pState);
-    RefreshPreviewControls(hDlg, pState);
-    if (GetItemPage(wControl) == pState->CurrentDialogId)
-        ItemChanged(hDlg, wControl, 0);
-    return 0;
+    return ChangeAnswer::ClearCheck;
 }
 
-DWORD ShowRejectedChangeMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                                CONFLICT_LIST*)
+ChangeAnswer ShowRejectedChangeMessage(HWND hDlg, UI_STATE*, WORD wControl, CHANGE_LIST*, CONFLICT_LIST*)
 {
     MessageText text(kShortText);
     MessageText caption(kCaption);
@@ -256,23 +224,22 @@ DWORD ShowRejectedChangeMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHAN
     caption.Append(GetResString(kIdsNoAvailableValueCaption));
     if (text && caption)
         ShowInformation(hDlg, text, caption);
-    return Refuse(hDlg, pState, pChanges);
+    return ChangeAnswer::Refuse;
 }
 
-DWORD ShowRadioConflictMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                               CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowRadioConflictMessage(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                      CONFLICT_LIST* pConflicts)
 {
     MessageText text(kListText);
     MessageText caption(kCaption);
     if (!BuildAlteredList(hDlg, pState, wControl, pChanges, pConflicts, kIdsConflictCaption, true, kIdsRadioChanged,
                           &text, &caption))
-        return Refuse(hDlg, pState, pChanges);
+        return ChangeAnswer::Refuse;
     ShowInformation(hDlg, text, caption);
-    return 1;
+    return ChangeAnswer::Apply;
 }
 
-DWORD ShowConflictList(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                       CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowConflictList(HWND hDlg, UI_STATE*, WORD wControl, CHANGE_LIST*, CONFLICT_LIST* pConflicts)
 {
     MessageText text(kLongText);
     MessageText caption(kCaption);
@@ -291,11 +258,11 @@ DWORD ShowConflictList(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* 
     }
     if (text && caption)
         ShowInformation(hDlg, text, caption);
-    return Refuse(hDlg, pState, pChanges);
+    return ChangeAnswer::Refuse;
 }
 
-DWORD ShowConflictQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                           CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowConflictQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                  CONFLICT_LIST* pConflicts)
 {
     MessageText text(kLongText);
     MessageText caption(kCaption);
@@ -304,16 +271,16 @@ DWORD ShowConflictQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LI
     text.Append(GetResString(kIdsContinueQuestion));
     // A question that cannot be asked is not answered yes.
     if (!text || !caption || !AskToGoOn(hDlg, text, caption))
-        return Refuse(hDlg, pState, pChanges);
-    return 1;
+        return ChangeAnswer::Refuse;
+    return ChangeAnswer::Apply;
 }
 
-DWORD ShowStoredPaperQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                              CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowStoredPaperQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                     CONFLICT_LIST* pConflicts)
 {
     const WORD n = ClassifyConflictList(pState, pConflicts);
     if (n == 0 && pChanges->wCount > 0 && pChanges->pEntries[0].wNew == pChanges->pEntries[0].wPrevious)
-        return 1;   // the stored paper is the one already chosen: nothing to ask
+        return ChangeAnswer::Apply;   // the stored paper is the one already chosen: nothing to ask
     MessageText text(kLongText);
     MessageText caption(kCaption);
     if (n == 0) {
@@ -324,86 +291,108 @@ DWORD ShowStoredPaperQuestion(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE
                          kIdsStoredPaperChanged, &text, &caption);
     }
     if (!text || !caption || !AskToGoOn(hDlg, text, caption))
-        return Refuse(hDlg, pState, pChanges);
-    return 1;
+        return ChangeAnswer::Refuse;
+    return ChangeAnswer::Apply;
 }
 
 // What a change in a sub-dialog altered, under the dialog's caption; nothing when it altered nothing.
-static DWORD ShowSubDialogConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                                   CONFLICT_LIST* pConflicts, UINT idsCaption, UINT idsText)
+static ChangeAnswer ShowSubDialogConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                          CONFLICT_LIST* pConflicts, UINT idsCaption, UINT idsText)
 {
     if (pConflicts->wConflictCount == 0)
-        return 1;
+        return ChangeAnswer::Apply;
     MessageText text(kLongText);
     MessageText caption(kCaption);
     if (!BuildAlteredList(hDlg, pState, wControl, pChanges, pConflicts, idsCaption, false, idsText, &text,
                           &caption))
-        return Refuse(hDlg, pState, pChanges);
+        return ChangeAnswer::Refuse;
     ShowInformation(hDlg, text, caption);
-    return 1;
+    return ChangeAnswer::Apply;
 }
 
-DWORD ShowBindingMarginConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                                CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowBindingMarginConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                       CONFLICT_LIST* pConflicts)
 {
     return ShowSubDialogConflict(hDlg, pState, wControl, pChanges, pConflicts, kIdsBindingMarginCaption,
                                  kIdsMarginDialogChanged);
 }
 
-DWORD ShowInsertDefaultsConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                                 CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowInsertDefaultsConflict(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                        CONFLICT_LIST* pConflicts)
 {
     return ShowSubDialogConflict(hDlg, pState, wControl, pChanges, pConflicts, kIdsInsertDefaultsCaption,
                                  kIdsInsertDefaultsChanged);
 }
 
-DWORD ShowInsertSheetNote(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                          CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowInsertSheetNote(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                 CONFLICT_LIST* pConflicts)
 {
     if (!ShowNoteAlone(hDlg, pState, wControl, pChanges, pConflicts))
-        return Refuse(hDlg, pState, pChanges);
-    return 1;
+        return ChangeAnswer::Refuse;
+    return ChangeAnswer::Apply;
 }
 
-void ShowPendingConflict(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts)
+ChangeAnswer ShowRecallMessage(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts,
+                               WORD n)
 {
-    // The lists are those of the sheet's creation: they are read as that resolve read them. What the creation
-    // found is applied already, so a message that cannot be had only goes unshown.
-    pState->ResolveMode = kResolveCreation;
-    const WORD n = ClassifyConflictList(pState, pConflicts);
-    if (pConflicts->wOutcome == kOutcomeRoundLimitRecall) {
-        ShowConflictMessage(hDlg, pState, 0, pChanges, pConflicts);
-    } else if (n == 0) {
-        ShowNoteAlone(hDlg, pState, 0, pChanges, pConflicts);
+    MessageText text(8192 / sizeof(WCHAR));
+    MessageText detail(2048 / sizeof(WCHAR));
+    MessageText caption(64 / sizeof(WCHAR));
+    if (!text || !detail || !caption)
+        return ChangeAnswer::Refuse;
+    const bool sizeOutOfRange = pConflicts->dwCustomSize == 0;
+    caption.Append(GetResString(kIdsRecallCaption));
+    AppendInsertSheetNote(hDlg, pState, pChanges, pConflicts, &detail);
+    if (n == 0) {
+        if (sizeOutOfRange)
+            text.Append(GetResString(kIdsRecallSizeOnly));
+        if (!detail.IsEmpty()) {
+            if (sizeOutOfRange)
+                text.Append(GetResString(kIdsRecallSizeAndSheets));
+            text.Append(detail.get());
+            text.Append(u"\n");
+        }
     } else {
-        MessageText text(kLongText);
-        MessageText caption(kCaption);
-        AppendModelCaption(&caption);
-        text.Append(GetResString(kIdsOpeningChanged));
-        AppendConflictLines(pConflicts, ConflictFilter::Pending, &text);
-        AppendInsertSheetNote(hDlg, pState, pChanges, pConflicts, &text);
-        if (text && caption)
-            ShowInformation(hDlg, text, caption);
+        text.Append(GetResString(kIdsRecallConflicts));
+        for (WORD i = 0; i < pConflicts->wConflictCount; ++i) {
+            const CONFLICT_ENTRY& entry = pConflicts->pConflicts[i];
+            if (!IsRecallNews(entry))
+                continue;
+            const LPCWSTR label = GetItemLabel(entry.wControl);
+            if (entry.wControl == kIdCopies) {
+                text.AppendFormat(GetResString(kIdsRecallCopiesLine), label != nullptr ? label : u"",
+                                  static_cast<int>(static_cast<SHORT>(entry.wValue)));
+            } else {
+                const LPCWSTR name = GetOptionValueName(entry.wControl, entry.wValue);
+                text.AppendFormat(GetResString(kIdsSettingLine), label != nullptr ? label : u"",
+                                  name != nullptr ? name : u"");
+            }
+        }
+        text.Append(GetResString(kIdsRecallEnd));
+        if (sizeOutOfRange)
+            text.Append(GetResString(kIdsRecallSizeOutOfRange));
+        text.Append(detail.get());
+        text.Append(u"\n");
     }
-    pState->ResolveMode = kResolveNone;
+    if (!text || !detail || !caption)
+        return ChangeAnswer::Refuse;
+    // A recall that altered settings always says so; otherwise only a custom size that does not fit or insert
+    // sheets that no longer print are worth a box.
+    if (n > 0 || sizeOutOfRange || !detail.IsEmpty())
+        MessageBoxW(hDlg, text.get(), caption.get(), MB_ICONINFORMATION | MB_OK);
+    return ChangeAnswer::Apply;
 }
 
-void ShowPendingConflictMessage(HWND hDlg, UI_STATE* pState)
+void ShowOpeningChanges(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts)
 {
-    if (pState == nullptr || pState->PendingConflict == 0)
-        return;
-    pState->PendingConflict = 0;
-    if (CONFLICT_MESSAGE* pMessage = pState->pPendingConflict; pMessage != nullptr)
-        ShowPendingConflict(hDlg, pState, &pMessage->changes, &pMessage->conflicts);
-    FreePendingConflictMessage(pState);
-}
-
-void ShowPendingMarginWarning(HWND hDlg, UI_STATE* pState)
-{
-    if (pState->WarningPending == 0)
-        return;
-    pState->WarningPending = 0;
-    ShowMarginWarning(hDlg, pState);
+    MessageText text(kLongText);
+    MessageText caption(kCaption);
+    AppendModelCaption(&caption);
+    text.Append(GetResString(kIdsOpeningChanged));
+    AppendConflictLines(pConflicts, ConflictFilter::Pending, &text);
+    AppendInsertSheetNote(hDlg, pState, pChanges, pConflicts, &text);
+    if (text && caption)
+        ShowInformation(hDlg, text, caption);
 }
 
 void ShowInsertSheetConflict(HWND hDlg, UI_STATE* pState)

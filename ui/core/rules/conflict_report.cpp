@@ -5,12 +5,10 @@
 #include "settings/paper/custom_size_entry.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
-#include "ui/core/control_ids.h"
-#include "ui/core/message_text.h"
-#include "ui/core/rules/auto_zoom.h"
 #include "ui/core/rules/change_dispatch.h"
 #include "ui/core/rules/conflict_messages.h"
 #include "ui/core/rules/constraint_checks.h"
+#include "ui/core/control_ids.h"
 #include "ui/core/rules/control_rules.h"
 #include "ui/core/rules/item_constraints.h"
 #include "ui/core/rules/item_queries.h"
@@ -19,11 +17,10 @@
 #include "ui/core/rules/resolve_services.h"
 #include "ui/core/rules/rule_callbacks.h"
 #include "ui/core/rules/rule_tables.h"
-#include "ui/core/rules/setup_services.h"
+#include "ui/core/rules/copies_check.h"
 #include "ui/core/rules/zoom_flags.h"
-#include "ui/pages/common/binding_margin.h"
-#include "ui/pages/common/preview_pictures.h"
-#include "ui/pages/common/preview_state.h"
+#include "ui/core/rules/auto_zoom.h"
+#include "ui/core/rules/margin_limits.h"
 #include "win/commctrl.h"
 
 #include <cstring>
@@ -61,51 +58,11 @@ constexpr DEPENDENT_REFRESH_ROW kDependentRefresh[] = {
     { 0, 0 },
 };
 
-constexpr WORD kDocumentPages[] = { 100, 200, 300, 400, 500, 600 };
-
-bool IsDocumentPage(WORD wPage)
-{
-    for (WORD page : kDocumentPages) {
-        if (page == wPage)
-            return true;
-    }
-    return false;
-}
-
 bool OnCurrentPage(const UI_STATE* pState, WORD wControl)
 {
     return GetItemPage(wControl) == pState->CurrentDialogId;
 }
 
-bool HasOptionRule(WORD wControl)
-{
-    const OPTION_RULE* pRows = GetOptionRuleRows();
-    const WORD count = GetUiTableCounts().wOptionRules;
-    for (WORD i = 0; i < count; ++i) {
-        if (pRows[i].wFeature == wControl)
-            return true;
-    }
-    return false;
-}
-
-// A list that its option rule took away from the user: it is disabled, so a recall's change of it is not news.
-bool IsHiddenOptionList(WORD wControl)
-{
-    return HasOptionRule(wControl) && GetItemKind(wControl) == kItemList && !IsControlEnabled(wControl);
-}
-
-// A control the user cannot reach that a prohibition rule moved: the move is the page's business.
-bool IsUnseenRuleChange(const CONFLICT_ENTRY& entry)
-{
-    return IsRuleControlActive(entry.wControl) == 0 && GetItemPage(entry.wControl) != kDeviceOptionsPage &&
-           !IsEngineReason(entry.wReason);
-}
-
-// What a recall's message lists: the conflicts ClassifyConflictList counts in a recall.
-bool IsRecallNews(const CONFLICT_ENTRY& entry)
-{
-    return !IsProtectedControl(entry.wControl) && !IsHiddenOptionList(entry.wControl);
-}
 
 void RefreshDependants(HWND hDlg, UI_STATE* pState, WORD wTrigger)
 {
@@ -126,127 +83,94 @@ void NotifyChanged(HWND hDlg, UI_STATE* pState, WORD wControl, WORD wValue, WORD
         RefreshDependants(hDlg, pState, wControl);
 }
 
-// Every apply step of a change that goes through, in order.
+// Every apply step of a change that goes through, in order. With parallelShift the binding shift becomes the
+// parallel one as the change's values are stored.
 void ApplyChange(HWND hDlg, UI_STATE* pState, WORD wChangedControl, CHANGE_LIST* pChanges,
-                 CONFLICT_LIST* pConflicts)
+                 CONFLICT_LIST* pConflicts, bool parallelShift = false)
 {
     ApplyChangedValues(hDlg, pState, pChanges, pConflicts, kApplyNewValues);
+    if (parallelShift) {
+        SetItemValue(kIdMarginMode, kMarginParallelShift);
+        UpdateZoomForControl(hDlg, pState, kIdMarginMode);
+    }
     CheckCopies(hDlg, pState, 1);
     ApplyControlEnables(hDlg, pState);
     RefreshPageAfterResolve(hDlg, pState, pChanges, pConflicts);
     InvalidateInsertList(hDlg, pState);
-    RefreshPreviewControls(hDlg, pState);
+    RefreshPagePreviews(hDlg, pState);
     RefreshChangedControls(hDlg, pState, pChanges, pConflicts, kApplyNewValues, 1);
     RefreshPaperDependentItems(hDlg, pState, wChangedControl, pChanges);
 }
 
-// Which message a user's change takes, and whether the change then goes through.
-bool ReportNormalOutcome(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
-                         CONFLICT_LIST* pConflicts)
+// Nothing can be printed as the check box asks: it is cleared, and the page shows it so.
+void ClearRefusedCheck(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts)
+{
+    SetItemValue(wControl, 0);
+    UpdateControlRules(hDlg, pState);
+    EnablePageControls(hDlg, pState);
+    RefreshPageAfterResolve(hDlg, pState, pChanges, pConflicts);
+    InvalidateInsertList(hDlg, pState);
+    RefreshPagePreviews(hDlg, pState);
+    if (OnCurrentPage(pState, wControl))
+        ItemChanged(hDlg, wControl, 0);
+}
+
+// Does what the message answered.
+void Conclude(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts,
+              ChangeAnswer answer)
+{
+    switch (answer) {
+    case ChangeAnswer::Refuse:
+        RestoreRefusedChange(hDlg, pState, pChanges);
+        break;
+    case ChangeAnswer::Apply:
+        ApplyChange(hDlg, pState, wControl, pChanges, pConflicts);
+        break;
+    case ChangeAnswer::ApplyParallelShift:
+        ApplyChange(hDlg, pState, wControl, pChanges, pConflicts, /*parallelShift=*/true);
+        break;
+    case ChangeAnswer::ClearCheck:
+        ClearRefusedCheck(hDlg, pState, wControl, pChanges, pConflicts);
+        break;
+    }
+}
+
+// Which message a user's change takes after a normal resolve.
+ChangeAnswer ReportNormalOutcome(HWND hDlg, UI_STATE* pState, WORD wControl, CHANGE_LIST* pChanges,
+                                 CONFLICT_LIST* pConflicts)
 {
     const WORD n = ClassifyConflictList(pState, pConflicts);
     if (n > 0 && GetItemKind(wControl) == kItemRadio)
-        return ShowRadioConflictMessage(hDlg, pState, wControl, pChanges, pConflicts) != 0;
+        return ShowRadioConflictMessage(hDlg, pState, wControl, pChanges, pConflicts);
     if (pChanges->dwStoredPaper == 1)
-        return ShowStoredPaperQuestion(hDlg, pState, wControl, pChanges, pConflicts) != 0;
+        return ShowStoredPaperQuestion(hDlg, pState, wControl, pChanges, pConflicts);
     if (pState->ChangedItemsPage == kBindingMarginDialog)
-        return ShowBindingMarginConflict(hDlg, pState, wControl, pChanges, pConflicts) != 0;
+        return ShowBindingMarginConflict(hDlg, pState, wControl, pChanges, pConflicts);
     if (n > 0 && pState->ChangedItemsPage == kInsertDefaultsDialog)
-        return ShowInsertDefaultsConflict(hDlg, pState, wControl, pChanges, pConflicts) != 0;
+        return ShowInsertDefaultsConflict(hDlg, pState, wControl, pChanges, pConflicts);
     if (n > 0)
-        return ShowConflictQuestion(hDlg, pState, wControl, pChanges, pConflicts) != 0;
-    return ShowInsertSheetNote(hDlg, pState, wControl, pChanges, pConflicts) != 0;
+        return ShowConflictQuestion(hDlg, pState, wControl, pChanges, pConflicts);
+    return ShowInsertSheetNote(hDlg, pState, wControl, pChanges, pConflicts);
 }
 
-// The recall's message; false when it could not be built whole.
-bool ShowRecallMessage(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts, WORD n)
+// The message kept from the sheet's creation (the mode word reads kResolveCreation while it shows).
+void ShowPendingConflict(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts)
 {
-    MessageText text(8192 / sizeof(WCHAR));
-    MessageText detail(2048 / sizeof(WCHAR));
-    MessageText caption(64 / sizeof(WCHAR));
-    if (!text || !detail || !caption)
-        return false;
-    const bool sizeOutOfRange = pConflicts->dwCustomSize == 0;
-    caption.Append(GetResString(kIdsRecallCaption));
-    AppendInsertSheetNote(hDlg, pState, pChanges, pConflicts, &detail);
-    if (n == 0) {
-        if (sizeOutOfRange)
-            text.Append(GetResString(kIdsRecallSizeOnly));
-        if (!detail.IsEmpty()) {
-            if (sizeOutOfRange)
-                text.Append(GetResString(kIdsRecallSizeAndSheets));
-            text.Append(detail.get());
-            text.Append(u"\n");
-        }
-    } else {
-        text.Append(GetResString(kIdsRecallConflicts));
-        for (WORD i = 0; i < pConflicts->wConflictCount; ++i) {
-            const CONFLICT_ENTRY& entry = pConflicts->pConflicts[i];
-            if (!IsRecallNews(entry))
-                continue;
-            const LPCWSTR label = GetItemLabel(entry.wControl);
-            if (entry.wControl == kIdCopies) {
-                text.AppendFormat(GetResString(kIdsRecallCopiesLine), label != nullptr ? label : u"",
-                                  static_cast<int>(static_cast<SHORT>(entry.wValue)));
-            } else {
-                const LPCWSTR name = GetOptionValueName(entry.wControl, entry.wValue);
-                text.AppendFormat(GetResString(kIdsSettingLine), label != nullptr ? label : u"",
-                                  name != nullptr ? name : u"");
-            }
-        }
-        text.Append(GetResString(kIdsRecallEnd));
-        if (sizeOutOfRange)
-            text.Append(GetResString(kIdsRecallSizeOutOfRange));
-        text.Append(detail.get());
-        text.Append(u"\n");
-    }
-    if (!text || !detail || !caption)
-        return false;
-    // A recall that altered settings always says so; otherwise only a custom size that does not fit or insert
-    // sheets that no longer print are worth a box.
-    if (n > 0 || sizeOutOfRange || !detail.IsEmpty())
-        MessageBoxW(hDlg, text.get(), caption.get(), MB_ICONINFORMATION | MB_OK);
-    return true;
+    // The lists are those of the sheet's creation: they are read as that resolve read them. What the creation
+    // found is applied already, so a message that cannot be had only goes unshown.
+    pState->ResolveMode = kResolveCreation;
+    const WORD n = ClassifyConflictList(pState, pConflicts);
+    if (pConflicts->wOutcome == kOutcomeRoundLimitRecall)
+        Conclude(hDlg, pState, 0, pChanges, pConflicts, ShowConflictMessage(hDlg, pState, 0, pChanges, pConflicts));
+    else if (n == 0)
+        ShowInsertSheetNote(hDlg, pState, 0, pChanges, pConflicts);
+    else
+        ShowOpeningChanges(hDlg, pState, pChanges, pConflicts);
+    pState->ResolveMode = kResolveNone;
 }
 
 } // namespace
 
-BOOL IsProtectedControl(WORD wControl)
-{
-    return (wControl >= kIdDither && wControl <= kIdDitherLast) || wControl == kIdImageValue ||
-           wControl == kIdPrinterFonts;
-}
-
-BOOL IsEngineReason(WORD wReason)
-{
-    return wReason == kReasonDeviceChange || wReason == kReasonDeviceCheckBox || wReason == kReasonRecalledCheckBox;
-}
-
-WORD ClassifyConflictList(const UI_STATE* pState, const CONFLICT_LIST* pConflicts)
-{
-    if (pConflicts == nullptr || pConflicts->pConflicts == nullptr)
-        return 0;
-    const WORD mode = pState != nullptr ? pState->ResolveMode : kResolveNone;
-    WORD n = pConflicts->wConflictCount;
-    for (WORD i = 0; i < pConflicts->wConflictCount && n > 0; ++i) {
-        const CONFLICT_ENTRY& entry = pConflicts->pConflicts[i];
-        bool aside = false;
-        switch (mode) {
-        case kResolveRecall:
-            aside = !IsRecallNews(entry);
-            break;
-        case kResolveCreation:
-            aside = IsUnseenRuleChange(entry) || IsProtectedControl(entry.wControl) || IsEngineReason(entry.wReason);
-            break;
-        default:
-            aside = IsUnseenRuleChange(entry);
-            break;
-        }
-        if (aside)
-            --n;
-    }
-    return n;
-}
 
 void ReportResolvedChanges(HWND hDlg, UI_STATE* pState, WORD wChangedControl, CHANGE_LIST* pChanges,
                            CONFLICT_LIST* pConflicts)
@@ -257,50 +181,46 @@ void ReportResolvedChanges(HWND hDlg, UI_STATE* pState, WORD wChangedControl, CH
         !IsDefaultsButton(wChangedControl))
         pConflicts->wOutcome = kOutcomeRefused;
 
-    bool apply = false;
+    // An outcome no resolve makes: nothing of it is applied.
+    ChangeAnswer answer = ChangeAnswer::Refuse;
     switch (pConflicts->wOutcome) {
     case kOutcomeRoundLimit:
     case kOutcomeRoundLimitRecall:
-        ShowConflictMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
+        answer = ShowConflictMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
         break;
     case kOutcomeGraphicsMode:
     case kOutcomeGraphicsFirst:
-        apply = ShowConstraintMessage(hDlg, pState, wChangedControl, pChanges, pConflicts) != 0;
+        answer = ShowConstraintMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
         break;
     case kOutcomeRefused:
-        ShowConflictList(hDlg, pState, wChangedControl, pChanges, pConflicts);
+        answer = ShowConflictList(hDlg, pState, wChangedControl, pChanges, pConflicts);
         break;
     case kOutcomeNoValue:
         if (wChangedControl == kIdFrontCoverCheck || wChangedControl == kIdBackCoverCheck ||
             wChangedControl == kIdInsertSheetCheck)
-            ShowCoverCheckMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
+            answer = ShowCoverCheckMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
         else
-            ShowRejectedChangeMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
+            answer = ShowRejectedChangeMessage(hDlg, pState, wChangedControl, pChanges, pConflicts);
         break;
     case kOutcomeNormal:
-        apply = ReportNormalOutcome(hDlg, pState, wChangedControl, pChanges, pConflicts);
+        answer = ReportNormalOutcome(hDlg, pState, wChangedControl, pChanges, pConflicts);
         break;
     default:
-        // An outcome no resolve makes: nothing of it is applied.
-        RestoreRefusedChange(hDlg, pState, pChanges);
         break;
     }
-    if (apply)
-        ApplyChange(hDlg, pState, wChangedControl, pChanges, pConflicts);
+    Conclude(hDlg, pState, wChangedControl, pChanges, pConflicts, answer);
     RefreshCustomSizeExtents(hDlg, pState);
 }
 
 void ReportRecalledChanges(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts)
 {
     const WORD n = ClassifyConflictList(pState, pConflicts);
-    if (pConflicts->wOutcome == kOutcomeRoundLimitRecall || pConflicts->wOutcome == kOutcomeRoundLimit) {
-        ShowConflictMessage(hDlg, pState, 0, pChanges, pConflicts);
-    } else if (!ShowRecallMessage(hDlg, pState, pChanges, pConflicts, n)) {
-        // The user is not told what the recall altered, so it is not made.
-        RestoreRefusedChange(hDlg, pState, pChanges);
-    } else {
-        ApplyChange(hDlg, pState, 0, pChanges, pConflicts);
-    }
+    // The user is not told what the recall altered when its message cannot be built, so it is not made.
+    const ChangeAnswer answer =
+        pConflicts->wOutcome == kOutcomeRoundLimitRecall || pConflicts->wOutcome == kOutcomeRoundLimit
+            ? ShowConflictMessage(hDlg, pState, 0, pChanges, pConflicts)
+            : ShowRecallMessage(hDlg, pState, pChanges, pConflicts, n);
+    Conclude(hDlg, pState, 0, pChanges, pConflicts, answer);
     RefreshCustomSizeExtents(hDlg, pState);
 }
 
@@ -387,22 +307,6 @@ void InvalidateInsertList(HWND hDlg, UI_STATE* pState)
         InvalidateRect(GetDlgItem(hDlg, kIdInsertSheetList), nullptr, TRUE);
 }
 
-void RefreshPreviewControls(HWND hDlg, UI_STATE* pState)
-{
-    const bool paperView = pState->lpPreviewMode != nullptr && pState->lpPreviewMode->wCurrent == kPreviewPaperView;
-    CheckRadioButton(hDlg, kIdPreviewPaperView, kIdPreviewMachineView,
-                     paperView ? kIdPreviewPaperView : kIdPreviewMachineView);
-    const WORD page = pState->CurrentDialogId;
-    if (IsDocumentPage(page)) {
-        RefreshPreview(hDlg, pState);
-    } else if (page == kDeviceOptionsPage) {
-        InvalidateMachineView(hDlg, kIdMachinePreview, pState);
-    } else {
-        return;
-    }
-    UpdateWindow(hDlg);
-}
-
 void RefreshChangedControls(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChanges,
                             const CONFLICT_LIST* pConflicts, WORD wSelector, WORD wFollow)
 {
@@ -469,6 +373,16 @@ void RestoreRefusedChange(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChang
     ApplyControlEnables(hDlg, pState);
     RefreshPageAfterResolve(hDlg, pState, pChanges, nullptr);
     InvalidateInsertList(hDlg, pState);
-    RefreshPreviewControls(hDlg, pState);
+    RefreshPagePreviews(hDlg, pState);
     RefreshChangedControls(hDlg, pState, pChanges, nullptr, kApplyPreviousValues, 0);
+}
+
+void ShowPendingConflictMessage(HWND hDlg, UI_STATE* pState)
+{
+    if (pState == nullptr || pState->PendingConflict == 0)
+        return;
+    pState->PendingConflict = 0;
+    if (CONFLICT_MESSAGE* pMessage = pState->pPendingConflict; pMessage != nullptr)
+        ShowPendingConflict(hDlg, pState, &pMessage->changes, &pMessage->conflicts);
+    FreePendingConflictMessage(pState);
 }

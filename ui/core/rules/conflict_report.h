@@ -14,14 +14,8 @@ void ReportResolvedChanges(HWND hDlg, UI_STATE* pState, WORD wChangedControl, CH
 void ReportRecalledChanges(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts);
 // After the resolve at the document sheet's creation; shows nothing.
 void ReportInitialChanges(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CONFLICT_LIST* pConflicts);
-
-// The conflicts that need the user's attention, by the state's mode word: the others are the protected values,
-// the controls the user cannot see and the check boxes the engine resets by itself.
-WORD ClassifyConflictList(const UI_STATE* pState, const CONFLICT_LIST* pConflicts);
-// The settings a resolve keeps as they were (the dither radios 605-607, 608 and 701): never the user's news.
-BOOL IsProtectedControl(WORD wControl);
-// The reasons of the check boxes and device-page moves the engine makes by itself (10, 11 and 12).
-BOOL IsEngineReason(WORD wReason);
+// The message the creation's resolve kept (SavePendingConflictMessage), shown once when one waits, and freed.
+void ShowPendingConflictMessage(HWND hDlg, UI_STATE* pState);
 
 // Which value of a change entry ApplyChangedValues and RefreshChangedControls take.
 constexpr WORD kApplyConflictsOnly = 0;    // the sheet's creation: the conflicts alone
@@ -35,7 +29,6 @@ void ApplyControlEnables(HWND hDlg, UI_STATE* pState);
 void RefreshPageAfterResolve(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChanges,
                              const CONFLICT_LIST* pConflicts);
 void InvalidateInsertList(HWND hDlg, UI_STATE* pState);
-void RefreshPreviewControls(HWND hDlg, UI_STATE* pState);
 void RefreshChangedControls(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChanges,
                             const CONFLICT_LIST* pConflicts, WORD wSelector, WORD wFollow);
 void RefreshPaperDependentItems(HWND hDlg, UI_STATE* pState, WORD wChangedControl, const CHANGE_LIST* pChanges);

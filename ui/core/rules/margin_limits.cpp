@@ -1,9 +1,14 @@
-// margin_limits.cpp - the binding-margin ranges.
+// margin_limits.cpp - the binding-margin ranges and the binding positions' names.
 #include "ui/core/rules/margin_limits.h"
 
+#include "settings/paper/feature_ids.h"
+#include "settings/paper/feature_query.h"
+#include "settings/strings/res_library.h"
 #include "ui/core/rules/auto_zoom.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -106,4 +111,39 @@ DWORD GetMarginLimits(UI_STATE* pState, WORD* pFrontMax, WORD* pFrontMin, WORD* 
         flags |= kMarginBackEqualised;
     }
     return flags;
+}
+
+void FormatMarginRange(HWND, UI_STATE* pState, DWORD dwMode)
+{
+    if (pState == nullptr || pState->lpBindMargin == nullptr ||
+        (dwMode != kMarginNamesWithValues && dwMode != kMarginNamesPlain))
+        return;
+    WCHAR suffix[32] = {};
+    if (dwMode == kMarginNamesWithValues) {
+        if (pState->MarginEqual_Check.wCurrent == 1)
+            wsprintfW(suffix, u"(%d mm)", static_cast<int>(pState->fMargin.wCurrent));
+        else
+            wsprintfW(suffix, u"(%d, %d mm)", static_cast<int>(pState->fMargin.wCurrent),
+                      static_cast<int>(pState->bMargin.wCurrent));
+    }
+    RES_MODULE_CELL* pCell = OpenResModule();
+    ITEM_LIST* pList = pState->lpBindMargin;
+    ITEM_LIST_ENTRY* pEntries = NamedEntries(pList);
+    constexpr int kNameChars = std::size(ITEM_LIST_ENTRY{}.szName);
+    for (WORD i = 0; i < pList->wCount; ++i) {
+        ITEM_LIST_ENTRY entry;
+        std::memcpy(&entry, &pEntries[i], sizeof entry);
+        if (entry.wValue == kMarginDialogOption)
+            continue;
+        // The entries stand in the option table's order: entry i is the table's option i.
+        WCHAR name[kNameChars] = {};
+        if (QueryFeature(pCell, kFeatureBindMargin, FeatureQuery::OptionName, name, i, kNameChars) <= 0)
+            continue;
+        name[kNameChars - 1] = u'\0';
+        // The margins are cut rather than the name's end overrun.
+        lstrcpynW(name + lstrlenW(name), suffix, kNameChars - lstrlenW(name));
+        std::memcpy(entry.szName, name, sizeof name);
+        std::memcpy(&pEntries[i], &entry, sizeof entry);
+    }
+    CloseResModule(pCell);
 }

@@ -1,9 +1,19 @@
 #pragma once
-// margin_limits.h - how wide the binding margins may be. With automatic reduction on, the margins are narrowed
-// so that the original still fits the output paper at the smallest zoom.
+// margin_limits.h - how wide the binding margins may be, and the binding positions named with them. With
+// automatic reduction on, the margins are narrowed so that the original still fits the output paper at the
+// smallest zoom.
 
 #include "settings/params/ui_state.h"
 #include "win/windows.h"
+
+// Binding-margin option that opens the dialog: never renamed, never listed in the dialog.
+constexpr WORD kMarginDialogOption = 10;
+// lpMarginMode.
+constexpr WORD kMarginParallelShift = 1;
+constexpr WORD kMarginAutoReduction = 2;
+// FormatMarginRange's modes.
+constexpr DWORD kMarginNamesWithValues = 1;
+constexpr DWORD kMarginNamesPlain = 2;
 
 // Flags of GetMarginLimits.
 constexpr DWORD kMarginFrontMaxNarrowed = 0x1;
@@ -23,3 +33,8 @@ constexpr DWORD kMarginLimitsExceeded = kMarginFrontCollapsed | kMarginBackColla
 // what was narrowed or moved.
 DWORD GetMarginLimits(UI_STATE* pState, WORD* pFrontMax, WORD* pFrontMin, WORD* pBackMax, WORD* pBackMin,
                       WORD* pFront, WORD* pBack);
+
+// Renames every binding position but the dialog's option from the option table: mode 2 the plain name, mode 1
+// the name with "(front mm)" when the margins are equal, else "(front, back mm)". A name the table cannot
+// give (no resource library) stays as it is; other modes do nothing. No window is touched.
+void FormatMarginRange(HWND hDlg, UI_STATE* pState, DWORD dwMode);

@@ -7,13 +7,13 @@
 #include "ui/core/rules/conflict_report.h"
 #include "ui/core/rules/constraint_checks.h"
 #include "ui/core/rules/control_rules.h"
+#include "ui/core/rules/custom_size_fit.h"
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/item_table.h"
 #include "ui/core/rules/option_lists.h"
 #include "ui/core/rules/resolve_services.h"
 #include "ui/core/rules/rule_tables.h"
 #include "ui/core/rules/saved_values.h"
-#include "ui/pages/setup/custom_size.h"
 #include "win/commctrl.h"
 
 #include <cstring>

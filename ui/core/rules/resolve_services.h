@@ -31,8 +31,6 @@ void SavePendingConflictMessage(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* 
                                 const CONFLICT_LIST* pConflicts);
 // Frees the pending message and clears the flag.
 void FreePendingConflictMessage(UI_STATE* pState);
-// Shows the pending message once, when one waits, and frees it.
-void ShowPendingConflictMessage(HWND hDlg, UI_STATE* pState);
 
 // The items of a page whose value differs from the saved one, as (control, saved, current); count 0 when memory
 // is short. Kept in the state with the page until freed.

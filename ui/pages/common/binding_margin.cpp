@@ -1,9 +1,6 @@
-// binding_margin.cpp - the binding margins' ranges, the binding positions' names and the margin warning.
+// binding_margin.cpp - the binding margins' ranges as the dialog shows them, and the margin warning.
 #include "ui/pages/common/binding_margin.h"
 
-#include "settings/paper/feature_ids.h"
-#include "settings/paper/feature_query.h"
-#include "settings/strings/res_library.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
 #include "ui/core/control_ids.h"
@@ -11,8 +8,6 @@
 #include "ui/core/rules/margin_limits.h"
 #include "win/commctrl.h"
 
-#include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -93,41 +88,6 @@ void ApplyMarginLimits(HWND hDlg, UI_STATE* pState, MARGIN_LIMITS* pLimits)
     ShowMargin(hDlg, kBackControls, pLimits->BackMin, pLimits->BackMax, pState->bMargin.wCurrent);
 }
 
-void FormatMarginRange(HWND, UI_STATE* pState, DWORD dwMode)
-{
-    if (pState == nullptr || pState->lpBindMargin == nullptr ||
-        (dwMode != kMarginNamesWithValues && dwMode != kMarginNamesPlain))
-        return;
-    WCHAR suffix[32] = {};
-    if (dwMode == kMarginNamesWithValues) {
-        if (pState->MarginEqual_Check.wCurrent == 1)
-            wsprintfW(suffix, u"(%d mm)", static_cast<int>(pState->fMargin.wCurrent));
-        else
-            wsprintfW(suffix, u"(%d, %d mm)", static_cast<int>(pState->fMargin.wCurrent),
-                      static_cast<int>(pState->bMargin.wCurrent));
-    }
-    RES_MODULE_CELL* pCell = OpenResModule();
-    ITEM_LIST* pList = pState->lpBindMargin;
-    ITEM_LIST_ENTRY* pEntries = NamedEntries(pList);
-    constexpr int kNameChars = std::size(ITEM_LIST_ENTRY{}.szName);
-    for (WORD i = 0; i < pList->wCount; ++i) {
-        ITEM_LIST_ENTRY entry;
-        std::memcpy(&entry, &pEntries[i], sizeof entry);
-        if (entry.wValue == kMarginDialogOption)
-            continue;
-        // The entries stand in the option table's order: entry i is the table's option i.
-        WCHAR name[kNameChars] = {};
-        if (QueryFeature(pCell, kFeatureBindMargin, FeatureQuery::OptionName, name, i, kNameChars) <= 0)
-            continue;
-        name[kNameChars - 1] = u'\0';
-        // The margins are cut rather than the name's end overrun.
-        lstrcpynW(name + lstrlenW(name), suffix, kNameChars - lstrlenW(name));
-        std::memcpy(entry.szName, name, sizeof name);
-        std::memcpy(&pEntries[i], &entry, sizeof entry);
-    }
-    CloseResModule(pCell);
-}
-
 DWORD AppendMarginWarning(HWND hDlg, UI_STATE* pState, MessageText* pText)
 {
     const MARGIN_DIALOG_CONTEXT* pContext = GetMarginDialogContext(hDlg);
@@ -165,4 +125,12 @@ void ShowMarginWarning(HWND hDlg, UI_STATE* pState)
     const bool tell = AppendMarginWarning(hDlg, pState, &text) != 0 || pContext->Limits.RangesCollapsed != 0;
     if (tell && text && caption)
         MessageBoxW(hDlg, text.get(), caption.get(), MB_ICONINFORMATION | MB_OK);
+}
+
+void ShowPendingMarginWarning(HWND hDlg, UI_STATE* pState)
+{
+    if (pState->WarningPending == 0)
+        return;
+    pState->WarningPending = 0;
+    ShowMarginWarning(hDlg, pState);
 }

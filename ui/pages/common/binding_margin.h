@@ -1,10 +1,10 @@
 #pragma once
-// binding_margin.h - what the binding-margin dialog shares with the constraint engine: the margins' ranges as
-// the papers narrow them and the dialog shows them, the margins written into the names of the binding
-// positions, and the warning when the papers moved a margin.
+// binding_margin.h - what the binding-margin dialog shares with the pages that open it: the margins' ranges as
+// the papers narrow them and the dialog shows them, and the warning when the papers moved a margin.
 
 #include "settings/params/ui_state.h"
 #include "ui/core/message_text.h"
+#include "ui/core/rules/margin_limits.h"
 #include "ui/pages/common/dialog_context.h"
 #include "win/windows.h"
 
@@ -42,14 +42,6 @@ static_assert(offsetof(MARGIN_DIALOG_CONTEXT, Limits) == 52);
 static_assert(offsetof(MARGIN_DIALOG_CONTEXT, OpeningPosition) == 72);
 static_assert(offsetof(MARGIN_DIALOG_CONTEXT, Validating) == 82);
 
-// Binding-margin option that opens the dialog: never renamed, never listed in the dialog.
-constexpr WORD kMarginDialogOption = 10;
-// lpMarginMode.
-constexpr WORD kMarginParallelShift = 1;
-constexpr WORD kMarginAutoReduction = 2;
-// FormatMarginRange's modes.
-constexpr DWORD kMarginNamesWithValues = 1;
-constexpr DWORD kMarginNamesPlain = 2;
 
 // Allocates the dialog's context into its DWLP_USER (zero-filled); null when the heap refuses.
 MARGIN_DIALOG_CONTEXT* CreateMarginDialogContext(HWND hDlg, UI_STATE* pState);
@@ -63,11 +55,6 @@ MARGIN_DIALOG_CONTEXT* GetMarginDialogContext(HWND hDlg);
 // 2310-2312); a null hDlg or a missing control is passed over.
 void ApplyMarginLimits(HWND hDlg, UI_STATE* pState, MARGIN_LIMITS* pLimits);
 
-// Renames every binding position but the dialog's option from the option table: mode 2 the plain name, mode 1
-// the name with "(front mm)" when the margins are equal, else "(front, back mm)". A name the table cannot
-// give (no resource library) stays as it is; other modes do nothing. No window is touched.
-void FormatMarginRange(HWND hDlg, UI_STATE* pState, DWORD dwMode);
-
 // Appends to pText the warning of the margins the last ApplyMarginLimits of dialog hDlg changed:
 // kIdsMarginRangeCollapsed when the ranges collapsed, then kIdsMarginValuesChanged and a line (label, new value) per
 // changed margin. 2 when the back margin changed, else 1 when the front did, else 0 (nothing worth a box). A window
@@ -78,3 +65,6 @@ DWORD AppendMarginWarning(HWND hDlg, UI_STATE* pState, MessageText* pText);
 // box captioned kIdsBindingMarginCaption, shown when a margin moved or reduction gave way to shifting (either changed
 // a setting the user made). Nothing when there is nothing to tell or the texts cannot be had.
 void ShowMarginWarning(HWND hDlg, UI_STATE* pState);
+
+// The warning the dialog's opening limits left pending, shown once.
+void ShowPendingMarginWarning(HWND hDlg, UI_STATE* pState);

@@ -3,7 +3,6 @@
 #include "ui/pages/common/binding_margin_dialog.h"
 
 #include "ui/core/rules/conflict_messages.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/binding_margin.h"
 #include "ui/pages/common/binding_margin_picture.h"
 #include "ui/pages/common/edit_keys.h"

@@ -10,6 +10,9 @@
 // with IDCANCEL, the binding position, margin mode, same-value choice and both margins put back as they were
 // and the positions named with them. Without its context it ends at once with IDCANCEL, changing nothing.
 INT_PTR CALLBACK BindingMarginDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void BindingMarginOnItemChanged(HWND hDlg, WORD wControl, DWORD dwValue);
 
 // Key filter of the margin edits 2306 and 2310: digits only (copy, paste, cut, undo and backspace pass; a
 // paste is checked when the edit loses the focus or at OK). Losing the focus to anything but Cancel checks

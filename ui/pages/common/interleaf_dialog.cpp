@@ -3,7 +3,6 @@
 #include "ui/pages/common/interleaf_dialog.h"
 
 #include "settings/strings/res_strings.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/interleaf_bitmaps.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui/pages/common/picture_toolkit.h"

@@ -41,6 +41,9 @@ void PlanInterleafPicture(WORD wType, INTERLEAF_PICTURE_STEP (&steps)[2]);
 // Ends with IDOK keeping the choices, or with IDCANCEL and both settings as they were. Without its context it
 // ends at once with IDCANCEL, changing nothing.
 INT_PTR CALLBACK OhpInterleafDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void OhpInterleafOnItemChanged(HWND hDlg, WORD wControl, DWORD dwValue);
 
 // The dialog's context; null unless hDlg holds the dialog's picture frame (2025) and a context.
 INTERLEAF_DIALOG_CONTEXT* GetInterleafDialogContext(HWND hDlg);

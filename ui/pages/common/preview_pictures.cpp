@@ -182,6 +182,19 @@ void InvalidateOn(HWND hDlg, WORD wControl, const RECT& rc)
         InvalidateRect(control, &rc, FALSE);
 }
 
+// The document pages that show a preview.
+constexpr WORD kDocumentPages[] = { kSetupPage, kCoversPage, kFinishingPage, kFormOverlayPage, kWatermarkPage,
+                                    kImagePage };
+
+bool IsDocumentPage(WORD wPage)
+{
+    for (WORD page : kDocumentPages) {
+        if (page == wPage)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void DrawPaperPreview(HWND hDlg, const DRAWITEMSTRUCT* pItem, UI_STATE* pState)
@@ -345,4 +358,20 @@ BOOL ChoosePreviewView(HWND hDlg, UI_STATE* pState, WORD wRadio)
     pState->lpPreviewMode->wCurrent = mode;
     CheckRadioButton(hDlg, kIdPreviewPaperView, kIdPreviewMachineView, wRadio);
     return TRUE;
+}
+
+void RefreshPreviewControls(HWND hDlg, UI_STATE* pState)
+{
+    const bool paperView = pState->lpPreviewMode != nullptr && pState->lpPreviewMode->wCurrent == kPreviewPaperView;
+    CheckRadioButton(hDlg, kIdPreviewPaperView, kIdPreviewMachineView,
+                     paperView ? kIdPreviewPaperView : kIdPreviewMachineView);
+    const WORD page = pState->CurrentDialogId;
+    if (IsDocumentPage(page)) {
+        RefreshPreview(hDlg, pState);
+    } else if (page == kDeviceOptionsPage) {
+        InvalidateMachineView(hDlg, kIdMachinePreview, pState);
+    } else {
+        return;
+    }
+    UpdateWindow(hDlg);
 }

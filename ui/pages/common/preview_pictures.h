@@ -32,6 +32,11 @@ void DrawFinishingPreview(HWND hDlg, const DRAWITEMSTRUCT* pItem, UI_STATE* pSta
 // them out (so nothing is invalidated before the first paint). The background is not erased.
 void RefreshPreview(HWND hDlg, UI_STATE* pState);
 
+// After a resolve: the view radios (163, 164) as lpPreviewMode says, then the pictures of a document page
+// redrawn (RefreshPreview) or the device page's machine view invalidated, and the window updated. Other pages
+// have no preview. The sheet hands it to the engine as a page hook.
+void RefreshPreviewControls(HWND hDlg, UI_STATE* pState);
+
 // The single invalidations of RefreshPreview, on control wControl of hDlg.
 void InvalidatePreviewFrame(HWND hDlg, WORD wControl, const UI_STATE* pState);
 void InvalidatePaperView(HWND hDlg, WORD wControl, const UI_STATE* pState);

@@ -6,7 +6,6 @@
 #include "settings/pagelist/page_slots.h"
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/page_list_entry.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui/pages/common/sub_dialog_procedure.h"

@@ -16,6 +16,9 @@ constexpr int kCoverInsertPageDigits = 3;
 // IDOK once the pages were checked and stored in slot 3; IDCANCEL with the tray as it was and the pages
 // untouched. Without its context it ends at once with IDCANCEL.
 INT_PTR CALLBACK CoverInsertDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void CoverInsertOnItemChanged(HWND hDlg, WORD wControl, DWORD dwValue);
 
 // The dialog's context (its update word is UpdateBits, the tray kept for Cancel OpeningValue); null unless hDlg
 // holds the dialog's page edit (2804) and a context.

@@ -3,7 +3,6 @@
 #include "ui/pages/covers/cover_page.h"
 
 #include "settings/pagelist/page_slots.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/core/state/named_insert_lists.h"
 #include "ui/pages/common/interleaf_dialog.h"
 #include "ui/pages/common/page_pattern.h"

@@ -11,6 +11,9 @@
 
 // The page's dialog procedure, for the sheet's page table.
 INT_PTR CALLBACK CoverPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void CoverPageOnItemChanged(HWND hPage, WORD wControl, DWORD dwValue);
 
 // Every bit of CoverChangeMask: what the page shows anew at its opening and on every activation.
 constexpr DWORD kCoverFullMask = 0x1FF01F;

@@ -8,7 +8,6 @@
 #include "settings/strings/text_copy.h"
 #include "ui/core/driver_help.h"
 #include "ui/core/message_text.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/core/state/named_insert_lists.h"
 #include "ui/pages/common/edit_keys.h"
 #include "ui/pages/common/page_pattern.h"

@@ -14,6 +14,9 @@ constexpr UINT kListNameChars = 16;
 // IDOK with the name and choice stored; IDCANCEL with the choice as it was when the dialog opened and nothing
 // stored. Without its context it ends at once with IDCANCEL.
 INT_PTR CALLBACK InsertDefaultsDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void InsertDefaultsOnItemChanged(HWND hDlg, WORD wControl, DWORD dwValue);
 
 // The dialog's context (its update word is UpdateBits, Mixplex_Check as the dialog opened OpeningValue); null
 // unless hDlg holds the dialog's name edit (2433) and a context.

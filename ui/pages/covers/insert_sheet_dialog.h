@@ -33,6 +33,9 @@ constexpr DWORD kInsertUpdateAll = 0x3E;
 // IDOK once the pages passed CheckInsertSheetInput; IDCANCEL otherwise. Without its context it ends at once
 // with IDCANCEL.
 INT_PTR CALLBACK InsertSheetDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void InsertSheetOnItemChanged(HWND hDlg, WORD wControl, DWORD dwValue);
 
 // The dialog's context; null unless hDlg holds the dialog's page edit (2403) and a context.
 INSERT_SHEET_DIALOG_CONTEXT* GetInsertSheetDialogContext(HWND hDlg);

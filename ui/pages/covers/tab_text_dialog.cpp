@@ -8,7 +8,6 @@
 #include "ui/core/control_ids.h"
 #include "ui/core/driver_help.h"
 #include "ui/core/rules/option_lists.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/edit_keys.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui/pages/common/sub_dialog_procedure.h"

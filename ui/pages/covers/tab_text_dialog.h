@@ -38,6 +38,9 @@ constexpr DWORD kTabTextUpdateAll = 0x1F;
 // size passed CheckTabTextSize; IDCANCEL with the five values as they were shown at the start. Without its
 // context it ends at once with IDCANCEL, changing nothing.
 INT_PTR CALLBACK TabTextDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void TabTextOnItemChanged(HWND hDlg, WORD wControl, DWORD dwValue);
 
 // The dialog's context; null unless hDlg holds the dialog's picture (2466) and a context.
 TAB_TEXT_DIALOG_CONTEXT* GetTabTextDialogContext(HWND hDlg);

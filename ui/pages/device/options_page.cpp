@@ -7,7 +7,6 @@
 #include "ui/core/rules/item_constraints.h"
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/option_lists.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/core/rules/resolve_loop.h"
 #include "ui/pages/common/sheet_services.h"
 #include "ui/core/state/commit_settings.h"

@@ -1,6 +1,7 @@
 // chapter_pages.cpp - the chapter pages of the finishing page (edit 315, slot 2 of the page lists) and the
 // identities that saving the image needs, with the notices that turn a setting off when something is missing.
 #include "ui/pages/finishing/chapter_pages.h"
+#include "ui/pages/finishing/finishing_page.h"
 
 #include "settings/pagelist/page_list_text.h"
 #include "settings/pagelist/page_slots.h"
@@ -8,10 +9,9 @@
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
-#include "ui/core/message_text.h"
 #include "ui/core/rules/control_rules.h"
 #include "ui/core/rules/item_queries.h"
-#include "ui/core/rules/page_change_handlers.h"
+#include "ui/core/message_text.h"
 #include "ui/pages/common/page_list_entry.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui/pages/common/preview_pictures.h"

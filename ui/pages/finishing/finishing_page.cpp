@@ -4,7 +4,6 @@
 
 #include "settings/strings/res_library.h"
 #include "settings/strings/res_strings.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/binding_margin.h"
 #include "ui/pages/common/binding_margin_dialog.h"
 #include "ui/pages/common/image_store_dialogs.h"

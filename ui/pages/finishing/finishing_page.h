@@ -11,6 +11,9 @@
 
 // The page's dialog procedure, for the sheet's page table.
 INT_PTR CALLBACK FinishingPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void FinishingPageOnItemChanged(HWND hPage, WORD wControl, DWORD dwValue);
 
 // Every bit of FinishingChangeMask: what the page sets at its opening and on every activation.
 constexpr DWORD kFinishingFullMask = 0x3CEFFF;

@@ -3,7 +3,6 @@
 #include "ui/pages/forms/form_page.h"
 
 #include "settings/strings/text_copy.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/docevent/form_files.h"
 #include "ui/pages/common/picture_toolkit.h"
 #include "ui/pages/common/preview_pictures.h"

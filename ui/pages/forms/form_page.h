@@ -39,6 +39,9 @@ struct FORM_PAGE_RECORD {
 
 // The page's dialog procedure, on the page pattern.
 INT_PTR CALLBACK FormPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A setting the window shows changed under it (the sheet's change dispatch calls it with whatever window is
+// open): its control is marked and redrawn.
+void FormPageOnItemChanged(HWND hPage, WORD wControl, DWORD dwValue);
 
 // The page's record, null when hDlg is not the form page or has none.
 FORM_PAGE_RECORD* GetFormPageRecord(HWND hDlg);

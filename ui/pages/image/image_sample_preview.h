@@ -5,7 +5,7 @@
 // and graphics of the sample) is screened on its own, as the printer screens text apart from pictures.
 
 #include "ui/pages/image/image_sample.h"
-#include "ui/pages/image/page_picture_ids.h"
+#include "ui/pages/image/image_sample_bitmaps.h"
 #include "win/windows.h"
 
 // A zeroed 32-bit bottom-up DIB in one locked block (AllocLockedBlock; freed with FreeLockedBlock): a "BM" file

@@ -202,92 +202,6 @@ BOOL CanChangeCustomSizes(const UI_STATE* pState)
     return pState != nullptr && pState->HostFlag == 0 && CanWritePrinterData(pState->hPrinter);
 }
 
-static WORD CurrentOf(const ITEM_LIST* pList)
-{
-    return pList != nullptr ? pList->wCurrent : 0;
-}
-
-WORD GetEffectivePaper(const UI_STATE* pState)
-{
-    if (pState == nullptr)
-        return 0;
-    const WORD output = CurrentOf(pState->lpOutputPaper);
-    return output == kPaperSameAsPaper ? CurrentOf(pState->lpMediaSize) : output;
-}
-
-// The limits row of the current paper source.
-static const CUSTOM_SIZE_LIMITS* SourceLimits(const UI_STATE* pState)
-{
-    return FindCustomSizeLimits(static_cast<SHORT>(CurrentOf(pState->lpMediaSource)),
-                                static_cast<SHORT>(CurrentOf(pState->lpSourceUnit)));
-}
-
-// Whole millimetres of a limit in 1/100 mm (unit 1) or thousandths of an inch.
-static LONG LimitInUnit(WORD unit, LONG mm)
-{
-    if (unit == kCustomSizeUnitMm)
-        return mm * 100;
-    return static_cast<LONG>(ConvertLimitToWorking(unit, static_cast<DWORD>(std::max<LONG>(mm, 0))));
-}
-
-BOOL GetCustomSizeRange(const UI_STATE* pState, WORD unit, CUSTOM_SIZE_RANGE* pRange)
-{
-    if (pState == nullptr || pRange == nullptr)
-        return FALSE;
-    const CUSTOM_SIZE_LIMITS* row = SourceLimits(pState);
-    *pRange = {LimitInUnit(unit, row->minWidth), LimitInUnit(unit, row->maxWidth),
-               LimitInUnit(unit, row->minLength), LimitInUnit(unit, row->maxLength)};
-    return TRUE;
-}
-
-namespace {
-
-// A user-defined effective paper measured against its source, in the paper's display unit.
-struct SizeFit {
-    bool custom;        // the effective paper is a user-defined size
-    SHORT paper;
-    WORD unit;
-    DWORD width;
-    DWORD length;
-    CUSTOM_SIZE_RANGE range;
-};
-
-} // namespace
-
-static SizeFit MeasureEffectivePaper(const UI_STATE* pState)
-{
-    SizeFit fit = {};
-    fit.paper = static_cast<SHORT>(GetEffectivePaper(pState));
-    if (!IsCustomPaperId(fit.paper))
-        return fit;
-    fit.custom = true;
-    fit.unit = GetCustomSizeUnit(pState, CustomPaperIdToIndex(fit.paper) - 1);
-    if (fit.unit == kCustomSizeUnitMm)
-        GetPaperSize(fit.paper, &fit.width, &fit.length);
-    else
-        GetPaperSizeInch(fit.paper, &fit.width, &fit.length);
-    GetCustomSizeRange(pState, fit.unit, &fit.range);
-    return fit;
-}
-
-static bool Inside(DWORD value, LONG minimum, LONG maximum)
-{
-    return static_cast<LONGLONG>(value) >= minimum && static_cast<LONGLONG>(value) <= maximum;
-}
-
-static bool IsOutside(const SizeFit& fit)
-{
-    return fit.custom && !(Inside(fit.width, fit.range.minWidth, fit.range.maxWidth)
-                           && Inside(fit.length, fit.range.minLength, fit.range.maxLength));
-}
-
-DWORD IsCustomSizeInRange(HWND, const UI_STATE* pState)
-{
-    if (pState == nullptr)
-        return 1;
-    return IsOutside(MeasureEffectivePaper(pState)) ? 0 : 1;
-}
-
 // One dimension as the warning shows it: " 210 mm" from 1/100 mm, " 8.267 inch " from thousandths.
 static void FormatDimension(WORD unit, DWORD value, WCHAR (&out)[32])
 {
@@ -309,12 +223,12 @@ BOOL WarnCustomSizeOutOfRange(HWND hDlg, const UI_STATE* pState)
 {
     if (pState == nullptr)
         return FALSE;
-    const SizeFit fit = MeasureEffectivePaper(pState);
-    if (!IsOutside(fit))
+    const CustomSizeFit fit = MeasureEffectivePaper(pState);
+    if (!IsOutsideSource(fit))
         return FALSE;
     const LPCWSTR paperName = GetPaperName(fit.paper);
     WCHAR sourceName[kSourceNameChars];
-    CopyTextCut(sourceName, std::size(sourceName), GetResString(static_cast<UINT>(SourceLimits(pState)->nameStringId)));
+    CopyTextCut(sourceName, std::size(sourceName), GetResString(static_cast<UINT>(fit.pSource->nameStringId)));
     WCHAR width[32];
     WCHAR length[32];
     WCHAR widthRange[kFormatChars];

@@ -1,10 +1,11 @@
 #pragma once
-// custom_size.h - the services of the user-defined paper sizes that the custom-size dialog, the setup page,
-// the recall of stored settings and the conflict report share: typed sizes and their key filter, the checks
-// of a size and its name, the sizes' names as lists show them, whether the sizes may be changed, and whether
-// the chosen size fits the paper source.
+// custom_size.h - the services of the user-defined paper sizes that the custom-size dialog, the setup page and
+// the recall of stored settings share: typed sizes and their key filter, the checks of a size and its name, the
+// sizes' names as lists show them, whether the sizes may be changed, and the warning when the chosen size does
+// not fit the paper source (the fit itself is the engine's: custom_size_fit.h).
 
 #include "settings/params/ui_state.h"
+#include "ui/core/rules/custom_size_fit.h"
 #include "win/windows.h"
 
 // ---- Typed sizes
@@ -69,30 +70,6 @@ BOOL CanWritePrinterData(HANDLE hPrinter);
 // data cannot be written on the sheet's handle. FALSE for a null state. The may-edit flag is not asked: a sheet
 // that may not edit disables all its controls of its own.
 BOOL CanChangeCustomSizes(const UI_STATE* pState);
-
-// ---- Fitting the paper source
-
-// The paper the job prints on: the output paper, or the original size while the output paper is "the same
-// size" (257). 0 for a null state or missing lists.
-WORD GetEffectivePaper(const UI_STATE* pState);
-
-// A range of user-defined sizes in one unit.
-struct CUSTOM_SIZE_RANGE {
-    LONG minWidth;
-    LONG maxWidth;
-    LONG minLength;
-    LONG maxLength;
-};
-
-// The user-defined sizes the current paper source (lpMediaSource, lpSourceUnit) can feed: for unit 1 in
-// 1/100 mm, for any other unit in thousandths of an inch (truncated). FALSE, writing nothing, for a null
-// state or output.
-BOOL GetCustomSizeRange(const UI_STATE* pState, WORD unit, CUSTOM_SIZE_RANGE* pRange);
-
-// 1 unless the effective paper is a user-defined size that lies outside GetCustomSizeRange in its display
-// unit (bounds included); its size is the paper table's (GetPaperSize for millimetres, GetPaperSizeInch for
-// inches). 1 for a null state.
-DWORD IsCustomSizeInRange(HWND hDlg, const UI_STATE* pState);
 
 // When the effective paper is a user-defined size outside its source's range: beeps and shows why, with the
 // paper's name, the source's name, the size and the ranges (caption kIdsCustomSizeSourceCaption). TRUE when

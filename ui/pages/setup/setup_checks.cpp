@@ -2,15 +2,12 @@
 // and the password check of the output method.
 #include "ui/pages/setup/setup_checks.h"
 
-#include "ui/core/rules/setup_services.h"
 #include "ui/pages/common/user_id_dialog.h"
 
 #include <iterator>
 
 namespace {
 
-// lpOutput 1: a fax transmission, sent once whatever the copies say.
-constexpr WORD kFaxOutput = 1;
 // The focus going to one of these controls leaves the zoom unchecked: 5, Cancel, the defaults button.
 constexpr int kUncheckedFocusIds[] = { 5, IDCANCEL, kIdSetupDefaults };
 // Characters a numeric edit's filter reads of its text (four digits at most are ever there).
@@ -84,27 +81,10 @@ bool IsUncheckedFocus(HWND hNew)
 
 } // namespace
 
-void CheckCopies(HWND hDlg, UI_STATE* pState, DWORD dwMode)
+void ShowSetupCorrectedCopies(HWND hDlg, WORD wCopies)
 {
-    if (pState == nullptr)
-        return;
-    VALUE_RECORD copies = ReadRecord(pState->Copies);
-    const WORD before = copies.wCurrent;
-    if (copies.wCurrent == 0 && dwMode != 0) {
-        copies.wCurrent = 1;
-    } else {
-        if (copies.wMaximum != 0 && copies.wCurrent > copies.wMaximum)
-            copies.wCurrent = copies.wMaximum;
-        // A fax transmission is sent once.
-        if (ListCurrentValue(pState->lpOutput) == kFaxOutput && copies.wCurrent != 1)
-            copies.wCurrent = 1;
-    }
-    if (copies.wCurrent == before)
-        return;
-    pState->Copies.wCurrent = copies.wCurrent;
-    // Every correction shows in the edit, so that the next change of the text starts from the value kept.
-    if (pState->CurrentDialogId == kSetupPage && GetSetupPageRecord(hDlg) != nullptr)
-        ShowCorrected(hDlg, kIdCopies, copies.wCurrent, kCopiesSelectionEnd);
+    if (GetSetupPageRecord(hDlg) != nullptr)
+        ShowCorrected(hDlg, kIdCopies, wCopies, kCopiesSelectionEnd);
 }
 
 void FixZoomValue(HWND hDlg, DWORD fixZero)

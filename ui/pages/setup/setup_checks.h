@@ -1,10 +1,13 @@
 #pragma once
 // setup_checks.h - the setup page's checks of what a user types and of the password its outputs need: the
-// copies and zoom corrections, the zoom's range message, the key filters of the two edits, and the password
-// check of the output method. (CheckCopies itself is declared with the services the constraint engine calls,
-// in ui/core/rules/setup_services.h.)
+// zoom correction, the copies edit that shows a corrected value, the zoom's range message, the key filters of the two edits, and the password
+// check of the output method.
 
 #include "ui/pages/setup/setup_page.h"
+
+// The copies edit shows a value CheckCopies corrected, when hDlg is the setup page; the sheet hands it to the
+// engine as a page hook.
+void ShowSetupCorrectedCopies(HWND hDlg, WORD wCopies);
 
 // Zoom 0 becomes 1 when fixZero is set; otherwise a zoom above its maximum becomes the maximum. A corrected
 // value is written into edit 116, which takes the focus with its text selected. Nothing without the record.

@@ -6,7 +6,6 @@
 
 #include "settings/params/param_ids.h"
 #include "ui/core/rules/auto_zoom.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/binding_margin.h"
 #include "ui/pages/common/binding_margin_dialog.h"
 #include "ui/pages/common/image_store_dialogs.h"

@@ -10,9 +10,10 @@
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
 #include "ui/core/driver_help.h"
+#include "ui/core/rules/conflict_report.h"
 #include "ui/core/rules/resolve_services.h"
 #include "ui/pages/common/page_pattern.h"
-#include "ui/pages/image/page_picture_ids.h"
+#include "ui/pages/version/version_bitmaps.h"
 #include "win/prsht.h"
 
 #include <iterator>

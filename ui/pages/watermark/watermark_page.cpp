@@ -4,7 +4,6 @@
 
 #include "settings/params/ui_state_clone.h"
 #include "settings/store/settings_store.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/common/picture_toolkit.h"
 #include "ui/pages/common/preview_pictures.h"
 #include "ui/pages/common/preview_state.h"

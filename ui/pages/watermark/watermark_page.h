@@ -29,10 +29,9 @@ constexpr DWORD kWatermarkAllBits = 0x2F;
 
 // The dialog procedure of template 500, on the page pattern.
 INT_PTR CALLBACK WatermarkPageDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
-
-// WatermarkPageOnItemChanged (page_change_handlers.h) sets the bits of a changed control (163/164, 501, 502,
-// 504/505, 506) and refreshes the page; the change dispatcher calls it with whatever page is open, and only the
-// watermark page itself has anything to show anew.
+// Sets the bits of a changed control (163/164, 501, 502, 504/505, 506) and refreshes the page; the change
+// dispatcher calls it with whatever page is open, and only the watermark page itself has anything to show anew.
+void WatermarkPageOnItemChanged(HWND hPage, WORD wControl, DWORD dwValue);
 
 // Shows anew what the change mask says, in the order of its bits, clearing each; then the previews.
 void RefreshWatermarkPage(HWND hPage);

@@ -8,6 +8,7 @@
 #include "ui/core/rules/conflict_report.h"
 #include "ui/core/rules/prohibition_check.h"
 #include "ui/core/rules/resolve_services.h"
+#include "ui/pages/common/binding_margin.h"
 
 #include <functional>
 

@@ -8,6 +8,7 @@
 #include "ui/core/state/named_insert_lists.h"
 #include "ui/core/rules/prohibition_check.h"
 #include "ui/core/rules/resolve_services.h"
+#include "ui/pages/common/preview_pictures.h"
 
 #include <cstring>
 #include <functional>

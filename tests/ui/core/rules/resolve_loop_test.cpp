@@ -12,6 +12,7 @@
 #include "ui/core/built_sheet_fixture.h"
 #include "ui/core/constraint_lists.h"
 #include "ui/core/control_ids.h"
+#include "ui/core/rules/conflict_report.h"
 #include "ui/core/rules/item_table.h"
 #include "ui/core/rules/prohibition_check.h"
 #include "ui/core/rules/prohibition_tables.h"

@@ -7,7 +7,6 @@
 #include "ui/pages/hosted_page_fixture.h"
 #include "settings/pagelist/page_slots.h"
 #include "ui/core/rules/option_lists.h"
-#include "ui/core/rules/page_change_handlers.h"
 #include "ui/pages/scripted_dialog_fixture.h"
 #include "ui/pages/finishing/chapter_pages.h"
 #include "ui/pages/finishing/finishing_bitmaps.h"

@@ -5,7 +5,7 @@
 
 #include "ui/core/control_ids.h"
 #include "ui/pages/forms_page_fixture.h"
-#include "ui/pages/image/page_picture_ids.h"
+#include "ui/pages/image/image_sample_bitmaps.h"
 #include "win/commctrl.h"
 
 #include <gtest/gtest.h>

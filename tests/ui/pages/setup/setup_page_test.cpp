@@ -9,7 +9,7 @@
 #include "host/ui.h"
 #include "settings/paper/custom_size_units.h"
 #include "support/shown_boxes.h"
-#include "ui/core/rules/setup_services.h"
+#include "ui/core/rules/copies_check.h"
 #include "ui/pages/common/user_id_dialog.h"
 #include "ui/pages/hosted_page_fixture.h"
 #include "ui/pages/scripted_dialog_fixture.h"

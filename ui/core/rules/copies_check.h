@@ -1,7 +1,5 @@
 #pragma once
-// setup_services.h - what the conflict report asks of the setup page besides the zoom, the custom-size
-// extents (auto_zoom.h), the custom-size range (custom_size.h) and the binding margins (binding_margin.h):
-// the copies check, which the setup page defines (ui/pages/setup/setup_checks.cpp).
+// copies_check.h - the copies brought into their range, after a resolve and as the setup page leaves its edit.
 
 #include "settings/params/ui_state.h"
 #include "win/windows.h"

@@ -1,6 +1,6 @@
 #pragma once
-// page_picture_ids.h - the ids of the image page's sample pictures and the version page's logo in the resource
-// library: the pages name them, the library draws a bitmap under each.
+// image_sample_bitmaps.h - the ids of the image page's sample pictures in the resource library: the page names
+// them, the library draws a bitmap under each.
 
 #include "win/windef.h"
 
@@ -12,9 +12,3 @@ constexpr UINT kBmpSampleAllBlack = 11204;
 // The mask of every sample, of the samples' size: black where their text and graphics lie, white elsewhere.
 // The part under it is screened on its own, as the printer screens text apart from pictures.
 constexpr UINT kBmpSampleMask = 11205;
-
-// The version page's logo: drawn mask first with SRCPAINT, then the picture with SRCAND. The mask is white where
-// the logo is opaque and black elsewhere, the picture white where the logo is clear, so that the page shows
-// through the clear parts.
-constexpr UINT kBmpVersionLogo = 12000;
-constexpr UINT kBmpVersionLogoMask = 12001;
