@@ -48,40 +48,11 @@ constexpr ZOOM_LOCK_ROW kZoomLocks[] = {
 };
 constexpr WORD kZoomControls[] = { kIdZoomLabel, kIdZoom, kIdZoomSpin, kIdZoomPercent };
 
-// A control whose change shows on another: after the trigger's control is redrawn, the dependant is redrawn
-// too. No control of this build needs it; the table ends with its terminator.
-struct DEPENDENT_REFRESH_ROW {
-    WORD wTrigger;                  // 0 ends the table
-    WORD wDependant;
-};
-constexpr DEPENDENT_REFRESH_ROW kDependentRefresh[] = {
-    { 0, 0 },
-};
-
 bool OnCurrentPage(const UI_STATE* pState, WORD wControl)
 {
     return GetItemPage(wControl) == pState->CurrentDialogId;
 }
 
-
-void RefreshDependants(HWND hDlg, UI_STATE* pState, WORD wTrigger)
-{
-    for (const DEPENDENT_REFRESH_ROW* pRow = kDependentRefresh; pRow->wTrigger != 0; ++pRow) {
-        if (pRow->wTrigger != wTrigger)
-            continue;
-        if (OnCurrentPage(pState, pRow->wDependant))
-            ItemChanged(hDlg, pRow->wDependant, GetItemValue(pRow->wDependant));
-        else if (GetItemKind(pRow->wDependant) == kItemList)
-            EvaluateControlItems(pState, pRow->wDependant);
-    }
-}
-
-void NotifyChanged(HWND hDlg, UI_STATE* pState, WORD wControl, WORD wValue, WORD wFollow)
-{
-    ItemChanged(hDlg, wControl, wValue);
-    if (wFollow == 1)
-        RefreshDependants(hDlg, pState, wControl);
-}
 
 // Every apply step of a change that goes through, in order. With parallelShift the binding shift becomes the
 // parallel one as the change's values are stored.
@@ -98,7 +69,7 @@ void ApplyChange(HWND hDlg, UI_STATE* pState, WORD wChangedControl, CHANGE_LIST*
     RefreshPageAfterResolve(hDlg, pState, pChanges, pConflicts);
     InvalidateInsertList(hDlg, pState);
     RefreshPagePreviews(hDlg, pState);
-    RefreshChangedControls(hDlg, pState, pChanges, pConflicts, kApplyNewValues, 1);
+    RefreshChangedControls(hDlg, pState, pChanges, pConflicts, kApplyNewValues);
     RefreshPaperDependentItems(hDlg, pState, wChangedControl, pChanges);
 }
 
@@ -231,7 +202,7 @@ void ReportInitialChanges(HWND hDlg, UI_STATE* pState, CHANGE_LIST* pChanges, CO
         CheckCopies(hDlg, pState, 1);
         UpdateControlRules(hDlg, pState);
         EnablePageControls(hDlg, pState);
-        RefreshChangedControls(hDlg, pState, nullptr, pConflicts, kApplyConflictsOnly, 1);
+        RefreshChangedControls(hDlg, pState, nullptr, pConflicts, kApplyConflictsOnly);
         RefreshPaperDependentItems(hDlg, pState, 0, pChanges);
     }
     RefreshCustomSizeExtents(hDlg, pState);
@@ -308,7 +279,7 @@ void InvalidateInsertList(HWND hDlg, UI_STATE* pState)
 }
 
 void RefreshChangedControls(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChanges,
-                            const CONFLICT_LIST* pConflicts, WORD wSelector, WORD wFollow)
+                            const CONFLICT_LIST* pConflicts, WORD wSelector)
 {
     if (pChanges != nullptr && wSelector != kApplyConflictsOnly) {
         for (WORD i = 0; i < pChanges->wCount; ++i) {
@@ -317,16 +288,16 @@ void RefreshChangedControls(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pCha
                 continue;
             // The resolve has already put the combo boxes of a change that goes through on their new option.
             if (wSelector == kApplyPreviousValues)
-                NotifyChanged(hDlg, pState, entry.wControl, entry.wPrevious, wFollow);
+                ItemChanged(hDlg, entry.wControl, entry.wPrevious);
             else if (GetItemKind(entry.wControl) != kItemList)
-                NotifyChanged(hDlg, pState, entry.wControl, entry.wNew, wFollow);
+                ItemChanged(hDlg, entry.wControl, entry.wNew);
         }
     }
     if (pConflicts != nullptr && pConflicts->pConflicts != nullptr) {
         for (WORD i = 0; i < pConflicts->wConflictCount; ++i) {
             const CONFLICT_ENTRY entry = pConflicts->pConflicts[i];
             if (OnCurrentPage(pState, entry.wControl) && GetItemKind(entry.wControl) != kItemList)
-                NotifyChanged(hDlg, pState, entry.wControl, entry.wValue, wFollow);
+                ItemChanged(hDlg, entry.wControl, entry.wValue);
         }
     }
 }
@@ -374,7 +345,7 @@ void RestoreRefusedChange(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChang
     RefreshPageAfterResolve(hDlg, pState, pChanges, nullptr);
     InvalidateInsertList(hDlg, pState);
     RefreshPagePreviews(hDlg, pState);
-    RefreshChangedControls(hDlg, pState, pChanges, nullptr, kApplyPreviousValues, 0);
+    RefreshChangedControls(hDlg, pState, pChanges, nullptr, kApplyPreviousValues);
 }
 
 void ShowPendingConflictMessage(HWND hDlg, UI_STATE* pState)

@@ -30,7 +30,7 @@ void RefreshPageAfterResolve(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pCh
                              const CONFLICT_LIST* pConflicts);
 void InvalidateInsertList(HWND hDlg, UI_STATE* pState);
 void RefreshChangedControls(HWND hDlg, UI_STATE* pState, const CHANGE_LIST* pChanges,
-                            const CONFLICT_LIST* pConflicts, WORD wSelector, WORD wFollow);
+                            const CONFLICT_LIST* pConflicts, WORD wSelector);
 void RefreshPaperDependentItems(HWND hDlg, UI_STATE* pState, WORD wChangedControl, const CHANGE_LIST* pChanges);
 // The custom-size extents of the original size and the output paper, after every report.
 void RefreshCustomSizeExtents(HWND hDlg, UI_STATE* pState);
