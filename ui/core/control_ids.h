@@ -199,6 +199,9 @@ constexpr WORD kIdGraphicsMode = 611;           // first radio of the graphics m
 constexpr WORD kIdRasterMode = 612;             // its raster radio
 constexpr WORD kIdPrinterFonts = 701;           // the font page's choice of printer fonts
 constexpr WORD kIdPdlType = 844;                // first radio of the printer language group
+constexpr WORD kIdPdlTypeLast = 845;            // its last radio
+constexpr WORD kIdPdlTypeCheck = 846;           // a check box of the printer language (parameter 234)
+constexpr WORD kIdHardDiskCheck = 847;          // a check box of the machine's hard disk (parameter 238)
 constexpr WORD kIdCopierHardDisk = 838;          // device options page: the machine's hard disk
 
 // Watermark page 500 and the watermark editor 1100.

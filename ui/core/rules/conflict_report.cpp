@@ -53,7 +53,6 @@ bool OnCurrentPage(const UI_STATE* pState, WORD wControl)
     return GetItemPage(wControl) == pState->CurrentDialogId;
 }
 
-
 // Every apply step of a change that goes through, in order. With parallelShift the binding shift becomes the
 // parallel one as the change's values are stored.
 void ApplyChange(HWND hDlg, UI_STATE* pState, WORD wChangedControl, CHANGE_LIST* pChanges,

@@ -25,7 +25,11 @@
 // Items the commit leaves alone: the output paper, applied on its own rule first; the device options; the
 // fields of the insert-sheet, insert-sheet defaults and tab-text dialogs.
 static constexpr WORD kNotCommittedItems[] = {
-    114, 802, 804, 824, 826, 828, 830, 832, 838, 844, 845, 846, 847, 2405, 2407, 2409, 2411, 2415, 2434, 2453, 2455,
+    kIdOutputPaper,
+    kIdPaperFeedUnit, kIdOutputUnit, kIdCoverSheetFeeder, kIdTrimmer, kIdPunchKit, kIdPunchZFold, kIdFoldUnit,
+    kIdCopierHardDisk, kIdPdlType, kIdPdlTypeLast, kIdPdlTypeCheck, kIdHardDiskCheck,
+    kIdInsertPrintKind, kIdInsertTray, kIdInsertBinding, kIdInsertIndexPaper, kIdTabNumber, kIdNamedListSides,
+    kIdTabTextDirection, kIdTabTextPosition,
 };
 
 // Parameters without a control of their own whose working value is applied with the rest.
@@ -243,7 +247,7 @@ static void DeriveWriteBackValues(UI_STATE* pState)
     WORD manualType = 0;
     if (ReadHead(pState->lpMediaSource).wCommitted == kManualTray)
         manualType = ReadHead(pState->lpMediaType).wCommitted;
-    else if (CoversUseManualTray(nullptr, pState, kIdCoverPaperType, 200))
+    else if (CoversUseManualTray(nullptr, pState, kIdCoverPaperType, kCoversPage))
         manualType = ReadHead(pState->lpCoverMediaType).wCommitted;
     pState->sheetByte2425 = static_cast<SHORT>(manualType);
 
