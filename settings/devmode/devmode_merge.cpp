@@ -10,17 +10,12 @@
 
 namespace {
 
-
 // One 32-bit slot per option, and two per paper for the paper sizes.
 constexpr DWORD kMergeScratchSlots = 6400 / sizeof(DWORD);
 
-// Devmode offsets of the printer-wide fields.
-constexpr std::size_t kInstalledOptionsFirst = 2324;   // lpSourceUnit
-constexpr std::size_t kInstalledOptionsLast = 2340;    // lpPunchZFold
-constexpr std::size_t kPrinterWideTextFirst = 2341;
-constexpr std::size_t kPrinterWideTextLast = 2372;
-constexpr std::size_t kCoverSheetTray = 1594;          // lpCoverSheetTray
-constexpr std::size_t kPdlType = 1410;                 // lpPDLType
+// The installed options stand together in the devmode, lpSourceUnit through lpPunchZFold.
+constexpr std::size_t kInstalledOptionsFirst = offsetof(DEVMODE_ENV_EXTRA, lpSourceUnit);
+constexpr std::size_t kInstalledOptionsEnd = offsetof(DEVMODE_ENV_EXTRA, lpPunchZFold) + 1;
 
 } // namespace
 
@@ -28,14 +23,14 @@ BOOL CopyPrinterWideFields(const DRIVER_DEVMODE* pSource, DRIVER_DEVMODE* pTarge
 {
     if (pSource == nullptr || pTarget == nullptr)
         return FALSE;
-    const auto* from = reinterpret_cast<const BYTE*>(pSource);
-    auto* to = reinterpret_cast<BYTE*>(pTarget);
-    std::memcpy(to + kInstalledOptionsFirst, from + kInstalledOptionsFirst,
-                kInstalledOptionsLast - kInstalledOptionsFirst + 1);
-    to[kCoverSheetTray] = from[kCoverSheetTray];
-    std::memcpy(to + kPrinterWideTextFirst, from + kPrinterWideTextFirst,
-                kPrinterWideTextLast - kPrinterWideTextFirst + 1);
-    to[kPdlType] = from[kPdlType];
+    const DEVMODE_ENV_EXTRA& from = pSource->dmPrivate.env;
+    DEVMODE_ENV_EXTRA& to = pTarget->dmPrivate.env;
+    std::memcpy(reinterpret_cast<BYTE*>(&to) + kInstalledOptionsFirst,
+                reinterpret_cast<const BYTE*>(&from) + kInstalledOptionsFirst,
+                kInstalledOptionsEnd - kInstalledOptionsFirst);
+    to.lpCoverSheetTray = from.lpCoverSheetTray;
+    std::memcpy(&to.printerWideText, &from.printerWideText, sizeof from.printerWideText);
+    pTarget->dmPrivate.lpPDLType = pSource->dmPrivate.lpPDLType;
     return TRUE;
 }
 
