@@ -1,8 +1,9 @@
 // path_to_dc.cpp - a path object drawn into a memory device context.
 #include "customnt/vqddigfx/path_to_dc.h"
 
+#include "settings/base/global_memory.h"
+
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -21,13 +22,13 @@ BOOL FillBitmapBlack(HDC hdc)
     return PatBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, BLACKNESS);
 }
 
-// The records of the path as GDI path calls; FALSE for a Bezier record of a wrong point count.
+// The records of the path as GDI path calls; FALSE for a Bezier record of a wrong point count, or a record whose
+// points cannot be had in a global block.
 BOOL AddRecords(HDC hdc, PATHOBJ* ppo, LONG scale, const POINTFIX& origin)
 {
     PATHOBJ_vEnumStart(ppo);
     PATHDATA pd;
     BOOL more = TRUE;
-    std::vector<POINT> points;
     while (more) {
         more = PATHOBJ_bEnum(ppo, &pd);
         ULONG first = 0;
@@ -37,15 +38,22 @@ BOOL AddRecords(HDC hdc, PATHOBJ* ppo, LONG scale, const POINTFIX& origin)
                 return FALSE;
             first = 1;
         }
-        points.clear();
-        for (ULONG i = first; i < pd.count; ++i)
-            points.push_back(ScalePoint(pd.pptfx[i], origin, scale));
+        // The record's points after its start, scaled.
+        const ULONG count = pd.count > first ? pd.count - first : 0;
+        if (count > ~SIZE_T{0} / sizeof(POINT))
+            return FALSE;
+        const LockedBlock block(count * sizeof(POINT));
+        if (count > 0 && !block)
+            return FALSE;
+        POINT* points = block.as<POINT>();
+        for (ULONG i = 0; i < count; ++i)
+            points[i] = ScalePoint(pd.pptfx[first + i], origin, scale);
         if ((pd.flags & PD_BEZIERS) != 0) {
-            if (points.size() % 3 != 0)
+            if (count % 3 != 0)
                 return FALSE;
-            if (!points.empty() && !PolyBezierTo(hdc, points.data(), static_cast<DWORD>(points.size())))
+            if (count > 0 && !PolyBezierTo(hdc, points, count))
                 return FALSE;
-        } else if (!points.empty() && !PolylineTo(hdc, points.data(), static_cast<DWORD>(points.size()))) {
+        } else if (count > 0 && !PolylineTo(hdc, points, count)) {
             return FALSE;
         }
         if ((pd.flags & PD_CLOSEFIGURE) != 0 && !CloseFigure(hdc))

@@ -12,5 +12,6 @@ LONG ScalePathCoordinate(FIX value, FIX origin, LONG scale);
 
 // Fills the bitmap black and draws the path on it in white, filled with the winding rule and stroked, each
 // point scaled by scale (1/10000) around origin (28.4). The DC's pen, brush and fill mode are restored. FALSE
-// when a Bezier record's point count is not a multiple of 3, or a GDI call fails.
+// when a Bezier record's point count is not a multiple of 3, a record's points cannot be had in a global block,
+// or a GDI call fails.
 BOOL DrawPathToDC(HDC hdc, PATHOBJ* ppo, LONG scale, POINTFIX origin);

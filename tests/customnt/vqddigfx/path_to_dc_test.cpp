@@ -2,6 +2,8 @@
 // origin, and the device context left as it was found.
 #include "customnt/vqddigfx/path_to_dc.h"
 #include "host/engine/path.h"
+#include "host/faults.h"
+#include "host/inspect.h"
 #include "support/world_fixture.h"
 #include "win/windows.h"
 
@@ -134,6 +136,22 @@ TEST_F(PathToDc, RefusesAMissingDcOrPath)
     const auto path = Square(1, 1, 2);
     EXPECT_FALSE(DrawPathToDC(nullptr, path->get(), 10000, POINTFIX{0, 0}));
     EXPECT_FALSE(DrawPathToDC(bitmap.dc(), nullptr, 10000, POINTFIX{0, 0}));
+}
+
+// The points of each record go through a global block: a block refused fails the drawing, leaves no path open
+// in the DC and no block behind, and the next drawing is whole.
+TEST_F(PathToDc, APointBlockRefusedFailsTheDrawingAndLeavesNothing)
+{
+    MemoryBitmap bitmap(16, 16);
+    const auto path = Square(4, 4, 6);
+    const unsigned live = host::LiveGlobalBlocks();
+    host::InjectFault(host::Fault::GlobalAlloc, 1);
+    EXPECT_FALSE(DrawPathToDC(bitmap.dc(), path->get(), 10000, POINTFIX{0, 0}));
+    EXPECT_EQ(host::FaultCountdown(host::Fault::GlobalAlloc), 0u) << "the block was asked for";
+    host::ClearFaults();
+    EXPECT_EQ(host::LiveGlobalBlocks(), live);
+    ASSERT_TRUE(DrawPathToDC(bitmap.dc(), path->get(), 10000, POINTFIX{0, 0}));
+    EXPECT_EQ(bitmap.Rows()[7][7], '#');
 }
 
 } // namespace

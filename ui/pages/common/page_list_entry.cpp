@@ -8,7 +8,6 @@
 #include "ui/pages/common/sheet_services.h"
 
 #include <cwchar>
-#include <string>
 
 namespace {
 
@@ -252,13 +251,16 @@ BOOL RefusePageListKey(HWND hEdit, WCHAR c, int limit, int maxDigits)
         return TRUE;
     }
     const int length = GetWindowTextLengthW(hEdit);
-    std::u16string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, u'\0');
-    GetWindowTextW(hEdit, text.data(), static_cast<int>(text.size()));
-    const auto selection = static_cast<DWORD>(SendMessageW(hEdit, EM_GETSEL, 0, 0));
-    std::u16string typed(static_cast<std::size_t>(limit) + 1, u'\0');
-    const int typedLength = InsertCharAtSelection(text.c_str(), typed.data(), limit + 1, selection, c);
-    if (typedLength > 0 && ParsePageList(typed.c_str(), typedLength, maxDigits) == kPageListValid)
-        return FALSE;
+    // A key whose text cannot be had to check is refused like a wrong one.
+    const TextBuffer text(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
+    const TextBuffer typed(static_cast<std::size_t>(limit) + 1);
+    if (text.get() != nullptr && typed.get() != nullptr) {
+        GetWindowTextW(hEdit, text.get(), text.chars());
+        const auto selection = static_cast<DWORD>(SendMessageW(hEdit, EM_GETSEL, 0, 0));
+        const int typedLength = InsertCharAtSelection(text.get(), typed.get(), limit + 1, selection, c);
+        if (typedLength > 0 && ParsePageList(typed.get(), typedLength, maxDigits) == kPageListValid)
+            return FALSE;
+    }
     MessageBeep(kRefusedKeyBeep);
     return TRUE;
 }
