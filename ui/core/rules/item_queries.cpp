@@ -15,26 +15,23 @@
 #include "ui/core/rules/radio_values.h"
 #include "ui/core/rules/rule_tables.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 static UI_TABLE_COUNTS g_counts;
 
 // The row of each control id, so that the queries a resolve makes by the thousand find their row at once:
-// the index of the row plus one, 0 for an id the table does not hold. Built with the counts.
-static std::vector<WORD> g_rowOfControl;
+// the index of the row plus one, 0 for an id the table does not hold. Built with the counts; a fixed array,
+// since the table's ids are fixed, so that building it can neither fail nor allocate.
+static WORD g_rowOfControl[kItemControlLimit];
 
 static void IndexItemRows()
 {
     const UI_ITEM* pRows = GetUiItemRows();
-    WORD highest = 0;
-    for (WORD i = 0; i < g_counts.wItems; ++i)
-        highest = std::max(highest, pRows[i].wControl);
-    g_rowOfControl.assign(static_cast<size_t>(highest) + 1, 0);
+    std::memset(g_rowOfControl, 0, sizeof g_rowOfControl);
     // The first row of an id answers, as the search through the table did.
     for (WORD i = g_counts.wItems; i-- > 0;)
-        g_rowOfControl[pRows[i].wControl] = static_cast<WORD>(i + 1);
+        if (pRows[i].wControl < kItemControlLimit)
+            g_rowOfControl[pRows[i].wControl] = static_cast<WORD>(i + 1);
 }
 
 void InitUiTables()
@@ -104,7 +101,7 @@ UI_STATE* GetBoundItemState()
 UI_ITEM* FindUiItem(WORD wControl)
 {
     UI_ITEM* pRows = GetUiItemRows();
-    if (wControl < g_rowOfControl.size()) {
+    if (wControl < kItemControlLimit) {
         const WORD row = g_rowOfControl[wControl];
         return row != 0 && row <= g_counts.wItems && pRows[row - 1].wControl == wControl ? &pRows[row - 1] : nullptr;
     }

@@ -188,6 +188,15 @@ static constexpr bool ControlIdsAreUnique()
 }
 static_assert(ControlIdsAreUnique(), "every lookup takes the first row of an id");
 
+static constexpr bool ControlIdsAreBelowLimit()
+{
+    for (const UI_ITEM& row : kUiItemRows)
+        if (row.wControl >= kItemControlLimit)
+            return false;
+    return true;
+}
+static_assert(ControlIdsAreBelowLimit(), "the index by control id has kItemControlLimit entries");
+
 // Mutable: BindItemValues and the resolve drivers write the value pointer and saved value of each row.
 constinit static std::array<UI_ITEM, kUiItemRows.size()> g_uiItems = kUiItemRows;
 

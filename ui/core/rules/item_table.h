@@ -30,6 +30,9 @@ constexpr DWORD kItemClassDefaults = 2;
 // The answers of the queries for a control id the table does not hold.
 constexpr WORD kAbsentItem = 0xFFFF;
 
+// Every control id of the table lies below it, so that an index by control id has a fixed size.
+constexpr WORD kItemControlLimit = 4096;
+
 #pragma pack(push, 1)
 struct UI_ITEM {                    // 32 bytes
     WORD  wControl;                 // 0   0 ends the table
