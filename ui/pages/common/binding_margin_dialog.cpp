@@ -2,11 +2,11 @@
 // edits' key filter and check, OK and Cancel.
 #include "ui/pages/common/binding_margin_dialog.h"
 
-#include "ui/core/rules/conflict_messages.h"
 #include "ui/pages/common/binding_margin.h"
 #include "ui/pages/common/binding_margin_picture.h"
 #include "ui/pages/common/edit_keys.h"
 #include "ui/pages/common/page_pattern.h"
+#include "ui/pages/common/sub_dialog_procedure.h"
 #include "win/commctrl.h"
 
 #include <initializer_list>
@@ -353,46 +353,42 @@ static bool CheckOnFocusLoss(HWND hEdit, HWND hNewFocus)
 }
 
 
+// The shared procedure's view of the dialog's parts; the context is the dialog's own.
+static MARGIN_DIALOG_CONTEXT* Own(DIALOG_CONTEXT* pContext)
+{
+    return reinterpret_cast<MARGIN_DIALOG_CONTEXT*>(pContext);
+}
+
+static INT_PTR Command(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    return OnCommand(hDlg, Own(pContext), wId, wCode);
+}
+
+// The hidden 1x1 button is drawn when the dialog first shows: the warning of the opening limits.
+static INT_PTR DrawItem(HWND hDlg, DIALOG_CONTEXT* pContext, const DRAWITEMSTRUCT* pItem)
+{
+    if (pItem->CtlID != kIdMarginWarning || pContext == nullptr)
+        return FALSE;
+    ShowPendingMarginWarning(hDlg, pContext->pState);
+    return TRUE;
+}
+
+static void Paint(HWND hDlg, DIALOG_CONTEXT* pContext, HDC hdc)
+{
+    PaintMarginPicture(hDlg, hdc, pContext->pState);
+}
+
+static const SUB_DIALOG_DESCRIPTION kDialog = {
+    .wOwnControl = kIdMarginWarning,
+    .pfnInit = InitMarginDialog,
+    .pfnCommand = Command,
+    .pfnDrawItem = DrawItem,
+    .pfnPaint = Paint,
+};
+
 INT_PTR CALLBACK BindingMarginDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitMarginDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    case WM_DESTROY:
-        // However the dialog goes, its edits have their procedures back and the context is freed.
-        FreeDialogContext(hDlg);
-        return FALSE;
-    default:
-        break;
-    }
-    MARGIN_DIALOG_CONTEXT* pContext = GetMarginDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_DRAWITEM:
-        // The hidden 1x1 button is drawn when the dialog first shows: the warning of the opening limits.
-        if (wParam != kIdMarginWarning || pContext == nullptr)
-            return FALSE;
-        ShowPendingMarginWarning(hDlg, pContext->Base.pState);
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(hDlg, &ps);
-        if (hdc != nullptr && pContext != nullptr)
-            PaintMarginPicture(hDlg, hdc, pContext->Base.pState);
-        EndPaint(hDlg, &ps);
-        return TRUE;
-    }
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK MarginEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -6,6 +6,7 @@
 #include "ui/pages/common/interleaf_bitmaps.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui/pages/common/picture_toolkit.h"
+#include "ui/pages/common/sub_dialog_procedure.h"
 
 // The dialog's update bits: the radios with the picture, and the tray list.
 constexpr DWORD kUpdateType = 0x01;
@@ -153,50 +154,44 @@ void PlanInterleafPicture(WORD wType, INTERLEAF_PICTURE_STEP (&steps)[2])
     steps[1] = {kInterleafTransparency, kTransparencyOffset, SRCAND};
 }
 
+// The shared procedure's view of the dialog's parts; the context is the dialog's own.
+static INTERLEAF_DIALOG_CONTEXT* Own(DIALOG_CONTEXT* pContext)
+{
+    return reinterpret_cast<INTERLEAF_DIALOG_CONTEXT*>(pContext);
+}
+
+static INT_PTR Command(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    return OnCommand(hDlg, Own(pContext), wId, wCode);
+}
+
+static void Paint(HWND, DIALOG_CONTEXT* pContext, HDC)
+{
+    PaintInterleafPicture(Own(pContext));
+}
+
+// The pictures and the context stay until the dialog goes, so that it is drawn as the user left it.
+static void Destroy(HWND, DIALOG_CONTEXT* pContext)
+{
+    FreePictures(Own(pContext));
+}
+
+static const SUB_DIALOG_DESCRIPTION kDialog = {
+    .wOwnControl = kIdInterleavePicture,
+    .pfnInit = InitInterleafDialog,
+    .pfnCommand = Command,
+    .pfnPaint = Paint,
+    .pfnDestroy = Destroy,
+};
+
 INTERLEAF_DIALOG_CONTEXT* GetInterleafDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdInterleavePicture) == nullptr)
-        return nullptr;
-    return reinterpret_cast<INTERLEAF_DIALOG_CONTEXT*>(GetDialogContext(hDlg));
+    return Own(GetSubDialogContext(kDialog, hDlg));
 }
 
 INT_PTR CALLBACK OhpInterleafDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitInterleafDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    default:
-        break;
-    }
-    INTERLEAF_DIALOG_CONTEXT* pContext = GetInterleafDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(hDlg, &ps);
-        if (hdc != nullptr && pContext != nullptr)
-            PaintInterleafPicture(pContext);
-        EndPaint(hDlg, &ps);
-        return TRUE;
-    }
-    case WM_DESTROY:
-        // The pictures and the context stay until the dialog goes, so that it is drawn as the user left it.
-        if (pContext != nullptr) {
-            FreePictures(pContext);
-            FreeDialogContext(hDlg);
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 void OhpInterleafOnItemChanged(HWND hDlg, WORD wControl, DWORD)

@@ -6,7 +6,8 @@
 DIALOG_CONTEXT* GetSubDialogContext(const SUB_DIALOG_DESCRIPTION& dialog, HWND hDlg)
 {
     // The dispatcher passes whatever window is open: only this dialog's window holds this dialog's context.
-    if (hDlg == nullptr || GetDlgItem(hDlg, dialog.wOwnControl) == nullptr)
+    if (hDlg == nullptr || GetDlgItem(hDlg, dialog.wOwnControl) == nullptr ||
+        (dialog.wSecondOwnControl != 0 && GetDlgItem(hDlg, dialog.wSecondOwnControl) == nullptr))
         return nullptr;
     return GetDialogContext(hDlg);
 }
@@ -31,12 +32,27 @@ INT_PTR RunSubDialogProcedure(const SUB_DIALOG_DESCRIPTION& dialog, HWND hDlg, U
             return FALSE;
         return dialog.pfnDrawItem(hDlg, GetSubDialogContext(dialog, hDlg),
                                   reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_PAINT: {
+        if (dialog.pfnPaint == nullptr)
+            return FALSE;
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(hDlg, &ps);
+        if (DIALOG_CONTEXT* pContext = GetSubDialogContext(dialog, hDlg); hdc != nullptr && pContext != nullptr)
+            dialog.pfnPaint(hDlg, pContext, hdc);
+        EndPaint(hDlg, &ps);
+        return TRUE;
+    }
     case WM_DESTROY:
         // However the dialog goes, its edits have their procedures back and the context is freed.
-        if (GetSubDialogContext(dialog, hDlg) != nullptr)
+        if (DIALOG_CONTEXT* pContext = GetSubDialogContext(dialog, hDlg); pContext != nullptr) {
+            if (dialog.pfnDestroy != nullptr)
+                dialog.pfnDestroy(hDlg, pContext);
             FreeDialogContext(hDlg);
+        }
         return FALSE;
     default:
-        return FALSE;
+        if (dialog.pfnMessage == nullptr)
+            return FALSE;
+        return dialog.pfnMessage(hDlg, GetSubDialogContext(dialog, hDlg), uMsg, wParam, lParam);
     }
 }

@@ -11,6 +11,7 @@
 #include "ui/pages/common/page_list_entry.h"
 #include "ui/pages/common/page_pattern.h"
 #include "ui/pages/common/sheet_services.h"
+#include "ui/pages/common/sub_dialog_procedure.h"
 #include "ui/pages/covers/insert_list_entries.h"
 #include "ui/pages/covers/insert_sheet_edit.h"
 #include "ui/pages/covers/insert_sheet_pictures.h"
@@ -359,57 +360,56 @@ INT_PTR OnCommand(HWND hDlg, INSERT_SHEET_DIALOG_CONTEXT* pContext, WORD wId, WO
     }
 }
 
+// The shared procedure's view of the dialog's parts; the context is the dialog's own.
+INSERT_SHEET_DIALOG_CONTEXT* Own(DIALOG_CONTEXT* pContext)
+{
+    return reinterpret_cast<INSERT_SHEET_DIALOG_CONTEXT*>(pContext);
+}
+
+INT_PTR Command(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    return OnCommand(hDlg, Own(pContext), wId, wCode);
+}
+
+INT_PTR DrawItem(HWND hDlg, DIALOG_CONTEXT* pContext, const DRAWITEMSTRUCT* pItem)
+{
+    if (pContext == nullptr)
+        return FALSE;
+    if (pItem->CtlID == kIdInsertPending)
+        ShowInsertSheetConflict(hDlg, pContext->pState);
+    else if (pItem->CtlID == kIdInsertPicture)
+        PaintInsertSheetPicture(pContext->pState, pItem);
+    else if (pItem->CtlID == kIdIndexSheetPreview)
+        PaintInsertSheetPreview(pContext->pState, hDlg, pItem);
+    return TRUE;
+}
+
+// The preview's copy of the tab text goes with the dialog, not before: it is drawn as the user left it.
+void Destroy(HWND, DIALOG_CONTEXT* pContext)
+{
+    if (INSERT_EDIT_AREA* pArea = GetInsertEditArea(pContext->pState); pArea != nullptr)
+        CopyText(&pArea->TabTextPreview, u"");
+}
+
+const SUB_DIALOG_DESCRIPTION kDialog = {
+    .wOwnControl = kIdInsertPages,
+    .pfnInit = InitInsertSheetDialog,
+    .pfnCommand = Command,
+    .pfnDrawItem = DrawItem,
+    .pfnDestroy = Destroy,
+    .wSecondOwnControl = kIdInsertFrame,
+};
+
 } // namespace
 
 INSERT_SHEET_DIALOG_CONTEXT* GetInsertSheetDialogContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdInsertPages) == nullptr || GetDlgItem(hDlg, kIdInsertFrame) == nullptr)
-        return nullptr;
-    return reinterpret_cast<INSERT_SHEET_DIALOG_CONTEXT*>(GetDialogContext(hDlg));
+    return Own(GetSubDialogContext(kDialog, hDlg));
 }
 
 INT_PTR CALLBACK InsertSheetDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return InitInsertSheetDialog(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    default:
-        break;
-    }
-    INSERT_SHEET_DIALOG_CONTEXT* pContext = GetInsertSheetDialogContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        if (pContext != nullptr)
-            return OnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-            EndDialog(hDlg, IDCANCEL);
-        return TRUE;
-    case WM_DRAWITEM: {
-        const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (pContext == nullptr || pItem == nullptr)
-            return FALSE;
-        if (pItem->CtlID == kIdInsertPending)
-            ShowInsertSheetConflict(hDlg, pContext->Base.pState);
-        else if (pItem->CtlID == kIdInsertPicture)
-            PaintInsertSheetPicture(pContext->Base.pState, pItem);
-        else if (pItem->CtlID == kIdIndexSheetPreview)
-            PaintInsertSheetPreview(pContext->Base.pState, hDlg, pItem);
-        return TRUE;
-    }
-    case WM_DESTROY:
-        // The preview's copy of the tab text goes with the dialog, not before: it is drawn as the user left it.
-        if (pContext != nullptr) {
-            if (INSERT_EDIT_AREA* pArea = GetInsertEditArea(pContext->Base.pState); pArea != nullptr)
-                CopyText(&pArea->TabTextPreview, u"");
-            FreeDialogContext(hDlg);
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
 
 void InsertSheetOnItemChanged(HWND hDlg, WORD wControl, DWORD)

@@ -6,6 +6,7 @@
 #include "settings/store/settings_store.h"
 #include "settings/strings/text_copy.h"
 #include "ui/pages/common/page_pattern.h"
+#include "ui/pages/common/sub_dialog_procedure.h"
 #include "ui/pages/common/truetype_fonts.h"
 #include "ui/pages/watermark/watermark_bitmaps.h"
 #include "ui/pages/watermark/watermark_edit_keys.h"
@@ -149,10 +150,9 @@ void SelectFace(HWND hDlg, const WCHAR* face)
 }
 
 // Puts everything back that the dialog changed outside its copy, and frees the context.
-void CloseEditor(HWND hDlg, WATERMARK_EDIT_CONTEXT* pContext)
+// The class's cursor back and the editor's own cursors gone, before its context goes.
+void ReleaseCursors(HWND hDlg, WATERMARK_EDIT_CONTEXT* pContext)
 {
-    if (pContext == nullptr)
-        return;
     // Every dialog of the process shares the class: its cursor is the one it had.
     if (pContext->ClassCursorCleared != 0)
         SetClassLongW(hDlg, GCL_HCURSOR, static_cast<LONG>(reinterpret_cast<LONG_PTR>(pContext->hClassCursor)));
@@ -160,7 +160,6 @@ void CloseEditor(HWND hDlg, WATERMARK_EDIT_CONTEXT* pContext)
         DestroyCursor(pContext->hPointCursor);
     if (pContext->hDragCursor != nullptr)
         DestroyCursor(pContext->hDragCursor);
-    FreeDialogContext(hDlg);
 }
 
 LRESULT CALLBACK FilteredEditProc(HWND hEdit, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -608,6 +607,55 @@ void PaintWatermarkEditPreview(HDC hdc, const WATERMARK_EDIT_CONTEXT* pContext)
     DrawWatermarkPreview(hdc, pContext->Preview, watermark, text);
 }
 
+// The shared procedure's view of the editor's parts; the context is the editor's own.
+WATERMARK_EDIT_CONTEXT* Own(DIALOG_CONTEXT* pContext)
+{
+    return reinterpret_cast<WATERMARK_EDIT_CONTEXT*>(pContext);
+}
+
+INT_PTR Command(HWND hDlg, DIALOG_CONTEXT* pContext, WORD wId, WORD wCode)
+{
+    return WatermarkEditOnCommand(hDlg, Own(pContext), wId, wCode);
+}
+
+void Paint(HWND, DIALOG_CONTEXT* pContext, HDC hdc)
+{
+    PaintWatermarkEditPreview(hdc, Own(pContext));
+}
+
+// However the dialog goes, the class's cursor and the edits' procedures come back and the context goes.
+void Destroy(HWND hDlg, DIALOG_CONTEXT* pContext)
+{
+    ReleaseCursors(hDlg, Own(pContext));
+}
+
+// The sliders and the mouse on the preview.
+INT_PTR Message(HWND hDlg, DIALOG_CONTEXT* pContext, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        WatermarkEditOnScroll(hDlg, Own(pContext), wParam, reinterpret_cast<HWND>(lParam));
+        return TRUE;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        WatermarkEditOnMouse(hDlg, Own(pContext), uMsg, wParam, lParam);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+const SUB_DIALOG_DESCRIPTION kDialog = {
+    .wOwnControl = kIdEditorPreview,
+    .pfnInit = WatermarkEditInit,
+    .pfnCommand = Command,
+    .pfnPaint = Paint,
+    .pfnDestroy = Destroy,
+    .pfnMessage = Message,
+};
+
 } // namespace
 
 LONG WatermarkScrollStep(WORD wControl, WORD wCode, BOOL* pThumb)
@@ -627,9 +675,7 @@ LONG WatermarkScrollStep(WORD wControl, WORD wCode, BOOL* pThumb)
 
 WATERMARK_EDIT_CONTEXT* GetWatermarkEditContext(HWND hDlg)
 {
-    if (hDlg == nullptr || GetDlgItem(hDlg, kIdEditorPreview) == nullptr)
-        return nullptr;
-    return reinterpret_cast<WATERMARK_EDIT_CONTEXT*>(GetDialogContext(hDlg));
+    return Own(GetSubDialogContext(kDialog, hDlg));
 }
 
 void WatermarkEditOnItemChanged(HWND hDlg, WORD wControl)
@@ -717,41 +763,5 @@ BOOL CheckWatermarkSize(HWND hDlg)
 
 INT_PTR CALLBACK WatermarkEditDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        return WatermarkEditInit(hDlg, reinterpret_cast<UI_STATE*>(lParam));
-    case WM_HELP:
-    case WM_CONTEXTMENU:
-        return ShowControlHelp(uMsg, wParam, lParam);
-    default:
-        break;
-    }
-    WATERMARK_EDIT_CONTEXT* pContext = GetWatermarkEditContext(hDlg);
-    switch (uMsg) {
-    case WM_COMMAND:
-        return WatermarkEditOnCommand(hDlg, pContext, LOWORD(wParam), HIWORD(wParam));
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        WatermarkEditOnScroll(hDlg, pContext, wParam, reinterpret_cast<HWND>(lParam));
-        return TRUE;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        WatermarkEditOnMouse(hDlg, pContext, uMsg, wParam, lParam);
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(hDlg, &ps);
-        if (hdc != nullptr && pContext != nullptr)
-            PaintWatermarkEditPreview(hdc, pContext);
-        EndPaint(hDlg, &ps);
-        return TRUE;
-    }
-    case WM_DESTROY:
-        // However the dialog goes, the class's cursor and the edits' procedures come back and the context goes.
-        CloseEditor(hDlg, pContext);
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return RunSubDialogProcedure(kDialog, hDlg, uMsg, wParam, lParam);
 }
