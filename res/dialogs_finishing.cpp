@@ -43,7 +43,7 @@ constexpr host::DialogControl kPageControls[] = {
     {kIdFinishingDuplexCombo,      u"ComboBox", kCombo,        u"",                            12, 125,  76, 80, 0},
     {kIdBookletCheck,              u"Button",   kCheck,        u"Boo&klet",                     4, 142,  82, 10, 0},
     {kIdBookletCombo,              u"ComboBox", kCombo,        u"",                            12, 153,  76, 80, 0},
-    {kIdChapterCheck,              u"Button",   kCheck,        u"&Chapters",                    4, 170,  58, 10, 0},
+    {kIdChapterCheck,              u"Button",   kCheck,        u"&Chapter start pages",         4, 170,  82, 10, 0},
     {kIdChapterPages,              u"Edit",     kEdit,         u"",                            12, 181,  76, 12, 0},
     {kIdChapterPagesNote,          u"Static",   kLabel,        u"Pages, e.g. 2,5,10-12",       12, 195,  76,  8, 0},
     {kIdFinishingBindMarginCheck,  u"Button",   kCheck,        u"Binding mar&gin",             92,  18,  82, 10, 0},

@@ -65,7 +65,7 @@ constexpr host::DialogControl kControls[] = {
     {kIdOrderLabel,           u"Static",         kLabel,        u"Order/border (&J):",  126,  44,  60,   8, 0},
     {kIdOrderCombo,           u"ComboBox",       kPictureCombo, u"",                    126,  54,  34, 120, 0},
     {kIdBorderCombo,          u"ComboBox",       kPictureCombo, u"",                    162,  54,  84, 100, 0},
-    {kIdDuplexCheck,          u"Button",         kCheck,        u"Duplex (&X)",         126,  72,  56,  10, 0},
+    {kIdDuplexCheck,          u"Button",         kCheck,        u"Two-sided (&X)",      126,  72,  56,  10, 0},
     {kIdDuplexCombo,          u"ComboBox",       kCombo,        u"",                    184,  70,  62,  80, 0},
     {kIdStapleCheck,          u"Button",         kCheck,        u"&Staple",             126,  86,  56,  10, 0},
     {kIdStaplePosition,       u"ComboBox",       kCombo,        u"",                    184,  84,  62,  80, 0},

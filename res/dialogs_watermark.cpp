@@ -31,7 +31,7 @@ constexpr host::DialogControl kPageControls[] = {
     {kIdWatermarkUse,          u"Button",   kCheck,     u"&Use a watermark",          8,   8, 160,  10, 0},
     {kIdWatermarkList,         u"ComboBox", kDropList,  u"",                          8,  22, 112, 120, 0},
     {kIdWatermarkEdit,         u"Button",   kPush,      u"&Edit...",                124,  21,  46,  14, 0},
-    {kIdWatermarkOrderGroup,   u"Button",   kGroup,     u"Layer",                     8,  40, 162,  44, 0},
+    {kIdWatermarkOrderGroup,   u"Button",   kGroup,     u"Watermark layer",           8,  40, 162,  44, 0},
     {kIdWatermarkOverwrite,    u"Button",   kFirstRadio, u"&Over the page",          16,  54,  80,  10, 0},
     {kIdWatermarkTransparent,  u"Button",   kRadio,     u"&Transparent",             16,  68,  80,  10, 0},
     {kIdWatermarkModePicture,  u"Static",   kPainted,   u"",                        128,  50,  34,  26, 0},

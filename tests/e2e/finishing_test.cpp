@@ -33,7 +33,7 @@ TEST_F(Finishing, BookbindingWithTwoUpDuplexAndChaptersReachesTheDevmodeAndTheSh
                                                    "  page 300\n"
                                                    "  check 301\n"
                                                    // The simple finishing of the setup page gives way.
-                                                   "    box \"Finishing\"\n"
+                                                   "    box \"Bookbinding\"\n"
                                                    "      answer yes\n"
                                                    "  check 302\n"
                                                    "  pick 303 \"2 Pages per Sheet\"\n"

@@ -16,7 +16,7 @@ constexpr const char* kSetupAndFinishing =
     "  type 103 \"3\"\n"
     "  page 300\n"
     "  check 301\n"
-    "    box \"Finishing\"\n"
+    "    box \"Bookbinding\"\n"
     "      answer yes\n"
     "  check 310\n"
     "  check 314\n"

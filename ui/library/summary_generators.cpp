@@ -498,7 +498,7 @@ UINT SummarizeFormOptions(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
     // arguments that are not there.
     out.Text(Res(kIdsSummaryFormHeading));
     out.AlignedLine(u"\r\n  ", kIdsFormTransparentLabel, OnOff(kItemFormTransparent).sz);
-    out.Line(u"\r\n  %s\t%s", Res(kIdsSummaryFormAsk), OnOff(kItemFormConfirm).sz);
+    out.Line(u"\r\n  %s\t%s", Res(kIdsSummaryFormConfirm), OnOff(kItemFormConfirm).sz);
     return out.Position();
 }
 

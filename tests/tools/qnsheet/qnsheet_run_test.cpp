@@ -68,7 +68,7 @@ TEST_F(Qnsheet, AChangeUndoneAfterNoShowsTheControlAsThePageDoesAndFails)
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_TRUE(HasOutputLine(run.out, "answered: no")) << run.out;
     EXPECT_TRUE(HasOutputLine(run.out, "no setting changed")) << run.out;
-    EXPECT_TRUE(HasOutputLine(run.out, "the page shows 301 Finishing: not checked")) << run.out;
+    EXPECT_TRUE(HasOutputLine(run.out, "the page shows 301 Bookbinding: not checked")) << run.out;
 }
 
 TEST_F(Qnsheet, ANoticeIsClosedNotAnswered)
@@ -119,7 +119,7 @@ TEST_F(Qnsheet, SettingsTxtListsTheFinishingAndImageFieldsByTheirNames)
                                                        "sheet\n"
                                                        "  page 300\n"
                                                        "  check 301\n"
-                                                       "    box \"Finishing\"\n"
+                                                       "    box \"Bookbinding\"\n"
                                                        "      answer yes\n"
                                                        "  check 302\n"
                                                        "  pick 303 \"2 Pages per Sheet\"\n"

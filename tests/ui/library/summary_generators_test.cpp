@@ -225,7 +225,7 @@ TEST_F(SummaryGenerators, TheFormListNamesEachFileOrSaysThereIsNone)
 
     const std::u16string options = Run(SummarizeFormOptions);
     EXPECT_EQ(options, T(kIdsSummaryFormHeading) + u"\r\n  " + T(kIdsFormTransparentLabel) + u"\t" + OnOff(405) +
-                           u"\r\n  " + T(kIdsSummaryFormAsk) + u"\t" + OnOff(404));
+                           u"\r\n  " + T(kIdsSummaryFormConfirm) + u"\t" + OnOff(404));
 }
 
 TEST_F(SummaryGenerators, TheWatermarkShowsTheCurrentEntryAndTheListWithoutItsFirst)
