@@ -10,6 +10,7 @@
 #include "settings/paper/feature_table.h"
 #include "settings/paper/paper_queries.h"
 #include "settings/params/custom_size_state.h"
+#include "settings/store/intersheet_bounds.h"
 #include "settings/store/settings_store.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
@@ -289,8 +290,12 @@ void WriteInsertSheet(SummaryLines& out, const INTERSHEET_ENTRY& entry, int tabs
     }
     out.Line(u"\r\n    %s\t%s", Res(kIdsSummaryTabText), tab.sz);
     const DWORD automatic = entry.TabIndexAutoNo;
-    out.Line(automatic == 1 ? u"\r\n    %s\t%2d/%d*" : u"\r\n    %s\t%2d/%d", Res(kIdsSummaryTabNumber),
-             static_cast<int>(entry.PrnTabIndexNo), tabsPerSet);
+    // A number beyond the set prints on the set's last tab.
+    int number = entry.PrnTabIndexNo;
+    if (tabsPerSet > 0 && number > tabsPerSet)
+        number = tabsPerSet;
+    out.Line(automatic == 1 ? u"\r\n    %s\t%2d/%d*" : u"\r\n    %s\t%2d/%d", Res(kIdsSummaryTabNumber), number,
+             tabsPerSet);
 }
 
 } // namespace
@@ -662,20 +667,24 @@ UINT SummarizeInsertListEntries(WCHAR* pText, UINT position, UI_STATE* pState, U
     const SHORT count = named.PageListNum;
     if (count <= 0 || count > static_cast<SHORT>(kInterSheetEntryCapacity) || named.lpEntries == nullptr)
         return out.Position();
+    // The numbers as the job takes them: a list stored by another version or edited by hand may hold values
+    // the sheet does not offer.
     int tabsPerSet = 0;
     if (named.lpIndexPaper != nullptr) {
         INDEX_PAPER_SETTINGS paper;
         std::memcpy(&paper, named.lpIndexPaper, sizeof paper);
+        BoundIndexPaper(&paper);
         tabsPerSet = paper.TabIndexNum;
     }
     const UINT listed = static_cast<UINT>(count) < kListedInsertSheets ? static_cast<UINT>(count)
                                                                          : kListedInsertSheets;
+    INTERSHEET_ENTRY entries[kListedInsertSheets];
+    std::memcpy(entries, named.lpEntries, listed * sizeof entries[0]);
+    BoundInterSheetEntries(entries, listed);
     bool indexPaper = false;
     for (UINT i = 0; i < listed; ++i) {
-        INTERSHEET_ENTRY entry;
-        std::memcpy(&entry, named.lpEntries + i, sizeof entry);
-        WriteInsertSheet(out, entry, tabsPerSet);
-        indexPaper = indexPaper || entry.PrnTabIndex == 1;
+        WriteInsertSheet(out, entries[i], tabsPerSet);
+        indexPaper = indexPaper || entries[i].PrnTabIndex == 1;
     }
     if (static_cast<UINT>(count) > kListedInsertSheets) {
         out.Line(u"\r\n      %s", Res(kIdsSummaryMoreEntries));

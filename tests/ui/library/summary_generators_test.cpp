@@ -381,6 +381,52 @@ TEST_F(SummaryGenerators, InsertListsShowTheirStateAndTheChosenListItsFirstTwent
               u"");
 }
 
+TEST_F(SummaryGenerators, AStoredListsNumbersShowAsTheJobTakesThem)
+{
+    INTERSHEET_LIST* pLists = InsertLists();
+    ASSERT_NE(pLists, nullptr);
+    INTERSHEET_LIST& list = pLists[0];
+    ASSERT_NE(list.lpEntries, nullptr);
+    ASSERT_NE(list.lpIndexPaper, nullptr);
+    CopyText(&list.Name, u"Edited");
+    list.PageListNum = 1;
+    INTERSHEET_ENTRY& entry = list.lpEntries[0];
+    std::memset(&entry, 0, sizeof entry);
+    CopyText(&entry.Page, u"4");
+    entry.Type = 3;
+    entry.Tray = 1;
+    entry.PrnTabIndex = 1;
+    CopyText(&entry.TabText, u"Annex");
+    const auto tabLine = [&](int binding, int tabNumber, int tabsPerSet) {
+        SCOPED_TRACE(testing::Message() << "binding " << binding << ", tab " << tabNumber << ", set of "
+                                        << tabsPerSet);
+        entry.Binding = static_cast<SHORT>(binding);
+        entry.PrnTabIndexNo = static_cast<SHORT>(tabNumber);
+        list.lpIndexPaper->TabIndexNum = static_cast<BYTE>(tabsPerSet);
+        const std::u16string text = Run([](WCHAR* pText, UINT position, UI_STATE* pState, WORD) {
+            return SummarizeInsertListEntries(pText, position, pState, 1);
+        });
+        const std::size_t side = text.find(T(kIdsSummaryInsertSide) + u"\t");
+        const std::size_t tab = text.find(T(kIdsSummaryTabNumber) + u"\t");
+        EXPECT_NE(side, std::u16string::npos) << host::ToUtf8(text);
+        EXPECT_NE(tab, std::u16string::npos) << host::ToUtf8(text);
+        if (side == std::u16string::npos || tab == std::u16string::npos)
+            return std::u16string();
+        const auto value = [&](std::size_t at) {
+            const std::size_t from = text.find(u'\t', at) + 1;
+            return text.substr(from, text.find(u"\r\n", from) - from);
+        };
+        return value(side) + u" | " + value(tab);
+    };
+    // Stored by another version or edited by hand: the binding and the tab go to what the job prints.
+    EXPECT_EQ(tabLine(9, 500, 200), T(kIdsShortEdgeBinding) + u" | 15/15");
+    EXPECT_EQ(tabLine(0, 500, 5), T(kIdsSameAsDocument) + u" |  5/5") << "beyond the set: its last tab";
+    EXPECT_EQ(tabLine(2, 3, 5), T(kIdsLongEdgeBinding) + u" |  3/5") << "values the sheet offers stay";
+    EXPECT_EQ(tabLine(2, 3, 1), T(kIdsLongEdgeBinding) + u" |  2/2") << "a set has two tabs at least";
+    EXPECT_EQ(entry.PrnTabIndexNo, 3) << "the store keeps what was stored";
+    EXPECT_EQ(list.lpIndexPaper->TabIndexNum, 1);
+}
+
 TEST_F(SummaryGenerators, WriteNothingWithoutTheirScratchLineAndStayInTheText)
 {
     host::InjectFault(host::Fault::GlobalAlloc, 1);
