@@ -261,6 +261,18 @@ void SpillFaxCapture(PDEV* pdev)
         MarkFailed(pdev);
 }
 
+void EmptyTransmissionFile(PDEV* pdev)
+{
+    const JOB_EXTRA_RECORD* pContext = PdlGetContext(pdev);
+    WCHAR szPath[kHeldPathChars] = {};
+    DWORD slot = 0;
+    if (pContext->bTransmissionKind != 1 || !SpillPath(pContext, szPath, &slot))
+        return;
+    const BYTE nothing = 0;
+    if (!AppendToFile(pdev, slot, szPath, TRUE, &nothing, 0))
+        MarkFailed(pdev);
+}
+
 void PlayFaxFiles(PDEV* pdev)
 {
     JOB_EXTRA_RECORD* pContext = PdlGetContext(pdev);

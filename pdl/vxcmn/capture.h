@@ -29,6 +29,9 @@ void AppendFaxCapture(PDEV* pdev, const BYTE* pData, DWORD cb);
 // Empties the fax buffer into the file of the current transmission.
 void SpillFaxCapture(PDEV* pdev);
 
+// Empties the file of the current cover transmission (kind 1): a transmission started again is written anew.
+void EmptyTransmissionFile(PDEV* pdev);
+
 // At the end of a fax job: the spill, then each recipient's file and the extra file, to the printer. A named
 // file that cannot be read marks the output failed.
 void PlayFaxFiles(PDEV* pdev);

@@ -13,6 +13,7 @@
 #include "tools/sample/sample_job.h"
 #include "tools/sample/sample_pages.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,89 @@ TEST_F(FaxJob, EachDestinationGetsATransmissionLedByItsCoverPageAndNothingIsLeft
     }
     EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
     EXPECT_FALSE(RecordLeft());
+}
+
+namespace {
+
+// The characters a sheet prints with the printer's fonts, in the order they are drawn.
+std::string CharactersOnSheet(const JobLayout& layout, int sheet)
+{
+    std::string text;
+    for (const JobCommand& command : layout.commands) {
+        unsigned code = 0;
+        if (command.sheet == sheet && command.word == "txo" && std::sscanf(command.text.c_str(), "txo #%x", &code) == 1)
+            text += static_cast<char>(code);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(FaxJob, EachCoverTellsTheDocumentsPageCount)
+{
+    // The covers lead their transmissions but are printed before the document's pages are known; a cover on
+    // paper of its own changes the page setup for itself alone.
+    struct Case {
+        int pages;
+        SHORT paper;
+        bool coverPaper;   // the cover on the A4 cover paper
+    };
+    for (const Case& c : {Case{1, DMPAPER_A4, false}, Case{2, DMPAPER_A4, false}, Case{12, DMPAPER_A4, false},
+                          Case{2, DMPAPER_A3, true}}) {
+        SCOPED_TRACE(testing::Message() << c.pages << " pages" << (c.coverPaper ? " on A3, cover on A4" : ""));
+        SampleJobOptions options = FaxOptions(/*grouping=*/1);
+        options.paper = c.paper;
+        std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, options);
+        ASSERT_EQ(devmode.size(), sizeof(DRIVER_DEVMODE));
+        if (c.coverPaper) {
+            reinterpret_cast<DRIVER_DEVMODE*>(devmode.data())->dmPrivate.env.FaxCover_A4PFix = 1;
+            WCHAR path[kRegPathChars];
+            ASSERT_TRUE(BuildPrinterRegPath(path, kRegPathChars, kPrinterName, u"Fax Cover Sheet", nullptr));
+            HKEY key = nullptr;
+            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                      nullptr),
+                      ERROR_SUCCESS);
+            const DWORD a4 = 0;
+            RegSetValueExW(key, u"FCSPaper", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&a4), sizeof a4);
+            RegCloseKey(key);
+        }
+        host::SetUserScript("box \"Fax\"\n  answer ok\n");
+        const SampleJob job = PrintSampleDocument(kPrinterName, devmode, c.pages);
+        ASSERT_TRUE(job.printed) << job.failure;
+        const std::vector<std::string> transmissions = SplitTransmissions(host::ReadJobFile(job.jobFile));
+        ASSERT_EQ(transmissions.size(), 2u);
+        for (const std::string& transmission : transmissions) {
+            const JobLayout layout = ReadJobLayout(transmission);
+            EXPECT_EQ(layout.fault, "");
+            EXPECT_TRUE(layout.closed);
+            ASSERT_EQ(layout.sheets, c.pages + 1);
+            const std::string cover = CharactersOnSheet(layout, 0);
+            const std::size_t label = cover.find("Pages: ");
+            ASSERT_NE(label, std::string::npos) << cover;
+            const std::size_t count = label + 7;
+            EXPECT_EQ(cover.substr(count, cover.find_first_not_of("0123456789", count) - count),
+                      std::to_string(c.pages))
+                << cover;
+            EXPECT_EQ(cover.find("Pages: ", count), std::string::npos) << "one count: " << cover;
+            const JobCommand* coverPaper = FirstOnSheet(layout, 0, "pps");
+            const JobCommand* pagePaper = FirstOnSheet(layout, 1, "pps");
+            ASSERT_NE(coverPaper, nullptr);
+            ASSERT_NE(pagePaper, nullptr);
+            EXPECT_EQ(coverPaper->text, "pps A4 P");
+            EXPECT_EQ(pagePaper->text, c.paper == DMPAPER_A3 ? "pps A3R P" : "pps A4 P");
+        }
+        EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
+    }
+    // A cover asked to go without the count shows none.
+    std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, FaxOptions(/*grouping=*/0));
+    ASSERT_EQ(devmode.size(), sizeof(DRIVER_DEVMODE));
+    reinterpret_cast<DRIVER_DEVMODE*>(devmode.data())->dmPrivate.env.FaxCover_Pagenum = 0;
+    host::SetUserScript("box \"Fax\"\n  answer ok\n");
+    const SampleJob job = PrintSampleDocument(kPrinterName, devmode, 2);
+    ASSERT_TRUE(job.printed) << job.failure;
+    const JobLayout layout = ReadJobLayout(host::ReadJobFile(job.jobFile));
+    EXPECT_EQ(layout.sheets, 3);
+    EXPECT_EQ(CharactersOnSheet(layout, 0).find("Pages:"), std::string::npos);
 }
 
 TEST_F(FaxJob, AllDestinationsInOneGroupMakeOneTransmission)

@@ -234,7 +234,7 @@ void FillCoverContext(COVER_CONTEXT* pContext, HDC hdc, const BYTE* flags, const
 }
 
 BOOL PrintFaxCoverPage(BYTE* pSettings, HDC hdc, const FAX_DESTINATION_LIST* pDestinations, DWORD first,
-                       DWORD end, const DATE_STAMP* pStamp)
+                       DWORD end, const DATE_STAMP* pStamp, DWORD pages)
 {
     LockedBlock snapshot(sizeof(FAX_JOB_STATE));
     LockedBlock cover(sizeof(FAX_JOB_STATE));
@@ -275,6 +275,11 @@ BOOL PrintFaxCoverPage(BYTE* pSettings, HDC hdc, const FAX_DESTINATION_LIST* pDe
     }
     auto* pRecord = record.as<FAX_COVER_RECORD>();
     LoadFaxCoverForJob(printerName, pRecord);
+    // The line tells the recipient how many pages to expect: a number nobody counted would mislead.
+    if (pages == kFaxPagesUnknown)
+        flags[kCoverPagenum] = 0;
+    else
+        pRecord->Pagenum = pages;
     auto* pContext = context.as<COVER_CONTEXT>();
     FillCoverContext(pContext, hdc, flags, *pPageState, pRecord, pDestinations, first, end, pStamp, timedSend);
     const BOOL printed = PrintCoverSheet(pContext);

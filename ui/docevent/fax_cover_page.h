@@ -59,11 +59,15 @@ void FillCoverContext(COVER_CONTEXT* pContext, HDC hdc, const BYTE* flags, const
                       const FAX_COVER_RECORD* pCover, const FAX_DESTINATION_LIST* pDestinations, DWORD first,
                       DWORD end, const DATE_STAMP* pStamp, BYTE timedSend);
 
+// The document's page count before its pages are known: the cover goes without its page-count line.
+constexpr DWORD kFaxPagesUnknown = 0xFFFFFFFF;
+
 // Prints the cover page: snapshot of the page state, the cover paper's state when the cover flag A4PFix asks
-// for it, the page (StartPage, MM_TEXT, the sheet, EndPage), and the snapshot sent back. 1 printed; 0 when
-// any step fails, with the page state put back all the same. pSettings is the job settings record.
+// for it, the page (StartPage, MM_TEXT, the sheet, EndPage), and the snapshot sent back. The page-count line
+// shows pages, the document's page count. 1 printed; 0 when any step fails, with the page state put back all
+// the same. pSettings is the job settings record.
 BOOL PrintFaxCoverPage(BYTE* pSettings, HDC hdc, const FAX_DESTINATION_LIST* pDestinations, DWORD first,
-                       DWORD end, const DATE_STAMP* pStamp);
+                       DWORD end, const DATE_STAMP* pStamp, DWORD pages);
 
 // While PrintFaxCoverPage prints on the device context: its page's own STARTPAGE and ENDPAGE events are no
 // document page's, and the dispatcher lets them pass.

@@ -17,8 +17,11 @@
 #include "ui/docevent/temp_file_record.h"
 #include "win/winddiui.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <type_traits>
 
 namespace {
 
@@ -127,12 +130,42 @@ INT ConfirmDestinations(HDC hdc, const FAX_STATUS& status)
     return DOCUMENTEVENT_SUCCESS;
 }
 
+// Fax jobs whose covers wait for the document's page count, by device context: marked when the first page
+// has printed the covers, taken at the document's end or abort, so that the end of any other job asks the
+// graphics module nothing more. A job beyond the table's room keeps its covers without the count.
+constexpr std::size_t kCountedJobs = 64;
+static_assert(std::is_trivially_destructible_v<std::mutex>);
+constinit std::mutex g_countedLock;
+constinit HDC g_counted[kCountedJobs] = {};
+
+void MarkCoversToCount(HDC hdc)
+{
+    const std::lock_guard<std::mutex> lock(g_countedLock);
+    const auto free = std::find(std::begin(g_counted), std::end(g_counted), nullptr);
+    if (free != std::end(g_counted))
+        *free = hdc;
+}
+
+// Whether the job on hdc has covers waiting; the mark goes.
+bool TakeCoversToCount(HDC hdc)
+{
+    const std::lock_guard<std::mutex> lock(g_countedLock);
+    const auto marked = std::find(std::begin(g_counted), std::end(g_counted), hdc);
+    if (marked == std::end(g_counted))
+        return false;
+    *marked = nullptr;
+    return true;
+}
+
 // Without cover sheets the graphics module sends the whole phone book as one transmission.
 INT StartTransmissions(HANDLE hPrinter, HDC hdc, const FAX_STATUS& status)
 {
     if (status.CoverSheet == 1) {
         ResStringsReference strings;
-        return RunFaxJobEvents(hPrinter, hdc) ? DOCUMENTEVENT_SUCCESS : DOCUMENTEVENT_FAILURE;
+        if (!RunFaxJobEvents(hPrinter, hdc))
+            return DOCUMENTEVENT_FAILURE;
+        MarkCoversToCount(hdc);
+        return DOCUMENTEVENT_SUCCESS;
     }
     const DWORD first = 0;
     const DWORD end = status.dwDestinations;
@@ -168,6 +201,20 @@ INT StartFirstFaxPage(HANDLE hPrinter, HDC hdc)
     if (!IsFax(status) || status.dwDestinations == 0)
         return DOCUMENTEVENT_SUCCESS;
     return StartTransmissions(hPrinter, hdc, status);
+}
+
+// The end of every job; a fax with cover sheets first puts the document's page count on its covers, which
+// could not know it when they led the document. A cover that cannot get it would leave its transmission half
+// rewritten: the job fails rather than send it.
+INT EndJobDocument(HDC hdc)
+{
+    if (TakeCoversToCount(hdc)) {
+        ResStringsReference strings;
+        if (!PrintFaxCoversWithPageCount(hdc))
+            return DOCUMENTEVENT_FAILURE;
+    }
+    return SendPrivateEscape(hdc, ESC_END_OF_JOB, 0, nullptr, 0, nullptr) ? DOCUMENTEVENT_SUCCESS
+                                                                           : kDocEventRefused;
 }
 
 // The file of a transmission: the folder the job keeps and a name of at most 29 characters. False when either
@@ -247,15 +294,16 @@ INT DocEventFaxJob(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG cbIn, PVOID pvIn, U
 {
     switch (DocumentEventCode(iEsc)) {
     case DOCUMENTEVENT_STARTDOC:
+        TakeCoversToCount(hdc);   // left by a job whose device context went without its end
         return StartFaxDocument(hPrinter, hdc, cbIn, pvIn);
     case DOCUMENTEVENT_STARTPAGE:
         return StartFirstFaxPage(hPrinter, hdc);
     case DOCUMENTEVENT_ENDDOC:
-        return SendPrivateEscape(hdc, ESC_END_OF_JOB, 0, nullptr, 0, nullptr) ? DOCUMENTEVENT_SUCCESS
-                                                                               : kDocEventRefused;
+        return EndJobDocument(hdc);
     case DOCUMENTEVENT_ENDDOCPOST:
         return DeleteTransmissionFiles(hPrinter, hdc);
     case DOCUMENTEVENT_ABORTDOC:
+        TakeCoversToCount(hdc);
         DeleteRecordedTempFiles(hPrinter);
         return DOCUMENTEVENT_SUCCESS;
     default:

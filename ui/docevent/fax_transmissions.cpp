@@ -7,6 +7,7 @@
 #include "settings/devmode/job_settings_record.h"
 #include "settings/strings/text_copy.h"
 #include "ui/docevent/fax_cover_page.h"
+#include "ui/docevent/fax_job_state.h"
 #include "ui/docevent/private_escape.h"
 #include "ui/docevent/temp_file_record.h"
 
@@ -93,7 +94,7 @@ bool SetUpTransmissionFiles(HANDLE hPrinter, HDC hdc, DWORD groups)
 // One group's transmission: its range, a fresh transmission under the document's name, its cover page, and the
 // graphics module's transmission block as it was before.
 bool SendGroup(HDC hdc, BYTE* pSettings, const FAX_DESTINATION_LIST& list, const DATE_STAMP& stamp,
-               BYTE receiveSetup, BYTE grouping, DWORD total, DWORD group)
+               BYTE receiveSetup, BYTE grouping, DWORD total, DWORD group, DWORD pages)
 {
     BYTE block[kEscFaxBlockBytes] = {};
     if (!SendPrivateEscape(hdc, ESC_GET_FAX_BLOCK, 0, nullptr, sizeof block, block) ||
@@ -111,9 +112,58 @@ bool SendGroup(HDC hdc, BYTE* pSettings, const FAX_DESTINATION_LIST& list, const
         !SendPrivateEscape(hdc, ESC_SET_FAX_PATH, sizeof name, name, 0, nullptr))
         return false;
     // A cover page that cannot be printed leaves the page state as it was; the transmission goes without it.
-    PrintFaxCoverPage(pSettings, hdc, &list, first, end, &stamp);
+    PrintFaxCoverPage(pSettings, hdc, &list, first, end, &stamp, pages);
     return StartTransmission(hdc, kTransmissionCover) &&
            SendPrivateEscape(hdc, ESC_SET_FAX_BLOCK, sizeof block, block, 0, nullptr);
+}
+
+// What the covers are made of: the job settings record, the destinations of the job's phone book, the
+// send-time stamp, and the groups the destinations go in.
+struct CoverSources {
+    LockedBlock settings{kJobSettingsRecordSize};
+    LockedBlock list{sizeof(FAX_DESTINATION_LIST)};
+    DATE_STAMP stamp = {};
+    const DEVMODE_ENV_EXTRA* pEnv = nullptr;
+    DWORD total = 0;
+    DWORD groups = 0;
+};
+
+bool ReadCoverSources(HDC hdc, CoverSources* pSources)
+{
+    if (!pSources->settings || !pSources->list ||
+        !SendPrivateEscape(hdc, ESC_GET_JOB_SETTINGS, 0, nullptr, kEscJobSettingsOut, pSources->settings.get()))
+        return false;
+    pSources->pEnv = GetJobSubRecord(pSources->settings.as<BYTE>());
+    if (pSources->pEnv == nullptr)
+        return false;
+    {
+        LockedBlock extra(kEscJobExtraOut);
+        if (!extra || !SendPrivateEscape(hdc, ESC_GET_JOB_EXTRA, 0, nullptr, kEscJobExtraOut, extra.get()))
+            return false;
+        const auto* pExtra = extra.as<JOB_EXTRA_RECORD>();
+        BuildDestinationList(pExtra->phoneBook, pSources->list.as<FAX_DESTINATION_LIST>());
+        std::memcpy(&pSources->stamp, pExtra->faxDateStamp, sizeof pSources->stamp);
+    }
+    const DWORD count = pSources->list.as<FAX_DESTINATION_LIST>()->dwCount;
+    pSources->total = count != 0 ? count : 1;
+    pSources->groups =
+        CountFaxGroups(pSources->pEnv->FaxCover_ReceiveSetup, pSources->pEnv->FaxCover_ReceivePersonal,
+                       pSources->total);
+    return true;
+}
+
+// Each group's transmission led by its cover page, then the switch to the document's own file.
+bool SendCovers(HDC hdc, CoverSources& sources, DWORD pages)
+{
+    const BYTE receiveSetup = sources.pEnv->FaxCover_ReceiveSetup;
+    const BYTE grouping = sources.pEnv->FaxCover_ReceivePersonal;
+    for (DWORD group = 0; group < sources.groups; ++group)
+        if (!SendGroup(hdc, sources.settings.as<BYTE>(), *sources.list.as<FAX_DESTINATION_LIST>(), sources.stamp,
+                       receiveSetup, grouping, sources.total, group, pages))
+            return false;
+    const BYTE firstSheet = 0;
+    return StartTransmission(hdc, kTransmissionDocument) &&
+           SendPrivateEscape(hdc, ESC_SET_JOB_BYTE, sizeof firstSheet, &firstSheet, 0, nullptr);
 }
 
 } // namespace
@@ -146,36 +196,24 @@ void FaxGroupRange(BYTE receiveSetup, BYTE grouping, DWORD total, DWORD group, D
 
 BOOL RunFaxJobEvents(HANDLE hPrinter, HDC hdc)
 {
-    LockedBlock settings(kJobSettingsRecordSize);
-    LockedBlock list(sizeof(FAX_DESTINATION_LIST));
-    if (!settings || !list ||
-        !SendPrivateEscape(hdc, ESC_GET_JOB_SETTINGS, 0, nullptr, kEscJobSettingsOut, settings.get()))
+    CoverSources sources;
+    if (!ReadCoverSources(hdc, &sources) || !SendValue(hdc, ESC_SET_FAX_TOTAL, sources.total) ||
+        !SendValue(hdc, ESC_SET_FAX_GROUPS, sources.groups) || !SendValue(hdc, ESC_SET_FAX_GROUP, 0) ||
+        !SetUpTransmissionFiles(hPrinter, hdc, sources.groups))
         return FALSE;
-    const DEVMODE_ENV_EXTRA* pEnv = GetJobSubRecord(settings.as<BYTE>());
-    if (pEnv == nullptr)
+    // The document's pages are still to come: their count goes on the covers once they are all there.
+    return SendCovers(hdc, sources, kFaxPagesUnknown) ? TRUE : FALSE;
+}
+
+BOOL PrintFaxCoversWithPageCount(HDC hdc)
+{
+    CoverSources sources;
+    if (!ReadCoverSources(hdc, &sources))
         return FALSE;
-    const BYTE receiveSetup = pEnv->FaxCover_ReceiveSetup;
-    const BYTE grouping = pEnv->FaxCover_ReceivePersonal;
-    DATE_STAMP stamp = {};
-    {
-        LockedBlock extra(kEscJobExtraOut);
-        if (!extra || !SendPrivateEscape(hdc, ESC_GET_JOB_EXTRA, 0, nullptr, kEscJobExtraOut, extra.get()))
-            return FALSE;
-        const auto* pExtra = extra.as<JOB_EXTRA_RECORD>();
-        BuildDestinationList(pExtra->phoneBook, list.as<FAX_DESTINATION_LIST>());
-        std::memcpy(&stamp, pExtra->faxDateStamp, sizeof stamp);
-    }
-    const DWORD count = list.as<FAX_DESTINATION_LIST>()->dwCount;
-    const DWORD total = count != 0 ? count : 1;
-    const DWORD groups = CountFaxGroups(receiveSetup, grouping, total);
-    if (!SendValue(hdc, ESC_SET_FAX_TOTAL, total) || !SendValue(hdc, ESC_SET_FAX_GROUPS, groups) ||
-        !SendValue(hdc, ESC_SET_FAX_GROUP, 0) || !SetUpTransmissionFiles(hPrinter, hdc, groups))
+    if (sources.pEnv->lpOutput != 1 || sources.pEnv->CoverSheet != 1 || sources.pEnv->FaxCover_Pagenum != 1)
+        return TRUE;
+    FAX_JOB_STATE state;
+    if (!CaptureFaxJobState(sources.settings.as<BYTE>(), &state))
         return FALSE;
-    for (DWORD group = 0; group < groups; ++group)
-        if (!SendGroup(hdc, settings.as<BYTE>(), *list.as<FAX_DESTINATION_LIST>(), stamp, receiveSetup, grouping,
-                       total, group))
-            return FALSE;
-    const BYTE firstSheet = 0;
-    return StartTransmission(hdc, kTransmissionDocument) &&
-           SendPrivateEscape(hdc, ESC_SET_JOB_BYTE, sizeof firstSheet, &firstSheet, 0, nullptr);
+    return SendCovers(hdc, sources, state.cPagesBegun) ? TRUE : FALSE;
 }

@@ -69,6 +69,7 @@ void PdlStartTransmission(PDEV* pdev, BYTE kind)
 
 void PdlResetTransmission(PDEV* pdev)
 {
+    EmptyTransmissionFile(pdev);
     JOB_EXTRA_RECORD* pContext = PdlGetContext(pdev);
     pContext->bHeaderWritten = 0;
     pContext->bSheetBegun = 0;

@@ -30,8 +30,8 @@ void PdlSetFaxValue(PDEV* pdev, DWORD index, DWORD value);
 // anything else is 0), starts.
 void PdlStartTransmission(PDEV* pdev, BYTE kind);
 
-// The next transmission is a job of its own: its header, sheets, page additions, tone table, page state,
-// fonts and drawing slots start afresh.
+// The next transmission is a job of its own: its file, header, sheets, page additions, tone table, page
+// state, fonts and drawing slots start afresh.
 void PdlResetTransmission(PDEV* pdev);
 
 // A document is open (between DrvStartDoc and DrvEndDoc).

@@ -510,14 +510,14 @@ TEST_F(FaxCoverState, ThePageStateIsBackAfterACoverPageAndAfterEveryFailure)
               reinterpret_cast<LPSTR>(record.data()));
 
     InitResStrings();
-    EXPECT_TRUE(PrintFaxCoverPage(record.data(), m_hdc, nullptr, 0, 0, nullptr));
+    EXPECT_TRUE(PrintFaxCoverPage(record.data(), m_hdc, nullptr, 0, 0, nullptr, 2));
     FAX_JOB_STATE after = PageState();
     EXPECT_TRUE(SameState(after, before)) << "the page state is as it was";
     for (unsigned nth = 1; nth <= 4; ++nth) {
         SCOPED_TRACE(testing::Message() << "block " << nth);
         const unsigned live = host::LiveGlobalBlocks();
         host::InjectFault(host::Fault::GlobalAlloc, nth);
-        EXPECT_FALSE(PrintFaxCoverPage(record.data(), m_hdc, nullptr, 0, 0, nullptr));
+        EXPECT_FALSE(PrintFaxCoverPage(record.data(), m_hdc, nullptr, 0, 0, nullptr, 2));
         host::ClearFaults();
         EXPECT_EQ(host::LiveGlobalBlocks(), live);
         after = PageState();
@@ -527,7 +527,7 @@ TEST_F(FaxCoverState, ThePageStateIsBackAfterACoverPageAndAfterEveryFailure)
     std::vector<BYTE> broken = record;
     const WORD outside = 0xFFFF;
     std::memcpy(broken.data() + kJobEnvOffsetWord, &outside, sizeof outside);
-    EXPECT_FALSE(PrintFaxCoverPage(broken.data(), m_hdc, nullptr, 0, 0, nullptr));
+    EXPECT_FALSE(PrintFaxCoverPage(broken.data(), m_hdc, nullptr, 0, 0, nullptr, 2));
     TermResStrings();
     ASSERT_GT(EndDoc(m_hdc), 0);
 }

@@ -122,6 +122,18 @@ protected:
         host::ClearShownRecord();
     }
 
+    // The escapes so far were answered; from here on the nth is refused (none for 0).
+    void RefuseFromNow(ULONG nth)
+    {
+        testdrv::TestDriverOptions options;
+        options.escapeAnswer = 1;
+        options.refusedNth = nth;
+        options.replies = m_replies.data();
+        options.replyCount = static_cast<UINT>(m_replies.size());
+        reinterpret_cast<testdrv::TestDriverSetupFn>(GetProcAddress(m_testDriver, TEST_DRIVER_SETUP_SYMBOL))(
+            &options);
+    }
+
     std::vector<BYTE> m_status, m_settings, m_extra, m_id, m_stamp, m_name, m_docName;
 };
 
@@ -176,6 +188,49 @@ TEST_F(FaxJobPath, TheFirstPageSetsUpEachGroupsTransmissionWithItsFilesAndCoverP
     EXPECT_TRUE(TempFolderFiles({"zfc"}).empty());
     EXPECT_TRUE(TempFolderFiles({"zfj"}).empty());
     EXPECT_EQ(GetFaxCoverTempCount(kOtherPrinter, 0), 0u);
+}
+
+TEST_F(FaxJobPath, AtTheEndEachCoverIsPrintedAgainWithThePageCountOrTheJobFails)
+{
+    // The covers go again, each in its group's transmission, and the document's file takes the job's end.
+    std::vector<std::string> expected = {"6FFFFF00 0 9075", "6FFFFF01 0 28108"};
+    for (int group = 0; group < 2; ++group)
+        for (const std::string& escape : GroupEscapes())
+            expected.push_back(escape);
+    expected.insert(expected.end(), {"6FFFFE0C 1 0", "6FFFFF06 1 0", "6FFFFE15 0 0"});
+    for (ULONG refused : {0u, 1u, 3u, 13u}) {
+        SCOPED_TRACE(testing::Message() << "escape " << refused << " of the end refused");
+        Fresh();
+        WritePhoneBookFile(PhoneBookBlock({{"0312345678", "Tanaka"}, {"0612345678", "Suzuki"}}));
+        Open(FaxJob{});
+        StartJob();
+        host::SetUserScript("box \"Fax\"\n  answer ok\n");
+        ASSERT_GT(StartPage(m_hdc), 0) << GetLastError();
+        ASSERT_GT(EndPage(m_hdc), 0);
+        host::ClearDebugTrace();
+        RefuseFromNow(refused);
+        const unsigned live = host::LiveGlobalBlocks();
+        const std::vector<std::string> before = host::DeviceContextCalls(m_hdc);
+        const int ended = EndDoc(m_hdc);
+        EXPECT_EQ(host::LiveGlobalBlocks(), live);
+        std::vector<std::string> escapes = EscapesReceived();
+        if (refused == 0) {
+            EXPECT_GT(ended, 0);
+            escapes.resize(std::min(escapes.size(), expected.size()));
+            EXPECT_EQ(escapes, expected);
+            const std::vector<std::string> calls = host::DeviceContextCalls(m_hdc);
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrvStartPage") -
+                          std::count(before.begin(), before.end(), "DrvStartPage"),
+                      2)
+                << "a cover for each group";
+        } else {
+            // A refused step of the covers would leave a transmission half written: the job fails rather than
+            // send it.
+            EXPECT_LE(ended, 0);
+            EXPECT_EQ(std::find(escapes.begin(), escapes.end(), "6FFFFE15 0 0"), escapes.end());
+            AbortDoc(m_hdc);
+        }
+    }
 }
 
 TEST_F(FaxJobPath, DestinationsAreGroupedByHundredsOnePerGroupOrAllTogether)
@@ -327,13 +382,7 @@ TEST_F(FaxJobPath, ARefusedEscapeAtAnyStepEndsTheFirstPageAndLeavesNothingBehind
         Open(job);
         StartJob();
         // The escapes so far were answered; the nth of the first page's is refused from here on.
-        testdrv::TestDriverOptions options;
-        options.escapeAnswer = 1;
-        options.refusedNth = nth;
-        options.replies = m_replies.data();
-        options.replyCount = static_cast<UINT>(m_replies.size());
-        reinterpret_cast<testdrv::TestDriverSetupFn>(GetProcAddress(m_testDriver, TEST_DRIVER_SETUP_SYMBOL))(
-            &options);
+        RefuseFromNow(nth);
         host::SetUserScript("box \"Fax\"\n  answer ok\n");
         const unsigned live = host::LiveGlobalBlocks();
         StartPage(m_hdc);
