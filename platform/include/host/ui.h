@@ -10,8 +10,10 @@
 //   type ID "text"                            clicks into the edit, selects everything and types the text
 //   paste ID "text"                           clicks into the edit and pastes the text where the selection is
 //   key ID NAME | key NAME                    presses a key (tab, backtab, enter, escape, up, down, left, right,
-//                                             pageup, pagedown, home, end, delete, space, f1) on the control or
-//                                             the one with the focus
+//                                             pageup, pagedown, home, end, delete, space, f1, shift+f10, apps) on
+//                                             the control or the one with the focus: f1 asks for help on it
+//                                             (WM_HELP), shift+f10 and apps for its context menu
+//   context ID                                a right click on the control: it asks for its context menu
 //   pick ID "text" | pick ID #N               chooses an item (combo box, list box, list view row, tab) by its
 //                                             text or its index
 //   dblclick ID "text" | dblclick ID #N       double-clicks a list view's row
@@ -60,6 +62,9 @@ void ClearShownRecord();
 // The user's actions on a window, as the script does them; false when the window is not there, not visible,
 // disabled, or not a control that can do it.
 bool ClickWindow(HWND control);
+// A click of the right button at the control's middle; the window under the mouse asks for its context menu
+// (WM_CONTEXTMENU) as the button goes up.
+bool RightClickWindow(HWND control);
 bool TypeText(HWND edit, std::u16string_view text);
 bool PasteText(HWND edit, std::u16string_view text);
 bool PressKey(HWND control, UINT vk);

@@ -254,6 +254,7 @@ static_assert(sizeof(CREATESTRUCTW) == 48);
 #define VK_DOWN    0x28
 #define VK_INSERT  0x2D
 #define VK_DELETE  0x2E
+#define VK_APPS    0x5D
 #define VK_F1      0x70
 #define VK_F4      0x73
 

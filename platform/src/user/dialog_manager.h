@@ -40,8 +40,10 @@ void RunModalLoop(ScriptFrame* frame, bool expected, const std::string& name, co
 // Cancels a dialog as its Cancel button would, and ends it with IDCANCEL when its procedure does not.
 void CancelDialog(HWND dialog);
 
-// The pseudo key "backtab" (Shift+Tab) the script presses.
+// The pseudo keys the script presses with Shift held: "backtab" (Shift+Tab) and "shift+f10", which asks for the
+// focused window's context menu from the keyboard.
 constexpr UINT kBackTab = 0x109;
+constexpr UINT kShiftF10 = 0x179;
 
 // A dialog's keyboard handling for a key the user presses on a control of it (Tab, Enter, Escape, arrows in
 // radio groups); false when the key is the control's own.

@@ -1,5 +1,5 @@
 // help.cpp - WinHelpW and HtmlHelpW: no help is shown, but every call is recorded with its file, command and
-// data (for the context-help commands, the control and topic pairs the data points to).
+// data (for the context-help commands, the topic of the control asked about, or the pairs the data points to).
 #include "user/user_script.h"
 #include "common/text_util.h"
 #include "win/htmlhelp.h"
@@ -16,11 +16,35 @@ std::string Pairs(const DWORD* table)
     return text;
 }
 
-void RecordHelp(const char* function, LPCWSTR file, UINT command, ULONG_PTR data, bool table)
+// The topic a context-help table gives a control, as the help engine looks it up, to the table's end however
+// long it is: "control 166 topic 901", or "topic none" for a control the table leaves out. The bound only keeps
+// a table without its zero from being read without end.
+constexpr int kMostLookedUpPairs = 65536;
+
+std::string ControlTopic(const DWORD* table, int control)
+{
+    std::string text = "control " + std::to_string(control) + " topic ";
+    for (int i = 0; table != nullptr && i < kMostLookedUpPairs && table[2 * i] != 0; ++i)
+        if (table[2 * i] == static_cast<DWORD>(control))
+            return text + std::to_string(table[2 * i + 1]);
+    return text + "none";
+}
+
+// A help call as the record has it. For a context-help command the data is a table of control and topic pairs:
+// asked for a control (the window a page passes on from WM_HELP or WM_CONTEXTMENU), the record names that
+// control's topic, which is what the user sees; asked for no control, the whole table.
+void RecordHelp(const char* function, HWND window, LPCWSTR file, UINT command, ULONG_PTR data, bool table)
 {
     std::string line = std::string("help ") + function + " " + QuoteText(file != nullptr ? View(file) : u"") + " " +
                        Hex(command, 4);
-    line += table ? Pairs(reinterpret_cast<const DWORD*>(data)) : " " + std::to_string(data);
+    const auto* pairs = reinterpret_cast<const DWORD*>(data);
+    const int control = window != nullptr && IsWindow(window) ? GetDlgCtrlID(window) : 0;
+    if (!table)
+        line += " " + std::to_string(data);
+    else if (control != 0)
+        line += " " + ControlTopic(pairs, control);
+    else
+        line += Pairs(pairs);
     RecordShown(line);
 }
 
@@ -45,14 +69,14 @@ BOOL WINAPI WinHelpW(HWND hWndMain, LPCWSTR lpszHelp, UINT uCommand, ULONG_PTR d
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    RecordHelp("WinHelpW", lpszHelp, uCommand, dwData, uCommand == HELP_WM_HELP || uCommand == HELP_CONTEXTMENU);
+    RecordHelp("WinHelpW", hWndMain, lpszHelp, uCommand, dwData,
+               uCommand == HELP_WM_HELP || uCommand == HELP_CONTEXTMENU);
     return TRUE;
 }
 
 HWND WINAPI HtmlHelpW(HWND hwndCaller, LPCWSTR pszFile, UINT uCommand, DWORD_PTR dwData)
 {
-    RecordHelp("HtmlHelpW", pszFile, uCommand, dwData,
+    RecordHelp("HtmlHelpW", hwndCaller, pszFile, uCommand, dwData,
                uCommand == HH_TP_HELP_WM_HELP || uCommand == HH_TP_HELP_CONTEXTMENU);
-    (void)hwndCaller;
     return uCommand == HH_CLOSE_ALL ? nullptr : HelpWindow();
 }

@@ -156,6 +156,13 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
         return CtlColorDefault(reinterpret_cast<HDC>(wParam), Msg);
+    case WM_RBUTTONUP: {
+        // The right button going up asks for the window's context menu, at that point of the screen.
+        POINT at = {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+        ClientToScreen(hWnd, &at);
+        SendMessageW(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
     case WM_HELP:
     case WM_CONTEXTMENU:
         // Help and context menus go up to the parent of a child window (WM_HELP also to a top-level's owner).

@@ -83,6 +83,20 @@ POINT OnScreen(HWND control, POINT at)
     return at;
 }
 
+// F1 pressed on the window with the focus: it is sent WM_HELP naming it, which its default handling passes up to
+// the dialog that holds it.
+void SendHelpRequest(HWND focus)
+{
+    HELPINFO info = {};
+    info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    info.iCtrlId = GetDlgCtrlID(focus);
+    info.hItemHandle = focus;
+    info.dwContextId = 0;   // no window here is given a help context id of its own
+    info.MousePos = Input().cursorPos;
+    SendMessageW(focus, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 // Keys that make a character as they are pressed.
 WCHAR CharacterOf(UINT vk)
 {
@@ -159,14 +173,35 @@ bool PressKey(HWND control, UINT vk)
         return false;
     if (const HWND dialog = DialogAbove(control); dialog != nullptr && HandleDialogKey(dialog, control, vk))
         return true;
+    if (vk == kShiftF10) {
+        // The keyboard's way to the context menu: the point is -1, -1, so the window puts the menu by itself.
+        SendMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), static_cast<LPARAM>(-1));
+        return true;
+    }
     if (vk > 0xFF)
         return false;
     SendMessageW(control, WM_KEYDOWN, vk, 1);
+    if (vk == VK_F1 && IsWindow(control))
+        SendHelpRequest(control);
     if (const WCHAR c = CharacterOf(vk); c != 0 && IsWindow(control))
         SendMessageW(control, WM_CHAR, c, 1);
     if (IsWindow(control))
         SendMessageW(control, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001));
+    // The menu key asks for the context menu as it is released, from the keyboard (no point).
+    if (vk == VK_APPS && IsWindow(control))
+        SendMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), static_cast<LPARAM>(-1));
     return true;
+}
+
+bool RightClickWindow(HWND control)
+{
+    if (!Reachable(control))
+        return false;
+    RECT client;
+    GetClientRect(control, &client);
+    const POINT screen = OnScreen(control, {client.right / 2, client.bottom / 2});
+    // The window's default handling of the button going up asks for the context menu.
+    return SendMouse(control, screen, WM_RBUTTONDOWN, MK_RBUTTON) && SendMouse(control, screen, WM_RBUTTONUP, 0);
 }
 
 bool PickItem(HWND control, int index)

@@ -141,6 +141,7 @@ constexpr KeyName kKeyNames[] = {
     {"up", VK_UP},         {"down", VK_DOWN},      {"left", VK_LEFT},    {"right", VK_RIGHT},
     {"pageup", VK_PRIOR},  {"pagedown", VK_NEXT},  {"home", VK_HOME},    {"end", VK_END},
     {"delete", VK_DELETE}, {"space", VK_SPACE},    {"f1", VK_F1},        {"backspace", VK_BACK},
+    {"shift+f10", kShiftF10}, {"apps", VK_APPS},
     {nullptr, 0},
 };
 
@@ -194,6 +195,7 @@ constexpr VerbRow kVerbs[] = {
     {"key", "k", "dialog box sheet"},
     {"pick", "np", "dialog sheet"},
     {"dblclick", "np", "dialog sheet"},
+    {"context", "n", "dialog sheet"},
     {"scroll", "nn", "dialog sheet"},
     {"column", "nn", "dialog sheet"},
     {"spin", "nn", "dialog sheet"},
@@ -529,6 +531,8 @@ bool RunControlStep(HWND window, const ScriptNode& step, std::string& reason)
     bool done = false;
     if (step.verb == "click" || step.verb == "answer") {
         done = host::ClickWindow(control);
+    } else if (step.verb == "context") {
+        done = host::RightClickWindow(control);
     } else if (step.verb == "check" || step.verb == "uncheck") {
         const LRESULT state = SendMessageW(control, BM_GETCHECK, 0, 0);
         done = (state == BST_CHECKED) == (step.verb == "check") || host::ClickWindow(control);

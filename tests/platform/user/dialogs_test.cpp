@@ -232,3 +232,43 @@ TEST_F(Dialogs, ABadScriptLineIsRefusedWithItsNumberBeforeAnythingRuns)
     EXPECT_EQ(Run(kSimpleDialog), IDOK);
     EXPECT_TRUE(host::UserScriptFailures().empty());
 }
+
+TEST_F(Dialogs, F1AsksForHelpOnTheControlAndARightClickOrShiftF10ForItsContextMenu)
+{
+    std::vector<std::string> asked;
+    Rec().react[WM_HELP] = [&](HWND dialog, WPARAM wParam, LPARAM lParam) {
+        const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+        asked.push_back("WM_HELP " + std::to_string(wParam) + " size " + std::to_string(info->cbSize) + " type " +
+                        std::to_string(info->iContextType) + " control " + std::to_string(info->iCtrlId) +
+                        (info->hItemHandle == GetDlgItem(dialog, info->iCtrlId) ? " its window" : " another window"));
+        return TRUE;
+    };
+    Rec().react[WM_CONTEXTMENU] = [&](HWND dialog, WPARAM wParam, LPARAM lParam) {
+        const auto clicked = reinterpret_cast<HWND>(wParam);
+        std::string where = "at -1 -1";
+        if (lParam != -1) {
+            RECT rect;
+            GetWindowRect(clicked, &rect);
+            const POINT at = {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+            where = PtInRect(&rect, at) ? "inside it" : "outside it";
+        }
+        asked.push_back("WM_CONTEXTMENU " + std::to_string(GetDlgCtrlID(clicked)) + " " + where +
+                        (GetParent(clicked) == dialog ? "" : " (not the dialog's)"));
+        return TRUE;
+    };
+    host::SetUserScript("dialog 170\n"
+                        "  key 1701 f1\n"
+                        "  context 1705\n"
+                        "  key 1703 shift+f10\n"
+                        "  key 1704 apps\n"
+                        "  click 2\n");
+    Run(kControlsDialog);
+    EXPECT_TRUE(host::UserScriptFailures().empty()) << host::UserScriptFailures().front();
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "WM_HELP 0 size 28 type 1 control 1701 its window",
+                         "WM_CONTEXTMENU 1705 inside it",
+                         "WM_CONTEXTMENU 1703 at -1 -1",
+                         "WM_CONTEXTMENU 1704 at -1 -1",
+                     }))
+        << "each reaches the dialog from the control it names, passed up by the control's default handling";
+}

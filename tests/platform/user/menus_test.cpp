@@ -223,3 +223,27 @@ TEST_F(Menus, HelpCallsAreRecordedWithTheirTopics)
                                                              "help HtmlHelpW \"driver.chm\" 0x000F 7",
                                                              "help HtmlHelpW \"\" 0x0012 0"}));
 }
+
+TEST_F(Menus, HelpAskedForAControlIsRecordedWithThatControlsTopic)
+{
+    const HWND dialog = CreateWindowExW(0, u"#32770", u"Page", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr,
+                                        nullptr);
+    const auto control = [dialog](int id) {
+        return CreateWindowExW(0, u"Button", u"", WS_CHILD, 0, 0, 10, 10, dialog,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    };
+    // A table as long as a driver's: a control far down it is found all the same.
+    std::vector<DWORD> pairs;
+    for (DWORD id = 1; id <= 400; ++id)
+        pairs.insert(pairs.end(), {id, 5000 + id});
+    pairs.insert(pairs.end(), {0, 0});
+    const auto data = reinterpret_cast<ULONG_PTR>(pairs.data());
+    host::ClearShownRecord();
+    EXPECT_TRUE(WinHelpW(control(102), u"driver.hlp", HELP_WM_HELP, data));
+    EXPECT_TRUE(WinHelpW(control(399), u"driver.hlp", HELP_CONTEXTMENU, data));
+    EXPECT_TRUE(WinHelpW(control(401), u"driver.hlp", HELP_CONTEXTMENU, data));
+    EXPECT_EQ(host::ShownRecord(), (std::vector<std::string>{"help WinHelpW \"driver.hlp\" 0x000C control 102 topic 5102",
+                                                             "help WinHelpW \"driver.hlp\" 0x000A control 399 topic 5399",
+                                                             "help WinHelpW \"driver.hlp\" 0x000A control 401 topic none"}));
+    DestroyWindow(dialog);
+}

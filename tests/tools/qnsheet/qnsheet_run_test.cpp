@@ -152,6 +152,24 @@ TEST_F(Qnsheet, TheDialogsThatTakeAPasswordKnowTheLoggedOnUserAsFromTheSheet)
     }
 }
 
+TEST_F(Qnsheet, F1AndTheContextMenuShowTheTopicOfTheControlAskedAbout)
+{
+    // F1 on the original size, a right click on the preview, Shift+F10 and the menu key from the keyboard.
+    const ToolRun run = RunQnsheet({"--script", Script("help.txt", "sheet\n"
+                                                                   "  page 100\n"
+                                                                   "  key 111 f1\n"
+                                                                   "  context 166\n"
+                                                                   "  key 106 shift+f10\n"
+                                                                   "  key 110 apps\n"
+                                                                   "  click 2\n")
+                                                    .string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string help = "shown: help WinHelpW \"C:\\\\WINDOWS\\\\system32\\\\spool\\\\drivers\\\\w32x86\\\\3\\\\Q73MZRHZ.hlp\" ";
+    for (const char* asked : {"0x000C control 111 topic 2", "0x000A control 166 topic 901", "0x000A control 106 topic 1",
+                              "0x000A control 110 topic 2"})
+        EXPECT_TRUE(HasOutputLine(run.out, help + asked)) << asked << "\n" << run.out;
+}
+
 TEST_F(Qnsheet, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
 {
     struct Case {
