@@ -161,12 +161,16 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
     state.type = type;
     state.owner = owner;
     const HWND focusBefore = GetFocus();
-    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
-    if (disableOwner)
-        EnableWindow(owner, FALSE);
     bool expected = false;
     ScriptFrame* frame = OpenScriptFrame(ShownKind::Box, caption, nullptr, expected);
     const HWND box = MakeBox(owner, text, caption, uType, state);
+    // The box's default button takes the focus from the focused control (whose WM_KILLFOCUS names that button)
+    // before the owner is disabled: disabling the owner first would drop the focus to no window at all.
+    if (box != nullptr)
+        SetFocus(GetDlgItem(box, LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0))));
+    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
+    if (disableOwner)
+        EnableWindow(owner, FALSE);
     int answer = 0;
     if (box != nullptr) {
         SetScriptFrameWindow(frame, box);
@@ -174,7 +178,6 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
         const auto dialog = std::static_pointer_cast<DialogState>(record->control);
         ReleaseCapture();
         ShowWindow(box, SW_SHOWNORMAL);
-        SetFocus(GetDlgItem(box, LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0))));
         NotifyWindowShown(box, "box " + QuoteText(caption));
         const int cancelAnswer = CancelAnswer(*type);
         RunModalLoop(

@@ -52,6 +52,40 @@ TEST_F(MessageBoxes, ABoxTakesTheFocusWhileShownAndGivesItBack)
     EXPECT_EQ(focusAfter, check);
 }
 
+TEST_F(MessageBoxes, TheFocusedControlLosesTheFocusToTheBoxsButtonAndGetsItBack)
+{
+    std::vector<std::string> seen;
+    Rec().react[WM_INITDIALOG] = [](HWND dialog, WPARAM, LPARAM) {
+        SetFocus(GetDlgItem(dialog, kIdEdit));
+        return FALSE;
+    };
+    // F1 on the edit brings up a box without a click that would move the focus first.
+    Rec().react[WM_HELP] = [](HWND dialog, WPARAM, LPARAM) {
+        MessageBoxW(dialog, u"No help here.", u"Help", MB_OK);
+        return TRUE;
+    };
+    Rec().react[CommandKey(kIdEdit, EN_KILLFOCUS)] = [&seen](HWND dialog, WPARAM, LPARAM) {
+        const HWND to = GetFocus();
+        seen.push_back(std::string("edit loses the focus to ") +
+                       (to == nullptr                            ? "no window"
+                        : GetParent(to) != dialog && GetDlgCtrlID(to) == IDOK ? "the box's OK button"
+                                                                  : "another window"));
+        return TRUE;
+    };
+    Rec().react[CommandKey(kIdEdit, EN_SETFOCUS)] = [&seen](HWND, WPARAM, LPARAM) {
+        seen.push_back("edit has the focus");
+        return TRUE;
+    };
+    host::SetUserScript("dialog 170\n  key 1701 f1\n    box \"Help\"\n      answer ok\n  key escape\n");
+    Run(kControlsDialog);
+    const auto failures = host::UserScriptFailures();
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "edit has the focus");
+    EXPECT_EQ(seen[1], "edit loses the focus to the box's OK button");
+    EXPECT_EQ(seen[2], "edit has the focus") << "given back as the box closes";
+}
+
 TEST_F(MessageBoxes, AKillFocusHandlerThatShowsABoxSwallowsTheClick)
 {
     Rec().react[WM_INITDIALOG] = [](HWND dialog, WPARAM, LPARAM) {
