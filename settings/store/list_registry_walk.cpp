@@ -12,6 +12,9 @@
 
 #include <cstring>
 
+// The longest text field written through a buffer on the stack, its NUL included (a path is MAX_PATH).
+constexpr DWORD kStackTextChars = 1024;
+
 BOOL GetListFieldInfo(WORD wItem, WORD wGroup, const LIST_WALK_PATH* path, void** address, DWORD* size,
                       DWORD* type, SETTINGS_STORE* store)
 {
@@ -87,14 +90,17 @@ BOOL ReadWriteListValue(LPCWSTR keyPath, LPCWSTR valueName, void* address, DWORD
             return FALSE;
         if (read)
             return QueryRegValue(root, keyPath, REG_SZ, valueName, address, cch * sizeof(WCHAR));
-        // The field need not hold a NUL: write what lies within it, and a NUL.
-        LockedBlock text((cch + 1) * sizeof(WCHAR));
-        if (!text)
+        // The field need not hold a NUL: write what lies within it, and a NUL. Every text field of the lists fits
+        // the buffer on the stack, so a save cannot stop short for want of memory between two values of one
+        // list (a list with its count written and an entry's text missing); a larger one takes a block.
+        WCHAR local[kStackTextChars];
+        LockedBlock block(cch < kStackTextChars ? 0 : (cch + 1) * sizeof(WCHAR));
+        WCHAR* text = cch < kStackTextChars ? local : block.as<WCHAR>();
+        if (text == nullptr)
             return FALSE;
-        std::memcpy(text.get(), address, cch * sizeof(WCHAR));
-        const std::size_t length = BoundedTextLength(text.as<WCHAR>(), cch);
-        return SetRegValue(root, keyPath, REG_SZ, valueName, text.get(),
-                           static_cast<DWORD>((length + 1) * sizeof(WCHAR)));
+        std::memcpy(text, address, cch * sizeof(WCHAR));
+        const std::size_t length = BoundedTextLength(text, cch);
+        return SetRegValue(root, keyPath, REG_SZ, valueName, text, static_cast<DWORD>((length + 1) * sizeof(WCHAR)));
     }
     return FALSE;
 }

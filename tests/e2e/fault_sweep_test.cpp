@@ -5,7 +5,9 @@
 // run that reports success printed the job whole, or drew what it could not draw one way another way (glyphs
 // as images when a downloaded font could not be made, an image halftoned): never fewer drawing commands on a
 // sheet. The same for DocumentPropertiesW and DrvConvertDevMode: a failed allocation gives the documented
-// failure and leaves the caller's devmode and the printer's data alone.
+// failure and leaves the caller's devmode and the printer's data alone. And for a visit of the document sheet
+// (every page, a sub-dialog of several, OK): it ends with OK, Cancel or the failure, its devmode and the user's
+// stored settings whole or untouched.
 //
 // Under `make test` each job sweep takes a sample of the calls (the first, the middle one and the last): a run
 // prints the document twice, which takes seconds under an emulator. With QN_FULL_SWEEP=1 in the environment
@@ -14,6 +16,7 @@
 #include "host/faults.h"
 #include "host/inspect.h"
 #include "host/printers.h"
+#include "host/ui.h"
 #include "host/world.h"
 #include "settings/devmode/devmode_merge.h"
 #include "settings/devmode/driver_devmode.h"
@@ -22,12 +25,14 @@
 #include "tools/sample/sample_job.h"
 #include "win/winddiui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -329,6 +334,173 @@ TEST_F(FaultSweep, AFailedAllocationOfADevmodeCallFailsItAndChangesNothing)
         }
     }
     FreeLibrary(module);
+}
+
+} // namespace
+
+namespace {
+
+// A visit of the document sheet: every page in turn, each sub-dialog a page opens without another setting
+// first (confidential output, the index paper of the insert list, the watermark editor), then OK.
+constexpr const char* kSheetVisit = "sheet\n"
+                                    "  click 144\n"
+                                    "    dialog 2000\n"
+                                    "      click 2\n"
+                                    "    box \"Confidential Output\"\n"
+                                    "      answer ok\n"
+                                    "  page 200\n"
+                                    "  check 215\n"
+                                    "  click 255\n"
+                                    "    dialog 2720\n"
+                                    "      click 1\n"
+                                    "  page 300\n"
+                                    "  page 400\n"
+                                    "  page 500\n"
+                                    "  check 501\n"
+                                    "  click 503\n"
+                                    "    dialog 1100\n"
+                                    "      click 2\n"
+                                    "  page 600\n"
+                                    "  page 700\n"
+                                    "  page 1000\n"
+                                    "  page 100\n"
+                                    "  click 1\n";
+
+// What the user's stored settings hold, as text: each key with its values, keys and values sorted. The registry
+// lists keys and values in the order they were made, and a key the clean-up at OK could not delete keeps its
+// place where a new one comes last; the order is not what is stored.
+std::string StoredSettingsDump()
+{
+    std::istringstream dump(host::RegistryDump(HKEY_CURRENT_USER, u"Software"));
+    std::vector<std::vector<std::string>> keys;
+    for (std::string line; std::getline(dump, line);) {
+        if (line.rfind('[', 0) == 0 || keys.empty())
+            keys.emplace_back();
+        keys.back().push_back(line);
+    }
+    for (auto& key : keys)
+        std::sort(key.begin() + 1, key.end());
+    std::sort(keys.begin(), keys.end());
+    std::string text;
+    for (const auto& key : keys)
+        for (const std::string& line : key)
+            text += line + '\n';
+    return text;
+}
+
+// The first line where two dumps differ, each side's, for the failure's message.
+std::string FirstDifference(const std::string& got, const std::string& want)
+{
+    std::istringstream a(got);
+    std::istringstream b(want);
+    std::string x;
+    std::string y;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB)
+            return "none";
+        if (!moreA || !moreB || x != y)
+            return "line " + std::to_string(line) + ": \"" + (moreA ? x : "(end)") + "\" where \"" +
+                   (moreB ? y : "(end)") + "\" was";
+    }
+}
+
+// The devmode with the logged-on user's record taken from the reference. When memory is short for the user
+// check, the sheet treats the user as changed and records no name: that much of a whole visit's devmode may
+// differ.
+std::vector<BYTE> WithUserRecordOf(std::vector<BYTE> devmode, const std::vector<BYTE>& reference)
+{
+    if (devmode.size() != sizeof(DRIVER_DEVMODE) || reference.size() != sizeof(DRIVER_DEVMODE))
+        return devmode;
+    auto& env = reinterpret_cast<DRIVER_DEVMODE*>(devmode.data())->dmPrivate.env;
+    const auto& want = reinterpret_cast<const DRIVER_DEVMODE*>(reference.data())->dmPrivate.env;
+    std::memcpy(&env.LogonUserName, &want.LogonUserName, sizeof env.LogonUserName);
+    std::memcpy(&env.LogonUserNameSum, &want.LogonUserNameSum, sizeof env.LogonUserNameSum);
+    env.LogonUserNameLength = want.LogonUserNameLength;
+    return devmode;
+}
+
+class SheetFaultSweep : public FaultSweep {
+protected:
+    // The visit through DocumentPropertiesW with DM_IN_PROMPT, on the printer's devmode handed in; its answer
+    // and the devmode it handed out (the buffer as it was when it handed none).
+    LONG Visit(const std::vector<BYTE>& in, std::vector<BYTE>& out)
+    {
+        out.assign(kDriverDevmodeSize, 0xCD);
+        host::SetUserScript(kSheetVisit);
+        const LONG answer = DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName),
+                                                reinterpret_cast<PDEVMODEW>(out.data()),
+                                                reinterpret_cast<PDEVMODEW>(const_cast<BYTE*>(in.data())),
+                                                DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+        m_failures = host::UserScriptFailures();
+        host::ClearUserScript();
+        return answer;
+    }
+
+    std::vector<std::string> m_failures;
+};
+
+// Every allocation of a sheet visit fails once: the visit ends with an answer the call may give (OK, Cancel or
+// the failure), leaves no global memory behind, hands out the whole visit's devmode (or, where a page or dialog
+// could not be shown, one without the steps done there) or none, and leaves the user's stored settings as they
+// were or as a whole visit stores them; the next visit is whole.
+TEST_F(SheetFaultSweep, EveryFailedAllocationOfASheetVisitEndsWhole)
+{
+    std::vector<BYTE> in(kDriverDevmodeSize, 0);
+    ASSERT_EQ(DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName),
+                                  reinterpret_cast<PDEVMODEW>(in.data()), nullptr, DM_OUT_BUFFER),
+              IDOK);
+    // The first visit stores the user's lists as every later one finds them; the calls counted are a later one's.
+    std::vector<BYTE> reference;
+    ASSERT_EQ(Visit(in, reference), IDOK);
+    ASSERT_TRUE(m_failures.empty()) << m_failures.front();
+    const std::string before = StoredSettingsDump();
+    host::InjectFault(host::Fault::GlobalAlloc, kCountAll);
+    ASSERT_EQ(Visit(in, reference), IDOK);
+    const unsigned total = kCountAll - host::FaultCountdown(host::Fault::GlobalAlloc);
+    host::ClearFaults();
+    ASSERT_TRUE(m_failures.empty()) << m_failures.front();
+    const std::string whole = StoredSettingsDump();
+    const std::vector<unsigned> calls = SweptCalls(total);
+    Tally tally;
+    for (unsigned nth : calls) {
+        SCOPED_TRACE(testing::Message() << "allocation " << nth << " of " << total << " fails");
+        const unsigned live = host::LiveGlobalBlocks();
+        std::vector<BYTE> out;
+        host::InjectFault(host::Fault::GlobalAlloc, nth);
+        const LONG answer = Visit(in, out);
+        const bool met = host::FaultCountdown(host::Fault::GlobalAlloc) == 0;
+        host::ClearFaults();
+        ++(!met ? tally.unmet : answer == IDOK && out == reference ? tally.absorbed : tally.reported);
+        EXPECT_TRUE(answer == IDOK || answer == IDCANCEL || answer < 0) << answer;
+        EXPECT_EQ(host::LiveGlobalBlocks(), live) << "global memory left behind";
+        if (answer == IDOK) {
+            // A page or dialog that could not be shown leaves the user's steps in it undone; a visit whose
+            // every step was done hands out the whole visit's devmode.
+            const auto* pdm = reinterpret_cast<const DEVMODEW*>(out.data());
+            EXPECT_EQ(pdm->dmSize, sizeof(DEVMODEW));
+            EXPECT_EQ(pdm->dmDriverExtra, sizeof(PRIVATE_DEVMODE));
+            if (m_failures.empty()) {
+                EXPECT_TRUE(WithUserRecordOf(out, reference) == reference)
+                    << "a visit done whole handed out another devmode";
+            }
+        } else {
+            EXPECT_TRUE(out == std::vector<BYTE>(kDriverDevmodeSize, 0xCD)) << "a devmode handed out after " << answer;
+        }
+        const std::string stored = StoredSettingsDump();
+        EXPECT_TRUE(stored == before || stored == whole)
+            << "the user's stored settings are half written: " << FirstDifference(stored, whole);
+        // The next visit finds everything as the whole one did.
+        if (met) {
+            std::vector<BYTE> next;
+            EXPECT_EQ(Visit(in, next), IDOK);
+            EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+            EXPECT_TRUE(next == reference) << "the visit after the fault";
+        }
+    }
+    std::printf("sweep: sheet visit, allocations: %zu of %u calls failed: %u absorbed whole, %u reported, "
+                "%u unmet\n", calls.size(), total, tally.absorbed, tally.reported, tally.unmet);
 }
 
 } // namespace
