@@ -740,10 +740,8 @@ static_assert(FeaturesAreRunsWithOneDefault(), "a feature's rows are consecutive
 
 const OPTION_ROW* FindOptionRows(WORD wFeature)
 {
-    for (const OPTION_ROW* row = kOptionRows; row->wFeature != kOptionTableEnd; ++row)
-        if (row->wFeature == wFeature)
-            return row;
-    return nullptr;
+    static constexpr auto kFirstRows = FirstRowIndex(kOptionRows);
+    return FirstRowOf(kOptionRows, kFirstRows, wFeature);
 }
 
 std::size_t CountOptionRows()

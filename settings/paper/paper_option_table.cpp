@@ -204,10 +204,8 @@ static_assert(BothFeaturesOfferTheSamePapers());
 
 const PAPER_OPTION_ROW* FindPaperOptionRows(WORD wFeature)
 {
-    for (const PAPER_OPTION_ROW* row = kPaperOptionRows; row->wFeature != kOptionTableEnd; ++row)
-        if (row->wFeature == wFeature)
-            return row;
-    return nullptr;
+    static constexpr auto kFirstRows = FirstRowIndex(kPaperOptionRows);
+    return FirstRowOf(kPaperOptionRows, kFirstRows, wFeature);
 }
 
 std::size_t CountPaperOptionRows()

@@ -67,10 +67,8 @@ static_assert(DefaultsLieInTheirRanges());
 
 const RANGE_OPTION_ROW* FindRangeOptionRow(WORD wFeature)
 {
-    for (const RANGE_OPTION_ROW* row = kRangeOptionRows; row->wFeature != kOptionTableEnd; ++row)
-        if (row->wFeature == wFeature)
-            return row;
-    return nullptr;
+    static constexpr auto kFirstRows = FirstRowIndex(kRangeOptionRows);
+    return FirstRowOf(kRangeOptionRows, kFirstRows, wFeature);
 }
 
 std::size_t CountRangeOptionRows()
