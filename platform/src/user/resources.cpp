@@ -57,6 +57,26 @@ const Row* FindResourceRow(const Row* rows, UINT count, UINT id)
     return row;
 }
 
+// The string row with that id, or nullptr with the last error Windows gives. Every label, name and message is a
+// string looked up by id, many a job, and a resource library keeps its strings sorted by id: a binary search
+// finds the row at once. A module whose strings are in another order is still served, by the walk over them
+// when the search misses.
+const host::StringResource* FindStringRow(const host::StringResource* rows, UINT count, UINT id)
+{
+    UINT low = 0;
+    UINT high = count;
+    while (low < high) {
+        const UINT middle = low + (high - low) / 2;
+        if (rows[middle].id < id)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < count && rows[low].id == id)
+        return &rows[low];
+    return FindResourceRow(rows, count, id);
+}
+
 // The resources here are known by integer id only (MAKEINTRESOURCEW); a resource asked for by a text name
 // is not found.
 bool ResourceIdOf(LPCWSTR name, UINT& id)
@@ -158,7 +178,7 @@ int WINAPI LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBu
     const host::ResourceDirectory* directory = DirectoryOf(hInstance);
     if (directory == nullptr)
         return 0;
-    const host::StringResource* row = FindResourceRow(directory->strings, directory->stringCount, uID);
+    const host::StringResource* row = FindStringRow(directory->strings, directory->stringCount, uID);
     if (row == nullptr)
         return 0;
     const size_t length = std::char_traits<char16_t>::length(row->text);
