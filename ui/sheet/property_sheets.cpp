@@ -13,6 +13,7 @@
 #include "settings/strings/string_ids.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/control_ids.h"
+#include "ui/core/module_entry.h"
 #include "ui/core/rules/control_rules.h"
 #include "ui/core/rules/item_constraints.h"
 #include "ui/core/rules/item_queries.h"
@@ -142,8 +143,10 @@ LONG AnswerInfoHeader(const PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam, LPCWSTR 
     UI_CONTEXT* pContext = ContextOf(pPSUIInfo);
     pHeader->Flags = PSUIHDRF_PROPTITLE;
     pHeader->pTitle = const_cast<LPWSTR>(pContext != nullptr ? pContext->PrinterName : requestName);
-    // The templates and the icon live in the resource library, which only an open sheet holds.
-    pHeader->hInst = pContext != nullptr && pContext->pCell != nullptr ? pContext->pCell->hModule : nullptr;
+    // The templates and the icon live in the resource library, which only an open sheet holds; asked before the
+    // sheet opens, the answer is the module's own handle, which is never null once it is loaded.
+    pHeader->hInst = pContext != nullptr && pContext->pCell != nullptr ? pContext->pCell->hModule
+                                                                       : GetModuleInstance();
     pHeader->IconID = kSheetIconId;
     return 1;
 }

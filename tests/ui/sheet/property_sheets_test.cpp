@@ -128,6 +128,7 @@ TEST_F(PropertySheets, TheHeaderIsAnsweredBeforeInitAndDestroyNeedsNoContext)
         EXPECT_EQ(header.Flags, PSUIHDRF_PROPTITLE);
         EXPECT_EQ(std::u16string(header.pTitle), kPrinterName);
         EXPECT_EQ(header.IconID, 64062u);
+        EXPECT_EQ(header.hInst, m_module) << "the module's own handle, before any sheet holds the resources";
 
         // A request without a name gets no title: a name the call looked up would be gone when it returns.
         DOCUMENTPROPERTYHEADER unnamed = m_docHeader;
