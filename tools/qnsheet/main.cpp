@@ -9,6 +9,7 @@
 #include "devmode_listing.h"
 #include "dialog_run.h"
 #include "library_run.h"
+#include "menu_listing.h"
 #include "option_listing.h"
 #include "set_settings.h"
 #include "tools/sample/driver_files.h"
@@ -116,6 +117,9 @@ constexpr const char* kUsage =
     "                                          \"command ID\" or \"dismiss\", a file dialog with \"file \\\"path\\\"\"\n"
     "                                          or \"cancel\"\n"
     "Each page and dialog shown is saved as OUT/<template>.png; a failure of the script makes the exit status 1.\n"
+    "A popup menu is saved as OUT/menu-<ID>.png as it opens, and its items are listed with their texts, icons\n"
+    "and states (\"menu 100: item 2582 \\\"Save the Current Settings...\\\" icon 12200\", \"grey\" when it cannot be\n"
+    "chosen).\n"
     "Every help call the driver makes is listed (\"shown: help WinHelpW\" with the file, command and, asked about\n"
     "a control, its topic).\n"
     "The device sheet's OK publishes the printer's stapling and duplex capabilities as \"DsDriver\" printer data,\n"
@@ -505,7 +509,16 @@ int main(int argc, char** argv)
                 savedAll = host::SaveWindowPicture(window, options.out / (name.substr(std::strlen(kind)) + ".png")) &&
                            savedAll;
     };
-    host::OnWindowShown(save);
+    // A popup menu is saved as it opens (OUT/menu-<the page's template>.png), and its items are listed: the
+    // library menu draws them itself, so the record of what was shown holds no text for them.
+    host::OnWindowShown([&](HWND window, const std::string& name) {
+        save(window, name);
+        if (name.rfind("menu ", 0) != 0)
+            return;
+        savedAll = host::SaveWindowPicture(window, options.out / ("menu-" + name.substr(5) + ".png")) && savedAll;
+        for (const std::string& item : ListMenuItems(window, options.printer == "QN-804C"))
+            std::printf("%s: item %s\n", name.c_str(), item.c_str());
+    });
     // As the user leaves a page, its controls are listed with their values and whether they are enabled.
     host::OnWindowLeft([&](HWND window, const std::string& name) {
         save(window, name);
@@ -545,6 +558,10 @@ int main(int argc, char** argv)
             : options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer,
                                                  &changeMade)
                                  : ListSettingOptions(printer, dm, cb, options.changes);
+        // What the dialog showed (message boxes, beeps, help), as sheet mode lists it.
+        if (options.dialog != 0)
+            for (const std::string& line : host::ShownRecord())
+                std::printf("shown: %s\n", line.c_str());
         for (const std::string& line : lines)
             std::printf("%s\n", line.c_str());
         ClosePrinter(printer);

@@ -199,6 +199,11 @@ BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)
     return recalled;
 }
 
+UINT GetMenuItemIcon(UINT id)
+{
+    return FindMenuIcon(id).image;
+}
+
 BOOL MeasureMenuItem(HWND hPage, MEASUREITEMSTRUCT* pItem)
 {
     if (pItem == nullptr || !IsLibraryMenuItem(pItem->itemID))

@@ -23,6 +23,10 @@ BOOL IsLibraryMenuItem(UINT id);
 // when the library cannot be opened, the command names no entry or the recall fails.
 BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId);
 
+// The bitmap id of the icon drawn beside a menu item (the picture, not its mask); an item without an icon of
+// its own has the menu's common one.
+UINT GetMenuItemIcon(UINT id);
+
 // WM_MEASUREITEM and WM_DRAWITEM of the menu's items; FALSE for any other item.
 BOOL MeasureMenuItem(HWND hPage, MEASUREITEMSTRUCT* pItem);
 BOOL DrawMenuItem(const DRAWITEMSTRUCT* pItem);

@@ -981,6 +981,41 @@ PLATFORM_API BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPI
 #define TPM_NONOTIFY     0x0080L
 #define TPM_RETURNCMD    0x0100L
 
+// GetMenuItemInfoW
+#define MIIM_STATE    0x00000001
+#define MIIM_ID       0x00000002
+#define MIIM_SUBMENU  0x00000004
+#define MIIM_DATA     0x00000020
+#define MIIM_STRING   0x00000040
+#define MIIM_FTYPE    0x00000100
+#define MFT_STRING    0x00000000L
+#define MFT_OWNERDRAW 0x00000100L
+#define MFT_SEPARATOR 0x00000800L
+#define MFS_ENABLED   0x00000000L
+#define MFS_GRAYED    0x00000003L
+#define MFS_DISABLED  MFS_GRAYED
+#define MFS_CHECKED   0x00000008L
+#define MFS_DEFAULT   0x00001000L
+
+typedef struct tagMENUITEMINFOW {
+    UINT      cbSize;
+    UINT      fMask;
+    UINT      fType;
+    UINT      fState;
+    UINT      wID;
+    HMENU     hSubMenu;
+    HBITMAP   hbmpChecked;
+    HBITMAP   hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    LPWSTR    dwTypeData;
+    UINT      cch;
+    HBITMAP   hbmpItem;
+} MENUITEMINFOW, *LPMENUITEMINFOW;
+static_assert(sizeof(MENUITEMINFOW) == 48);
+
+// Asked of a popup menu's window, the menu it shows.
+#define MN_GETHMENU 0x01E1
+
 PLATFORM_API HMENU WINAPI CreateMenu(void);
 PLATFORM_API HMENU WINAPI CreatePopupMenu(void);
 PLATFORM_API BOOL  WINAPI DestroyMenu(HMENU hMenu);
@@ -994,6 +1029,7 @@ PLATFORM_API UINT  WINAPI GetMenuItemID(HMENU hMenu, int nPos);
 PLATFORM_API UINT  WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags);
 PLATFORM_API int   WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags);
 PLATFORM_API HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos);
+PLATFORM_API BOOL  WINAPI GetMenuItemInfoW(HMENU hMenu, UINT item, BOOL fByPosition, LPMENUITEMINFOW lpmii);
 PLATFORM_API BOOL  WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
                                          const RECT* prcRect);
 

@@ -1,16 +1,20 @@
 // menus.cpp - menus and popup menus. TrackPopupMenu is a modal loop the user's script answers ("menu ID",
 // ID being the control, or the dialog's template, the menu is shown for, with "command ID" or "dismiss"):
-// the owner hears WM_ENTERMENULOOP, WM_INITMENUPOPUP, the measuring and drawing of owner-drawn items, then
-// WM_UNINITMENUPOPUP and WM_EXITMENULOOP; the chosen command is posted to it as WM_COMMAND (or, with
+// the owner hears WM_ENTERMENULOOP, WM_INITMENUPOPUP, the measuring and drawing of owner-drawn items as the menu
+// is shown in its window (of the system's menu class, whose picture a host can take), then WM_UNINITMENUPOPUP
+// and WM_EXITMENULOOP; the chosen command is posted to it as WM_COMMAND (or, with
 // TPM_RETURNCMD, answered). A "click ID" step is the user clicking a control of the owner's window while the
 // menu is open: the menu closes without a command, and the click reaches the control once it is gone, as a
 // mouse activation and a button press posted to it. Every menu shown is recorded with its items.
+#include "user/controls.h"
 #include "user/dialog_manager.h"
 #include "user/painting.h"
+#include "user/user_script.h"
 #include "common/handles.h"
 #include "common/text_util.h"
 #include "common/world_state.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -98,30 +102,130 @@ std::string RecordLine(UINT key, const MenuRecord& menu)
     return line;
 }
 
-// The owner measures and draws its owner-drawn items, as the menu is shown.
-void DrawOwnerItems(HWND owner, const MenuRecord& menu)
+// The window a popup menu is shown in: the menu, the window it is shown for (whose procedure measures and draws
+// the owner-drawn items) and each item's place, top to bottom.
+struct MenuWindowState : ControlState {
+    HMENU menu = nullptr;
+    HWND owner = nullptr;
+    std::vector<RECT> items;   // by position, in the window's client area
+};
+
+constexpr LONG kMenuBorder = 3;
+constexpr LONG kSeparatorHeight = 8;
+constexpr LONG kTextItemHeight = 18;
+constexpr LONG kCheckColumn = 20;   // the left column a check mark stands in, before an item's text
+
+// An item's text without the ampersands that mark its access key ("&&" keeps one).
+std::u16string VisibleText(const std::u16string& text)
 {
+    std::u16string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown.push_back(text[i]);
+    }
+    return shown;
+}
+
+// Each item's size: a separator's, a text's in the menu font, and what the owner answers for an owner-drawn
+// item (WM_MEASUREITEM, sent as the menu is laid out).
+std::vector<SIZE> MeasureItems(const MenuRecord& menu, HWND owner)
+{
+    std::vector<SIZE> sizes;
     const HDC screen = GetDC(nullptr);
-    LONG y = 0;
-    for (size_t i = 0; i < menu.items.size(); ++i) {
-        const MenuItem& item = menu.items[i];
-        if ((item.flags & MF_OWNERDRAW) == 0)
-            continue;
-        MEASUREITEMSTRUCT mis = {ODT_MENU, 0, static_cast<UINT>(item.id), 0, 16, item.data};
-        SendMessageW(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
-        DRAWITEMSTRUCT dis = {};
-        dis.CtlType = ODT_MENU;
-        dis.itemID = static_cast<UINT>(item.id);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = ((item.flags & MF_GRAYED) != 0 ? ODS_GRAYED : 0) | ((item.flags & MF_CHECKED) != 0 ? ODS_CHECKED : 0);
-        dis.hwndItem = nullptr;
-        dis.hDC = screen;
-        dis.rcItem = {0, y, static_cast<LONG>(mis.itemWidth), y + static_cast<LONG>(mis.itemHeight)};
-        dis.itemData = item.data;
-        SendMessageW(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
-        y += static_cast<LONG>(mis.itemHeight);
+    SelectObject(screen, DefaultDialogFont());
+    for (const MenuItem& item : menu.items) {
+        SIZE size = {0, kSeparatorHeight};
+        if ((item.flags & MF_OWNERDRAW) != 0) {
+            MEASUREITEMSTRUCT mis = {ODT_MENU, 0, static_cast<UINT>(item.id), 0, 16, item.data};
+            SendMessageW(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+            size = {static_cast<LONG>(mis.itemWidth), static_cast<LONG>(mis.itemHeight)};
+        } else if ((item.flags & MF_SEPARATOR) == 0) {
+            const std::u16string text = VisibleText(item.text);
+            GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+            size.cx += 2 * kCheckColumn;
+            size.cy = std::max(size.cy + 4, kTextItemHeight);
+        }
+        sizes.push_back(size);
     }
     ReleaseDC(nullptr, screen);
+    return sizes;
+}
+
+// Makes the menu's window at the point TrackPopupMenu was given, placed by its alignment flags, and lays its
+// items out; null when the window cannot be made.
+HWND MakeMenuWindow(HMENU hMenu, const MenuRecord& menu, HWND owner, POINT at, UINT flags)
+{
+    const std::vector<SIZE> sizes = MeasureItems(menu, owner);
+    LONG width = 0;
+    LONG height = 0;
+    for (const SIZE& size : sizes) {
+        width = std::max(width, size.cx);
+        height += size.cy;
+    }
+    width += 2 * kMenuBorder;
+    height += 2 * kMenuBorder;
+    const LONG x = (flags & TPM_CENTERALIGN) != 0 ? at.x - width / 2 : (flags & TPM_RIGHTALIGN) != 0 ? at.x - width : at.x;
+    const LONG y = (flags & TPM_VCENTERALIGN) != 0   ? at.y - height / 2
+                   : (flags & TPM_BOTTOMALIGN) != 0 ? at.y - height
+                                                    : at.y;
+    const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, u"#32768", u"", WS_POPUP | WS_BORDER, std::max(0L, x),
+                                        std::max(0L, y), width, height, owner, nullptr, nullptr, nullptr);
+    std::shared_ptr<WindowRecord> record;
+    auto* state = window != nullptr ? ControlStateOf<MenuWindowState>(window, record) : nullptr;
+    if (state == nullptr)
+        return window;
+    state->menu = hMenu;
+    state->owner = owner;
+    LONG top = kMenuBorder;
+    for (const SIZE& size : sizes) {
+        state->items.push_back({kMenuBorder, top, width - kMenuBorder, top + size.cy});
+        top += size.cy;
+    }
+    return window;
+}
+
+// Paints the menu: each owner-drawn item by its owner (WM_DRAWITEM, naming the menu as the item's window),
+// each text item in the menu's colours, grey when it is, with a mark when checked, and each separator as a line.
+void PaintMenuWindow(HWND hwnd, HDC hdc, const MenuWindowState& state)
+{
+    const auto menu = TheMenus().Find(state.menu);
+    if (menu == nullptr)
+        return;
+    SelectObject(hdc, DefaultDialogFont());
+    SetBkMode(hdc, TRANSPARENT);
+    for (size_t i = 0; i < menu->items.size() && i < state.items.size(); ++i) {
+        const MenuItem& item = menu->items[i];
+        RECT rc = state.items[i];
+        const bool grey = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+        if ((item.flags & MF_OWNERDRAW) != 0) {
+            DRAWITEMSTRUCT dis = {};
+            dis.CtlType = ODT_MENU;
+            dis.itemID = static_cast<UINT>(item.id);
+            dis.itemAction = ODA_DRAWENTIRE;
+            dis.itemState = (grey ? ODS_GRAYED : 0) | ((item.flags & MF_CHECKED) != 0 ? ODS_CHECKED : 0);
+            dis.hwndItem = reinterpret_cast<HWND>(state.menu);
+            dis.hDC = hdc;
+            dis.rcItem = rc;
+            dis.itemData = item.data;
+            SendMessageW(state.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+            continue;
+        }
+        if ((item.flags & MF_SEPARATOR) != 0) {
+            const LONG middle = (rc.top + rc.bottom) / 2;
+            RECT line = {rc.left + 2, middle, rc.right - 2, middle + 1};
+            FillRect(hdc, &line, GetSysColorBrush(COLOR_GRAYTEXT));
+            continue;
+        }
+        SetTextColor(hdc, GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
+        if ((item.flags & MF_CHECKED) != 0) {
+            RECT mark = {rc.left + 6, (rc.top + rc.bottom) / 2 - 3, rc.left + 12, (rc.top + rc.bottom) / 2 + 3};
+            FillRect(hdc, &mark, GetSysColorBrush(grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
+        }
+        rc.left += kCheckColumn;
+        DrawTextW(hdc, item.text.c_str(), static_cast<int>(item.text.size()), &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
+    (void)hwnd;
 }
 
 // The click that closed a menu, as it reaches the control under it afterwards: the cursor over the control's
@@ -292,7 +396,7 @@ HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos)
     return reinterpret_cast<HMENU>(menu->items[static_cast<size_t>(nPos)].id);
 }
 
-BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, const RECT*)
+BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, const RECT*)
 {
     const auto menu = MenuOrFail(hMenu);
     if (menu == nullptr)
@@ -306,10 +410,17 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, c
         SendMessageW(hWnd, WM_ENTERMENULOOP, TRUE, 0);
         SendMessageW(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
     }
-    if (IsWindow(hWnd))
-        DrawOwnerItems(hWnd, *menu);
+    // The menu is shown in a window of its own, painted at once: the owner measures and draws its owner-drawn
+    // items as it appears.
+    const HWND window = IsWindow(hWnd) ? MakeMenuWindow(hMenu, *menu, hWnd, {x, y}, uFlags) : nullptr;
+    if (window != nullptr) {
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        UpdateWindow(window);
+    }
     bool expected = false;
     ScriptFrame* frame = OpenScriptFrame(ShownKind::Menu, Utf8ToUtf16(std::to_string(key)), nullptr, expected);
+    if (window != nullptr)
+        NotifyWindowShown(window, "menu " + std::to_string(key));
     bool done = false;
     UINT chosen = 0;
     HWND clicked = nullptr;
@@ -346,6 +457,8 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, c
             return true;
         });
     CloseScriptFrame(frame);
+    if (window != nullptr && IsWindow(window))
+        DestroyWindow(window);
     if (notify && IsWindow(hWnd)) {
         SendMessageW(hWnd, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
         SendMessageW(hWnd, WM_EXITMENULOOP, TRUE, 0);
@@ -356,5 +469,67 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int, int, int, HWND hWnd, c
         return static_cast<BOOL>(chosen);
     if (chosen != 0 && notify)
         PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    return TRUE;
+}
+
+LRESULT CALLBACK platform::MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    std::shared_ptr<WindowRecord> window;
+    const auto* state = ControlStateOf<MenuWindowState>(hwnd, window);
+    switch (msg) {
+    case MN_GETHMENU:
+        return reinterpret_cast<LRESULT>(state != nullptr ? state->menu : nullptr);
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(hwnd, &ps);
+        if (hdc != nullptr && state != nullptr)
+            PaintMenuWindow(hwnd, hdc, *state);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+}
+
+BOOL WINAPI GetMenuItemInfoW(HMENU hMenu, UINT item, BOOL fByPosition, LPMENUITEMINFOW lpmii)
+{
+    if (lpmii == nullptr || lpmii->cbSize != sizeof(MENUITEMINFOW)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const auto menu = MenuOrFail(hMenu);
+    if (menu == nullptr)
+        return FALSE;
+    const MenuItem* found = FindItem(*menu, item, fByPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    if (found == nullptr) {
+        SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
+        return FALSE;
+    }
+    const UINT mask = lpmii->fMask;
+    const bool popup = (found->flags & MF_POPUP) != 0;
+    if ((mask & MIIM_STATE) != 0)
+        lpmii->fState = ((found->flags & (MF_GRAYED | MF_DISABLED)) != 0 ? MFS_GRAYED : 0) |
+                        (found->flags & (MF_CHECKED | MF_DEFAULT));
+    if ((mask & MIIM_ID) != 0)
+        lpmii->wID = popup ? 0 : static_cast<UINT>(found->id);
+    if ((mask & MIIM_SUBMENU) != 0)
+        lpmii->hSubMenu = popup ? reinterpret_cast<HMENU>(found->id) : nullptr;
+    if ((mask & MIIM_FTYPE) != 0)
+        lpmii->fType = found->flags & (MFT_OWNERDRAW | MFT_SEPARATOR);
+    if ((mask & MIIM_DATA) != 0)
+        lpmii->dwItemData = found->data;
+    if ((mask & MIIM_STRING) != 0) {
+        // The text's length without its terminator; copied, cut to the buffer, when there is one.
+        const UINT length = static_cast<UINT>(found->text.size());
+        if (lpmii->dwTypeData != nullptr && lpmii->cch > 0) {
+            const UINT n = std::min(length, lpmii->cch - 1);
+            std::copy_n(found->text.data(), n, lpmii->dwTypeData);
+            lpmii->dwTypeData[n] = u'\0';
+            lpmii->cch = n;
+        } else {
+            lpmii->cch = length;
+        }
+    }
     return TRUE;
 }

@@ -1,4 +1,5 @@
-// system_classes.cpp - the window classes every module may use: the dialog class and the controls.
+// system_classes.cpp - the window classes every module may use: the dialog class, the controls and the popup
+// menus' windows.
 #include "user/controls.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ constexpr SystemClassRow kSystemClasses[] = {
     {u"msctls_updown32",   UpDownProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
     {u"msctls_trackbar32", TrackbarProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
     {u"SysListView32",     ListViewProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"#32768",            MenuWindowProc,    0,              CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU + 1,    false},
     {nullptr,              nullptr,           0,              0,                        0,                 false},
 };
 static_assert(kSystemClasses[std::size(kSystemClasses) - 1].name == nullptr, "terminator must be last");

@@ -7,6 +7,15 @@
 
 using namespace dialog_test;
 
+// A short text of the test's own, as UTF-8 (the menus' texts here are ASCII).
+static std::string Utf8Of(const WCHAR* text)
+{
+    std::string out;
+    for (; *text != u'\0'; ++text)
+        out.push_back(static_cast<char>(*text));
+    return out;
+}
+
 class Menus : public DialogTest {
 protected:
     // Shows a popup menu from the nested dialog's button, with the flags given; the script's steps for the menu
@@ -55,6 +64,69 @@ TEST_F(Menus, TheChosenCommandIsPostedAfterTheMenuClosesAndTheMenuIsRecorded)
     EXPECT_LT(at("returned"), at(CommandName(MAKEWPARAM(1001, 0)))) << "posted, so after TrackPopupMenu returns";
     EXPECT_LT(at(CommandName(MAKEWPARAM(1001, 0))), static_cast<std::ptrdiff_t>(log.size()));
     EXPECT_EQ(host::ShownRecord()[1], "menu 160: 1001 \"&Save\" checked - 1002 \"Open\" grey 1003 \"\"");
+}
+
+TEST_F(Menus, AMenuIsShownInAWindowThatAnswersItsMenuAndHasAPicture)
+{
+    static HWND shownIn = nullptr;
+    static HMENU answered = nullptr;
+    static host::Picture picture;
+    static std::vector<std::string> items;
+    shownIn = nullptr;
+    answered = nullptr;
+    picture = {};
+    items.clear();
+    host::OnWindowShown([](HWND window, const std::string& name) {
+        if (name != "menu 160")
+            return;
+        shownIn = window;
+        answered = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+        picture = host::WindowPicture(window);
+        for (int i = 0; i < GetMenuItemCount(answered); ++i) {
+            WCHAR text[4] = {};
+            MENUITEMINFOW info = {};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE | MIIM_DATA | MIIM_STRING;
+            info.dwTypeData = text;
+            info.cch = 4;
+            ASSERT_TRUE(GetMenuItemInfoW(answered, static_cast<UINT>(i), TRUE, &info));
+            items.push_back(std::to_string(info.wID) + " type " + std::to_string(info.fType) + " state " +
+                            std::to_string(info.fState) + " data " + std::to_string(info.dwItemData) + " \"" +
+                            Utf8Of(text) + "\" " + std::to_string(info.cch));
+        }
+    });
+    ShowMenu("    menu 160\n      dismiss\n");
+    host::OnWindowShown({});
+    EXPECT_TRUE(host::UserScriptFailures().empty());
+    ASSERT_NE(shownIn, nullptr);
+    EXPECT_FALSE(IsWindow(shownIn)) << "the menu's window goes as the menu closes";
+    EXPECT_NE(answered, nullptr);
+    EXPECT_GT(picture.width, 0);
+    EXPECT_GT(picture.height, 0);
+    // The text cut to the three characters the buffer holds; the check and the grey state; the owner's data.
+    EXPECT_EQ(items, (std::vector<std::string>{"1001 type 0 state 8 data 0 \"&Sa\" 3", "0 type 2048 state 0 data 0 \"\" 0",
+                                               "1002 type 0 state 3 data 0 \"Ope\" 3",
+                                               "1003 type 256 state 0 data 85 \"\" 0"}));
+}
+
+TEST_F(Menus, GetMenuItemInfoRefusesAWrongSizeAndAMissingItem)
+{
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1001, u"Save");
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info - 4;
+    info.fMask = MIIM_ID;
+    SetLastError(0);
+    EXPECT_FALSE(GetMenuItemInfoW(menu, 1001, FALSE, &info));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    info.cbSize = sizeof info;
+    EXPECT_FALSE(GetMenuItemInfoW(menu, 1002, FALSE, &info));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MENU_ITEM_NOT_FOUND));
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = nullptr;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, 0, TRUE, &info));
+    EXPECT_EQ(info.cch, 4u) << "without a buffer, the text's length";
+    DestroyMenu(menu);
 }
 
 TEST_F(Menus, AGreyCommandCannotBeChosenAndDismissingReturnsNoCommand)

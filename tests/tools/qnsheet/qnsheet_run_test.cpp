@@ -170,6 +170,39 @@ TEST_F(Qnsheet, F1AndTheContextMenuShowTheTopicOfTheControlAskedAbout)
         EXPECT_TRUE(HasOutputLine(run.out, help + asked)) << asked << "\n" << run.out;
 }
 
+TEST_F(Qnsheet, ThePopupMenuIsSavedAsAPictureAndListedWithTextsIconsAndStates)
+{
+    // The library menu draws its items itself: only the listing read back from the menu has their texts.
+    const ToolRun run = RunQnsheet({"--library"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* item : {"menu 100: item 2580 \"Settings Library\" icon 12206 grey",
+                             "menu 100: item 2582 \"Save the Current Settings...\" icon 12200", "menu 100: item -",
+                             "menu 100: item 2600 \"Standard\" icon 12220",
+                             "menu 100: item 2585 \"Recall Details...\" icon 12208"})
+        EXPECT_TRUE(HasOutputLine(run.out, item)) << item << "\n" << run.out;
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(out() / "menu-100.png", ec), 0u) << ec.message();
+}
+
+TEST_F(Qnsheet, ADialogListsTheBoxesAndBeepsItShowed)
+{
+    // A letter typed into the user ID is refused with a beep; pasted, it is refused on OK with a box.
+    const ToolRun run = RunQnsheet({"--dialog", "1800", "--script",
+                                    Script("user.txt", "dialog 1800\n"
+                                                       "  type 1806 \"1a\"\n"
+                                                       "  paste 1806 \"b\"\n"
+                                                       "  click 1\n"
+                                                       "    box \"User ID Not Accepted\"\n"
+                                                       "      answer ok\n"
+                                                       "  click 2\n")
+                                        .string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(HasOutputLine(run.out, "shown: beep 0x0000000A")) << run.out;
+    EXPECT_TRUE(HasOutputLine(run.out, "shown: box \"User ID Not Accepted\" \"The User ID contains characters that "
+                                       "cannot be used. Enter only the digits 0 to 9.\" 0x00000030 owner dialog 1800"))
+        << run.out;
+}
+
 TEST_F(Qnsheet, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
 {
     struct Case {
