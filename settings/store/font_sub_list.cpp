@@ -9,6 +9,9 @@
 #include <cstring>
 
 constexpr DWORD kPairBlockBytes = kMaxFontSubNodes * sizeof(FONT_SUB_PAIR);
+constexpr OWNED_BLOCK kFontSubBlocks[] = {
+    {offsetof(FONT_SUB_LIST, lpPairs), kPairBlockBytes},
+};
 
 constexpr WORD kFontSubItemList = 30;
 constexpr WORD kFontSubItemCount = 31;
@@ -23,41 +26,17 @@ static bool IsEnabled()
 
 FONT_SUB_LIST* NewFontSubList()
 {
-    if (!IsEnabled())
-        return nullptr;
-    auto* list = static_cast<FONT_SUB_LIST*>(AllocLockedBlock(sizeof(FONT_SUB_LIST)));
-    if (list == nullptr)
-        return nullptr;
-    list->lpPairs = static_cast<FONT_SUB_PAIR*>(AllocLockedBlock(kPairBlockBytes));
-    if (list->lpPairs == nullptr)
-        FreeFontSubList(&list);
-    return list;
+    return NewListGroupRecord<FONT_SUB_LIST>(kFontSubListGroup, kFontSubBlocks);
 }
 
 void FreeFontSubList(FONT_SUB_LIST** cell)
 {
-    if (cell == nullptr || *cell == nullptr)
-        return;
-    FreeLockedBlock((*cell)->lpPairs);
-    FreeLockedBlock(*cell);
-    *cell = nullptr;
+    FreeOwningRecord(cell, kFontSubBlocks);
 }
 
 BOOL CopyFontSubList(FONT_SUB_LIST* target, const FONT_SUB_LIST* source)
 {
-    if (!IsEnabled())
-        return TRUE;
-    if (target == nullptr || source == nullptr)
-        return FALSE;
-    if (target == source)
-        return TRUE;
-    FONT_SUB_LIST head;
-    std::memcpy(&head, source, sizeof head);
-    head.lpPairs = target->lpPairs;
-    std::memcpy(target, &head, sizeof head);
-    if (target->lpPairs != nullptr && source->lpPairs != nullptr)
-        std::memcpy(target->lpPairs, source->lpPairs, kPairBlockBytes);
-    return TRUE;
+    return CopyListGroupRecord(kFontSubListGroup, target, source, kFontSubBlocks);
 }
 
 BOOL SetDefaultFontSubs(FONT_SUB_LIST* list)

@@ -23,6 +23,10 @@ constexpr WORD kFormItemPath = 10;
 
 constexpr DWORD kOverlayBlockBytes = kFormOverlayCapacity * kFormPathChars * sizeof(WCHAR);
 constexpr DWORD kBoxBlockBytes = kFormBoxCount * sizeof(FORM_CONFIRM_BOX);
+constexpr OWNED_BLOCK kFormBlocks[] = {
+    {offsetof(FORM_LIST, lpOverlayFiles), kOverlayBlockBytes},
+    {offsetof(FORM_LIST, lpBoxes),        kBoxBlockBytes    },
+};
 
 // The confirmation boxes' texts: box 1 has no caption of its own.
 struct FORM_BOX_DEFAULT {
@@ -43,46 +47,17 @@ static bool IsEnabled()
 
 FORM_LIST* NewFormList()
 {
-    if (!IsEnabled())
-        return nullptr;
-    auto* list = static_cast<FORM_LIST*>(AllocLockedBlock(sizeof(FORM_LIST)));
-    if (list == nullptr)
-        return nullptr;
-    list->lpOverlayFiles = static_cast<WCHAR(*)[kFormPathChars]>(AllocLockedBlock(kOverlayBlockBytes));
-    list->lpBoxes = static_cast<FORM_CONFIRM_BOX*>(AllocLockedBlock(kBoxBlockBytes));
-    if (list->lpOverlayFiles == nullptr || list->lpBoxes == nullptr)
-        FreeFormList(&list);
-    return list;
+    return NewListGroupRecord<FORM_LIST>(kFormListGroup, kFormBlocks);
 }
 
 void FreeFormList(FORM_LIST** cell)
 {
-    if (cell == nullptr || *cell == nullptr)
-        return;
-    FreeLockedBlock((*cell)->lpOverlayFiles);
-    FreeLockedBlock((*cell)->lpBoxes);
-    FreeLockedBlock(*cell);
-    *cell = nullptr;
+    FreeOwningRecord(cell, kFormBlocks);
 }
 
 BOOL CopyFormList(FORM_LIST* target, const FORM_LIST* source)
 {
-    if (!IsEnabled())
-        return TRUE;
-    if (target == nullptr || source == nullptr)
-        return FALSE;
-    if (target == source)
-        return TRUE;
-    FORM_LIST head;
-    std::memcpy(&head, source, sizeof head);
-    head.lpOverlayFiles = target->lpOverlayFiles;
-    head.lpBoxes = target->lpBoxes;
-    std::memcpy(target, &head, sizeof head);
-    if (target->lpOverlayFiles != nullptr && source->lpOverlayFiles != nullptr)
-        std::memcpy(target->lpOverlayFiles, source->lpOverlayFiles, kOverlayBlockBytes);
-    if (target->lpBoxes != nullptr && source->lpBoxes != nullptr)
-        std::memcpy(target->lpBoxes, source->lpBoxes, kBoxBlockBytes);
-    return TRUE;
+    return CopyListGroupRecord(kFormListGroup, target, source, kFormBlocks);
 }
 
 BOOL SetDefaultForms(FORM_LIST* list)

@@ -20,24 +20,20 @@ static bool IsEnabled()
     return IsListGroupEnabled(kInterSheetListGroup) != 0;
 }
 
-static void FreeListBlocks(INTERSHEET_LIST& list)
-{
-    FreeLockedBlock(list.lpEntries);
-    FreeLockedBlock(list.lpIndexPaper);
-    FreeLockedBlock(list.lpTabTextSetting);
-    FreeLockedBlock(list.lpEditArea);
-    list.lpEntries = nullptr;
-    list.lpIndexPaper = nullptr;
-    list.lpTabTextSetting = nullptr;
-    list.lpEditArea = nullptr;
-}
+// The blocks each of the ten lists owns.
+constexpr OWNED_BLOCK kListBlocks[] = {
+    {offsetof(INTERSHEET_LIST, lpEntries),        kInterSheetEntryCapacity * sizeof(INTERSHEET_ENTRY)},
+    {offsetof(INTERSHEET_LIST, lpIndexPaper),     sizeof(INDEX_PAPER_SETTINGS)                       },
+    {offsetof(INTERSHEET_LIST, lpTabTextSetting), sizeof(TAB_TEXT_SETTING)                           },
+    {offsetof(INTERSHEET_LIST, lpEditArea),       kInsertEditAreaBytes                               },
+};
 
 static void FreeLists(INTERSHEET_LIST* lists)
 {
     if (lists == nullptr)
         return;
     for (UINT i = 0; i < kInterSheetListCount; ++i)
-        FreeListBlocks(lists[i]);
+        FreeOwnedBlocks(&lists[i], kListBlocks, std::size(kListBlocks));
     FreeLockedBlock(lists);
 }
 
@@ -47,14 +43,7 @@ INTERSHEET_LIST* NewInterSheetLists()
     if (lists == nullptr)
         return nullptr;
     for (UINT i = 0; i < kInterSheetListCount; ++i) {
-        INTERSHEET_LIST& list = lists[i];
-        list.lpEntries = static_cast<INTERSHEET_ENTRY*>(
-            AllocLockedBlock(kInterSheetEntryCapacity * sizeof(INTERSHEET_ENTRY)));
-        list.lpIndexPaper = static_cast<INDEX_PAPER_SETTINGS*>(AllocLockedBlock(sizeof(INDEX_PAPER_SETTINGS)));
-        list.lpTabTextSetting = static_cast<TAB_TEXT_SETTING*>(AllocLockedBlock(sizeof(TAB_TEXT_SETTING)));
-        list.lpEditArea = static_cast<BYTE*>(AllocLockedBlock(kInsertEditAreaBytes));
-        if (list.lpEntries == nullptr || list.lpIndexPaper == nullptr || list.lpTabTextSetting == nullptr
-            || list.lpEditArea == nullptr) {
+        if (!AllocOwnedBlocks(&lists[i], kListBlocks, std::size(kListBlocks))) {
             FreeLists(lists);
             return nullptr;
         }
@@ -94,26 +83,8 @@ BOOL CopyInterSheetLists(INTERSHEET_GROUP* target, const INTERSHEET_GROUP* sourc
         return FALSE;
     if (target == source)
         return TRUE;
-    for (UINT i = 0; i < kInterSheetListCount; ++i) {
-        INTERSHEET_LIST& to = target->lpLists[i];
-        const INTERSHEET_LIST& from = source->lpLists[i];
-        // The head comes from the source; the blocks stay the target's own, and get the source's bytes.
-        INTERSHEET_LIST head;
-        std::memcpy(&head, &from, sizeof head);
-        head.lpEntries = to.lpEntries;
-        head.lpIndexPaper = to.lpIndexPaper;
-        head.lpTabTextSetting = to.lpTabTextSetting;
-        head.lpEditArea = to.lpEditArea;
-        std::memcpy(&to, &head, sizeof head);
-        if (to.lpEntries != nullptr && from.lpEntries != nullptr)
-            std::memcpy(to.lpEntries, from.lpEntries, kInterSheetEntryCapacity * sizeof(INTERSHEET_ENTRY));
-        if (to.lpIndexPaper != nullptr && from.lpIndexPaper != nullptr)
-            std::memcpy(to.lpIndexPaper, from.lpIndexPaper, sizeof(INDEX_PAPER_SETTINGS));
-        if (to.lpTabTextSetting != nullptr && from.lpTabTextSetting != nullptr)
-            std::memcpy(to.lpTabTextSetting, from.lpTabTextSetting, sizeof(TAB_TEXT_SETTING));
-        if (to.lpEditArea != nullptr && from.lpEditArea != nullptr)
-            std::memcpy(to.lpEditArea, from.lpEditArea, kInsertEditAreaBytes);
-    }
+    for (UINT i = 0; i < kInterSheetListCount; ++i)
+        CopyOwningRecord(&target->lpLists[i], &source->lpLists[i], kListBlocks);
     return TRUE;
 }
 

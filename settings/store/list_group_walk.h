@@ -4,6 +4,7 @@
 
 #include "settings/paper/feature_table.h"
 #include "settings/store/list_registry_walk.h"
+#include "settings/store/owned_blocks.h"
 #include "settings/store/settings_store.h"
 
 // Walks the object of the group (kept in the store's slot) in the mode. 1 while the group is disabled; 0 for a
@@ -45,4 +46,24 @@ BOOL WriteListGroupDefaults(Object* SETTINGS_STORE::*slot, WORD wGroup, Object* 
 inline SHORT BoundStoredCount(SHORT count, UINT capacity)
 {
     return count > static_cast<SHORT>(capacity) ? static_cast<SHORT>(capacity) : count;
+}
+
+// A group's zero-filled record with the blocks it owns; null when the group is disabled or memory runs short.
+template <typename Record, std::size_t N>
+Record* NewListGroupRecord(WORD wGroup, const OWNED_BLOCK (&blocks)[N])
+{
+    return IsListGroupEnabled(wGroup) ? NewOwningRecord<Record>(blocks) : nullptr;
+}
+
+// Copies a group's record over another with its blocks' contents, the target keeping its own blocks. 1 while
+// the group is disabled; 0 for a null record, else 1.
+template <typename Record, std::size_t N>
+BOOL CopyListGroupRecord(WORD wGroup, Record* target, const Record* source, const OWNED_BLOCK (&blocks)[N])
+{
+    if (!IsListGroupEnabled(wGroup))
+        return TRUE;
+    if (target == nullptr || source == nullptr)
+        return FALSE;
+    CopyOwningRecord(target, source, blocks);
+    return TRUE;
 }

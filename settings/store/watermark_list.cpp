@@ -12,6 +12,10 @@
 #include <iterator>
 
 constexpr DWORD kEntryBlockBytes = kWatermarkCapacity * sizeof(WATERMARK_ENTRY);
+constexpr OWNED_BLOCK kWatermarkBlocks[] = {
+    {offsetof(WATERMARK_LIST, lpEntries),   kEntryBlockBytes       },
+    {offsetof(WATERMARK_LIST, lpEditEntry), sizeof(WATERMARK_ENTRY)},
+};
 
 static bool IsEnabled()
 {
@@ -47,46 +51,20 @@ WATERMARK_ENTRY* NewDefaultWatermark()
 
 WATERMARK_LIST* NewWatermarkList()
 {
-    if (!IsEnabled())
-        return nullptr;
-    auto* list = static_cast<WATERMARK_LIST*>(AllocLockedBlock(sizeof(WATERMARK_LIST)));
-    if (list == nullptr)
-        return nullptr;
-    list->lpEntries = static_cast<WATERMARK_ENTRY*>(AllocLockedBlock(kEntryBlockBytes));
-    list->lpEditEntry = NewDefaultWatermark();
-    if (list->lpEntries == nullptr || list->lpEditEntry == nullptr)
-        FreeWatermarkList(&list);
+    WATERMARK_LIST* list = NewListGroupRecord<WATERMARK_LIST>(kWatermarkListGroup, kWatermarkBlocks);
+    if (list != nullptr)
+        FillWatermark(list->lpEditEntry, GetDefaultWatermarkTable(nullptr)[0], nullptr);
     return list;
 }
 
 void FreeWatermarkList(WATERMARK_LIST** cell)
 {
-    if (cell == nullptr || *cell == nullptr)
-        return;
-    FreeLockedBlock((*cell)->lpEntries);
-    FreeLockedBlock((*cell)->lpEditEntry);
-    FreeLockedBlock(*cell);
-    *cell = nullptr;
+    FreeOwningRecord(cell, kWatermarkBlocks);
 }
 
 BOOL CopyWatermarkList(WATERMARK_LIST* target, const WATERMARK_LIST* source)
 {
-    if (!IsEnabled())
-        return TRUE;
-    if (target == nullptr || source == nullptr)
-        return FALSE;
-    if (target == source)
-        return TRUE;
-    WATERMARK_LIST head;
-    std::memcpy(&head, source, sizeof head);
-    head.lpEntries = target->lpEntries;
-    head.lpEditEntry = target->lpEditEntry;
-    std::memcpy(target, &head, sizeof head);
-    if (target->lpEntries != nullptr && source->lpEntries != nullptr)
-        std::memcpy(target->lpEntries, source->lpEntries, kEntryBlockBytes);
-    if (target->lpEditEntry != nullptr && source->lpEditEntry != nullptr)
-        std::memcpy(target->lpEditEntry, source->lpEditEntry, sizeof(WATERMARK_ENTRY));
-    return TRUE;
+    return CopyListGroupRecord(kWatermarkListGroup, target, source, kWatermarkBlocks);
 }
 
 BOOL SetDefaultWatermarks(WATERMARK_LIST* list)
