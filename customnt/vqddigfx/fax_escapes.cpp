@@ -231,7 +231,7 @@ ULONG GetFaxStatus(const ESCAPE_CALL& call)
     std::memcpy(status + 4, &rows, sizeof rows);
     status[8] = pEnv->bTimeH;
     status[9] = pEnv->bTimeM;
-    const WORD timedSend = pEnv->feature72;
+    const WORD timedSend = pEnv->FaxTimedSend;
     std::memcpy(status + 10, &timedSend, sizeof timedSend);
     const DWORD headerWritten = PdlIsJobHeaderWritten(call.pdev);
     std::memcpy(status + 12, &headerWritten, sizeof headerWritten);

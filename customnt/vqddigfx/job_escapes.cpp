@@ -91,7 +91,7 @@ ULONG StoreAppName(const ESCAPE_CALL& call)
 ULONG GetJobValues(const ESCAPE_CALL& call)
 {
     const DEVMODE_ENV_EXTRA* pEnv = PdevGetEnvExtra(call.pdev);
-    const WORD values[2] = {pEnv->feature203, pEnv->feature204};
+    const WORD values[2] = {pEnv->TimerHour, pEnv->TimerMinute};
     std::memcpy(call.pOut + 6, values, sizeof values);
     return 1;
 }

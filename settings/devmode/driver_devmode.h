@@ -2,7 +2,8 @@
 // driver_devmode.h - DRIVER_DEVMODE, the driver's whole devmode: the public DEVMODEW followed by the private
 // part. Applications keep it with their documents, the spooler stores it per printer ("ZTORQ NT") and the two
 // modules hand it to each other, so every offset and width is fixed. Fields whose value comes from a feature
-// of the option tables bear the settings-file key of their parameter as their name.
+// of the option tables bear the settings-file key of their parameter as their name; those of a parameter
+// without a key are named for what they hold where that is known, else for their feature.
 //
 // All fields are unaligned and little-endian; read and write them by value, arrays with memcpy.
 
@@ -61,17 +62,17 @@ struct DEVMODE_ENV_EXTRA {
     BYTE  lpErrDiffMode;                // +29
     BYTE  lpJobMode;                    // +30
     BYTE  lpOhpIntlvType;               // +31
-    BYTE  feature131;                   // +32    default of feature 131 (no settings key)
+    BYTE  lpPreviewMode;                // +32    the preview's view: 1 paper, 2 machine (no settings key)
     BYTE  UnDisplayPassword_Check;      // +33
     BYTE  Password_Check;               // +34
-    WCHAR sheetText1451[11];            // +35    written from the sheet
+    WCHAR OutputBoxName[11];            // +35    the box a held job is stored in, written from the sheet
     WCHAR ScrambledPassword[11];        // +57    the job password, scrambled
     WCHAR UserId[11];                   // +79
-    WCHAR sheetText1517[10];            // +101   written from the sheet
+    WCHAR BoxNumber[10];                // +101   the box number, written from the sheet
     WORD  lastFitPaperSize;             // +121   dmPaperSize when the zoom was last fitted
     BYTE  PaperLess_Check;              // +123
-    BYTE  feature203;                   // +124
-    BYTE  feature204;                   // +125
+    BYTE  TimerHour;                    // +124   the hour and minute of timer print
+    BYTE  TimerMinute;                  // +125
     BYTE  lpWidePaperPos;               // +126
     WORD  lpMediaSource;                // +127   dmDefaultSource follows it
     WORD  lpOutputTray;                 // +129
@@ -166,7 +167,7 @@ struct DEVMODE_ENV_EXTRA {
     WORD  lpQuality;                    // +752   fax resolution; dmPrintQuality in fax mode
     BYTE  CoverSheet;                   // +754
     BYTE  feature71;                    // +755
-    BYTE  feature72;                    // +756
+    BYTE  FaxTimedSend;                 // +756   1: the fax is sent at bTimeH:bTimeM
     WCHAR sheetText2173[18];            // +757   written from the sheet; empty when built
     WORD  phoneBookCount;               // +793   0: no phone book
     DWORD phoneBookFileNumber;          // +795   unique number of the phone-book temporary file; 0: none
@@ -219,14 +220,14 @@ struct DEVMODE_ENV_EXTRA {
     BYTE  reserved973[18];              // +973
     RECTL outputPrintableRect;          // +991   0.01 mm
     WORD  VQOutputPaperSize;            // +1007  lpOutputPaper's default as built; 257 lets the output paper follow
-    BYTE  sheetByte2425;                // +1009  written from the sheet
-    BYTE  sheetByte2426;                // +1010
+    SHORT ManualMediaType;              // +1009  the manual tray's paper type for the job's media type, written
+                                        //        from the sheet
     WCHAR LogonUserName[66];            // +1011  the stored user name
     DWORD LogonUserNameSum;             // +1143  written with the stored name
     BYTE  LogonUserNameLength;          // +1147
     BYTE  zoomFitFlag;                  // +1148  1 when the zoom was fitted to a new paper
     WORD  lpResolution;                 // +1149  the resolution at the last validation
-    DWORD internalBlock2567;            // +1151
+    BYTE  byFinishingOrder[4];          // +1151  the order the finishing icons were switched on in
     BYTE  feature116;                   // +1155
     BYTE  feature117;                   // +1156
     BYTE  feature118;                   // +1157
@@ -330,17 +331,17 @@ static_assert(offsetof(DEVMODE_ENV_EXTRA, lpWaitMode) == 28);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpErrDiffMode) == 29);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpJobMode) == 30);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpOhpIntlvType) == 31);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, feature131) == 32);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, lpPreviewMode) == 32);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, UnDisplayPassword_Check) == 33);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, Password_Check) == 34);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, sheetText1451) == 35);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, OutputBoxName) == 35);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, ScrambledPassword) == 57);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, UserId) == 79);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, sheetText1517) == 101);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, BoxNumber) == 101);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lastFitPaperSize) == 121);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, PaperLess_Check) == 123);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, feature203) == 124);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, feature204) == 125);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, TimerHour) == 124);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, TimerMinute) == 125);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpWidePaperPos) == 126);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpMediaSource) == 127);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpOutputTray) == 129);
@@ -435,7 +436,7 @@ static_assert(offsetof(DEVMODE_ENV_EXTRA, lpOutput) == 751);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpQuality) == 752);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, CoverSheet) == 754);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, feature71) == 755);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, feature72) == 756);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, FaxTimedSend) == 756);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, sheetText2173) == 757);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, phoneBookCount) == 793);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, phoneBookFileNumber) == 795);
@@ -475,14 +476,13 @@ static_assert(offsetof(DEVMODE_ENV_EXTRA, customPaperRectPixels) == 957);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, reserved973) == 973);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, outputPrintableRect) == 991);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, VQOutputPaperSize) == 1007);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, sheetByte2425) == 1009);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, sheetByte2426) == 1010);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, ManualMediaType) == 1009);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, LogonUserName) == 1011);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, LogonUserNameSum) == 1143);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, LogonUserNameLength) == 1147);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, zoomFitFlag) == 1148);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, lpResolution) == 1149);
-static_assert(offsetof(DEVMODE_ENV_EXTRA, internalBlock2567) == 1151);
+static_assert(offsetof(DEVMODE_ENV_EXTRA, byFinishingOrder) == 1151);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, feature116) == 1155);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, feature122) == 1161);
 static_assert(offsetof(DEVMODE_ENV_EXTRA, feature213) == 1162);

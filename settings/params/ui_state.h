@@ -239,7 +239,7 @@ struct UI_STATE {
     VALUE_RECORD       FaxV34_CheckTab;                      // 50
     VALUE_RECORD       CoverSheet;                           // 51
     VALUE_RECORD       feature71;                            // 52
-    VALUE_RECORD       feature72;                            // 53
+    VALUE_RECORD       FaxTimedSend;                         // 53
     VALUE_RECORD       SubAddress;                           // 54
     VALUE_RECORD       SenderID;                             // 55
     VALUE_RECORD       Nup_Check;                            // 56
@@ -334,8 +334,8 @@ struct UI_STATE {
     VALUE_RECORD       Density;                              // 145
     VALUE_RECORD       fMargin;                              // 146
     VALUE_RECORD       bMargin;                              // 147
-    VALUE_RECORD       feature203;                           // 148
-    VALUE_RECORD       feature204;                           // 149
+    VALUE_RECORD       TimerHour;                            // 148
+    VALUE_RECORD       TimerMinute;                          // 149
     VALUE_RECORD       TabTextFontSize;                      // 150
     VALUE_RECORD       UDPaperWidth;                         // 151
     VALUE_RECORD       UDPaperLength;                        // 152
@@ -396,7 +396,7 @@ struct UI_STATE {
     SHORT              InterSheetListData_nCurrent;          // 207
     SHORT              InterSheetListData_PageListNum;       // 208
     SHORT              InterSheetListData_Mixplex;           // 209
-    WCHAR              sheetText1451[11];                    // 210
+    WCHAR              OutputBoxName[11];                    // 210
     WCHAR              ScrambledPassword[11];                // 211
     BYTE               bOverlayIndex;                        // 212
     WCHAR              printerWideText[16];                  // 213
@@ -408,7 +408,7 @@ struct UI_STATE {
     WCHAR              szSubAddress[21];                     // 219
     WCHAR              szSenderID[21];                       // 220
     WCHAR              UserId[11];                           // 221
-    WCHAR              sheetText1517[10];                    // 222
+    WCHAR              BoxNumber[10];                        // 222
     PAGE_SLOT_RECORD   pagenumStr;                           // 223
     WCHAR              JobId[11];                            // 224
     DWORD              LogonUserNameSum;                     // 225
@@ -417,7 +417,7 @@ struct UI_STATE {
     BYTE               LogonUserNameLengthSaved;             // 228
     WCHAR              LogonUserName[66];                    // 229
     SHORT              VQOutputPaperSize;                    // 230
-    SHORT              sheetByte2425;                        // 231
+    SHORT              ManualMediaType;                      // 231
     BYTE               zoomFitFlag;                          // 232
     BYTE               byFinishingOrder[4];                  // 233
     VALUE_RECORD       feature213;                           // 234

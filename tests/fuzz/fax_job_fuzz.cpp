@@ -136,7 +136,7 @@ std::vector<std::uint8_t> FaxDevmode(fuzz::World& world, std::uint8_t switches, 
     env.FaxCover_ReceiveFaxnum = 1;
     env.FaxCover_Date = 1;
     env.FaxCover_A4PFix = (switches >> 5) & 1;
-    env.feature72 = (switches >> 6) & 1;   // a timed send
+    env.FaxTimedSend = (switches >> 6) & 1;   // a timed send
     return devmode;
 }
 

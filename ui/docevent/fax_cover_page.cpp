@@ -248,7 +248,7 @@ BOOL PrintFaxCoverPage(BYTE* pSettings, HDC hdc, const FAX_DESTINATION_LIST* pDe
         return FALSE;
     BYTE flags[kCoverFlagCount];
     std::memcpy(flags, reinterpret_cast<const BYTE*>(pEnv) + kCoverFlagsAt, sizeof flags);
-    const BYTE timedSend = pEnv->feature72;
+    const BYTE timedSend = pEnv->FaxTimedSend;
     WCHAR printerName[CCHDEVICENAME];
     JobPrinterName(pSettings, printerName);
 

@@ -88,7 +88,7 @@ CONFIRM_FIELDS CopyConfirmFields(const DEVMODE_ENV_EXTRA* pEnv)
     fields.bJobMode = pEnv->lpJobMode;
     fields.bJobModeSpl = pEnv->lpJobModeSpl;
     ReadField(&pEnv->UserId, fields.szUser);
-    ReadField(&pEnv->sheetText1451, fields.szBox);
+    ReadField(&pEnv->OutputBoxName, fields.szBox);
     ReadField(&pEnv->JobId, fields.szFolder);
     UnscramblePassword(&pEnv->ScrambledPassword, fields.szPassword);
     return fields;

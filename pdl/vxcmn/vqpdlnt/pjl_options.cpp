@@ -190,14 +190,6 @@ static bool IsCenterFinishOn(const DEVMODE_ENV_EXTRA& env)
            (env.POD_Check == 1 && env.CenterFinish_Check == 1);
 }
 
-// The media-type word: two bytes of the env part that the sheet writes as one signed 16-bit value.
-static SHORT MediaTypeOf(const DEVMODE_ENV_EXTRA& env)
-{
-    SHORT mediaType = 0;
-    std::memcpy(&mediaType, reinterpret_cast<const BYTE*>(&env) + offsetof(DEVMODE_ENV_EXTRA, sheetByte2425),
-                sizeof mediaType);
-    return mediaType;
-}
 
 // The pages of a slot of the devmode's page lists, sorted: a devmode from outside may hold them in any order.
 static BYTE SortedSlotPages(const PjlJob& job, BYTE slot, WORD (&pages)[kPageSlotCapacity])
@@ -459,7 +451,7 @@ void PjlWriteMediaType(const PjlJob& job)
     static constexpr const char* kError =
         "@PJL COMMENT Error (MEDIATYPE):Recieved illegal value. MEDIATYPE was not set.\n";
     const DEVMODE_ENV_EXTRA& env = Env(job);
-    const SHORT mediaType = MediaTypeOf(env);
+    const SHORT mediaType = env.ManualMediaType;
     if (mediaType == kMediaNone)
         return;
 

@@ -242,7 +242,7 @@ TEST_F(FaxEscapes, TheStatusReportsTheJobsFaxSettingsAndPhoneBook)
     dm.dmPrivate.env.CoverSheet = 1;
     dm.dmPrivate.env.bTimeH = 9;
     dm.dmPrivate.env.bTimeM = 30;
-    dm.dmPrivate.env.feature72 = 1;
+    dm.dmPrivate.env.FaxTimedSend = 1;
     dm.dmPrivate.env.phoneBookFileNumber = 0x1234;
     ASSERT_EQ(SetJobDevmode(dm), 1);
     ASSERT_EQ(Escape(ESC_SET_PHONEBOOK, PhoneBook(3, "a")), 1);

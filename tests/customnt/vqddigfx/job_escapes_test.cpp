@@ -104,8 +104,8 @@ TEST_F(JobEscapes, DroppingTheFormOverlaySwitchesItOffInTheJobsDevmode)
 TEST_F(JobEscapes, TheQueriesAnswerFromTheJobsEnvBlock)
 {
     DRIVER_DEVMODE dm = JobDevmode();
-    dm.dmPrivate.env.feature203 = 21;
-    dm.dmPrivate.env.feature204 = 45;
+    dm.dmPrivate.env.TimerHour = 21;
+    dm.dmPrivate.env.TimerMinute = 45;
     dm.dmPrivate.env.lpOutputMethod = 4;
     ASSERT_EQ(SetJobDevmode(dm), 1);
 

@@ -51,7 +51,7 @@ protected:
         DEVMODE_ENV_EXTRA env = {};
         env.lpOutputMethod = job.method;
         PutText(&env.UserId, job.user);
-        PutText(&env.sheetText1451, job.box);
+        PutText(&env.OutputBoxName, job.box);
         PutText(&env.JobId, job.jobId);
         StoreScrambledPassword(&env.ScrambledPassword, job.password);
         env.UnDisplayPassword_Check = job.hidePassword;

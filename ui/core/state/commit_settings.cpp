@@ -152,7 +152,7 @@ static void CommitEverythingElse(UI_STATE* pState)
     if (!IsControlEnabled(kIdUserSettingsButton)) {
         // Without the user-settings dialog no user ID or password can have been given on purpose.
         std::memset(&pState->UserId, 0, sizeof pState->UserId);
-        std::memset(&pState->sheetText1451, 0, sizeof pState->sheetText1451);
+        std::memset(&pState->OutputBoxName, 0, sizeof pState->OutputBoxName);
         std::memset(&pState->ScrambledPassword, 0, sizeof pState->ScrambledPassword);
     }
 }
@@ -249,7 +249,7 @@ static void DeriveWriteBackValues(UI_STATE* pState)
         manualType = ReadHead(pState->lpMediaType).wCommitted;
     else if (CoversUseManualTray(nullptr, pState, kIdCoverPaperType, kCoversPage))
         manualType = ReadHead(pState->lpCoverMediaType).wCommitted;
-    pState->sheetByte2425 = static_cast<SHORT>(manualType);
+    pState->ManualMediaType = static_cast<SHORT>(manualType);
 
     pState->pdlTypeAsBuilt = static_cast<SHORT>(ReadHead(pState->lpPDLType).wCommitted);
     pState->lpCopierHardDiskCopy = static_cast<SHORT>(ReadHead(pState->lpCopierHardDisk).wCommitted);

@@ -231,8 +231,8 @@ void InitExtraLists(const RES_MODULE_CELL* pCell, UI_STATE* pState, const DRIVER
     // The watermark page chooses among the user's watermarks the one the devmode names.
     pState->bWatermarkCurrent = watermark;
     pState->bWatermarkFixed = watermark;
-    FillValueList(pCell, ParamFeature(kPreviewModeParam), pState->lpPreviewMode, pdm->dmPrivate.env.feature131);
-    std::memcpy(&pState->byFinishingOrder, &pdm->dmPrivate.env.internalBlock2567, sizeof pState->byFinishingOrder);
+    FillValueList(pCell, ParamFeature(kPreviewModeParam), pState->lpPreviewMode, pdm->dmPrivate.env.lpPreviewMode);
+    std::memcpy(&pState->byFinishingOrder, &pdm->dmPrivate.env.byFinishingOrder, sizeof pState->byFinishingOrder);
     std::memcpy(&pState->SheetText2173, &pdm->dmPrivate.env.sheetText2173, sizeof pState->SheetText2173);
 }
 

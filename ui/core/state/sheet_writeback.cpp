@@ -214,9 +214,9 @@ BOOL UiStateToDevmode(UI_STATE* pState, DRIVER_DEVMODE* pdm, const RES_MODULE_CE
     if (pState->lpPrnTabIndexNo != nullptr)
         env.tabIndexNumber = static_cast<BYTE>(pState->lpPrnTabIndexNo->wCommitted);
     if (pState->lpPreviewMode != nullptr)
-        env.feature131 = static_cast<BYTE>(pState->lpPreviewMode->wCommitted);
+        env.lpPreviewMode = static_cast<BYTE>(pState->lpPreviewMode->wCommitted);
     std::memcpy(&env.sheetText2173, &pState->SheetText2173, sizeof env.sheetText2173);
-    std::memcpy(&env.internalBlock2567, &pState->byFinishingOrder, sizeof env.internalBlock2567);
+    std::memcpy(&env.byFinishingOrder, &pState->byFinishingOrder, sizeof env.byFinishingOrder);
 
     pdm->dmPublic.dmDuplex = IsDuplexOn(env) ? env.lpDuplex : DMDUP_SIMPLEX;
 

@@ -111,9 +111,9 @@ void ResetOneShotSettings(HWND, UI_STATE* pState)
         std::memcpy(pMethod, &head, sizeof head);
     }
     ClearText(&pState->UserId);
-    ClearText(&pState->sheetText1517);          // the box number
+    ClearText(&pState->BoxNumber);
     ResetToDefault(&pState->Password_Check);    // confidential output
-    ClearText(&pState->sheetText1451);
+    ClearText(&pState->OutputBoxName);
     ClearText(&pState->ScrambledPassword);
     ResetToDefault(&pState->JobComb_Check);     // image save
     ClearText(&pState->JobId);

@@ -25,8 +25,7 @@ DEVMODE_ENV_EXTRA& EnvOf(DRIVER_DEVMODE& dm)
 
 void SetMediaType(DRIVER_DEVMODE& dm, SHORT mediaType)
 {
-    std::memcpy(reinterpret_cast<BYTE*>(&dm.dmPrivate.env) + offsetof(DEVMODE_ENV_EXTRA, sheetByte2425), &mediaType,
-                sizeof mediaType);
+    dm.dmPrivate.env.ManualMediaType = mediaType;
 }
 
 const std::string kDefaultOptions = std::string("@PJL SET JOBNAME = \"Report.txt\"\n"
@@ -458,7 +457,7 @@ TEST_F(PjlOptionRows, UserId)
          {PjlWriteUserId}, ""},
         {"an ID of 11 units has no terminator: the field ends it", [](DRIVER_DEVMODE& dm, PjlJob& job) {
              job.userIdFlag = true; SetField(&EnvOf(dm).UserId, u"ABCDEFGHIJK");
-             SetField(&EnvOf(dm).sheetText1517, u"ZZZZ"); },
+             SetField(&EnvOf(dm).BoxNumber, u"ZZZZ"); },
          {PjlWriteUserId}, "@PJL SET USERID = ABCDEFGHIJK\n"},
     };
     Check(cases);

@@ -119,7 +119,7 @@ TEST_F(CommitSettingsTest, TheManualFeedPaperTypeComesFromTheDocumentOrTheCovers
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         Set({ {120, c.tray}, {122, 21}, {231, 31}, {201, c.front}, {212, c.frontTray}, {205, 0}, {215, 0} });
         CommitSettings(m_state);
-        const SHORT manualType = m_state->sheetByte2425;
+        const SHORT manualType = m_state->ManualMediaType;
         EXPECT_EQ(manualType, c.expected);
     }
     // The pairs that bind the same devmode bytes carry the stored user, and the built language and disk.
@@ -178,7 +178,7 @@ TEST_F(CommitSettingsTest, WithoutTheNoticesBufferTheFaxStillBecomesPrintAndTheC
     host::ClearFaults();
     EXPECT_EQ(BoxesShown(), 0);
     EXPECT_EQ(Head(m_state->lpOutput).wCommitted, 2);
-    const SHORT manualType = m_state->sheetByte2425;
+    const SHORT manualType = m_state->ManualMediaType;
     EXPECT_EQ(manualType, 21) << "the steps after the notice ran";
 }
 

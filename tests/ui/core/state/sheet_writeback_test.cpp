@@ -25,7 +25,8 @@ TEST_F(SheetWriteback, KeepsEveryFieldButThoseItDerives)
     m_dm->dmPrivate.env.Collate_Check = 1;
     CopyText(&m_dm->dmPrivate.env.JobId, u"J-7");
     CopyText(&m_dm->dmPrivate.env.sheetText2173, u"seventeen chars!!");
-    m_dm->dmPrivate.env.internalBlock2567 = 0x01020304;
+    const BYTE finishingOrder[4] = {4, 3, 2, 1};
+    std::memcpy(&m_dm->dmPrivate.env.byFinishingOrder, finishingOrder, sizeof finishingOrder);
     m_dm->dmPrivate.env.tabIndexNumber = 2;
     const DRIVER_DEVMODE before = *m_dm;
     ASSERT_NO_FATAL_FAILURE(Build());

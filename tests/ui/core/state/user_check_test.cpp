@@ -114,8 +114,8 @@ TEST_F(UserCheck, AnotherUserFindsThePerUserSettingsPutBack)
 {
     auto fill = [&]() {
         std::memcpy(&m_state->UserId, u"user01", sizeof u"user01");
-        std::memcpy(&m_state->sheetText1517, u"box9", sizeof u"box9");
-        std::memcpy(&m_state->sheetText1451, u"conf", sizeof u"conf");
+        std::memcpy(&m_state->BoxNumber, u"box9", sizeof u"box9");
+        std::memcpy(&m_state->OutputBoxName, u"conf", sizeof u"conf");
         std::memcpy(&m_state->ScrambledPassword, u"pw", sizeof u"pw");
         std::memcpy(&m_state->JobId, u"job", sizeof u"job");
         m_state->Password_Check.wCurrent = 1;
@@ -138,8 +138,8 @@ TEST_F(UserCheck, AnotherUserFindsThePerUserSettingsPutBack)
         m_state->UserTestResult = result;
         ResetOneShotSettings(nullptr, m_state);
         EXPECT_EQ(FieldText(&m_state->UserId).empty(), reset);
-        EXPECT_EQ(FieldText(&m_state->sheetText1517).empty(), reset);
-        EXPECT_EQ(FieldText(&m_state->sheetText1451).empty(), reset);
+        EXPECT_EQ(FieldText(&m_state->BoxNumber).empty(), reset);
+        EXPECT_EQ(FieldText(&m_state->OutputBoxName).empty(), reset);
         EXPECT_EQ(FieldText(&m_state->ScrambledPassword).empty(), reset);
         EXPECT_EQ(FieldText(&m_state->JobId).empty(), reset);
         const WORD confidential = m_state->Password_Check.wCurrent;

@@ -460,7 +460,7 @@ TEST_F(UserIdDialog, StoredFieldsWithoutTerminatorAreReadWithinTheirRoom)
     StorePassword(u"abcdefghijk");
     m_state->bOverlayIndex = 0x5A;        // the fields' neighbours
     const WCHAR after[10] = {u'n', u'e', u'x', u't'};
-    std::memcpy(&m_state->sheetText1517, after, sizeof after);
+    std::memcpy(&m_state->BoxNumber, after, sizeof after);
     m_state->UnDisplayPassword_Check.wCurrent = 0;
     EXPECT_EQ(Open(kUserSettingsDialog, "  click 1\n"), IDOK);
     EXPECT_EQ(m_opened.plain, u"abcdefghijk");
@@ -468,7 +468,7 @@ TEST_F(UserIdDialog, StoredFieldsWithoutTerminatorAreReadWithinTheirRoom)
     EXPECT_EQ(StoredUserId(), u"1234567890") << "cut to ten and terminated";
     EXPECT_EQ(StoredPassword(), u"abcdefghij");
     EXPECT_EQ(m_state->bOverlayIndex, 0x5A);
-    EXPECT_EQ(FieldTextForTest(&m_state->sheetText1517), u"next");
+    EXPECT_EQ(FieldTextForTest(&m_state->BoxNumber), u"next");
 }
 
 TEST_F(UserIdDialog, AnErrorBoxWithoutMemoryShowsNothingAndEmptiesNothing)
