@@ -9,6 +9,7 @@
 #include "settings/params/typed_value.h"
 #include "settings/params/ui_state.h"
 #include "settings/store/intersheet_lists.h"
+#include "settings/store/settings_store.h"
 
 #include <cstring>
 
@@ -267,4 +268,52 @@ LONG SetParamValue(WORD wParamId, const void* pBuffer, DWORD cbBuffer, WORD wBuf
     if (!LocateParamField(wParamId, pState, wWhich, &field))
         return -1;
     return ConvertTypedValueSet(field.pAddress, field.cbField, pBuffer, cbBuffer, wBufferType, field.wType);
+}
+
+UI_STATE* NewLaidOutUiState(const RES_MODULE_CELL* pCell)
+{
+    UIPARAM_RUN_ROW* pRows = nullptr;
+    SETTINGS_KEY_RUN_ROW* pKeys = nullptr;
+    LIST_SCHEMA_SET schemas = {};
+    WORD wCount = 0;
+    WORD wKeyCount = 0;
+    if (!LoadSettingsSchema(&pRows, &wCount, &schemas, &pKeys, &wKeyCount))
+        return nullptr;
+    const DWORD cbMain = LayoutUiStateTable(pCell, nullptr, pRows, wCount);
+    const DWORD cbData = LayoutUiStateDataBlock(pCell, nullptr, pRows, wCount);
+    auto* pState = static_cast<UI_STATE*>(AllocLockedBlock(cbMain));
+    auto* pData = static_cast<BYTE*>(AllocLockedBlock(cbData));
+    if (pState == nullptr || pData == nullptr) {
+        FreeLockedBlock(pState);
+        FreeLockedBlock(pData);
+        FreeSettingsSchema(&pRows, &schemas, &pKeys);
+        return nullptr;
+    }
+    pState->cbMainBlock = cbMain;
+    pState->cbDataBlock = cbData;
+    pState->pDataBlock = pData;
+    pState->pParamRows = pRows;
+    pState->wParamCount = wCount;
+    std::memcpy(&pState->schemas, &schemas, sizeof schemas);
+    pState->pKeyRows = pKeys;
+    pState->wKeyCount = wKeyCount;
+    RebindUiStatePointers(pState, nullptr);
+    return pState;
+}
+
+void FreeLaidOutUiState(UI_STATE* pState)
+{
+    if (pState == nullptr)
+        return;
+    SETTINGS_STORE* pStore = pState->pStore;
+    FreeSettingsStore(&pStore);
+    UIPARAM_RUN_ROW* pRows = pState->pParamRows;
+    SETTINGS_KEY_RUN_ROW* pKeys = pState->pKeyRows;
+    LIST_SCHEMA_SET schemas;
+    std::memcpy(&schemas, &pState->schemas, sizeof schemas);
+    FreeSettingsSchema(&pRows, &schemas, &pKeys);
+    FreeLockedBlock(pState->pDataBlock);
+    FreeLockedBlock(pState->pPackedUiDefaults);
+    FreeLockedBlock(pState->pPackedListDefaults);
+    FreeLockedBlock(pState);
 }

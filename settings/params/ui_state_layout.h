@@ -30,6 +30,15 @@ DWORD LayoutUiStateDataBlock(const RES_MODULE_CELL* pCell, PVOID unused, UIPARAM
 // or copying a state.
 void RebindUiStatePointers(UI_STATE* pState, PVOID unused);
 
+// A zero-filled state laid out for the resource library in pCell (null: lists without options): the run-time
+// parameter and key rows and the list schemas loaded, the main block and the data block allocated and every
+// pointer bound to its area. Null, with nothing left allocated, when the schema cannot be loaded or memory
+// runs short. Freed with FreeLaidOutUiState.
+UI_STATE* NewLaidOutUiState(const RES_MODULE_CELL* pCell);
+// Frees the state with its rows, schemas and data block, and the settings store and packed defaults that a
+// built state adds; null is ignored.
+void FreeLaidOutUiState(UI_STATE* pState);
+
 // Asks the binding function of run-time row wRowIndex for the parameter's UI_STATE field; returns its result,
 // or 0 when the row is out of range or has no binding function.
 DWORD CallParamBinder(WORD wParamId, WORD wRowIndex, UI_STATE* pState, void** ppField, DWORD* pcbField,

@@ -2,6 +2,7 @@
 // rewrite retired values, and the fix-up that points a state's lists at their own areas.
 #include "settings/params/param_binding.h"
 
+#include "settings/base/global_memory.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/paper/feature_query.h"
 #include "settings/params/param_binding_table.h"

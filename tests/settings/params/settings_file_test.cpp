@@ -163,7 +163,7 @@ TEST_F(SettingsFileTest, WritesAndReadsBackEveryWalkedParameter)
         changed += written[i] != defaults[i];
     }
     EXPECT_GT(changed, 140u) << "the values written are not the defaults";
-    FreeTestUiState(pRead);
+    FreeLaidOutUiState(pRead);
 }
 
 TEST_F(SettingsFileTest, DefaultFileIsTheReviewedGolden)
@@ -318,7 +318,7 @@ TEST_F(SettingsFileTest, CopiesOneRecallGroupBetweenStates)
     EXPECT_EQ(WorkingWord(m_state, kCopies), 7);
     EXPECT_EQ(WorkingWord(m_state, 2), WorkingWord(pSource, 2)) << "lpOrientation is in the group";
     EXPECT_EQ(m_state->bOverlayIndex, 0) << "bOverlayIndex is not";
-    FreeTestUiState(pSource);
+    FreeLaidOutUiState(pSource);
 }
 
 namespace {
@@ -442,7 +442,7 @@ TEST_F(SettingsFileTest, WritesAndReadsBackEveryNamedList)
     PrepareDefaults(pRead);
     EXPECT_TRUE(LoadLibrarySettings(pRead, kFile));
     EXPECT_EQ(ListBytes(pRead->pStore), ListBytes(m_state->pStore));
-    FreeTestUiState(pRead);
+    FreeLaidOutUiState(pRead);
 }
 
 TEST_F(SettingsFileTest, ListCountsBoundTheEntriesOnlyWhenTheLastListHasOne)
@@ -474,7 +474,7 @@ TEST_F(SettingsFileTest, ListCountsBoundTheEntriesOnlyWhenTheLastListHasOne)
     EXPECT_EQ(FieldText(&pLists[1].lpEntries[0].Page), u"3");
     EXPECT_EQ(FieldText(&pLists[1].lpEntries[2].Page), u"") << "after the first missing page";
     EXPECT_EQ(pLists[9].PageListNum, 3);
-    FreeTestUiState(pRead);
+    FreeLaidOutUiState(pRead);
 }
 
 TEST_F(SettingsFileTest, AbsurdCountsStayInsideTheirBlocks)
@@ -553,6 +553,6 @@ TEST_F(SettingsFileTest, AFaxCommentIsKeptLineByLine)
     EXPECT_EQ(FieldText(&pBack->Comment), u"Dear all,\r\n  figures attached\r\nthanks");
     EXPECT_EQ(pBack->CommentNumber, 3u);
     EXPECT_EQ(FieldText(&pBack->Subject), u"Figures");
-    FreeTestUiState(pRead);
-    FreeTestUiState(pWritten);
+    FreeLaidOutUiState(pRead);
+    FreeLaidOutUiState(pWritten);
 }

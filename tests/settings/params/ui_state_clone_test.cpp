@@ -142,5 +142,5 @@ TEST_F(UiStateTest, CopyBetweenStatesBuiltApartLeavesEachItsOwnTables)
     EXPECT_EQ(pPackedAfter, pOwnPacked);
     EXPECT_EQ(pSchemasAfter, pOwnSchemas);
     EXPECT_TRUE(PointsIntoItsOwnBlocks(m_state));
-    FreeTestUiState(pOther);   // the fixture frees m_state: the sanitizer sees any table freed twice
+    FreeLaidOutUiState(pOther);   // the fixture frees m_state: the sanitizer sees any table freed twice
 }

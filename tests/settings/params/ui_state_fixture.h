@@ -2,7 +2,6 @@
 // ui_state_fixture.h - a sheet working state laid out as a property sheet lays it out: the run-time rows, the
 // option lists behind the fixed part and the data block, with every pointer bound to its own area.
 
-#include "settings/base/global_memory.h"
 #include "settings/params/param_defaults.h"
 #include "settings/params/param_ids.h"
 #include "settings/params/ui_state.h"
@@ -26,37 +25,18 @@ std::u16string FieldText(const WCHAR (*field)[N])
     return copy;
 }
 
-// Builds a state with the given cell (null: no option lists); frees it with FreeTestUiState.
+// Builds a state with the given cell (null: no option lists) and a settings store, laid out as the module lays
+// a sheet's state out; frees it with FreeLaidOutUiState.
 inline UI_STATE* BuildTestUiState(const RES_MODULE_CELL* pCell)
 {
-    UIPARAM_RUN_ROW* pRows = nullptr;
-    SETTINGS_KEY_RUN_ROW* pKeys = nullptr;
-    LIST_SCHEMA_SET schemas = {};
-    WORD wCount = 0, wKeyCount = 0;
-    if (!LoadSettingsSchema(&pRows, &wCount, &schemas, &pKeys, &wKeyCount))
+    UI_STATE* pState = NewLaidOutUiState(pCell);
+    if (pState == nullptr)
         return nullptr;
-    const DWORD cbMain = LayoutUiStateTable(pCell, nullptr, pRows, wCount);
-    const DWORD cbData = LayoutUiStateDataBlock(pCell, nullptr, pRows, wCount);
-    auto* pState = static_cast<UI_STATE*>(AllocLockedBlock(cbMain));
-    auto* pData = static_cast<BYTE*>(AllocLockedBlock(cbData));
-    SETTINGS_STORE* pStore = NewSettingsStore();
-    if (pState == nullptr || pData == nullptr || pStore == nullptr) {
-        FreeLockedBlock(pState);
-        FreeLockedBlock(pData);
-        FreeSettingsStore(&pStore);
-        FreeSettingsSchema(&pRows, &schemas, &pKeys);
+    pState->pStore = NewSettingsStore();
+    if (pState->pStore == nullptr) {
+        FreeLaidOutUiState(pState);
         return nullptr;
     }
-    pState->cbMainBlock = cbMain;
-    pState->cbDataBlock = cbData;
-    pState->pDataBlock = pData;
-    pState->pStore = pStore;
-    pState->pParamRows = pRows;
-    pState->wParamCount = wCount;
-    std::memcpy(&pState->schemas, &schemas, sizeof schemas);
-    pState->pKeyRows = pKeys;
-    pState->wKeyCount = wKeyCount;
-    RebindUiStatePointers(pState, nullptr);
     std::memcpy(pState->PrinterNameArea, u"QN-804C", sizeof u"QN-804C");
     return pState;
 }
@@ -94,23 +74,6 @@ inline void FillTestDefaults(UI_STATE* pState, const RES_MODULE_CELL* pCell)
     }
 }
 
-inline void FreeTestUiState(UI_STATE* pState)
-{
-    if (pState == nullptr)
-        return;
-    SETTINGS_STORE* pStore = pState->pStore;
-    FreeSettingsStore(&pStore);
-    UIPARAM_RUN_ROW* pRows = pState->pParamRows;
-    SETTINGS_KEY_RUN_ROW* pKeys = pState->pKeyRows;
-    LIST_SCHEMA_SET schemas;
-    std::memcpy(&schemas, &pState->schemas, sizeof schemas);
-    FreeSettingsSchema(&pRows, &schemas, &pKeys);
-    FreeLockedBlock(pState->pDataBlock);
-    FreeLockedBlock(pState->pPackedUiDefaults);
-    FreeLockedBlock(pState->pPackedListDefaults);
-    FreeLockedBlock(pState);
-}
-
 // The printer's resource library in a cell and a state laid out with it.
 class UiStateTest : public ResModuleTest {
 protected:
@@ -125,7 +88,7 @@ protected:
 
     void TearDown() override
     {
-        FreeTestUiState(m_state);
+        FreeLaidOutUiState(m_state);
         ResModuleTest::TearDown();
     }
 

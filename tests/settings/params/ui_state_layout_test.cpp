@@ -90,7 +90,7 @@ TEST_F(UiStateTest, WithoutALibraryEveryListStillHasAHeadOfItsOwn)
     EXPECT_EQ(lists, 94);
     const DWORD cbMain = pBare->cbMainBlock;
     EXPECT_EQ(cbMain, sizeof(UI_STATE) + 94 * sizeof(ITEM_LIST));
-    FreeTestUiState(pBare);
+    FreeLaidOutUiState(pBare);
 }
 
 TEST_F(UiStateTest, ReadsAndWritesParametersById)

@@ -65,7 +65,7 @@ TEST_F(UiStateTest, SavedListsLoadIntoAnotherStateOfThePrinter)
     EXPECT_TRUE(LoadUiStateStore(pOther));
     EXPECT_EQ(pOther->pStore->lpWatermark->WMarkListNum, 2);
     EXPECT_EQ(FieldText(&pOther->pStore->lpWatermark->lpEntries[1].Text), u"Draft");
-    FreeTestUiState(pOther);
+    FreeLaidOutUiState(pOther);
     EXPECT_FALSE(LoadUiStateStore(nullptr));
 }
 

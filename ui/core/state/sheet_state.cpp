@@ -245,24 +245,15 @@ void GetPaperSizeById(const RES_MODULE_CELL* pCell, SHORT paperId, DWORD size[2]
     QueryFeature(pCell, kFeaturePaperSize, FeatureQuery::OptionSize, size, GetPaperOptionIndex(pCell, paperId), 0);
 }
 
-// Frees what a state owns besides its main block; the state's fields are left as they are.
-static void FreeStateParts(UI_STATE* pState)
+// Frees the state with everything it owns.
+static void FreeWholeState(UI_STATE* pState)
 {
     FreeConstraintIndex(pState);
     // A message the sheet's opening kept for a page that was never shown, and the lists of a resolve.
     FreePendingConflictMessage(pState);
     FreeChangedPageItems(pState);
     FreeChangedItems(pState);
-    SETTINGS_STORE* pStore = pState->pStore;
-    FreeSettingsStore(&pStore);
-    UIPARAM_RUN_ROW* pRows = pState->pParamRows;
-    SETTINGS_KEY_RUN_ROW* pKeys = pState->pKeyRows;
-    LIST_SCHEMA_SET schemas;
-    std::memcpy(&schemas, &pState->schemas, sizeof schemas);
-    FreeSettingsSchema(&pRows, &schemas, &pKeys);
-    FreeLockedBlock(pState->pDataBlock);
-    FreeLockedBlock(pState->pPackedUiDefaults);
-    FreeLockedBlock(pState->pPackedListDefaults);
+    FreeLaidOutUiState(pState);
 }
 
 // The state's printer name (the data block's area) from the devmode's fitted device name.
@@ -306,37 +297,13 @@ BOOL BuildUiState(const RES_MODULE_CELL* pCell, UI_STATE** ppState, DRIVER_DEVMO
     pdm->dmPrivate.dmPublicCopy.dmDriverVersion = pdm->dmPublic.dmDriverVersion;
     CheckDriverVersion(&pdm->dmPrivate);
 
-    UIPARAM_RUN_ROW* pRows = nullptr;
-    SETTINGS_KEY_RUN_ROW* pKeys = nullptr;
-    LIST_SCHEMA_SET schemas = {};
-    WORD wCount = 0;
-    WORD wKeyCount = 0;
-    if (!LoadSettingsSchema(&pRows, &wCount, &schemas, &pKeys, &wKeyCount)) {
+    UI_STATE* pState = NewLaidOutUiState(pCell);
+    if (pState == nullptr) {
         TermResStrings();
         return FALSE;
     }
-    const DWORD cbMain = LayoutUiStateTable(pCell, nullptr, pRows, wCount);
-    const DWORD cbData = LayoutUiStateDataBlock(pCell, nullptr, pRows, wCount);
-    auto* pState = static_cast<UI_STATE*>(AllocLockedBlock(cbMain));
-    auto* pData = static_cast<BYTE*>(AllocLockedBlock(cbData));
-    if (pState == nullptr || pData == nullptr) {
-        FreeLockedBlock(pState);
-        FreeLockedBlock(pData);
-        FreeSettingsSchema(&pRows, &schemas, &pKeys);
-        TermResStrings();
-        return FALSE;
-    }
-    pState->cbMainBlock = cbMain;
-    pState->cbDataBlock = cbData;
-    pState->pDataBlock = pData;
-    pState->pParamRows = pRows;
-    pState->wParamCount = wCount;
-    std::memcpy(&pState->schemas, &schemas, sizeof schemas);
-    pState->pKeyRows = pKeys;
-    pState->wKeyCount = wKeyCount;
     pState->hPrinter = hPrinter;
 
-    RebindUiStatePointers(pState, nullptr);
     LoadPhoneBook(pCell, pState, pdm, nullptr, hPrinter);
     TakePrinterName(pState, pdm);
     PopulateUiStateLists(pCell, pState, pdm);
@@ -364,8 +331,7 @@ BOOL BuildUiState(const RES_MODULE_CELL* pCell, UI_STATE** ppState, DRIVER_DEVMO
     // Without any list schema there is nothing to pack for the lists; otherwise a missing block is a failure.
     const bool listsPacked = pState->pPackedListDefaults != nullptr || pState->schemas.lpRows == nullptr;
     if (pState->pStore == nullptr || pState->pPackedUiDefaults == nullptr || !listsPacked) {
-        FreeStateParts(pState);
-        FreeLockedBlock(pState);
+        FreeWholeState(pState);
         return FALSE;
     }
     *ppState = pState;
@@ -378,8 +344,7 @@ void FreeUiState(UI_STATE** ppState)
         return;
     UI_STATE* pState = *ppState;
     const bool heldStrings = pState->HoldsResStrings != 0;
-    FreeStateParts(pState);
-    FreeLockedBlock(pState);
+    FreeWholeState(pState);
     *ppState = nullptr;
     if (heldStrings)
         TermResStrings();
