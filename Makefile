@@ -10,14 +10,23 @@ FUZZ_SECONDS ?= 60
 FUZZ_HARNESSES ?=
 FUZZ_SWEEP ?= full
 
-.PHONY: demo test fuzz deps build-release build-test build-fuzz clean
+.PHONY: demo test fuzz deps configure-release build-release build-demo build-test build-fuzz clean
 
 deps:
 	@tools/setup-deps
 
-build-release: deps
+# The demo's programs: qnprint, and qnsheet, which the README's next steps run; with them the two modules and
+# the resource library they load. The benchmarks and the test programs are built by build-release.
+DEMO_TARGETS = qnprint qnsheet
+
+configure-release: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
+
+build-release: configure-release
 	@cmake --build build/release -j $(JOBS)
+
+build-demo: configure-release
+	@cmake --build build/release -j $(JOBS) --target $(DEMO_TARGETS)
 
 build-test: deps
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQN_SANITIZE=ON >/dev/null
@@ -29,7 +38,7 @@ build-fuzz:
 	       -DCMAKE_CXX_COMPILER=clang++ -DQN_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_harnesses
 
-demo: build-release
+demo: build-demo
 	build/release/bin/qnprint --world $(WORLD) $(DEMO_OPTIONS)
 
 test: build-test
