@@ -15,14 +15,7 @@ static bool ValueMatches(WORD wControl, WORD wValue)
 
 WORD FindRuleRowOfControl(WORD wControl)
 {
-    if (wControl == 0)
-        return kNoRuleRow;   // 0 marks continuation rows, never a control
-    const CONTROL_RULE* pRows = GetControlRuleRows();
-    const WORD count = GetUiTableCounts().wControlRules;
-    for (WORD i = 0; i < count; ++i)
-        if (pRows[i].wTarget == wControl)
-            return i;
-    return kNoRuleRow;
+    return FirstControlRuleRow(wControl, GetUiTableCounts().wControlRules);
 }
 
 BOOL IsControlEnabled(WORD wControl)
@@ -68,11 +61,10 @@ void EvaluateControlRule(WORD wRow)
     DWORD seen = 0;
     // Once per call: a row of level 1 or below, or whose governor has no row, keeps what an earlier row left.
     DWORD sourceEnabled = 1;
-    for (WORD i = 0; i < count; ++i) {
-        if (pRows[i].wTarget != wTarget)
-            continue;
+    const WORD first = FirstControlRuleRow(wTarget, count);
+    for (WORD i = first; i != kNoRuleRow; i = NextControlRuleRow(i, count)) {
         if (pRows[i].wLevel > 1) {
-            const WORD governor = FindRuleRowOfControl(pRows[i].wSource);
+            const WORD governor = GoverningRuleRow(i, count);
             if (governor != kNoRuleRow)
                 sourceEnabled = pRows[governor].dwState;
         }
@@ -83,9 +75,8 @@ void EvaluateControlRule(WORD wRow)
             result |= match;
         ++seen;
     }
-    for (WORD i = 0; i < count; ++i)
-        if (pRows[i].wTarget == wTarget)
-            pRows[i].dwState = result;
+    for (WORD i = first; i != kNoRuleRow; i = NextControlRuleRow(i, count))
+        pRows[i].dwState = result;
 }
 
 void SetControlRuleEnabled(WORD wControl, DWORD dwState)
@@ -94,9 +85,8 @@ void SetControlRuleEnabled(WORD wControl, DWORD dwState)
         return;
     CONTROL_RULE* pRows = GetControlRuleRows();
     const WORD count = GetUiTableCounts().wControlRules;
-    for (WORD i = 0; i < count; ++i)
-        if (pRows[i].wTarget == wControl)
-            pRows[i].dwState = dwState;
+    for (WORD i = FirstControlRuleRow(wControl, count); i != kNoRuleRow; i = NextControlRuleRow(i, count))
+        pRows[i].dwState = dwState;
 }
 
 static bool ConditionHolds(const OPTION_RULE& row)
@@ -156,15 +146,11 @@ void EvaluateThirdRules(UI_STATE*)
 // The option rules' result for a control (its first row's); false when it has no rows.
 static bool FindOptionRuleResult(WORD wControl, DWORD* pResult)
 {
-    const OPTION_RULE* pRows = GetOptionRuleRows();
-    const WORD count = GetUiTableCounts().wOptionRules;
-    for (WORD i = 0; i < count; ++i) {
-        if (pRows[i].wFeature == wControl) {
-            *pResult = pRows[i].dwResult;
-            return true;
-        }
-    }
-    return false;
+    const WORD row = FirstOptionRuleRow(wControl, GetUiTableCounts().wOptionRules);
+    if (row == kNoRuleRow)
+        return false;
+    *pResult = GetOptionRuleRows()[row].dwResult;
+    return true;
 }
 
 DWORD GetRuleTable2State(WORD wControl)
@@ -212,27 +198,29 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
         pRows[i].dwState = pfn != nullptr && pfn(hDlg, pState, row.wTarget, row.wPage) ? 1 : 0;
     }
 
-    for (WORD level = 0; level <= topLevel; ++level) {
-        for (WORD i = 0; i < count; ++i) {
-            const CONTROL_RULE& row = pRows[i];
-            if (row.wKind == kRuleCallback || row.wTarget == 0 || row.wLevel != level)
-                continue;
-            if (level == 0) {
-                pRows[i].dwState = 1;
-                continue;
-            }
-            if (row.wRowsMode == kRuleSeveralRows) {
-                EvaluateControlRule(i);
-                continue;
-            }
-            DWORD parent = 1;
-            if (row.wLevel > 1) {
-                const WORD governor = FindRuleRowOfControl(row.wSource);
-                if (governor != kNoRuleRow)
-                    parent = pRows[governor].dwState;
-            }
-            pRows[i].dwState = parent == 1 && MatchRuleRow(i) == 1 ? 1 : 0;
+    // Level by level, each level's rows in table order.
+    WORD ordered = 0;
+    const WORD* pByLevel = ControlRulesByLevel(&ordered);
+    for (WORD k = 0; k < ordered; ++k) {
+        const WORD i = pByLevel[k];
+        const CONTROL_RULE& row = pRows[i];
+        if (i >= count || row.wLevel > topLevel)
+            continue;
+        if (row.wLevel == 0) {
+            pRows[i].dwState = 1;
+            continue;
         }
+        if (row.wRowsMode == kRuleSeveralRows) {
+            EvaluateControlRule(i);
+            continue;
+        }
+        DWORD parent = 1;
+        if (row.wLevel > 1) {
+            const WORD governor = GoverningRuleRow(i, count);
+            if (governor != kNoRuleRow)
+                parent = pRows[governor].dwState;
+        }
+        pRows[i].dwState = parent == 1 && MatchRuleRow(i) == 1 ? 1 : 0;
     }
 
     EvaluateOptionRules(pState);

@@ -4,9 +4,8 @@
 // the static rule tables and describe the sheet that last ran UpdateControlRules.
 
 #include "settings/params/ui_state.h"
+#include "ui/core/rules/rule_tables.h"
 #include "win/windows.h"
-
-constexpr WORD kNoRuleRow = 0xFFFF;
 
 // Binds the item table to the state and recomputes every rule row: callbacks first, then the levels in
 // ascending order, so that a level-2 or level-3 row sees the final state of its governor; then the option and

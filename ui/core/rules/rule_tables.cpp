@@ -6,6 +6,7 @@
 #include "settings/paper/table_rows.h"
 #include "ui/core/rules/rule_callbacks.h"
 
+#include <algorithm>
 #include <array>
 
 constexpr auto kControlRules = std::to_array<CONTROL_RULE>({
@@ -245,6 +246,106 @@ static_assert(kOptionRules.size() == 57 && kOptionRules.back().wFeature == kRule
 constexpr auto kThirdRules = std::to_array<THIRD_RULE>({
     { kRuleTableEnd, 0, 0, 0, 0 },   // terminator
 });
+
+namespace {
+
+constexpr std::size_t kControlRuleRows = kControlRules.size() - 1;
+constexpr std::size_t kOptionRuleRows = kOptionRules.size() - 1;
+
+constexpr WORD HighestNamedControl()
+{
+    WORD highest = 0;
+    for (std::size_t i = 0; i < kControlRuleRows; ++i)
+        highest = std::max(highest, kControlRules[i].wTarget);
+    for (std::size_t i = 0; i < kOptionRuleRows; ++i)
+        highest = std::max(highest, kOptionRules[i].wFeature);
+    return highest;
+}
+
+constexpr WORD kHighestNamedControl = HighestNamedControl();
+
+// Row numbers by control id (first control-rule row, first option-rule row) and by control-rule row (next row
+// of its target, its governor's first row), and the level order.
+struct RuleIndex {
+    std::array<WORD, kHighestNamedControl + 1> firstControlRow;
+    std::array<WORD, kHighestNamedControl + 1> firstOptionRow;
+    std::array<WORD, kControlRuleRows> nextOfTarget;
+    std::array<WORD, kControlRuleRows> governor;
+    std::array<WORD, kControlRuleRows> byLevel;
+    WORD levelCount;
+};
+
+constexpr RuleIndex BuildRuleIndex()
+{
+    RuleIndex index = {};
+    index.firstControlRow.fill(kNoRuleRow);
+    index.firstOptionRow.fill(kNoRuleRow);
+    for (std::size_t i = kControlRuleRows; i-- > 0;)
+        if (kControlRules[i].wTarget != 0)
+            index.firstControlRow[kControlRules[i].wTarget] = static_cast<WORD>(i);
+    for (std::size_t i = kOptionRuleRows; i-- > 0;)
+        if (kOptionRules[i].wFeature != 0)
+            index.firstOptionRow[kOptionRules[i].wFeature] = static_cast<WORD>(i);
+    WORD topLevel = 0;
+    for (std::size_t i = 0; i < kControlRuleRows; ++i) {
+        const CONTROL_RULE& row = kControlRules[i];
+        index.nextOfTarget[i] = kNoRuleRow;
+        for (std::size_t j = i + 1; j < kControlRuleRows && row.wTarget != 0; ++j) {
+            if (kControlRules[j].wTarget == row.wTarget) {
+                index.nextOfTarget[i] = static_cast<WORD>(j);
+                break;
+            }
+        }
+        const WORD source = row.wSource;
+        index.governor[i] = source != 0 && source <= kHighestNamedControl ? index.firstControlRow[source] : kNoRuleRow;
+        topLevel = std::max(topLevel, row.wLevel);
+    }
+    for (WORD level = 0; level <= topLevel; ++level) {
+        for (std::size_t i = 0; i < kControlRuleRows; ++i) {
+            const CONTROL_RULE& row = kControlRules[i];
+            if (row.wTarget != 0 && row.wKind != kRuleCallback && row.wLevel == level)
+                index.byLevel[index.levelCount++] = static_cast<WORD>(i);
+        }
+    }
+    return index;
+}
+
+constexpr RuleIndex kRuleIndex = BuildRuleIndex();
+
+WORD Below(WORD wRow, WORD wCount)
+{
+    return wRow < wCount ? wRow : kNoRuleRow;
+}
+
+} // namespace
+
+WORD FirstControlRuleRow(WORD wControl, WORD wCount)
+{
+    return wControl != 0 && wControl <= kHighestNamedControl ? Below(kRuleIndex.firstControlRow[wControl], wCount)
+                                                             : kNoRuleRow;
+}
+
+WORD NextControlRuleRow(WORD wRow, WORD wCount)
+{
+    return wRow < wCount && wRow < kControlRuleRows ? Below(kRuleIndex.nextOfTarget[wRow], wCount) : kNoRuleRow;
+}
+
+WORD GoverningRuleRow(WORD wRow, WORD wCount)
+{
+    return wRow < wCount && wRow < kControlRuleRows ? Below(kRuleIndex.governor[wRow], wCount) : kNoRuleRow;
+}
+
+WORD FirstOptionRuleRow(WORD wControl, WORD wCount)
+{
+    return wControl != 0 && wControl <= kHighestNamedControl ? Below(kRuleIndex.firstOptionRow[wControl], wCount)
+                                                             : kNoRuleRow;
+}
+
+const WORD* ControlRulesByLevel(WORD* pCount)
+{
+    *pCount = kRuleIndex.levelCount;
+    return kRuleIndex.byLevel.data();
+}
 
 constinit static std::array<CONTROL_RULE, kControlRules.size()> g_controlRules = kControlRules;
 constinit static std::array<OPTION_RULE, kOptionRules.size()> g_optionRules = kOptionRules;

@@ -21,6 +21,7 @@ constexpr WORD kRuleOneRow = 1;         // one row, perhaps with continuation ro
 constexpr WORD kRuleSeveralRows = 2;    // several rows combined by the kind of the row evaluated
 
 constexpr WORD kRuleTableEnd = 0xFFFF;  // target, feature or control of every rule table's terminator
+constexpr WORD kNoRuleRow = 0xFFFF;     // a row number that names no row
 
 #pragma pack(push, 1)
 struct CONTROL_RULE {               // 28 bytes
@@ -79,3 +80,19 @@ THIRD_RULE* GetThirdRuleRows();
 WORD CountControlRuleRows();
 WORD CountOptionRuleRows();
 WORD CountThirdRuleRows();
+
+// Which rows name which control, worked out from the tables when the program is built (the tables' rows never
+// change, only their state and result words): the engine asks these by the thousand for every user change, and
+// a walk of the tables for each answer was most of its work. Each answer is the one the walk in table order
+// gives over the first wCount rows; kNoRuleRow where no such row lies before wCount.
+// The first control-rule row whose target is the control (none for 0, which marks continuation rows).
+WORD FirstControlRuleRow(WORD wControl, WORD wCount);
+// The next control-rule row after wRow with the same target.
+WORD NextControlRuleRow(WORD wRow, WORD wCount);
+// The first control-rule row whose target is the source of row wRow.
+WORD GoverningRuleRow(WORD wRow, WORD wCount);
+// The first option-rule row whose feature is the control (none for 0).
+WORD FirstOptionRuleRow(WORD wControl, WORD wCount);
+// The control-rule rows that have a target and no callback, by level and within a level in table order, the
+// order in which the levels are evaluated; *pCount of them.
+const WORD* ControlRulesByLevel(WORD* pCount);

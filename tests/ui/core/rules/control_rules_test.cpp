@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -327,4 +328,53 @@ TEST_F(ControlRules, TheInsertSheetRowButtonsNeedTheFocusedListAndASelectedInser
     EXPECT_FALSE(InsertListButtonRule(page, m_state, 251, 200));
     EXPECT_TRUE(InsertListButtonRule(page, m_state, 255, 200));
     DestroyWindow(page);
+}
+
+// The row index must give what a walk of the tables in order gives, for every id, row and counted length
+// (counts below the tables' own are what a state built before the tables were counted sees).
+TEST(ControlRuleIndex, AnswersAsAWalkOfTheTablesInOrder)
+{
+    const CONTROL_RULE* rules = GetControlRuleRows();
+    const OPTION_RULE* options = GetOptionRuleRows();
+    const WORD ruleRows = CountControlRuleRows();
+    const WORD optionRows = CountOptionRuleRows();
+    auto firstRule = [&](WORD control, WORD count, WORD from) -> WORD {
+        for (WORD i = from; i < count && control != 0; ++i)
+            if (rules[i].wTarget == control)
+                return i;
+        return kNoRuleRow;
+    };
+    auto firstOption = [&](WORD control, WORD count) -> WORD {
+        for (WORD i = 0; i < count && control != 0; ++i)
+            if (options[i].wFeature == control)
+                return i;
+        return kNoRuleRow;
+    };
+    for (WORD count : { WORD(0), WORD(1), WORD(ruleRows / 2), ruleRows, WORD(ruleRows + 5) }) {
+        const WORD counted = std::min(count, ruleRows);
+        const WORD optionCount = std::min(count, optionRows);
+        for (WORD control = 0; control < 4000; ++control) {
+            ASSERT_EQ(FirstControlRuleRow(control, counted), firstRule(control, counted, 0)) << control << " " << count;
+            ASSERT_EQ(FirstOptionRuleRow(control, optionCount), firstOption(control, optionCount)) << control;
+        }
+        for (WORD row : { WORD(0xFFFF), WORD(ruleRows), WORD(ruleRows + 1) })
+            EXPECT_EQ(NextControlRuleRow(row, counted), kNoRuleRow);
+        for (WORD row = 0; row < ruleRows; ++row) {
+            const WORD next = row < counted && rules[row].wTarget != 0 ? firstRule(rules[row].wTarget, counted, row + 1)
+                                                                       : kNoRuleRow;
+            ASSERT_EQ(NextControlRuleRow(row, counted), next) << row << " " << count;
+            const WORD governor = row < counted ? firstRule(rules[row].wSource, counted, 0) : kNoRuleRow;
+            ASSERT_EQ(GoverningRuleRow(row, counted), governor) << row << " " << count;
+        }
+    }
+
+    // Level by level, and within a level in table order: every row with a target and no callback once.
+    WORD ordered = 0;
+    const WORD* byLevel = ControlRulesByLevel(&ordered);
+    std::vector<WORD> expected;
+    for (WORD level = 0; level <= 3; ++level)
+        for (WORD i = 0; i < ruleRows; ++i)
+            if (rules[i].wTarget != 0 && rules[i].wKind != kRuleCallback && rules[i].wLevel == level)
+                expected.push_back(i);
+    EXPECT_EQ(std::vector<WORD>(byLevel, byLevel + ordered), expected);
 }
