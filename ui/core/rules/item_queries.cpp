@@ -147,15 +147,13 @@ static WORD ReadItemWord(WORD wControl, ValueWord word)
     return value;
 }
 
+// The table holds each id once, so its one row is every row of the id.
 static void WriteItemWord(WORD wControl, ValueWord word, WORD wValue)
 {
-    UI_ITEM* pRows = GetUiItemRows();
-    for (WORD i = 0; i < g_counts.wItems; ++i) {
-        const UI_ITEM& row = pRows[i];
-        if (row.wControl != wControl || !IsValueKind(row.wKind) || row.pValue == nullptr)
-            continue;
-        std::memcpy(static_cast<BYTE*>(row.pValue) + WordOffset(row.wKind, word), &wValue, sizeof wValue);
-    }
+    const UI_ITEM* pItem = FindUiItem(wControl);
+    if (pItem == nullptr || !IsValueKind(pItem->wKind) || pItem->pValue == nullptr)
+        return;
+    std::memcpy(static_cast<BYTE*>(pItem->pValue) + WordOffset(pItem->wKind, word), &wValue, sizeof wValue);
 }
 
 WORD GetItemValue(WORD wControl)
