@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -20,7 +21,11 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_next += 4;
-        m_objects[m_next] = std::move(object);
+        const auto [it, added] = m_objects.insert_or_assign(m_next, std::move(object));
+        const size_t slot = (m_next - m_base) / 4 - 1;
+        if (m_slots.size() <= slot)
+            m_slots.resize(slot + 1, nullptr);
+        m_slots[slot] = &it->second;
         return reinterpret_cast<Handle>(static_cast<uintptr_t>(m_next));
     }
 
@@ -28,19 +33,36 @@ public:
     std::shared_ptr<Object> Find(Handle handle) const
     {
         std::lock_guard lock(m_mutex);
-        const auto it = m_objects.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)));
-        return it == m_objects.end() ? nullptr : it->second;
+        const std::shared_ptr<Object>* object = Slot(handle);
+        return object != nullptr ? *object : nullptr;
+    }
+
+    // The first of the handles whose object pred(const Object&) accepts, all looked up under one lock (pred
+    // must not come back to the table); null when none is accepted or known.
+    template <typename Handle, typename Pred>
+    Handle FindFirstOf(const std::vector<Handle>& handles, Pred pred) const
+    {
+        std::lock_guard lock(m_mutex);
+        for (const Handle handle : handles) {
+            const std::shared_ptr<Object>* object = Slot(handle);
+            if (object != nullptr && pred(static_cast<const Object&>(**object)))
+                return handle;
+        }
+        return nullptr;
     }
 
     template <typename Handle>
     std::shared_ptr<Object> Remove(Handle handle)
     {
         std::lock_guard lock(m_mutex);
-        const auto it = m_objects.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)));
+        const auto it = m_objects.find(Value(handle));
         if (it == m_objects.end())
             return nullptr;
         auto object = std::move(it->second);
         m_objects.erase(it);
+        m_slots[(Value(handle) - m_base) / 4 - 1] = nullptr;
+        while (!m_slots.empty() && m_slots.back() == nullptr)
+            m_slots.pop_back();
         return object;
     }
 
@@ -56,6 +78,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_objects.clear();
+        m_slots.clear();
         m_next = m_base;
     }
 
@@ -66,10 +89,30 @@ public:
     }
 
 private:
+    template <typename Handle>
+    static uint32_t Value(Handle handle)
+    {
+        return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle));
+    }
+
+    // The object behind a handle value of this table, through its slot: values go up by 4 from the base, so a
+    // lookup takes no search. Null for a value the table never gave or has taken back.
+    template <typename Handle>
+    const std::shared_ptr<Object>* Slot(Handle handle) const
+    {
+        const uint32_t value = Value(handle);
+        if (value <= m_base || (value - m_base) % 4 != 0)
+            return nullptr;
+        const size_t slot = (value - m_base) / 4 - 1;
+        return slot < m_slots.size() ? m_slots[slot] : nullptr;
+    }
+
     mutable std::mutex m_mutex;
     uint32_t m_base;
     uint32_t m_next;
+    // The objects in the order they were added; the slots point at the map's entries, which stay in place.
     std::map<uint32_t, std::shared_ptr<Object>> m_objects;
+    std::vector<const std::shared_ptr<Object>*> m_slots;
 };
 
 // The ranges of handle values per kind of object.

@@ -476,11 +476,10 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
     const auto window = WindowOrFail(hDlg);
     if (window == nullptr)
         return nullptr;
-    for (const HWND child : window->children)
-        if (const auto record = FindWindowRecord(child); record != nullptr && record->id == nIDDlgItem)
-            return child;
-    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
-    return nullptr;
+    const HWND child = FindChildWithId(*window, nIDDlgItem);
+    if (child == nullptr)
+        SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
+    return child;
 }
 
 int WINAPI GetDlgCtrlID(HWND hWnd)

@@ -55,6 +55,12 @@ std::shared_ptr<WindowRecord> FindWindowRecord(HWND hwnd)
     return TheWindows().Find(hwnd);
 }
 
+HWND FindChildWithId(const WindowRecord& parent, LONG_PTR id)
+{
+    // One look-up of all the children: a dialog asks for its controls by id many times over.
+    return TheWindows().FindFirstOf(parent.children, [id](const WindowRecord& child) { return child.id == id; });
+}
+
 std::shared_ptr<WindowRecord> WindowOrFail(HWND hwnd)
 {
     auto window = FindWindowRecord(hwnd);

@@ -61,6 +61,8 @@ struct WindowRecord {
 };
 
 std::shared_ptr<WindowRecord> FindWindowRecord(HWND hwnd);
+// The first of the window's children with the control id, in creation order; null when none has it.
+HWND FindChildWithId(const WindowRecord& parent, LONG_PTR id);
 // The window, or null with ERROR_INVALID_WINDOW_HANDLE.
 std::shared_ptr<WindowRecord> WindowOrFail(HWND hwnd);
 // Every window that exists, oldest first.
