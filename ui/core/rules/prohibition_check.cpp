@@ -58,8 +58,9 @@ void GetEffectivePaperValue(const PROHIBITION_CONDITION* pConditions, int n, WOR
         else if (pConditions[k].wControl == kIdOutputPaper)
             output = k;
     }
-    // The key is the effective value already: only the other conditions' values are substituted.
-    if (IsDoublingOn()) {
+    // The key is the effective value already: only the other conditions' values are substituted, and only a
+    // row that names the output paper has one to substitute.
+    if (output >= 0 && IsDoublingOn()) {
         const WORD mode = GetItemValue(kIdOneSheetMode);
         int doubled = -1;
         if (original >= 0 && output >= 0 && pValues[output] == kPaperSameAsPaper)
