@@ -256,78 +256,51 @@ void EnablePageControls(HWND hDlg, UI_STATE* pState)
     }
 }
 
-namespace {
-
 // The id and state word of every row of one table, as SaveRuleStates keeps them.
-struct RuleTableAccess {
-    WORD count;
-    WORD (*id)(WORD row);
-    DWORD (*get)(WORD row);
-    void (*set)(WORD row, DWORD state);
-};
-
-} // namespace
-
-static RuleTableAccess ControlRuleAccess()
+template <typename Row>
+static RULE_STATE_ENTRY* SaveTable(const Row* pRows, WORD count, WORD Row::*id, DWORD Row::*state)
 {
-    return { GetUiTableCounts().wControlRules, [](WORD row) { return GetControlRuleRows()[row].wTarget; },
-             [](WORD row) { return GetControlRuleRows()[row].dwState; },
-             [](WORD row, DWORD state) { GetControlRuleRows()[row].dwState = state; } };
-}
-
-static RuleTableAccess OptionRuleAccess()
-{
-    return { GetUiTableCounts().wOptionRules, [](WORD row) { return GetOptionRuleRows()[row].wFeature; },
-             [](WORD row) { return GetOptionRuleRows()[row].dwResult; },
-             [](WORD row, DWORD state) { GetOptionRuleRows()[row].dwResult = state; } };
-}
-
-static RuleTableAccess ThirdRuleAccess()
-{
-    return { GetUiTableCounts().wThirdRules, [](WORD row) { return GetThirdRuleRows()[row].wControl; },
-             [](WORD row) { return GetThirdRuleRows()[row].dwResult; },
-             [](WORD row, DWORD state) { GetThirdRuleRows()[row].dwResult = state; } };
-}
-
-static RULE_STATE_ENTRY* SaveTable(const RuleTableAccess& table)
-{
-    if (table.count == 0)
+    if (count == 0)
         return nullptr;
-    auto* pEntries = static_cast<RULE_STATE_ENTRY*>(AllocLockedBlock(table.count * sizeof(RULE_STATE_ENTRY)));
+    auto* pEntries = static_cast<RULE_STATE_ENTRY*>(AllocLockedBlock(count * sizeof(RULE_STATE_ENTRY)));
     if (pEntries == nullptr)
         return nullptr;
-    for (WORD i = 0; i < table.count; ++i) {
-        pEntries[i].wId = table.id(i);
-        pEntries[i].dwState = table.get(i);
+    for (WORD i = 0; i < count; ++i) {
+        pEntries[i].wId = pRows[i].*id;
+        pEntries[i].dwState = pRows[i].*state;
     }
     return pEntries;
 }
 
-static void RestoreTable(const RuleTableAccess& table, const RULE_STATE_ENTRY* pEntries)
+template <typename Row>
+static void RestoreTable(Row* pRows, WORD count, WORD Row::*id, DWORD Row::*state, const RULE_STATE_ENTRY* pEntries)
 {
     if (pEntries == nullptr)
         return;
-    for (WORD i = 0; i < table.count; ++i)
-        if (pEntries[i].wId == table.id(i))   // an entry that does not fit its row is not written back
-            table.set(i, pEntries[i].dwState);
+    for (WORD i = 0; i < count; ++i)
+        if (pEntries[i].wId == pRows[i].*id)   // an entry that does not fit its row is not written back
+            pRows[i].*state = pEntries[i].dwState;
 }
 
 void SaveRuleStates(RULE_STATE_ENTRY** ppControl, RULE_STATE_ENTRY** ppOption, RULE_STATE_ENTRY** ppThird)
 {
+    const UI_TABLE_COUNTS& counts = GetUiTableCounts();
     if (ppControl != nullptr)
-        *ppControl = SaveTable(ControlRuleAccess());
+        *ppControl = SaveTable(GetControlRuleRows(), counts.wControlRules, &CONTROL_RULE::wTarget,
+                               &CONTROL_RULE::dwState);
     if (ppOption != nullptr)
-        *ppOption = SaveTable(OptionRuleAccess());
+        *ppOption = SaveTable(GetOptionRuleRows(), counts.wOptionRules, &OPTION_RULE::wFeature, &OPTION_RULE::dwResult);
     if (ppThird != nullptr)
-        *ppThird = SaveTable(ThirdRuleAccess());
+        *ppThird = SaveTable(GetThirdRuleRows(), counts.wThirdRules, &THIRD_RULE::wControl, &THIRD_RULE::dwResult);
 }
 
 void RestoreRuleStates(const RULE_STATE_ENTRY* pControl, const RULE_STATE_ENTRY* pOption,
                        const RULE_STATE_ENTRY* pThird)
 {
-    RestoreTable(ControlRuleAccess(), pControl);
-    RestoreTable(OptionRuleAccess(), pOption);
-    RestoreTable(ThirdRuleAccess(), pThird);
+    const UI_TABLE_COUNTS& counts = GetUiTableCounts();
+    RestoreTable(GetControlRuleRows(), counts.wControlRules, &CONTROL_RULE::wTarget, &CONTROL_RULE::dwState, pControl);
+    RestoreTable(GetOptionRuleRows(), counts.wOptionRules, &OPTION_RULE::wFeature, &OPTION_RULE::dwResult, pOption);
+    RestoreTable(GetThirdRuleRows(), counts.wThirdRules, &THIRD_RULE::wControl, &THIRD_RULE::dwResult, pThird);
 }
 
 void FreeRuleStates(RULE_STATE_ENTRY** ppControl, RULE_STATE_ENTRY** ppOption, RULE_STATE_ENTRY** ppThird)
