@@ -21,6 +21,7 @@
 #include "settings/devmode/devmode_merge.h"
 #include "settings/devmode/driver_devmode.h"
 #include "support/printer_fixture.h"
+#include "support/registry_text.h"
 #include "tools/sample/job_layout.h"
 #include "tools/sample/sample_job.h"
 #include "win/winddiui.h"
@@ -366,26 +367,10 @@ constexpr const char* kSheetVisit = "sheet\n"
                                     "  page 100\n"
                                     "  click 1\n";
 
-// What the user's stored settings hold, as text: each key with its values, keys and values sorted. The registry
-// lists keys and values in the order they were made, and a key the clean-up at OK could not delete keeps its
-// place where a new one comes last; the order is not what is stored.
+// What the user's stored settings hold, as text.
 std::string StoredSettingsDump()
 {
-    std::istringstream dump(host::RegistryDump(HKEY_CURRENT_USER, u"Software"));
-    std::vector<std::vector<std::string>> keys;
-    for (std::string line; std::getline(dump, line);) {
-        if (line.rfind('[', 0) == 0 || keys.empty())
-            keys.emplace_back();
-        keys.back().push_back(line);
-    }
-    for (auto& key : keys)
-        std::sort(key.begin() + 1, key.end());
-    std::sort(keys.begin(), keys.end());
-    std::string text;
-    for (const auto& key : keys)
-        for (const std::string& line : key)
-            text += line + '\n';
-    return text;
+    return SortedRegistryDump(HKEY_CURRENT_USER, u"Software");
 }
 
 // The first line where two dumps differ, each side's, for the failure's message.

@@ -1,19 +1,24 @@
 // side_by_side_test.cpp - jobs and sheets running side by side on one printer, a call of one between calls of
 // the other: two plain jobs, a job printing while the device sheet is open and its OK stores the printer's
-// devmode, two device sheets open at once and both OK'd. Nothing of a running job is changed by another or by a
-// sheet: each job prints as it prints alone, and once both have ended no job file beyond their own, no
-// temporary file is left, nor any global memory. What a sheet stores is whole: the printer's devmode as the
-// sheet OK'd last would store it alone. (A fax job beside another job: fax_job_test.)
+// devmode, two device sheets open at once and both OK'd, a document sheet saving settings in the library while
+// another recalls from it. Nothing of a running job is changed by another or by a sheet: each job prints as it
+// prints alone, and once both have ended no job file beyond their own, no temporary file is left, nor any
+// global memory. What a sheet stores is whole: the printer's devmode as the sheet OK'd last would store it
+// alone, the library with every entry. (A fax job beside another job: fax_job_test.)
 #include "host/inspect.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "settings/devmode/driver_devmode.h"
+#include "settings/registry/registry_paths.h"
 #include "support/printer_fixture.h"
+#include "support/registry_text.h"
 #include "support/temp_folder.h"
 #include "tools/sample/sample_job.h"
 #include "tools/sample/sample_pages.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -249,6 +254,132 @@ TEST_F(SideBySide, OfTwoDeviceSheetsTheLastOKStoresItsDevmodeWhole)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(StoredDevmode() == finisher) << "the last OK wins, whole";
     ExpectNothingLeft(0);
+}
+
+// The document sheet on the printer's own settings, the user doing what the script says: its answer and the
+// devmode it hands out; every failure of the script is the test's own.
+LONG DocumentSheet(HANDLE hPrinter, const std::string& script, std::vector<BYTE>& out)
+{
+    out.assign(sizeof(DRIVER_DEVMODE), 0);
+    host::SetUserScript(script);
+    const LONG answer = DocumentPropertiesW(nullptr, hPrinter, const_cast<LPWSTR>(u"QN-804C"),
+                                            reinterpret_cast<PDEVMODEW>(out.data()), nullptr,
+                                            DM_IN_PROMPT | DM_OUT_BUFFER);
+    for (const std::string& failure : host::UserScriptFailures())
+        ADD_FAILURE() << failure;
+    host::ClearUserScript();
+    return answer;
+}
+
+// The setup page's library menu: the save command's dialog names the settings "Report"; the recall command's
+// dialog takes the first stored settings that come with the driver.
+constexpr const char* kSaveLines = "  click 170\n"
+                                   "    menu 100\n"
+                                   "      command 2582\n"
+                                   "  dialog 2500\n"
+                                   "    type 2505 \"Report\"\n"
+                                   "    click 1\n";
+constexpr const char* kRecallLines = "  click 170\n"
+                                     "    menu 100\n"
+                                     "      command 2583\n"
+                                     "  dialog 2520\n"
+                                     "    pick 2523 #0\n"
+                                     "    click 1\n";
+
+std::string SheetScript(const std::string& lines)
+{
+    return "sheet\n" + lines + "  click 1\n";
+}
+
+// The settings library as stored: the user's profile key, and the names of the user's saved files.
+std::string StoredLibrary()
+{
+    WCHAR path[kRegPathChars] = {};
+    BuildPrinterRegPath(path, kRegPathChars, u"QN-804C", u"QN_UIPROFILE", nullptr);
+    std::string text = SortedRegistryDump(HKEY_CURRENT_USER, path);
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(host::MapWindowsPath(u"C:\\"), ec))
+        if (entry.path().extension() == ".zsf")
+            files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files)
+        text += "file " + file + '\n';
+    return text;
+}
+
+// One sheet saves its settings in the library while another recalls stored settings from it, the one sheet
+// opened and OK'd while the other's save or recall dialog is open, in both orders. Each does what it does alone: the recalling sheet
+// hands out the recalled devmode, and the library holds the saved entry whole, next to every entry it had.
+TEST_F(SideBySide, ASaveFromOneSheetWhileAnotherRecallsKeepsBothWhole)
+{
+    std::vector<BYTE> plain;
+    ASSERT_EQ(DocumentSheet(m_hPrinter, SheetScript(""), plain), IDOK);
+    std::vector<BYTE> recalled;
+    ASSERT_EQ(DocumentSheet(m_hPrinter, SheetScript(kRecallLines), recalled), IDOK);
+    ASSERT_FALSE(recalled == plain) << "the recall changes settings";
+    const std::string untouched = StoredLibrary();
+    std::vector<BYTE> saving;
+    ASSERT_EQ(DocumentSheet(m_hPrinter, SheetScript(kSaveLines), saving), IDOK);
+    const std::string saved = StoredLibrary();
+    ASSERT_NE(saved, untouched) << "the save stores an entry";
+
+    struct Case {
+        const char* name;
+        const char* outerLines;   // the sheet open first
+        const char* shownAt;      // where in it the other sheet opens
+        const char* innerLines;
+        bool outerSaves;
+    };
+    const Case cases[] = {
+        {"a recall while the save dialog is open", kSaveLines, "dialog 2500", kRecallLines, true},
+        {"a save while the recall dialog is open", kRecallLines, "dialog 2520", kSaveLines, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        HANDLE hSecond = nullptr;
+        PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+        ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &hSecond, &defaults));
+        bool opened = false;
+        std::vector<BYTE> inner;
+        LONG innerAnswer = 0;
+        host::OnWindowShown([&](HWND, const std::string& name) {
+            if (name != c.shownAt || opened)
+                return;
+            opened = true;
+            inner.assign(sizeof(DRIVER_DEVMODE), 0);
+            innerAnswer = DocumentPropertiesW(nullptr, hSecond, const_cast<LPWSTR>(kPrinterName),
+                                              reinterpret_cast<PDEVMODEW>(inner.data()), nullptr,
+                                              DM_IN_PROMPT | DM_OUT_BUFFER);
+        });
+        std::vector<BYTE> outer;
+        // The outer sheet's script holds the inner one's lines where the inner sheet is shown.
+        std::string outerLines = c.outerLines;
+        const std::string at = std::string(c.shownAt) + "\n";
+        const std::size_t where = outerLines.find(at);
+        ASSERT_NE(where, std::string::npos);
+        const std::size_t depth = outerLines.rfind('\n', where) == std::string::npos
+                                      ? where
+                                      : where - outerLines.rfind('\n', where) - 1;
+        std::string indented;
+        std::istringstream lines(SheetScript(c.innerLines));
+        for (std::string line; std::getline(lines, line);)
+            indented += std::string(depth + 2, ' ') + line + '\n';
+        outerLines.insert(where + at.size(), indented);
+        const LONG outerAnswer = DocumentSheet(m_hPrinter, SheetScript(outerLines), outer);
+        host::OnWindowShown(nullptr);
+        ClosePrinter(hSecond);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(outerAnswer, IDOK);
+        EXPECT_EQ(innerAnswer, IDOK);
+        const std::vector<BYTE>& recalling = c.outerSaves ? inner : outer;
+        EXPECT_TRUE(recalling == recalled) << "the recalling sheet hands out what it recalls alone";
+        EXPECT_EQ(StoredLibrary(), saved) << "the library holds the saved entry whole, and every other";
+        ExpectNothingLeft(0);
+    }
 }
 
 } // namespace
