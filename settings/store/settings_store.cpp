@@ -2,7 +2,9 @@
 #include "settings/store/settings_store.h"
 #include "settings/paper/custom_size_data.h"
 #include "settings/paper/custom_size_store.h"
+#include "settings/paper/feature_table.h"
 #include "settings/base/global_memory.h"
+#include "settings/store/list_groups.h"
 #include "settings/strings/res_strings.h"
 
 SETTINGS_STORE* NewSettingsStore()
@@ -72,6 +74,16 @@ BOOL LoadSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PV
     if (store->lpCustomSizes != nullptr)
         LoadCustomSizeData(store->lpCustomSizes, schemas, printer);
     return TRUE;
+}
+
+BOOL SettingsStoreHoldsEveryGroup(const SETTINGS_STORE* store)
+{
+    if (store == nullptr)
+        return FALSE;
+    const auto held = [](WORD group, const void* slot) { return slot != nullptr || !IsListGroupEnabled(group); };
+    return held(kInterSheetListGroup, store->lpInterSheet) && held(kFormListGroup, store->lpForm)
+        && held(kWatermarkListGroup, store->lpWatermark) && held(kFontSubListGroup, store->lpFontSub)
+        && held(kFaxCoverListGroup, store->lpFaxCover);
 }
 
 BOOL SaveSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PVOID, LPCWSTR printerName)

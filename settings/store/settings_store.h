@@ -43,6 +43,11 @@ BOOL CopySettingsStore(SETTINGS_STORE* target, const SETTINGS_STORE* source);
 BOOL LoadSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PVOID unused, LPCWSTR printerName,
                        HANDLE printer);
 
+// Whether the store holds an object for every list group that is on. A group whose object could not be made
+// (memory was short) is missing: what is stored for it cannot be written again from this store. 0 for a null
+// store.
+BOOL SettingsStoreHoldsEveryGroup(const SETTINGS_STORE* store);
+
 // Writes the five registry groups in the same order; the user-defined sizes are not written here. 0 for a null
 // store, schema or printer name, else 1.
 BOOL SaveSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PVOID unused, LPCWSTR printerName);

@@ -13,7 +13,11 @@ void PurgeUserPrinterKeys(UI_STATE* pState, DWORD event)
         return;
     LIST_SCHEMA_SET schemas = {};
     LoadListSchemas(&schemas);
-    CleanPrinterUserKeys(nullptr, pState->PrinterNameArea, nullptr);
+    // The clean-up deletes every stored list for the store to write them again. A store that lacks a group
+    // (memory was short when the sheet was built) cannot write that group's lists again: they would be lost.
+    // Then nothing is deleted, and the store writes what it holds over what is stored.
+    if (SettingsStoreHoldsEveryGroup(pState->pStore))
+        CleanPrinterUserKeys(nullptr, pState->PrinterNameArea, nullptr);
     FreeListSchemas(&schemas);
     SaveUiStateStore(pState);
 }

@@ -1,5 +1,5 @@
-// stored_files_test.cpp - a page's apply cleans the printer's per-user keys and saves the sheet's store; the
-// cover sheet's image file is found whether or not another program holds it.
+// stored_files_test.cpp - a page's apply cleans the printer's per-user keys and saves the sheet's store (and
+// deletes nothing when the store lacks a group it could not hold); the cover sheet's image file is found whether or not another program holds it.
 #include "ui/core/state/stored_files.h"
 #include "settings/params/ui_state_fixture.h"
 #include "settings/registry/registry_paths.h"
@@ -83,6 +83,25 @@ TEST_F(StoredFiles, OnlyTheApplyEventCleansTheKeysAndSavesTheStore)
     EXPECT_NE(after.find("Draft"), std::string::npos) << "the store was saved";
 
     PurgeUserPrinterKeys(nullptr, kSheetEventApply);   // nothing to do, nothing breaks
+}
+
+TEST_F(StoredFiles, AnApplyWithAGroupMissingFromTheStoreDeletesNothing)
+{
+    m_state->pStore->lpWatermark->WMarkListNum = 2;
+    std::memcpy(m_state->pStore->lpWatermark->lpEntries[1].Text, u"Draft", sizeof u"Draft");
+    PurgeUserPrinterKeys(m_state, kSheetEventApply);
+    ASSERT_NE(host::RegistryDump(HKEY_CURRENT_USER, PrinterKey()).find("Draft"), std::string::npos);
+
+    // The sheet was built while memory was short: its store has no watermark group.
+    MakeKey(u"Stale Profile");
+    WATERMARK_LIST* const watermarks = m_state->pStore->lpWatermark;
+    m_state->pStore->lpWatermark = nullptr;
+    PurgeUserPrinterKeys(m_state, kSheetEventApply);
+    m_state->pStore->lpWatermark = watermarks;
+    const std::string after = host::RegistryDump(HKEY_CURRENT_USER, PrinterKey());
+    EXPECT_NE(after.find("Draft"), std::string::npos) << "the stored watermarks are kept";
+    EXPECT_NE(after.find("Stale Profile"), std::string::npos) << "nothing is deleted";
+    EXPECT_NE(after.find("FontSubTbl"), std::string::npos) << "the groups the store holds are saved";
 }
 
 TEST_F(StoredFiles, AFileHeldWithoutSharingStillExists)
