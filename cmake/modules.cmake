@@ -48,13 +48,13 @@ function(qn_module_exports module)
     set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
-# Registers a test program's tests with CTest in groups of up to GROUP_SIZE (8) tests of one suite, found by
-# listing them once the program is linked (test_groups.cmake says why groups). PREFIX goes before each group's
-# name.
+# Registers a test program's tests with CTest in groups of up to GROUP_SIZE (32) tests, whole suites packed
+# together, found by listing them once the program is linked (test_groups.cmake says why groups). PREFIX goes
+# before each group's name.
 function(qn_test_groups target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;GROUP_SIZE" "")
     if(NOT arg_GROUP_SIZE)
-        set(arg_GROUP_SIZE 8)
+        set(arg_GROUP_SIZE 32)
     endif()
     set(groups ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake)
     add_custom_command(TARGET ${target} POST_BUILD
