@@ -100,6 +100,7 @@ BOOL ReadWriteListValue(LPCWSTR keyPath, LPCWSTR valueName, void* address, DWORD
             return FALSE;
         std::memcpy(text, address, cch * sizeof(WCHAR));
         const std::size_t length = BoundedTextLength(text, cch);
+        text[length] = 0;   // a full field has no NUL of its own; both buffers hold one unit past it
         return SetRegValue(root, keyPath, REG_SZ, valueName, text, static_cast<DWORD>((length + 1) * sizeof(WCHAR)));
     }
     return FALSE;
