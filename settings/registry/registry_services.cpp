@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+// The largest value read through a buffer on the stack (an insert-list entry is 476 bytes, a path 520).
+constexpr DWORD kStackValueBytes = 2048;
+
 LONG CreateRegKey(PVOID, HKEY root, LPCWSTR subKey, DWORD options, REGSAM access, PHKEY key, LPDWORD disposition)
 {
     return RegCreateKeyExW(root, subKey, 0, /*lpClass=*/nullptr, options, access, /*lpSecurityAttributes=*/nullptr,
@@ -65,11 +68,17 @@ BOOL QueryRegValue(HKEY root, LPCWSTR path, DWORD type, LPCWSTR valueName, LPVOI
     if (text ? cbStored > cbData : cbStored != cbData)
         return FALSE;
 
-    LockedBlock buffer(cbData);
-    if (!buffer)
+    // The value is read whole before any of it reaches the caller's field. Every value of the stored lists fits
+    // the buffer on the stack, so a read cannot fail for want of memory: a field left unread would be written
+    // back empty when the sheet saves its lists. A larger value takes a block.
+    alignas(WCHAR) BYTE local[kStackValueBytes];
+    LockedBlock block(cbData <= sizeof local ? 0 : cbData);
+    BYTE* buffer = cbData <= sizeof local ? local : block.as<BYTE>();
+    if (buffer == nullptr)
         return FALSE;
+    std::memset(buffer, 0, cbData);   // a shorter text leaves no stale bytes behind its NUL
     DWORD cbRead = cbData;
-    if (RegQueryValueExW(key.get(), valueName, nullptr, &storedType, buffer.as<BYTE>(), &cbRead) != ERROR_SUCCESS
+    if (RegQueryValueExW(key.get(), valueName, nullptr, &storedType, buffer, &cbRead) != ERROR_SUCCESS
         || storedType != type || (text ? cbRead > cbData : cbRead != cbData))
         return FALSE;
     if (text) {
@@ -77,11 +86,11 @@ BOOL QueryRegValue(HKEY root, LPCWSTR path, DWORD type, LPCWSTR valueName, LPVOI
         const DWORD cchBuffer = cbData / sizeof(WCHAR);
         if (cchBuffer == 0)
             return FALSE;
-        WCHAR* chars = buffer.as<WCHAR>();
+        WCHAR* chars = reinterpret_cast<WCHAR*>(buffer);
         const DWORD cchRead = cbRead / sizeof(WCHAR);
         chars[cchRead < cchBuffer ? cchRead : cchBuffer - 1] = u'\0';
     }
-    std::memcpy(data, buffer.get(), cbData);
+    std::memcpy(data, buffer, cbData);
     return TRUE;
 }
 

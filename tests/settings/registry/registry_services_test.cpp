@@ -1,5 +1,6 @@
 // registry_services_test.cpp - whole-value reads and writes by key path.
 #include "settings/registry/registry_services.h"
+#include "host/faults.h"
 #include "host/inspect.h"
 #include "support/world_fixture.h"
 
@@ -94,6 +95,23 @@ TEST_F(RegistryServices, ReadsTextCutAndTerminatedAtTheField)
     EXPECT_EQ(std::u16string(field), u"abcde");
 
     EXPECT_FALSE(QueryRegValue(HKEY_CURRENT_USER, kPath, REG_SZ, u"Long", field, sizeof field));
+}
+
+// A stored list's field that could not be read would be written back empty by the next save: a read of a
+// list's value does not depend on memory being there.
+TEST_F(RegistryServices, AReadOfAListsValueNeedsNoAllocation)
+{
+    Store(u"Entry", REG_BINARY, std::vector<BYTE>(476, 0x5A));
+    Store(u"Path", REG_SZ, TextBytes(std::u16string(u"C:\\forms\\a.frm", 15)));
+    std::vector<BYTE> entry(476);
+    WCHAR path[260];
+    host::InjectFault(host::Fault::GlobalAlloc, 1);
+    EXPECT_TRUE(QueryRegValue(HKEY_CURRENT_USER, kPath, REG_BINARY, u"Entry", entry.data(), 476));
+    EXPECT_TRUE(QueryRegValue(HKEY_CURRENT_USER, kPath, REG_SZ, u"Path", path, sizeof path));
+    EXPECT_NE(host::FaultCountdown(host::Fault::GlobalAlloc), 0u) << "no allocation was asked for";
+    host::ClearFaults();
+    EXPECT_EQ(entry, std::vector<BYTE>(476, 0x5A));
+    EXPECT_EQ(std::u16string(path), u"C:\\forms\\a.frm");
 }
 
 TEST_F(RegistryServices, SetWritesIntoAnExistingKeyOnly)
