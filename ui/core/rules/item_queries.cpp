@@ -20,18 +20,18 @@
 static UI_TABLE_COUNTS g_counts;
 
 // The row of each control id, so that the queries a resolve makes by the thousand find their row at once:
-// the index of the row plus one, 0 for an id the table does not hold. Built with the counts; a fixed array,
-// since the table's ids are fixed, so that building it can neither fail nor allocate.
-static WORD g_rowOfControl[kItemControlLimit];
+// null for an id the table does not hold. Built with the counts; a fixed array, since the table's ids are
+// fixed, so that building it can neither fail nor allocate.
+static UI_ITEM* g_itemOfControl[kItemControlLimit];
 
 static void IndexItemRows()
 {
-    const UI_ITEM* pRows = GetUiItemRows();
-    std::memset(g_rowOfControl, 0, sizeof g_rowOfControl);
+    UI_ITEM* pRows = GetUiItemRows();
+    std::memset(g_itemOfControl, 0, sizeof g_itemOfControl);
     // The first row of an id answers, as the search through the table did.
     for (WORD i = g_counts.wItems; i-- > 0;)
         if (pRows[i].wControl < kItemControlLimit)
-            g_rowOfControl[pRows[i].wControl] = static_cast<WORD>(i + 1);
+            g_itemOfControl[pRows[i].wControl] = &pRows[i];
 }
 
 void InitUiTables()
@@ -100,12 +100,7 @@ UI_STATE* GetBoundItemState()
 
 UI_ITEM* FindUiItem(WORD wControl)
 {
-    UI_ITEM* pRows = GetUiItemRows();
-    if (wControl < kItemControlLimit) {
-        const WORD row = g_rowOfControl[wControl];
-        return row != 0 && row <= g_counts.wItems && pRows[row - 1].wControl == wControl ? &pRows[row - 1] : nullptr;
-    }
-    return nullptr;
+    return wControl < kItemControlLimit ? g_itemOfControl[wControl] : nullptr;
 }
 
 namespace {
