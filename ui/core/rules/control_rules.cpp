@@ -226,16 +226,19 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
     EvaluateOptionRules(pState);
     EvaluateThirdRules(pState);
 
+    // The tables are fetched once for all rows: this runs several times for every change the user makes.
+    const UI_TABLE_COUNTS& counts = GetUiTableCounts();
+    const OPTION_RULE* pOptions = GetOptionRuleRows();
     for (WORD i = 0; i < count; ++i) {
         const WORD wTarget = pRows[i].wTarget;
         if (wTarget == 0)
             continue;
         DWORD state = pRows[i].dwState;
-        DWORD option = 0;
-        if (FindOptionRuleResult(wTarget, &option))
-            state = state == 1 && option == 1 ? 1 : 0;
+        const WORD optionRow = FirstOptionRuleRow(wTarget, counts.wOptionRules);
+        if (optionRow != kNoRuleRow)
+            state = state == 1 && pOptions[optionRow].dwResult == 1 ? 1 : 0;
         DWORD third = 0;
-        if (FindThirdRuleResult(wTarget, &third))
+        if (counts.wThirdRules != 0 && FindThirdRuleResult(wTarget, &third))
             state = state == 1 && third == 1 ? 1 : 0;
         pRows[i].dwState = state != 0 ? 1 : 0;
     }
