@@ -1,4 +1,4 @@
-// font_faces.cpp - the designs and the table of face names.
+// font_faces.cpp - the table of faces and the font families drawn for them.
 #include "host/engine/font_faces.h"
 #include "common/text_util.h"
 
@@ -7,15 +7,27 @@
 namespace platform::engine {
 namespace {
 
-// Round strokes for the sans-serif and gothic faces, thin square-cut ones for the serif and mincho faces, and a
-// fixed cell for the typewriter faces; the Japanese fixed-pitch faces give a half-width glyph half the em.
-constexpr FontDesign kSans       = {2.0, JOIN_ROUND, ENDCAP_ROUND, 0, false, 11};
-constexpr FontDesign kSerif      = {1.3, JOIN_BEVEL, ENDCAP_BUTT, 0, false, 2};
-constexpr FontDesign kTypewriter = {1.6, JOIN_ROUND, ENDCAP_BUTT, 12, false, 2};
-constexpr FontDesign kGothic     = {2.0, JOIN_ROUND, ENDCAP_ROUND, 10, true, 11};
-constexpr FontDesign kGothicP    = {2.0, JOIN_ROUND, ENDCAP_ROUND, 0, true, 11};
-constexpr FontDesign kMincho     = {1.2, JOIN_BEVEL, ENDCAP_BUTT, 10, true, 2};
-constexpr FontDesign kMinchoP    = {1.2, JOIN_BEVEL, ENDCAP_BUTT, 0, true, 2};
+#define QN_LIBERATION "/usr/share/fonts/truetype/liberation2/"
+#define QN_IPA_GOTHIC "/usr/share/fonts/opentype/ipafont-gothic/"
+#define QN_IPA_MINCHO "/usr/share/fonts/opentype/ipafont-mincho/"
+
+// Liberation is metric-compatible with the three Latin faces Windows carries, so text measures as it would
+// there; the IPA fonts stand in for the Japanese ones, fixed-pitch and proportional, with no bold or italic.
+constexpr FontFamily kSans = {QN_LIBERATION "LiberationSans-Regular.ttf", QN_LIBERATION "LiberationSans-Bold.ttf",
+                              QN_LIBERATION "LiberationSans-Italic.ttf", QN_LIBERATION "LiberationSans-BoldItalic.ttf"};
+constexpr FontFamily kSerif = {QN_LIBERATION "LiberationSerif-Regular.ttf", QN_LIBERATION "LiberationSerif-Bold.ttf",
+                               QN_LIBERATION "LiberationSerif-Italic.ttf",
+                               QN_LIBERATION "LiberationSerif-BoldItalic.ttf"};
+constexpr FontFamily kMono = {QN_LIBERATION "LiberationMono-Regular.ttf", QN_LIBERATION "LiberationMono-Bold.ttf",
+                              QN_LIBERATION "LiberationMono-Italic.ttf", QN_LIBERATION "LiberationMono-BoldItalic.ttf"};
+constexpr FontFamily kGothic = {QN_IPA_GOTHIC "ipag.ttf", nullptr, nullptr, nullptr};
+constexpr FontFamily kGothicP = {QN_IPA_GOTHIC "ipagp.ttf", nullptr, nullptr, nullptr};
+constexpr FontFamily kMincho = {QN_IPA_MINCHO "ipam.ttf", nullptr, nullptr, nullptr};
+constexpr FontFamily kMinchoP = {QN_IPA_MINCHO "ipamp.ttf", nullptr, nullptr, nullptr};
+
+#undef QN_LIBERATION
+#undef QN_IPA_GOTHIC
+#undef QN_IPA_MINCHO
 
 constexpr BYTE kSwiss = VARIABLE_PITCH | FF_SWISS;
 constexpr BYTE kRoman = VARIABLE_PITCH | FF_ROMAN;
@@ -26,56 +38,57 @@ constexpr BYTE kModernVariable = VARIABLE_PITCH | FF_MODERN;
 constexpr BYTE kDecorative = VARIABLE_PITCH | FF_DECORATIVE;
 
 // The first three rows are the faces GDI's font mapper falls back on for a Latin font by its family; the
-// Japanese faces come as the fonts applications name and as the printer-resident fonts the driver's own
-// tables name, each also as its vertical-writing face; the symbol faces last, so the numbers of the faces
-// before them stay.
+// printer-resident faces the driver's own tables name follow, each drawn in the nearest design; the Japanese
+// faces come as the fonts applications name and as the resident ones, each also as its vertical-writing face;
+// the symbol faces last, so the numbers of the faces before them stay. A Latin face takes the characters it
+// lacks (kana, kanji, full-width forms) from the proportional gothic, as a Japanese system links its fonts.
 constexpr FontFace kFontFaces[] = {
-    {u"Arial",                  ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"Times New Roman",        ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Courier New",            ANSI_CHARSET,     kModern,         &kTypewriter},
-    {u"Albertus Extra Bold",    ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"Albertus Medium",        ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"Antique Olive",          ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"CG Omega",               ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"CG Times",               ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Clarendon Condensed",    ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Coronet",                ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Courier",                ANSI_CHARSET,     kModern,         &kTypewriter},
-    {u"CourierPS",              ANSI_CHARSET,     kModern,         &kTypewriter},
-    {u"Garamond",               ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Helvetica",              ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"Helvetica Narrow",       ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"ITC Avant Garde Gothic", ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"ITC Bookman",            ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"ITC Zapf Chancery",      ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Letter Gothic",          ANSI_CHARSET,     kModern,         &kTypewriter},
-    {u"Marigold",               ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"New Century Schoolbook", ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Palatino",               ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Times",                  ANSI_CHARSET,     kRoman,          &kSerif},
-    {u"Univers",                ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"Univers Condensed",      ANSI_CHARSET,     kSwiss,          &kSans},
-    {u"ＭＳ 明朝",              SHIFTJIS_CHARSET, kRomanFixed,     &kMincho},
-    {u"ＭＳ Ｐ明朝",            SHIFTJIS_CHARSET, kRoman,          &kMinchoP},
-    {u"ＭＳ ゴシック",          SHIFTJIS_CHARSET, kModernFixed,    &kGothic},
-    {u"ＭＳ Ｐゴシック",        SHIFTJIS_CHARSET, kModernVariable, &kGothicP},
-    {u"HG明朝L",                SHIFTJIS_CHARSET, kRomanFixed,     &kMincho},
-    {u"HGP明朝L",               SHIFTJIS_CHARSET, kRoman,          &kMinchoP},
-    {u"HGゴシックB",            SHIFTJIS_CHARSET, kModernFixed,    &kGothic},
-    {u"HGPゴシックB",           SHIFTJIS_CHARSET, kModernVariable, &kGothicP},
-    {u"@ＭＳ 明朝",             SHIFTJIS_CHARSET, kRomanFixed,     &kMincho},
-    {u"@ＭＳ Ｐ明朝",           SHIFTJIS_CHARSET, kRoman,          &kMinchoP},
-    {u"@ＭＳ ゴシック",         SHIFTJIS_CHARSET, kModernFixed,    &kGothic},
-    {u"@ＭＳ Ｐゴシック",       SHIFTJIS_CHARSET, kModernVariable, &kGothicP},
-    {u"@HG明朝L",               SHIFTJIS_CHARSET, kRomanFixed,     &kMincho},
-    {u"@HGP明朝L",              SHIFTJIS_CHARSET, kRoman,          &kMinchoP},
-    {u"@HGゴシックB",           SHIFTJIS_CHARSET, kModernFixed,    &kGothic},
-    {u"@HGPゴシックB",          SHIFTJIS_CHARSET, kModernVariable, &kGothicP},
-    {u"ITC Zapf Dingbats",      SYMBOL_CHARSET,   kDecorative,     &kSans},
-    {u"Symbol",                 SYMBOL_CHARSET,   kDecorative,     &kSerif},
-    {u"SymbolPS",               SYMBOL_CHARSET,   kDecorative,     &kSerif},
-    {u"Wingdings",              SYMBOL_CHARSET,   kDecorative,     &kSans},
-    {nullptr, 0, 0, nullptr},   // terminator
+    {u"Arial",                  ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"Times New Roman",        ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Courier New",            ANSI_CHARSET,     kModern,         &kMono,    &kGothicP},
+    {u"Albertus Extra Bold",    ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"Albertus Medium",        ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"Antique Olive",          ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"CG Omega",               ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"CG Times",               ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Clarendon Condensed",    ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Coronet",                ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Courier",                ANSI_CHARSET,     kModern,         &kMono,    &kGothicP},
+    {u"CourierPS",              ANSI_CHARSET,     kModern,         &kMono,    &kGothicP},
+    {u"Garamond",               ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Helvetica",              ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"Helvetica Narrow",       ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"ITC Avant Garde Gothic", ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"ITC Bookman",            ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"ITC Zapf Chancery",      ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Letter Gothic",          ANSI_CHARSET,     kModern,         &kMono,    &kGothicP},
+    {u"Marigold",               ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"New Century Schoolbook", ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Palatino",               ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Times",                  ANSI_CHARSET,     kRoman,          &kSerif,   &kGothicP},
+    {u"Univers",                ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"Univers Condensed",      ANSI_CHARSET,     kSwiss,          &kSans,    &kGothicP},
+    {u"ＭＳ 明朝",              SHIFTJIS_CHARSET, kRomanFixed,     &kMincho,  nullptr},
+    {u"ＭＳ Ｐ明朝",            SHIFTJIS_CHARSET, kRoman,          &kMinchoP, nullptr},
+    {u"ＭＳ ゴシック",          SHIFTJIS_CHARSET, kModernFixed,    &kGothic,  nullptr},
+    {u"ＭＳ Ｐゴシック",        SHIFTJIS_CHARSET, kModernVariable, &kGothicP, nullptr},
+    {u"HG明朝L",                SHIFTJIS_CHARSET, kRomanFixed,     &kMincho,  nullptr},
+    {u"HGP明朝L",               SHIFTJIS_CHARSET, kRoman,          &kMinchoP, nullptr},
+    {u"HGゴシックB",            SHIFTJIS_CHARSET, kModernFixed,    &kGothic,  nullptr},
+    {u"HGPゴシックB",           SHIFTJIS_CHARSET, kModernVariable, &kGothicP, nullptr},
+    {u"@ＭＳ 明朝",             SHIFTJIS_CHARSET, kRomanFixed,     &kMincho,  nullptr},
+    {u"@ＭＳ Ｐ明朝",           SHIFTJIS_CHARSET, kRoman,          &kMinchoP, nullptr},
+    {u"@ＭＳ ゴシック",         SHIFTJIS_CHARSET, kModernFixed,    &kGothic,  nullptr},
+    {u"@ＭＳ Ｐゴシック",       SHIFTJIS_CHARSET, kModernVariable, &kGothicP, nullptr},
+    {u"@HG明朝L",               SHIFTJIS_CHARSET, kRomanFixed,     &kMincho,  nullptr},
+    {u"@HGP明朝L",              SHIFTJIS_CHARSET, kRoman,          &kMinchoP, nullptr},
+    {u"@HGゴシックB",           SHIFTJIS_CHARSET, kModernFixed,    &kGothic,  nullptr},
+    {u"@HGPゴシックB",          SHIFTJIS_CHARSET, kModernVariable, &kGothicP, nullptr},
+    {u"ITC Zapf Dingbats",      SYMBOL_CHARSET,   kDecorative,     &kSans,    &kGothicP},
+    {u"Symbol",                 SYMBOL_CHARSET,   kDecorative,     &kSerif,   &kGothicP},
+    {u"SymbolPS",               SYMBOL_CHARSET,   kDecorative,     &kSerif,   &kGothicP},
+    {u"Wingdings",              SYMBOL_CHARSET,   kDecorative,     &kSans,    &kGothicP},
+    {nullptr, 0, 0, nullptr, nullptr},   // terminator
 };
 static_assert(kFontFaces[std::size(kFontFaces) - 1].faceName == nullptr, "terminator must be last");
 

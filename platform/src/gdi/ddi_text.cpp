@@ -60,22 +60,50 @@ BOOL FillAreas(const std::vector<std::array<POINTFIX, 4>>& areas, COLORREF color
     return Draw({attrs, std::move(fill)}, t);
 }
 
-// The pixels of the glyphs (on the surface) inside the visible rectangles.
+// The pixels of the glyphs (on the surface) inside the visible rectangles: the set bits of their bitmaps, and
+// for a glyph too large for one, what its outline covers.
 std::vector<RECTL> GlyphPixels(engine::StringObject& string, const std::vector<RECTL>& visible)
 {
+    std::vector<RECTL> pixels;
     std::vector<engine::Figure> figures;
     const engine::StringLayout& layout = string.Layout();
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
         const POINTL at = layout.positions[i];
-        for (engine::Figure figure : string.Font().Outline(layout.glyphs[i])) {
-            for (POINTFIX& p : figure.points)
-                p = {p.x + at.x * 16, p.y + at.y * 16};
-            figures.push_back(std::move(figure));
+        const DWORD lastError = GetLastError();   // a bitmap refused is no failure: the outline is drawn
+        const GLYPHDATA* data = string.Font().Glyph(layout.glyphs[i], FO_GLYPHBITS);
+        SetLastError(lastError);
+        if (data == nullptr) {
+            for (engine::Figure figure : string.Font().Outline(layout.glyphs[i])) {
+                for (POINTFIX& p : figure.points)
+                    p = {p.x + at.x * 16, p.y + at.y * 16};
+                figures.push_back(std::move(figure));
+            }
+            continue;
+        }
+        const GLYPHBITS& bits = *data->gdf.pgb;
+        const LONG stride = (bits.sizlBitmap.cx + 7) / 8;
+        const LONG left = at.x + bits.ptlOrigin.x, top = at.y + bits.ptlOrigin.y;
+        for (LONG y = 0; y < bits.sizlBitmap.cy; ++y) {
+            const BYTE* row = bits.aj + static_cast<size_t>(y) * stride;
+            for (LONG x = 0; x < bits.sizlBitmap.cx;) {
+                if (((row[x / 8] >> (7 - x % 8)) & 1) == 0) {
+                    ++x;
+                    continue;
+                }
+                LONG end = x + 1;
+                while (end < bits.sizlBitmap.cx && ((row[end / 8] >> (7 - end % 8)) & 1) != 0)
+                    ++end;
+                const RECTL run = {left + x, top + y, left + end, top + y + 1};
+                for (const RECTL& r : visible)
+                    if (const RECTL part = engine::IntersectRects(r, run); !engine::IsEmptyRect(part))
+                        pixels.push_back(part);
+                x = end;
+            }
         }
     }
-    std::vector<RECTL> pixels;
-    engine::FillFigures(figures, engine::FillRule::Winding, visible,
-                        [&](LONG y, LONG left, LONG right) { pixels.push_back({left, y, right, y + 1}); });
+    if (!figures.empty())
+        engine::FillFigures(figures, engine::FillRule::Winding, visible,
+                            [&](LONG y, LONG left, LONG right) { pixels.push_back({left, y, right, y + 1}); });
     return pixels;
 }
 
@@ -88,13 +116,13 @@ std::vector<RECTL> PixelsOf(const std::vector<RECTL>& visible, const RECTL& area
     return pixels;
 }
 
-// The pixels the glyphs' outlines may reach, on the surface: each glyph's bounds, made once, where it stands.
+// The pixels the glyphs may cover, on the surface: each glyph's ink box where it stands.
 RECTL InkBounds(engine::StringObject& string)
 {
     RECTL bounds = {0, 0, 0, 0};
     const engine::StringLayout& layout = string.Layout();
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
-        const RECTL& glyph = string.Font().OutlineBounds(layout.glyphs[i]);
+        const RECTL glyph = string.Font().InkBox(layout.glyphs[i]);
         if (engine::IsEmptyRect(glyph))
             continue;   // a glyph without ink, as a space
         const POINTL at = layout.positions[i];

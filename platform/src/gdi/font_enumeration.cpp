@@ -1,9 +1,10 @@
-// font_enumeration.cpp - EnumFontFamiliesW and EnumFontFamiliesExW over the stand-in's faces. Every face is a
-// TrueType family of one style, its regular one; bold and italic are made from it when asked for.
+// font_enumeration.cpp - EnumFontFamiliesW and EnumFontFamiliesExW over the stand-in's faces. Each face is
+// enumerated once, in its regular style, as a TrueType family; its other styles are realised when asked for.
 #include "common/text_util.h"
 #include "gdi/fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -27,7 +28,7 @@ FaceEntry DescribeFace(const DeviceContext& dc, const engine::FontFace& face)
     engine::FontRequest request;
     request.face = &face;
     request.logResPpi = DeviceResolution(dc);
-    request.emPixels = 12.0 * request.logResPpi.cy / 72;
+    request.emPixels = std::round(12.0 * request.logResPpi.cy / 72);
     const TEXTMETRICW tm = TextMetricsOf(request);
 
     FaceEntry entry;
@@ -46,13 +47,13 @@ FaceEntry DescribeFace(const DeviceContext& dc, const engine::FontFace& face)
                                   : face.charSet == SYMBOL_CHARSET ? u"Symbol"
                                                                    : u"Western");
 
-    // NEWTEXTMETRICW begins with the TEXTMETRICW fields in their order.
+    // NEWTEXTMETRICW begins with the TEXTMETRICW fields in their order; the rest is the design's, in its units.
+    const engine::FaceDesign design = engine::DesignOf(face, false, false);
     std::memcpy(&entry.ntm.ntmTm, &tm, sizeof tm);
     entry.ntm.ntmTm.ntmFlags = NTM_REGULAR;
-    entry.ntm.ntmTm.ntmSizeEM = engine::kNotionalEm;
-    entry.ntm.ntmTm.ntmCellHeight = static_cast<UINT>(engine::kNotionalEm * engine::kDesignCell / engine::kDesignEm);
-    entry.ntm.ntmTm.ntmAvgWidth =
-        static_cast<UINT>(engine::DesignAverageWidth(face) * engine::kNotionalEm / engine::kDesignEm);
+    entry.ntm.ntmTm.ntmSizeEM = design.unitsPerEm;
+    entry.ntm.ntmTm.ntmCellHeight = static_cast<UINT>(design.winAscent + design.winDescent);
+    entry.ntm.ntmTm.ntmAvgWidth = static_cast<UINT>(std::max<SHORT>(design.avgCharWidth, 0));
     // The code pages of the face: Japanese, symbol or Latin 1.
     entry.ntm.ntmFontSig.fsCsb[0] = face.charSet == SHIFTJIS_CHARSET ? 0x00020000
                                     : face.charSet == SYMBOL_CHARSET ? 0x80000000

@@ -74,7 +74,11 @@ engine::FontRequest RealizeFont(const DeviceContext& dc)
         request.face = &DefaultFace(lf);
     request.logResPpi = DeviceResolution(dc);
 
-    // A cell height includes the internal leading: the em is the cell's em share of it.
+    request.bold = lf.lfWeight >= FW_SEMIBOLD;
+    request.italic = lf.lfItalic != 0;
+    // A cell height includes the internal leading: the em is the cell's em share of it. Fonts are realised at
+    // whole pixels to the em, as their hinting asks.
+    const engine::FaceDesign design = engine::DesignOf(*request.face, request.bold, request.italic);
     const int64_t height = lf.lfHeight;
     double em;
     if (height == 0) {
@@ -84,17 +88,17 @@ engine::FontRequest RealizeFont(const DeviceContext& dc)
         em = static_cast<double>(-height);
         request.emHeight = true;
     } else {
-        em = static_cast<double>(height) * engine::kDesignEm / engine::kDesignCell;
+        em = static_cast<double>(height) * design.unitsPerEm / std::max(design.winAscent + design.winDescent, 1);
     }
-    request.emPixels = std::clamp(em, 1.0, engine::kMaxEmPixels);
+    request.emPixels = std::round(std::clamp(em, 1.0, engine::kMaxEmPixels));
     if (lf.lfWidth != 0) {
-        const double natural = engine::DesignAverageWidth(*request.face) * request.emPixels / engine::kDesignEm;
-        request.widthScale = std::clamp(std::fabs(static_cast<double>(lf.lfWidth)) / natural, 1.0 / 64, 64.0);
+        const double natural = std::max(design.avgCharWidth * request.emPixels / design.unitsPerEm, 1.0 / 64);
+        const double widest = engine::kMaxStretchedEmPixels / request.emPixels;
+        request.widthScale = std::clamp(std::fabs(static_cast<double>(lf.lfWidth)) / natural, 1.0 / 64,
+                                        std::min(64.0, widest));
     }
     const LONG escapement = static_cast<LONG>(static_cast<int64_t>(lf.lfEscapement) % 3600);
     request.escapement = escapement < 0 ? escapement + 3600 : escapement;
-    request.bold = lf.lfWeight >= FW_SEMIBOLD;
-    request.italic = lf.lfItalic != 0;
     request.underline = lf.lfUnderline != 0;
     request.strikeOut = lf.lfStrikeOut != 0;
     return request;
@@ -109,22 +113,23 @@ TEXTMETRICW TextMetricsOf(const engine::FontRequest& request)
     tm.tmAscent = m.ascent;
     tm.tmDescent = m.descent;
     tm.tmInternalLeading = m.internalLeading;
-    tm.tmExternalLeading = 0;
+    tm.tmExternalLeading = m.externalLeading;
     tm.tmAveCharWidth = m.aveCharWidth;
     tm.tmMaxCharWidth = m.maxCharWidth;
     tm.tmWeight = request.bold ? FW_BOLD : FW_NORMAL;
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = request.logResPpi.cx;
     tm.tmDigitizedAspectY = request.logResPpi.cy;
-    tm.tmFirstChar = 0x20;
-    tm.tmLastChar = engine::LastCharacterOf(face);
+    const engine::FaceDesign design = engine::DesignOf(face, request.bold, request.italic);
+    tm.tmFirstChar = design.firstChar;
+    tm.tmLastChar = design.lastChar;
     tm.tmDefaultChar = 0x1F;
     tm.tmBreakChar = 0x20;
     tm.tmItalic = request.italic ? 1 : 0;
     tm.tmUnderlined = request.underline ? 1 : 0;
     tm.tmStruckOut = request.strikeOut ? 1 : 0;
     // TMPF_FIXED_PITCH set says the pitch is variable.
-    const bool variable = face.design->fixedAdvance == 0;
+    const bool variable = !engine::IsFixedPitchFace(face);
     tm.tmPitchAndFamily = static_cast<BYTE>((face.pitchAndFamily & 0xF0) | TMPF_TRUETYPE | TMPF_VECTOR |
                                             (variable ? TMPF_FIXED_PITCH : 0));
     tm.tmCharSet = face.charSet;

@@ -73,7 +73,7 @@ void Accelerators(const engine::FontRequest& request, const std::vector<LONG>& a
                    (!dxGiven && charExtra != 0 ? SO_CHARACTER_EXTRA : 0);
     const bool even = !advances.empty() && std::all_of(advances.begin(), advances.end(),
                                                        [&](LONG a) { return a == advances.front(); });
-    if (!dxGiven && request.escapement == 0 && request.face->design->fixedAdvance != 0 && even && advances.front() > 0)
+    if (!dxGiven && request.escapement == 0 && engine::IsFixedPitchFace(*request.face) && even && advances.front() > 0)
         layout.charInc = static_cast<ULONG>(advances.front());
 }
 

@@ -1,7 +1,9 @@
-// font_object_test.cpp - font objects as a driver sees them: the IFIMETRICS record and its names, the flags and
-// sizes of the FONTOBJ, the notional-to-device transform, glyph bitmaps and glyph paths, and what is refused.
+// font_object_test.cpp - font objects as a driver sees them: the IFIMETRICS record of the font file and its names,
+// the flags and sizes of the FONTOBJ, the notional-to-device transform, glyph bitmaps as FreeType renders them
+// from the face's file (or the file linked to it), glyph paths, and what is refused.
 #include "host/engine/font_object.h"
 #include "font_requests.h"
+#include "support/reference_glyphs.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,15 +24,12 @@ std::u16string NameAt(const IFIMETRICS* ifi, PTRDIFF offset)
 // The glyph's bitmap as rows of '#' (set) and '.'.
 std::vector<std::string> Rows(const GLYPHBITS* pgb)
 {
-    std::vector<std::string> rows;
-    const LONG stride = (pgb->sizlBitmap.cx + 7) / 8;
-    for (LONG y = 0; y < pgb->sizlBitmap.cy; ++y) {
-        std::string row;
-        for (LONG x = 0; x < pgb->sizlBitmap.cx; ++x)
-            row += ((pgb->aj[y * stride + x / 8] >> (7 - x % 8)) & 1) ? '#' : '.';
-        rows.push_back(row);
-    }
-    return rows;
+    return InkRows(pgb->aj, pgb->sizlBitmap.cx, pgb->sizlBitmap.cy, (pgb->sizlBitmap.cx + 7) / 8);
+}
+
+const char* RegularFileOf(const char16_t* face)
+{
+    return platform::engine::FindFontFace(face)->family->regular;
 }
 
 GLYPHDATA* GetGlyph(FontObject& font, WCHAR wc, ULONG mode)
@@ -43,7 +42,7 @@ GLYPHDATA* GetGlyph(FontObject& font, WCHAR wc, ULONG mode)
 
 } // namespace
 
-TEST(FontObject, MetricsRecordHoldsItsNamesAtTheirOffsets)
+TEST(FontObject, MetricsRecordIsTheFontFilesUnderTheFacesNames)
 {
     FontObject font(RequestOf(u"ＭＳ Ｐゴシック", 20, kPrinterDpi));
     const IFIMETRICS* ifi = FONTOBJ_pifi(font.get());
@@ -61,24 +60,42 @@ TEST(FontObject, MetricsRecordHoldsItsNamesAtTheirOffsets)
     EXPECT_EQ(ifi->jWinPitchAndFamily, VARIABLE_PITCH | FF_MODERN);
     EXPECT_EQ(ifi->usWinWeight, FW_NORMAL);
     EXPECT_EQ(ifi->fsSelection, FM_SEL_REGULAR);
-    EXPECT_EQ(ifi->fwdUnitsPerEm, 1000);
-    EXPECT_EQ(ifi->fwdWinAscender + ifi->fwdWinDescender, 1100);
+    // The proportional gothic's own design: 2048 units to the em, a cell of 1802 above the baseline and 401
+    // below, from the space to the full-width yen.
+    EXPECT_EQ(ifi->fwdUnitsPerEm, 2048);
+    EXPECT_EQ(ifi->fwdWinAscender, 1802);
+    EXPECT_EQ(ifi->fwdWinDescender, 401);
+    EXPECT_EQ(ifi->wcFirstChar, 0x20);
+    EXPECT_EQ(ifi->wcLastChar, 0xFFE5);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(ifi->achVendId), 4), "IPA ");
     EXPECT_EQ(ifi->lItalicAngle, 0);
     EXPECT_TRUE(ifi->flInfo & FM_INFO_TECH_TRUETYPE);
     EXPECT_FALSE(ifi->flInfo & FM_INFO_RETURNS_STROKES) << "glyph paths are outlines to fill";
+
+    // A style the family has a file of is that file's: bold italic Arial is designed so, at weight 700.
+    FontRequest request = RequestOf(u"Arial", 20);
+    request.bold = request.italic = true;
+    FontObject boldItalic(request);
+    const IFIMETRICS* styled = FONTOBJ_pifi(boldItalic.get());
+    EXPECT_EQ(NameAt(styled, styled->dpwszFamilyName), u"Arial");
+    EXPECT_EQ(NameAt(styled, styled->dpwszStyleName), u"Bold Italic");
+    EXPECT_EQ(styled->usWinWeight, FW_BOLD);
+    EXPECT_EQ(styled->fsSelection, FM_SEL_BOLD | FM_SEL_ITALIC);
+    EXPECT_EQ(styled->lItalicAngle, -120) << "leaning 12 degrees to the right";
 }
 
-TEST(FontObject, FlagsAndSizesFollowTheRealisation)
+TEST(FontObject, FlagsSayWhichStylesAreSimulated)
 {
     struct Case {
         const char16_t* face;
         bool bold, italic, emHeight;
         FLONG type;
     };
+    // The Latin families have a file for each style; the Japanese ones have one, the others made from it.
     const Case cases[] = {
         {u"Arial",         false, false, false, FO_TYPE_TRUETYPE},
-        {u"Arial",         true,  true,  true,  FO_TYPE_TRUETYPE | FO_SIM_BOLD | FO_SIM_ITALIC | FO_EM_HEIGHT},
-        {u"ＭＳ 明朝",     false, false, false, FO_TYPE_TRUETYPE | FO_DBCS_FONT},
+        {u"Arial",         true,  true,  true,  FO_TYPE_TRUETYPE | FO_EM_HEIGHT},
+        {u"ＭＳ 明朝",     true,  false, false, FO_TYPE_TRUETYPE | FO_SIM_BOLD | FO_DBCS_FONT},
         {u"@HGゴシックB",  false, true,  false, FO_TYPE_TRUETYPE | FO_SIM_ITALIC | FO_DBCS_FONT | FO_VERT_FACE},
     };
     for (const Case& c : cases) {
@@ -93,9 +110,9 @@ TEST(FontObject, FlagsAndSizesFollowTheRealisation)
         EXPECT_EQ(font.get()->ulStyleSize, 12u) << "50 pixels at 300 dpi";
         EXPECT_EQ(font.get()->sizLogResPpi.cy, 300);
     }
-    // The widest glyph: a full-width one in a Japanese face, 18 design units in a Latin one.
-    EXPECT_EQ(FontObject(RequestOf(u"ＭＳ 明朝", 40)).get()->cxMax, 40u);
-    EXPECT_EQ(FontObject(RequestOf(u"Arial", 40)).get()->cxMax, 36u);
+    // The widest advance of the file: 2138 units of 2048 in the mincho, 2740 in Arial's.
+    EXPECT_EQ(FontObject(RequestOf(u"ＭＳ 明朝", 40)).get()->cxMax, 42u);
+    EXPECT_EQ(FontObject(RequestOf(u"Arial", 40)).get()->cxMax, 54u);
 }
 
 TEST(FontObject, EveryFontObjectIsARealisationWithAnIdentifierOfItsOwn)
@@ -111,14 +128,14 @@ TEST(FontObject, EveryFontObjectIsARealisationWithAnIdentifierOfItsOwn)
     EXPECT_NE(larger.get()->iUniq, again.get()->iUniq);
 }
 
-TEST(FontObject, TransformTakesTheNotionalEmToItsPixelsAlongTheBaseline)
+TEST(FontObject, TransformTakesTheEmInFontUnitsToItsPixelsAlongTheBaseline)
 {
     struct Case {
         LONG escapement;
         double widthScale;
         ULONG kind;
-        POINTL em;      // notional (0, 1000), y downward: the em's height in the device
-        POINTL along;   // notional (1000, 0): an em along the baseline
+        POINTL em;      // notional (0, the em in font units), y downward: the em's height in the device
+        POINTL along;   // notional (the em, 0): an em along the baseline
     };
     const Case cases[] = {
         {0,    1, GX_SCALE,   {0, 40},  {40, 0}},
@@ -136,7 +153,8 @@ TEST(FontObject, TransformTakesTheNotionalEmToItsPixelsAlongTheBaseline)
         XFORMOBJ* pxo = FONTOBJ_pxoGetXform(font.get());
         ASSERT_NE(pxo, nullptr);
         EXPECT_EQ(XFORMOBJ_iGetXform(pxo, nullptr), c.kind);
-        POINTL points[] = {{0, 1000}, {1000, 0}};
+        const LONG em = FONTOBJ_pifi(font.get())->fwdUnitsPerEm;
+        POINTL points[] = {{0, em}, {em, 0}};
         ASSERT_TRUE(XFORMOBJ_bApplyXform(pxo, XF_LTOL, 2, points, points));
         EXPECT_EQ(points[0].x, c.em.x);
         EXPECT_EQ(points[0].y, c.em.y);
@@ -145,50 +163,103 @@ TEST(FontObject, TransformTakesTheNotionalEmToItsPixelsAlongTheBaseline)
     }
 }
 
-TEST(FontObject, GlyphBitmapIsTheFilledOutlineAroundTheOrigin)
+TEST(FontObject, GlyphBitmapIsFreeTypesRenderingOfTheFile)
 {
-    FontObject font(RequestOf(u"Arial", 20));
-    const GLYPHDATA* data = GetGlyph(font, u'L', FO_GLYPHBITS);
-    ASSERT_NE(data, nullptr);
-    const GLYPHBITS* pgb = data->gdf.pgb;
-    // The stem is the pen's two pixels wide, a pixel right of the origin; its bar lies on the baseline row and
-    // the one above it, as the pen centred on the baseline covers them.
-    EXPECT_EQ(pgb->ptlOrigin.x, 1);
-    EXPECT_EQ(pgb->ptlOrigin.y, -14);
-    EXPECT_EQ(Rows(pgb), (std::vector<std::string>{
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "##.......",
-                             "########.",
-                             "#########",
-                         }));
-    EXPECT_EQ(data->fxD, 10 * 16) << "the advance of 10 design units at a pixel each";
-    EXPECT_EQ(data->hg, platform::engine::GlyphOf(font.Request(), u'L'));
+    struct Case {
+        const char16_t* face;
+        const char* file;   // where the glyph comes from
+        double em;
+        char16_t c;
+    };
+    const char* gothicP = RegularFileOf(u"ＭＳ Ｐゴシック");
+    const Case cases[] = {
+        {u"Arial",           RegularFileOf(u"Arial"),           20, u'L'},
+        {u"Times New Roman", RegularFileOf(u"Times New Roman"), 33, u'g'},
+        {u"Courier New",     RegularFileOf(u"Courier New"),     11, u'@'},
+        {u"ＭＳ 明朝",       RegularFileOf(u"ＭＳ 明朝"),       24, u'語'},
+        {u"ＭＳ Ｐゴシック", gothicP,                           16, u'ア'},
+        {u"Arial",           gothicP,                           16, u'ア'},   // linked: Arial has no kana
+        {u"Times New Roman", gothicP,                           20, u'Ａ'},   // nor full-width forms
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        FontObject font(RequestOf(c.face, c.em));
+        const GLYPHDATA* data = GetGlyph(font, c.c, FO_GLYPHBITS);
+        ASSERT_NE(data, nullptr);
+        const ReferenceGlyph expected = RenderReferenceGlyph(c.file, static_cast<int>(c.em), c.c);
+        ASSERT_FALSE(expected.rows.empty());
+        const GLYPHBITS* pgb = data->gdf.pgb;
+        EXPECT_EQ(Rows(pgb), expected.rows);
+        EXPECT_EQ(pgb->ptlOrigin.x, expected.origin.x);
+        EXPECT_EQ(pgb->ptlOrigin.y, expected.origin.y);
+        EXPECT_EQ(data->fxD, expected.advance * 16);
+        EXPECT_EQ(data->rclInk.left, pgb->ptlOrigin.x);
+        EXPECT_EQ(data->rclInk.bottom, pgb->ptlOrigin.y + pgb->sizlBitmap.cy);
+        // The ink along the baseline holds the bitmap's columns, within the pixel each edge falls in.
+        EXPECT_LE(data->fxA, pgb->ptlOrigin.x * 16 + 16);
+        EXPECT_GE(data->fxAB, (pgb->ptlOrigin.x + pgb->sizlBitmap.cx) * 16 - 16);
+        EXPECT_GE(data->fxInkTop, -pgb->ptlOrigin.y * 16 - 16);
+    }
 }
 
-TEST(FontObject, GlyphPathIsClosedFiguresInDevicePixelsAroundTheOrigin)
+TEST(FontObject, VerticalFaceTurnsFullWidthGlyphsAndLeavesHalfWidthOnesAsTheyAre)
+{
+    const char* mincho = RegularFileOf(u"ＭＳ 明朝");
+    FontObject vertical(RequestOf(u"@ＭＳ 明朝", 24));
+    // A kanji stands turned a quarter counter-clockwise, its advance the em's as before.
+    const GLYPHDATA* kanji = GetGlyph(vertical, u'語', FO_GLYPHBITS);
+    ASSERT_NE(kanji, nullptr);
+    EXPECT_EQ(Rows(kanji->gdf.pgb), RenderReferenceGlyph(mincho, 24, u'語', 1).rows);
+    EXPECT_EQ(kanji->fxD, 24 * 16);
+    // Its ink stays in the em's box: between the baseline's left and the advance, around the box's middle.
+    EXPECT_GE(kanji->rclInk.left, 0);
+    EXPECT_LE(kanji->rclInk.right, 24);
+    EXPECT_LT(kanji->rclInk.top, -8);
+    EXPECT_GT(kanji->rclInk.bottom, 0);
+    // A Latin letter is as it is in the horizontal face.
+    const GLYPHDATA* letter = GetGlyph(vertical, u'A', FO_GLYPHBITS);
+    ASSERT_NE(letter, nullptr);
+    const ReferenceGlyph upright = RenderReferenceGlyph(mincho, 24, u'A');
+    EXPECT_EQ(Rows(letter->gdf.pgb), upright.rows);
+    EXPECT_EQ(letter->gdf.pgb->ptlOrigin.y, upright.origin.y);
+}
+
+TEST(FontObject, SimulatedBoldIsWiderByItsStrengthAndItsAdvanceWithIt)
+{
+    // The mincho has no bold: a 48-pixel em is emboldened by two pixels, a twenty-fourth of it.
+    FontRequest request = RequestOf(u"ＭＳ 明朝", 48);
+    FontObject regular(request);
+    request.bold = true;
+    FontObject bold(request);
+    const GLYPHDATA* thin = GetGlyph(regular, u'日', FO_GLYPHBITS);
+    ASSERT_NE(thin, nullptr);
+    const LONG thinWidth = thin->gdf.pgb->sizlBitmap.cx;
+    const FIX thinAdvance = thin->fxD;
+    const GLYPHDATA* heavy = GetGlyph(bold, u'日', FO_GLYPHBITS);
+    ASSERT_NE(heavy, nullptr);
+    EXPECT_EQ(heavy->fxD, thinAdvance + 2 * 16);
+    EXPECT_GE(heavy->gdf.pgb->sizlBitmap.cx, thinWidth + 1);
+    EXPECT_LE(heavy->gdf.pgb->sizlBitmap.cx, thinWidth + 3);
+}
+
+TEST(FontObject, GlyphPathIsClosedFiguresAroundTheOriginOverTheBitmapsPixels)
 {
     FontObject font(RequestOf(u"Courier New", 20));
+    const GLYPHDATA* bits = GetGlyph(font, u'l', FO_GLYPHBITS);
+    ASSERT_NE(bits, nullptr);
+    const RECTL ink = bits->rclInk;
     const GLYPHDATA* data = GetGlyph(font, u'l', FO_PATHOBJ);
     ASSERT_NE(data, nullptr);
     PATHOBJ* ppo = data->gdf.ppo;
     RECTFX bounds;
     PATHOBJ_vGetBounds(ppo, &bounds);
-    // A stem from the baseline up to 14 units, 1.6 units wide, centred in the 12-unit cell: x 5.2 .. 6.8.
-    EXPECT_EQ(bounds.xLeft, 83);
-    EXPECT_EQ(bounds.xRight, 109);
-    EXPECT_EQ(bounds.yTop, -14 * 16);
-    EXPECT_EQ(bounds.yBottom, 0);
+    // The outline is what the bitmap was rendered from: its box reaches no further than half a pixel beyond
+    // the bitmap's pixels on any side.
+    EXPECT_GE(bounds.xLeft, ink.left * 16 - 8);
+    EXPECT_LE(bounds.xRight, ink.right * 16 + 8);
+    EXPECT_GE(bounds.yTop, ink.top * 16 - 8);
+    EXPECT_LE(bounds.yBottom, ink.bottom * 16 + 8);
+    EXPECT_EQ(data->fxD, bits->fxD);
     PATHOBJ_vEnumStart(ppo);
     PATHDATA pd;
     BOOL more;
@@ -204,21 +275,20 @@ TEST(FontObject, GlyphPathIsClosedFiguresInDevicePixelsAroundTheOrigin)
     EXPECT_GE(figures, 1);
 }
 
-TEST(FontObject, MissingCharacterHasTheDefaultGlyph)
+TEST(FontObject, ACharacterNoFileHasIsTheFacesDefaultGlyph)
 {
+    // Thai is in neither the Latin file nor the gothic linked to it; kanji is in the linked one.
     FontObject latin(RequestOf(u"Arial", 20));
-    FontObject japanese(RequestOf(u"ＭＳ ゴシック", 20));
-    EXPECT_EQ(platform::engine::GlyphOf(latin.Request(), u'日'), 0u) << "a Latin face has no kanji";
-    EXPECT_NE(platform::engine::GlyphOf(japanese.Request(), u'日'), 0u);
-    EXPECT_EQ(platform::engine::GlyphOf(japanese.Request(), u'\u4E00'), 0u) << "a kanji no design has";
-    const GLYPHDATA* box = GetGlyph(latin, u'日', FO_GLYPHBITS);
+    EXPECT_EQ(platform::engine::GlyphOf(latin.Request(), u'\u0E01'), 0u);
+    EXPECT_NE(platform::engine::GlyphOf(latin.Request(), u'日'), 0u);
+    EXPECT_NE(platform::engine::GlyphOf(latin.Request(), u'日'),
+              platform::engine::GlyphOf(RequestOf(u"ＭＳ Ｐゴシック", 20), u'日'))
+        << "a linked glyph is told from the face's own";
+    const GLYPHDATA* box = GetGlyph(latin, u'\u0E01', FO_GLYPHBITS);
     ASSERT_NE(box, nullptr);
-    const std::vector<std::string> rows = Rows(box->gdf.pgb);
-    ASSERT_GE(rows.size(), 3u);
-    EXPECT_EQ(rows[1], std::string(rows[1].size(), '#')) << "the box's top edge";
-    EXPECT_EQ(rows[rows.size() / 2].front(), '#');
-    EXPECT_EQ(rows[rows.size() / 2].back(), '#');
-    EXPECT_EQ(rows[rows.size() / 2][rows.front().size() / 2], '.') << "an empty box";
+    EXPECT_EQ(Rows(box->gdf.pgb), RenderReferenceGlyph(RegularFileOf(u"Arial"), 20, u'\u0E01').rows)
+        << "the file's own default glyph";
+    EXPECT_GT(box->gdf.pgb->sizlBitmap.cy, 5);
 }
 
 TEST(FontObject, RefusesStrangersAndBitmapsTooLargeToHold)

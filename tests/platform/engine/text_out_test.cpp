@@ -66,8 +66,8 @@ TEST(EngTextOut, GlyphsLandAsTheirGlyphBitmapsShowThem)
 
 TEST(EngTextOut, OpaqueRectangleFirstThenGlyphsThenExtraRectanglesAllInTheClip)
 {
-    // An 'l' of a one-pixel pen from the baseline (row 9) up; the underline over the opaque rectangle's last row;
-    // nothing right of the clip's column 6.
+    // An 'l', a one-pixel stem standing on the baseline (row 9, the first below it); the underline over the opaque
+    // rectangle's last row; nothing right of the clip's column 6.
     const FontRequest request = RequestOf(u"Arial", 10);
     FontObject font(request);
     StringObject string(font, LayoutAt(request, u"l", {1, 9}), FO_HGLYPHS);
@@ -96,7 +96,7 @@ TEST(EngTextOut, OpaqueRectangleFirstThenGlyphsThenExtraRectanglesAllInTheClip)
                         "33733300",
                         "33733300",
                         "33733300",
-                        "33733300",
+                        "33333300",
                         "77777700",
                         "00000000",
                     }));

@@ -41,14 +41,15 @@ TEST_F(PrinterText, DrvTextOutReceivesTheGlyphsTheirFontAndTheBrushes)
     HDC hdc = OpenPage(Options(kTextHooks, 0));
     m_fonts.Select(hdc, u"Arial", -10);
     ASSERT_TRUE(TextOutW(hdc, 2, 3, u"Ab", 2));
-    // The glyph handles of 'A' and 'b' on the baseline 9 pixels below the cell's top, 'b' after the 7-pixel 'A';
-    // proportional text has no fixed increment; the opaque background is the cells in the white brush.
+    // The glyph handles of 'A' and 'b' (their indexes in the font file) on the baseline 9 pixels below the cell's
+    // top, 'b' after the 7-pixel 'A'; proportional text has no fixed increment; the opaque background is the cells
+    // in the white brush; the font's units are the file's 2048 to the em.
     EXPECT_EQ(TextLines(), (std::vector<std::string>{
-                               "DrvTextOut clip 0 2,3,16,14 glyphs 2 accel 3 inc 0 bk 2,3,15,14 opaque 2,3,15,14 "
+                               "DrvTextOut clip 0 2,3,15,14 glyphs 2 accel 3 inc 0 bk 2,3,15,14 opaque 2,3,15,14 "
                                "extra 0 fore brush 0 back brush 1 mix d0d text Ab",
-                               "font 1 cx 9 type 8004 res 300x300 size 2 family Arial face Arial charset 0 pitch 22 "
-                               "weight 400 sel 40 em 1000 xform 2 10,0,0,10",
-                               "batch 2 34@2,12+ 67@9,12+",
+                               "font 1 cx 13 type 8004 res 300x300 size 2 family Arial face Arial charset 0 pitch 22 "
+                               "weight 400 sel 40 em 2048 xform 2 5,0,0,5",
+                               "batch 2 36@2,12+ 69@9,12+",
                            }));
     EXPECT_EQ(DriverLines("DrvGetGlyphMode"), (std::vector<std::string>{"DrvGetGlyphMode 1"}))
         << "asked before the glyphs are given their bitmaps";
@@ -65,19 +66,20 @@ TEST_F(PrinterText, JapaneseFontIsDoubleByteWithAFixedIncrementAndTurnedTextItsT
     };
     const Case cases[] = {
         {"upright", 0, FW_NORMAL, 0,
-         {"DrvTextOut clip 0 20,20,41,31 glyphs 2 accel 3 inc 10 bk 20,20,40,31 opaque none extra 0 fore brush 0 "
+         {"DrvTextOut clip 0 20,20,40,31 glyphs 2 accel 3 inc 10 bk 20,20,40,31 opaque none extra 0 fore brush 0 "
           "back brush none mix d0d text 日本",
           "font 26 cx 10 type 1008004 res 300x300 size 2 family ＭＳ 明朝 face ＭＳ 明朝 charset 128 pitch 11 "
-          "weight 400 sel 40 em 1000 xform 2 10,0,0,10",
-          "batch 2 111@20,29+ 112@30,29+"}},
-        // Up the page, emboldened and slanted by the flags alone (the metrics stay the regular design's); the
-        // cells reach past the page's top, so the clip is the page's part of them.
+          "weight 400 sel 40 em 2048 xform 2 5,0,0,5",
+          "batch 2 3039@20,29+ 3477@30,29+"}},
+        // Up the page, emboldened and slanted by the flags alone (the mincho has no bold or italic file, so the
+        // metrics stay the regular one's); the cells reach past the page's top, so the clip is the page's part of
+        // them.
         {"turned", 900, FW_BOLD, 1,
          {"DrvTextOut clip 1 20,0,31,20 glyphs 2 accel 1 inc 0 bk 20,-2,31,20 opaque none extra 0 fore brush 0 "
           "back brush none mix d0d text 日本",
           "font 26 cx 11 type 100e004 res 300x300 size 2 family ＭＳ 明朝 face ＭＳ 明朝 charset 128 pitch 11 "
-          "weight 400 sel 40 em 1000 xform 3 0,-10,10,0",
-          "batch 2 111@29,20+ 112@29,9+"}},
+          "weight 400 sel 40 em 2048 xform 3 0,-5,5,0",
+          "batch 2 3039@29,20+ 3477@29,9+"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +99,8 @@ TEST_F(PrinterText, DriverGetsGlyphBitmapsAndOutlinesIncludingTheDefaultGlyph)
     HDC hdc = OpenPage(options);
     m_fonts.Select(hdc, u"Arial", -10);
     SetBkMode(hdc, TRANSPARENT);
-    ASSERT_TRUE(TextOutW(hdc, 2, 3, u"A日", 2));
+    // Thai is in neither Arial's file nor the gothic linked to it: the file's default glyph stands for it.
+    ASSERT_TRUE(TextOutW(hdc, 2, 3, u"A\u0E01", 2));
     std::vector<std::string> glyphs;
     for (const std::string& line : ModuleLines())
         if (line.rfind("TESTDRV bits", 0) == 0 || line.rfind("TESTDRV row", 0) == 0 ||
@@ -105,26 +108,24 @@ TEST_F(PrinterText, DriverGetsGlyphBitmapsAndOutlinesIncludingTheDefaultGlyph)
             glyphs.push_back(line.substr(8));
     // The outline's bounds are in 28.4 around the origin; the bitmap is its filled pixels.
     EXPECT_EQ(glyphs, (std::vector<std::string>{
-                          "bits 34 at 0,-7 size 7x8 advance 7",
+                          "bits 36 at 0,-7 size 7x7 advance 7",
                           "row ...#...",
-                          "row ...##..",
                           "row ..#.#..",
                           "row ..#.#..",
-                          "row ..####.",
                           "row .#...#.",
-                          "row .#....#",
-                          "row ##....#",
-                          "outline 34 bounds 0,-120,104,8",
-                          "bits 0 at 1,-7 size 5x8 advance 6",
-                          "row #####",
-                          "row #...#",
-                          "row #...#",
-                          "row #...#",
-                          "row #...#",
-                          "row #...#",
-                          "row #...#",
-                          "row #####",
-                          "outline 0 bounds 8,-120,88,8",
+                          "row .#####.",
+                          "row .#...#.",
+                          "row #.....#",
+                          "outline 36 bounds 0,-112,112,0",
+                          "bits 0 at 1,-7 size 6x7 advance 8",
+                          "row ######",
+                          "row #....#",
+                          "row #....#",
+                          "row #....#",
+                          "row #....#",
+                          "row #....#",
+                          "row ######",
+                          "outline 0 bounds 17,-112,111,0",
                       }));
     ClosePage(hdc);
 }
@@ -174,15 +175,16 @@ TEST_F(PrinterText, OnADeviceSurfaceDeclinedTextBecomesBlitsOfItsPixels)
     HDC hdc = OpenPage(options);
     m_fonts.Select(hdc, u"Arial", -10);
     ASSERT_TRUE(TextOutW(hdc, 2, 3, u"l", 1));
-    // The background (the 'l' cell, two pixels wide) in the white brush, then the glyph's stem in the black one.
+    // The background (the 'l' cell, three pixels wide) in the white brush, then the glyph's stem in the black
+    // one, standing on the baseline.
     std::vector<std::string> calls;
     for (const std::string& line : DriverLines())
         calls.push_back(line.substr(0, line.find(' ')) + (line.rfind("DrvBitBlt", 0) == 0 ? " " + line.substr(10) : ""));
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "DrvGetGlyphMode",
                          "DrvTextOut",
-                         "DrvBitBlt clip 1 2,3,4,14 dest 2,3,4,14 src none rop f0f0 brush 1",
-                         "DrvBitBlt clip 1 3,5,4,13 dest 3,5,4,13 src none rop f0f0 brush 0",
+                         "DrvBitBlt clip 1 2,3,5,14 dest 2,3,5,14 src none rop f0f0 brush 1",
+                         "DrvBitBlt clip 1 3,5,4,12 dest 3,5,4,12 src none rop f0f0 brush 0",
                      }));
     ClosePage(hdc);
 }
@@ -201,6 +203,6 @@ TEST_F(PrinterText, EachBandGetsTheTextMovedToItsOrigin)
     for (const std::string& line : TextLines())
         if (line.rfind("batch", 0) == 0)
             batches.push_back(line);
-    EXPECT_EQ(batches, (std::vector<std::string>{"batch 1 77@4,24+", "batch 1 77@4,4+"}));
+    EXPECT_EQ(batches, (std::vector<std::string>{"batch 1 79@4,24+", "batch 1 79@4,4+"}));
     ClosePage(hdc);
 }

@@ -72,11 +72,11 @@ TEST_F(Fonts, NegativeHeightIsTheEmAndPositiveTheCell)
         {22,      22,    18,    4,    2},
         {-10,     11,    9,     2,    1},
         {11,      11,    9,     2,    1},
-        {13,      13,    11,    2,    1},
+        {13,      14,    11,    3,    2},      // the nearest whole em, 12 pixels, has a cell of 14
         {0,       17,    14,    3,    1},      // a 12-point em at the memory DC's 96 dpi: 16 pixels
         {1,       1,     1,     0,    0},      // no smaller than an em of one pixel
-        {-100000, 18023, 14746, 3277, 1639},   // no larger than the largest em the rasteriser draws
-        {INT32_MIN, 18023, 14746, 3277, 1639},
+        {-100000, 18304, 14832, 3472, 1920},   // no larger than the largest em the rasteriser draws
+        {INT32_MIN, 18304, 14832, 3472, 1920},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "lfHeight " << c.lfHeight);
@@ -102,12 +102,13 @@ TEST_F(Fonts, MetricsTellPitchCharacterSetAndStyle)
         WCHAR lastChar;
     };
     const Case cases[] = {
-        {u"Arial",       FW_NORMAL, 0, 10, 18, FW_NORMAL, FF_SWISS | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH,
-         ANSI_CHARSET, u'~'},
+        {u"Arial",       FW_NORMAL, 0, 12, 27, FW_NORMAL, FF_SWISS | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH,
+         ANSI_CHARSET, u'\uFFFC'},
         {u"Courier New", FW_NORMAL, 0, 12, 12, FW_NORMAL, FF_MODERN | TMPF_TRUETYPE | TMPF_VECTOR, ANSI_CHARSET,
-         u'~'},
-        {u"ＭＳ 明朝",   FW_BOLD,   1, 11, 21, FW_BOLD,   FF_ROMAN | TMPF_TRUETYPE | TMPF_VECTOR, SHIFTJIS_CHARSET,
-         u'\u8A9E'},
+         u'\uFE23'},
+        // Emboldened, a pixel wider than the mincho's own widths.
+        {u"ＭＳ 明朝",   FW_BOLD,   1, 11, 22, FW_BOLD,   FF_ROMAN | TMPF_TRUETYPE | TMPF_VECTOR, SHIFTJIS_CHARSET,
+         u'\uFFE5'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));

@@ -29,16 +29,17 @@ TEST_F(TextMetrics, ExtentIsTheSumOfTheAdvancesByTheCellHeight)
     };
     const Case cases[] = {
         {u"Arial",          -20, FW_NORMAL, 0,  u"A",      13, 22},
-        {u"Arial",          -20, FW_NORMAL, 0,  u"Ag.",    29, 22},
+        {u"Arial",          -20, FW_NORMAL, 0,  u"Ag.",    30, 22},
         {u"Arial",          -20, FW_NORMAL, 0,  u"",       0,  22},
-        {u"Arial",          -20, FW_BOLD,   0,  u"AA",     28, 22},   // emboldening adds a pixel to each
-        {u"Arial",          -20, FW_NORMAL, 20, u"A",      26, 22},   // twice the average width
-        {u"Arial",          -20, FW_NORMAL, 0,  u"日",     12, 22},   // the default glyph of a Latin face
-        {u"Arial",          -10, FW_NORMAL, 0,  u"AAAA",   28, 11},   // 6.5 pixels each, rounded
-        {u"Courier New",    -20, FW_NORMAL, 0,  u"iW.",    36, 22},
+        {u"Arial",          -20, FW_BOLD,   0,  u"AA",     26, 22},   // the bold file's own advances
+        {u"ＭＳ 明朝",      -20, FW_BOLD,   0,  u"日本",   42, 22},   // emboldened: a pixel wider each
+        {u"Arial",          -20, FW_NORMAL, 20, u"A",      23, 22},   // stretched to an average width of 20
+        {u"Arial",          -20, FW_NORMAL, 0,  u"日",     20, 22},   // from the gothic linked to the face
+        {u"Arial",          -10, FW_NORMAL, 0,  u"AAAA",   28, 11},   // the hinted advance, 7 pixels each
+        {u"Courier New",    -20, FW_NORMAL, 0,  u"iW.",    36, 23},
         {u"ＭＳ 明朝",      -20, FW_NORMAL, 0,  u"日本",   40, 22},
         {u"ＭＳ 明朝",      -20, FW_NORMAL, 0,  u"Wi日",   40, 22},   // half-width Latin
-        {u"ＭＳ Ｐゴシック", 22, FW_NORMAL, 0,  u"Ai本",   37, 22},   // proportional Latin
+        {u"ＭＳ Ｐゴシック", 22, FW_NORMAL, 0,  u"Ai本",   38, 22},   // proportional Latin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -57,10 +58,10 @@ TEST_F(TextMetrics, CharacterExtraWidensExtentsButNotCharacterWidths)
     EXPECT_EQ(GetTextCharacterExtra(m_dc), 3);
     SIZE size = {};
     ASSERT_TRUE(GetTextExtentPoint32W(m_dc, u"AB", 2, &size));
-    EXPECT_EQ(size.cx, 13 + 12 + 2 * 3);
+    EXPECT_EQ(size.cx, 13 + 13 + 2 * 3);
     INT widths[3] = {};
     ASSERT_TRUE(GetCharWidth32W(m_dc, u'A', u'C', widths));
-    EXPECT_EQ(std::vector<INT>(widths, widths + 3), (std::vector<INT>{13, 12, 13}));
+    EXPECT_EQ(std::vector<INT>(widths, widths + 3), (std::vector<INT>{13, 13, 14}));
     // An extra far past the device's range keeps the extent a count of pixels, not an overflow.
     SetTextCharacterExtra(m_dc, INT32_MAX);
     ASSERT_TRUE(GetTextExtentPoint32W(m_dc, u"AAAA", 4, &size));

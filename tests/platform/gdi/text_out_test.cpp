@@ -55,19 +55,20 @@ TEST_F(TextOut, GlyphsStandOnTheBaselineBelowTheTopReferencePoint)
     Use(canvas, u"Arial", -10);
     SetBkMode(canvas.dc(), TRANSPARENT);
     ASSERT_TRUE(TextOutW(canvas.dc(), 1, 1, u"Hi!", 3));
-    // A ten-pixel em: the cell's top at row 1, the baseline nine rows below it (row 10); one-pixel strokes.
+    // A ten-pixel em: the cell's top at row 1, the baseline nine rows below it (row 10), the glyphs standing on
+    // it; one-pixel strokes.
     EXPECT_EQ(canvas.Picture(), (std::vector<std::string>{
                                     "........................",
                                     "........................",
                                     "........................",
-                                    "..#...#..#.#............",
-                                    "..#...#..#.#............",
-                                    "..#...#..#.#............",
-                                    "..#####..#.#............",
-                                    "..#...#..#.#............",
-                                    "..#...#..#.#............",
+                                    "..#...#..#..#...........",
+                                    "..#...#.....#...........",
+                                    "..#...#..#..#...........",
+                                    "..#####..#..#...........",
+                                    "..#...#..#..#...........",
                                     "..#...#..#..............",
-                                    "..#...#..#.#............",
+                                    "..#...#..#..#...........",
+                                    "........................",
                                     "........................",
                                     "........................",
                                     "........................",
@@ -76,18 +77,18 @@ TEST_F(TextOut, GlyphsStandOnTheBaselineBelowTheTopReferencePoint)
 
 TEST_F(TextOut, AlignmentPutsTheCellsAroundTheReferencePoint)
 {
-    // With an opaque black background the ink is the text's cells: 20 pixels wide (two 'n's of a 20-pixel em less
-    // nothing) and 22 high, 18 of them above the baseline.
+    // With an opaque black background the ink is the text's cells: 20 pixels wide (two 'n's of 10 pixels at a
+    // 20-pixel em) and 22 high, 18 of them above the baseline.
     struct Case {
         UINT align;
         RECT cells;
     };
     const Case cases[] = {
-        {TA_LEFT | TA_TOP,         {30, 30, 52, 52}},
-        {TA_LEFT | TA_BASELINE,    {30, 12, 52, 34}},
-        {TA_LEFT | TA_BOTTOM,      {30, 8, 52, 30}},
-        {TA_RIGHT | TA_TOP,        {8, 30, 30, 52}},
-        {TA_CENTER | TA_BASELINE,  {19, 12, 41, 34}},
+        {TA_LEFT | TA_TOP,         {30, 30, 50, 52}},
+        {TA_LEFT | TA_BASELINE,    {30, 12, 50, 34}},
+        {TA_LEFT | TA_BOTTOM,      {30, 8, 50, 30}},
+        {TA_RIGHT | TA_TOP,        {10, 30, 30, 52}},
+        {TA_CENTER | TA_BASELINE,  {20, 12, 40, 34}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "align " << c.align);
@@ -110,16 +111,16 @@ TEST_F(TextOut, UpdateCpDrawsFromTheCurrentPositionAndMovesIt)
     MoveToEx(canvas.dc(), 5, 2, nullptr);
     ASSERT_TRUE(TextOutW(canvas.dc(), 60, 20, u"n", 1));   // the given point is not used
     POINT position;
-    MoveToEx(canvas.dc(), 5 + 11, 2, &position);
-    EXPECT_EQ(position.x, 5 + 11) << "moved past the text";
+    MoveToEx(canvas.dc(), 5 + 10, 2, &position);
+    EXPECT_EQ(position.x, 5 + 10) << "moved past the text";
     EXPECT_EQ(position.y, 2);
     ASSERT_TRUE(TextOutW(canvas.dc(), 0, 0, u"n", 1));
-    EXPECT_EQ(InkBox(canvas.Picture()).right, 5 + 22) << "the second 'n' follows the first";
+    EXPECT_EQ(InkBox(canvas.Picture()).right, 5 + 20) << "the second 'n' follows the first";
 
     SetTextAlign(canvas.dc(), TA_UPDATECP | TA_RIGHT);
     ASSERT_TRUE(TextOutW(canvas.dc(), 0, 0, u"nn", 2));
     MoveToEx(canvas.dc(), 0, 0, &position);
-    EXPECT_EQ(position.x, 5 + 22 - 22) << "right-aligned text moves the position back over it";
+    EXPECT_EQ(position.x, 5 + 20 - 20) << "right-aligned text moves the position back over it";
 }
 
 TEST_F(TextOut, OpaqueRectangleIsFilledAndClippingKeepsTheTextInside)
@@ -159,16 +160,16 @@ TEST_F(TextOut, DxArrayPlacesEachCharacter)
 
 TEST_F(TextOut, EscapementTurnsTheBaselineAndTheCellsWithIt)
 {
-    // Cells 22 pixels across the baseline and 11 along it (one 'n'), from the reference point at (30, 30).
+    // Cells 22 pixels across the baseline and 10 along it (one 'n'), from the reference point at (30, 30).
     struct Case {
         LONG escapement;
         RECT cells;
     };
     const Case cases[] = {
-        {0,    {30, 30, 41, 52}},
-        {900,  {30, 19, 52, 30}},   // the baseline runs up the page, the cells' tops to the left
-        {1800, {19, 8, 30, 30}},
-        {2700, {8, 30, 30, 41}},
+        {0,    {30, 30, 40, 52}},
+        {900,  {30, 20, 52, 30}},   // the baseline runs up the page, the cells' tops to the left
+        {1800, {20, 8, 30, 30}},
+        {2700, {8, 30, 30, 40}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "escapement " << c.escapement);
@@ -185,21 +186,21 @@ TEST_F(TextOut, DoubleByteTextAndAMissingCharacter)
     Canvas canvas(44, 14, 1);
     Use(canvas, u"ＭＳ ゴシック", -10);
     SetBkMode(canvas.dc(), TRANSPARENT);
-    // A kanji and a kana, each a full em; then a kanji no design has: the default glyph, an empty box, in the
-    // half-width cell of the fixed-pitch face.
-    ASSERT_TRUE(TextOutW(canvas.dc(), 1, 1, u"日あ\u4E00", 3));
+    // A kanji and a kana, each a full em; then a character the font lacks (Thai): the file's default glyph, a
+    // crossed box, as wide.
+    ASSERT_TRUE(TextOutW(canvas.dc(), 1, 1, u"日あ\u0E01", 3));
     EXPECT_EQ(canvas.Picture(), (std::vector<std::string>{
                                     "............................................",
-                                    "............................................",
-                                    "............................................",
-                                    "...######......#......####..................",
-                                    "...#....#....######...#..#..................",
-                                    "...#....#......##.....#..#..................",
-                                    "...#....#.....##.##...#..#..................",
-                                    "...######....#..##.#..#..#..................",
-                                    "...#....#....#..#..#..#..#..................",
-                                    "...#....#....####..#..#..#..................",
-                                    "...######.......###...####..................",
+                                    "......................########..............",
+                                    "...######.............##....##..............",
+                                    "...#....#....#####....##...#.#..............",
+                                    "...#....#.....#.......#.#.#..#..............",
+                                    "...#....#.....#####...#..##..#..............",
+                                    "...######....##.#..#..#..##..#..............",
+                                    "...#....#...#.##...#..#.#.#..#..............",
+                                    "...#....#...#.#....#..##...#.#..............",
+                                    "...######...##...##...##....##..............",
+                                    "......................########..............",
                                     "............................................",
                                     "............................................",
                                     "............................................",
@@ -212,8 +213,8 @@ TEST_F(TextOut, UnderlineRunsUnderTheWholeText)
     Use(canvas, u"Arial", -10, 0, /*underline=*/1);
     SetBkMode(canvas.dc(), TRANSPARENT);
     ASSERT_TRUE(TextOutW(canvas.dc(), 2, 0, u"ii", 2));
-    // Two 'i's of 4 design units (2 pixels) each; the line a pixel thick, a pixel below the baseline.
-    EXPECT_EQ(canvas.Picture()[10], "..####........................");
+    // Two 'i's of 3 pixels each; the line a pixel thick, on the row just below the baseline (row 9).
+    EXPECT_EQ(canvas.Picture()[9], "..######......................");
 }
 
 TEST_F(TextOut, BadInputIsRefusedAndAnEmptyStringDrawsNothing)

@@ -1,6 +1,6 @@
 #pragma once
-// font_faces.h - the fonts the stand-in carries: a few designs (a pen drawing the glyph skeletons, and the
-// spacing of the glyphs) and the face names applications and drivers know them by, several names to a design.
+// font_faces.h - the faces the stand-in knows: each face name applications and drivers use, with the Debian font
+// family drawn for it (a file per style it has) and the family linked to it for the characters it lacks.
 
 #include <cstddef>
 #include <string_view>
@@ -8,20 +8,21 @@
 
 namespace platform::engine {
 
-struct FontDesign {
-    double pen;          // stroke width, in design units
-    ULONG  join;         // JOIN_ROUND, JOIN_BEVEL or JOIN_MITER, where strokes bend
-    ULONG  endCap;       // ENDCAP_ROUND, ENDCAP_SQUARE or ENDCAP_BUTT, where they end
-    BYTE   fixedAdvance; // 0: proportional; else the advance of every half-width glyph (wider ones squeezed)
-    bool   japanese;     // holds the kana and kanji; the others show the default glyph for them
-    BYTE   serifStyle;   // the PANOSE serif style the metrics give
+// The files of a font family, full paths; null for a style the family lacks, which is then simulated from the
+// regular one (emboldened, sheared).
+struct FontFamily {
+    const char* regular;
+    const char* bold;
+    const char* italic;
+    const char* boldItalic;
 };
 
 struct FontFace {
     const WCHAR*      faceName;         // null ends the table; a leading '@' names the vertical-writing face
-    BYTE              charSet;          // ANSI_CHARSET or SHIFTJIS_CHARSET
+    BYTE              charSet;          // ANSI_CHARSET, SHIFTJIS_CHARSET or SYMBOL_CHARSET
     BYTE              pitchAndFamily;   // FIXED_PITCH or VARIABLE_PITCH with the FF_ family
-    const FontDesign* design;
+    const FontFamily* family;
+    const FontFamily* linked;           // font linking: where a character the family lacks is taken from; or null
 };
 
 // The face of that name, compared without regard to case; null when the stand-in has none.
@@ -36,6 +37,11 @@ ULONG FaceNumberOf(const FontFace& face);
 inline bool IsVerticalFace(const FontFace& face)
 {
     return face.faceName[0] == u'@';
+}
+
+inline bool IsFixedPitchFace(const FontFace& face)
+{
+    return (face.pitchAndFamily & 0x03) == FIXED_PITCH;
 }
 
 } // namespace platform::engine

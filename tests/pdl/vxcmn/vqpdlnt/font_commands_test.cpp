@@ -41,7 +41,8 @@ TEST_F(FontCommands, TheRowNearestTheFontsWeightAndSlantIsChosenAndTheRestSimula
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         PdlResetPageState(m_pdev);
-        TextRun run(FontAt(c.face, 50, 0, 1, c.simBold, c.simItalic), u"a");
+        TextRun run(FontAt(c.face, 50), u"a");
+        run.Simulating(c.simBold, c.simItalic);
         run.metrics()->usWinWeight = c.weight;
         run.metrics()->lItalicAngle = c.italic ? -120 : 0;
         EXPECT_EQ(Drawn(run), std::string(kBlackText) + c.font + "fop %6 %1;\nfor %0;\n" + c.flags +
@@ -55,16 +56,22 @@ TEST_F(FontCommands, OnlyTheStateThatChangedIsWritten)
     ASSERT_TRUE(Substitute({{u"Arial", u"Arial"}}));
     TextRun regular(FontAt(u"Arial", 50), u"a");
     Drawn(regular);
-    struct Step { TextRun run; const char* written; };
-    Step steps[] = {
-        {TextRun(FontAt(u"Arial", 50, 0, 1, /*bold=*/true), u"a"), "fob 1;\n"},
-        {TextRun(FontAt(u"Arial", 50, 900, 1, true), u"a"),         "for %90;\n"},
-        {TextRun(FontAt(u"Arial", 50, 900, 2, true), u"a"),         "fop %6 %2;\n"},
-        {TextRun(FontAt(u"Arial", 50, 0), u"a"),                    "fop %6 %1;\nfor %0;\nfob 0;\n"},
+    struct Step {
+        LONG escapement;
+        double widthScale;
+        bool simBold;
+        const char* written;
     };
-    for (Step& step : steps) {
+    const Step steps[] = {
+        {0,   1, true,  "fob 1;\n"},
+        {900, 1, true,  "for %90;\n"},
+        {900, 2, true,  "fop %6 %2;\n"},
+        {0,   1, false, "fop %6 %1;\nfor %0;\nfob 0;\n"},
+    };
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.written);
-        const std::string bytes = Drawn(step.run);
+        TextRun run(FontAt(u"Arial", 50, step.escapement, step.widthScale), u"a");
+        const std::string bytes = Drawn(run.Simulating(step.simBold));
         EXPECT_EQ(bytes.substr(0, bytes.find("txo ")), step.written);
     }
     TextRun italic(FontAt(u"Arial", 50), u"a");

@@ -68,15 +68,13 @@ inline std::vector<WrittenImage> ImagesIn(const std::string& bytes)
 }
 
 // A font at the printer's 600 dpi: the face, its em in pixels, the baseline's angle in tenths of a degree, a
-// width stretch, GDI's simulations.
+// width stretch.
 inline platform::engine::FontRequest FontAt(const char16_t* face, double em, LONG escapement = 0,
-                                            double widthScale = 1, bool bold = false, bool italic = false)
+                                            double widthScale = 1)
 {
     platform::engine::FontRequest request = RequestOf(face, em, 600);
     request.escapement = escapement;
     request.widthScale = widthScale;
-    request.bold = bold;
-    request.italic = italic;
     return request;
 }
 
@@ -100,6 +98,14 @@ public:
     STROBJ* string() { return m_string->get(); }
     // The font's metrics, for a test to change what GDI would report.
     IFIMETRICS* metrics() { return m_font->Metrics(); }
+    // Says GDI made the styles up from a font without them (FO_SIM_BOLD, FO_SIM_ITALIC).
+    TextRun& Simulating(bool bold, bool italic = false)
+    {
+        FONTOBJ* pfo = m_font->get();
+        pfo->flFontType = (pfo->flFontType & ~(FO_SIM_BOLD | FO_SIM_ITALIC)) | (bold ? FO_SIM_BOLD : 0) |
+                          (italic ? FO_SIM_ITALIC : 0);
+        return *this;
+    }
 
 private:
     std::unique_ptr<platform::engine::FontObject> m_font;
