@@ -9,9 +9,9 @@
 #include "pdl/vxcmn/vqpdlnt/font_commands.h"
 #include "pdl/vxcmn/vqpdlnt/vqtextout.h"
 #include "platform/engine/font_requests.h"
+#include "support/written_images.h"
 #include "writer_fixture.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -20,52 +20,6 @@ constexpr MIX kTextMix = R2_COPYPEN | R2_COPYPEN << 8;
 
 // The colour and rops of black text on a page that has not drawn yet.
 constexpr char kBlackText[] = "brm 1;\nbri #00 #FFFFFF;\nrop 3 #CC;\nbrs 0;\nrop 2 #0D;\n";
-
-// One image the writer wrote: its place, its size and its rows (unpacked), from "mta" to "!>;".
-struct WrittenImage {
-    LONG x = 0, y = 0, width = 0, height = 0;
-    std::vector<BYTE> rows;   // (width + 7) / 8 bytes a row
-
-    // The pixels set, for comparing pictures of one glyph.
-    size_t Ink() const
-    {
-        size_t n = 0;
-        for (BYTE b : rows)
-            n += static_cast<size_t>(__builtin_popcount(b));
-        return n;
-    }
-};
-
-// The one-bit images at their own size ("imt 1", "imm 1") in the bytes, in order.
-inline std::vector<WrittenImage> ImagesIn(const std::string& bytes)
-{
-    std::vector<WrittenImage> images;
-    for (size_t at = bytes.find("mta "); at != std::string::npos; at = bytes.find("mta ", at + 1)) {
-        WrittenImage image;
-        char kind[4] = {};
-        long cbRow = 0, cbData = 0;
-        int used = 0;
-        if (std::sscanf(bytes.c_str() + at, "mta %ld %ld;\n%3s 1 %ld %ld %ld %ld <!%n", &image.x, &image.y, kind,
-                        &image.width, &image.height, &cbRow, &cbData, &used) != 7 || used == 0)
-            continue;
-        const std::string data = bytes.substr(at + used, static_cast<size_t>(cbData));
-        if (std::string(kind) == "imm") {
-            image.rows.assign(data.begin(), data.end());
-        } else {   // PackBits, row after row
-            for (size_t i = 0; i < data.size();) {
-                const auto control = static_cast<signed char>(data[i++]);
-                if (control >= 0) {
-                    image.rows.insert(image.rows.end(), data.begin() + i, data.begin() + i + control + 1);
-                    i += static_cast<size_t>(control) + 1;
-                } else {
-                    image.rows.insert(image.rows.end(), static_cast<size_t>(1 - control), data[i++]);
-                }
-            }
-        }
-        images.push_back(image);
-    }
-    return images;
-}
 
 // A font at the printer's 600 dpi: the face, its em in pixels, the baseline's angle in tenths of a degree, a
 // width stretch.
