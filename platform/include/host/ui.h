@@ -17,7 +17,8 @@
 //   pick ID "text" | pick ID #N               chooses an item (combo box, list box, list view row, tab) by its
 //                                             text or its index
 //   dblclick ID "text" | dblclick ID #N       double-clicks a list view's row
-//   scroll ID N                               moves a trackbar's or scroll bar's thumb to N
+//   scroll ID N                               moves a trackbar's or scroll bar's thumb to N; scrolls a list
+//                                             view's columns N pixels to the left (its horizontal bar)
 //   column ID N                               clicks the header of column N (from 0) of a list view
 //   spin ID N                                 clicks an up-down's arrow N times (negative: the down arrow)
 //   point ID X Y                              points the mouse at (X, Y) of the control's client area
@@ -88,6 +89,19 @@ struct Picture {
 Picture WindowPicture(HWND window);
 // Saves the picture of a window as a PNG file; false when the window is not there or the file cannot be written.
 bool SaveWindowPicture(HWND window, const std::filesystem::path& file);
+
+// A text a window drew (DrawTextW) that does not show whole: its lines reach past the rectangle it was drawn in,
+// or past what the window shows. The boxes are in the window's client coordinates: needed holds the lines as laid
+// out, drawnIn the rectangle they were drawn in, shown what of them can be seen.
+struct CutText {
+    HWND window = nullptr;
+    std::u16string text;
+    RECT needed = {};
+    RECT drawnIn = {};
+    RECT shown = {};
+};
+// The texts cut since the record was last taken (the latest few thousand), oldest first; the record is emptied.
+std::vector<CutText> TakeCutTexts();
 
 // What the common property-sheet UI puts after the title the sheet function gives (" Properties" unless set).
 void SetSheetCaptionSuffix(std::u16string_view suffix);

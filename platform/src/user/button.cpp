@@ -130,7 +130,9 @@ void PaintButton(HWND hwnd, HDC hdc)
             InflateRect(&edge, -1, -1);
         }
         DrawEdge(hdc, &edge, state->pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        // The text within the edges and a pixel of margin beside them, as a button keeps it.
         RECT label = rc;
+        InflateRect(&label, -3, -2);
         if (state->pushed)
             OffsetRect(&label, 1, 1);
         DrawTextW(hdc, text.c_str(), -1, &label, DT_SINGLELINE | DT_CENTER | DT_VCENTER);

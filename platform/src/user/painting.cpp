@@ -9,8 +9,10 @@
 #include "gdi/selection.h"
 #include "gdi/stock_objects.h"
 #include "common/text_util.h"
+#include "host/ui.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 namespace platform {
@@ -30,11 +32,41 @@ std::map<HDC, HWND>& WindowDcs()
 
 HFONT g_dialogFont = nullptr;
 
+// The texts windows drew cut, for the host; the oldest go past this many.
+constexpr size_t kMaxCutTexts = 4096;
+
+std::vector<host::CutText>& CutTexts()
+{
+    static auto* texts = new std::vector<host::CutText>;
+    return *texts;
+}
+
 const bool kForgetsDcsWithTheWorld = (OnWorldReset([] {
                                           WindowDcs().clear();
+                                          CutTexts().clear();
                                           g_dialogFont = nullptr;
                                       }),
                                       true);
+
+// Notes a text a window's DC drew whose lines (the needed box) do not lie within what could show of them.
+void NoteIfCut(HDC hdc, std::u16string_view text, const RECT& needed, const RECT& drawnIn, bool clipped)
+{
+    const auto found = WindowDcs().find(hdc);
+    if (found == WindowDcs().end() || found->second == nullptr || needed.left >= needed.right)
+        return;
+    RECT shown = {};
+    if (GetClipBox(hdc, &shown) == ERROR)
+        return;
+    if (clipped)
+        IntersectRect(&shown, &shown, &drawnIn);
+    if (needed.left >= shown.left && needed.top >= shown.top && needed.right <= shown.right &&
+        needed.bottom <= shown.bottom)
+        return;
+    auto& texts = CutTexts();
+    if (texts.size() >= kMaxCutTexts)
+        texts.erase(texts.begin());
+    texts.push_back({found->second, std::u16string(text), needed, drawnIn, shown});
+}
 
 // The top-level window's picture, made or remade at the window's size.
 WindowSurface* SurfaceOf(WindowRecord& top)
@@ -258,6 +290,17 @@ WindowPicture TakeWindowPicture(HWND topLevel)
 
 } // namespace platform
 
+namespace host {
+
+std::vector<CutText> TakeCutTexts()
+{
+    std::vector<CutText> taken;
+    taken.swap(platform::CutTexts());
+    return taken;
+}
+
+} // namespace host
+
 using namespace platform;
 
 HDC WINAPI GetDC(HWND hWnd)
@@ -410,6 +453,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     else if ((format & DT_SINGLELINE) != 0 && (format & DT_BOTTOM) != 0)
         y = lprc->bottom - lineHeight;
     const UINT options = (format & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED;
+    RECT needed = {LONG_MAX, y, LONG_MIN, y + height};
     for (const auto& line : lines) {
         SIZE extent = {};
         GetTextExtentPoint32W(hdc, line.c_str(), static_cast<int>(line.size()), &extent);
@@ -419,8 +463,13 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         else if ((format & DT_RIGHT) != 0)
             x = lprc->right - extent.cx;
         ExtTextOutW(hdc, x, y, options, lprc, line.c_str(), static_cast<UINT>(line.size()), nullptr);
+        if (extent.cx > 0) {
+            needed.left = std::min(needed.left, x);
+            needed.right = std::max(needed.right, x + extent.cx);
+        }
         y += lineHeight;
     }
+    NoteIfCut(hdc, text, needed, *lprc, options == ETO_CLIPPED);
     return height;
 }
 

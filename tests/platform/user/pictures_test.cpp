@@ -64,3 +64,34 @@ TEST_F(Pictures, APictureIsSavedAsPng)
     DestroyWindow(dialog);
     EXPECT_FALSE(host::SaveWindowPicture(dialog, file)) << "a window that is gone has no picture";
 }
+
+TEST_F(Pictures, ATextThatDoesNotShowWholeIsRecordedWithItsWindowAndBoxes)
+{
+    // Three labels in a window 200 pixels wide: one that fits, one wider than itself, one that runs past the
+    // window's edge; and a check box whose label is cut beside its box.
+    const HWND top = CreateWindowExW(0, u"#32770", u"Top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                     nullptr, nullptr);
+    const auto make = [&](const char16_t* cls, DWORD style, const char16_t* text, int x, int y, int cx) {
+        return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, 16, top, nullptr, nullptr,
+                               nullptr);
+    };
+    make(u"Static", SS_LEFTNOWORDWRAP, u"Fits", 0, 0, 100);
+    const HWND narrow = make(u"Static", SS_LEFTNOWORDWRAP, u"Much too long for it", 0, 20, 40);
+    const HWND past = make(u"Static", SS_LEFTNOWORDWRAP, u"Past the edge", 170, 40, 100);
+    const HWND check = make(u"Button", BS_AUTOCHECKBOX, u"A long check box label", 0, 60, 60);
+    host::TakeCutTexts();
+    host::WindowPicture(top);
+    const std::vector<host::CutText> cuts = host::TakeCutTexts();
+    ASSERT_EQ(cuts.size(), 3u);
+    EXPECT_EQ(cuts[0].window, narrow);
+    EXPECT_EQ(cuts[0].text, u"Much too long for it");
+    EXPECT_EQ(cuts[0].shown.right, 40) << "the label's own width";
+    EXPECT_GT(cuts[0].needed.right, 40);
+    EXPECT_EQ(cuts[1].window, past);
+    EXPECT_EQ(cuts[1].shown.right, 30) << "what the window shows of the label";
+    EXPECT_EQ(cuts[1].drawnIn.right, 100);
+    EXPECT_EQ(cuts[2].window, check);
+    EXPECT_EQ(cuts[2].drawnIn.left, 17) << "beside the box";
+    EXPECT_TRUE(host::TakeCutTexts().empty()) << "taken";
+    DestroyWindow(top);
+}
