@@ -18,6 +18,16 @@ void DrawItemByOwner(HWND control, HDC hdc, UINT ctlType, UINT itemId, UINT acti
 // A check mark (two strokes) in the box.
 void DrawCheckMark(HDC hdc, const RECT& box, COLORREF color);
 
+// A scroll bar's face in the rectangle: its two arrow buttons and, on an enabled bar whose page is less than its
+// range, the thumb where the position lies; the arrows grey on a disabled bar, which has no thumb.
+struct ScrollBarLook {
+    int minimum;
+    int maximum;
+    UINT page;
+    int position;
+};
+void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled, bool focused);
+
 // The colour of a control's text: grey when it is disabled.
 void SetControlTextColor(HDC hdc, HWND control, COLORREF enabledColor);
 

@@ -32,9 +32,9 @@ struct UserControl : ControlState {
     virtual bool UserPick(HWND, int) { return false; }
     // Opens the item at index as a double click on it does (a list view's row).
     virtual bool UserOpen(HWND, int) { return false; }
-    // Clicks the header of a list view's column.
     // Moves a trackbar, scroll bar or up-down to a position, as dragging its thumb does; for an up-down the
-    // position is a number of steps (negative: down).
+    // position is a number of steps (negative: down), for a list view how far its columns are scrolled by its
+    // horizontal bar, in pixels.
     virtual bool UserScroll(HWND, int) { return false; }
     // The index of the item with that text, or -1.
     virtual int FindItem(HWND, const std::u16string&) { return -1; }

@@ -3,7 +3,8 @@
 // row's state, by message or by the user, asks the parent first (LVN_ITEMCHANGING, whose TRUE refuses) and
 // tells it after (LVN_ITEMCHANGED), one row at a time and the row losing the selection (or the focus) first;
 // the parent's own changes inside those notifications nest. A user's click on a row then sends NM_CLICK; a
-// click on a column's header sends LVN_COLUMNCLICK (unless the header is not a button, LVS_NOSORTHEADER).
+// click on a column's header sends LVN_COLUMNCLICK (unless the header is not a button, LVS_NOSORTHEADER). Columns
+// wider together than the list get a horizontal scroll bar at its bottom, which moves the header and the rows.
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "common/text_util.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr LONG kRowHeight = 16;
 constexpr LONG kHeaderHeight = 18;
+constexpr LONG kScrollBarHeight = 16;       // a horizontal scroll bar's (SM_CYHSCROLL)
+constexpr LONG kScrollLine = 8;             // what a click on the bar's arrow scrolls
 constexpr UINT kOwnerDrawnListView = 102;   // ODT_LISTVIEW
 
 struct Column {
@@ -40,6 +43,7 @@ struct ListViewState : UserControl {
     COLORREF textBackground = 0;
     DWORD extendedStyle = 0;
     int top = 0;
+    LONG left = 0;              // how far the columns are scrolled to the left, in pixels
     bool focused = false;
     bool coloursSet = false;
     UINT rowHeight = kRowHeight;
@@ -47,6 +51,7 @@ struct ListViewState : UserControl {
 
     bool UserPick(HWND hwnd, int index) override;
     bool UserColumnClick(HWND hwnd, int column) override;
+    bool UserScroll(HWND hwnd, int position) override;
     bool UserOpen(HWND hwnd, int index) override;
     int FindItem(HWND, const std::u16string& text) override
     {
@@ -178,9 +183,47 @@ bool HasHeader(const WindowRecord& window)
     return (window.style & LVS_NOCOLUMNHEADER) == 0;
 }
 
-// The column whose header holds x, or -1.
+// The columns' width together.
+LONG ColumnsWidth(const ListViewState& lv)
+{
+    LONG width = 0;
+    for (const Column& column : lv.columns)
+        width += column.width;
+    return width;
+}
+
+// The horizontal scroll bar along the bottom of the client area, where the columns are wider than the list;
+// empty when they are not.
+RECT HorizontalBar(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    if ((window.style & LVS_NOSCROLL) != 0 || lv.columns.empty() || ColumnsWidth(lv) <= rc.right)
+        return {0, 0, 0, 0};
+    return {rc.left, std::max(rc.bottom - kScrollBarHeight, rc.top), rc.right, rc.bottom};
+}
+
+// The furthest the columns scroll: until the last one's end reaches the list's right side.
+LONG MaxScroll(HWND hwnd, const ListViewState& lv)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return std::max(ColumnsWidth(lv) - rc.right, 0L);
+}
+
+// Scrolls the columns to x (kept within the columns), redrawing when they moved.
+void ScrollColumns(HWND hwnd, WindowRecord& window, ListViewState& lv, LONG x)
+{
+    const LONG left = std::clamp(x, 0L, MaxScroll(hwnd, lv));
+    if (left != lv.left)
+        window.invalid = true;
+    lv.left = left;
+}
+
+// The column whose header holds x (in the client area), or -1.
 int ColumnAt(const ListViewState& lv, LONG x)
 {
+    x += lv.left;
     LONG left = 0;
     for (size_t c = 0; c < lv.columns.size(); ++c) {
         if (x >= left && x < left + lv.columns[c].width)
@@ -198,10 +241,28 @@ bool ListViewState::UserColumnClick(HWND hwnd, int column)
     LONG left = 0;
     for (int c = 0; c < column; ++c)
         left += columns[static_cast<size_t>(c)].width;
-    const LPARAM at = MAKELONG(left + columns[static_cast<size_t>(column)].width / 2, kHeaderHeight / 2);
+    // A header scrolled out of sight is scrolled into it first, as the user would.
+    const LONG middle = left + columns[static_cast<size_t>(column)].width / 2;
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    if (middle - this->left < 0 || middle - this->left >= rc.right)
+        ScrollColumns(hwnd, *window, *this, middle - rc.right / 2);
+    const LPARAM at = MAKELONG(middle - this->left, kHeaderHeight / 2);
     SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
     if (IsWindow(hwnd))
         SendMessageW(hwnd, WM_LBUTTONUP, 0, at);
+    return true;
+}
+
+bool ListViewState::UserScroll(HWND hwnd, int position)
+{
+    const auto window = FindWindowRecord(hwnd);
+    if (window == nullptr)
+        return false;
+    const RECT bar = HorizontalBar(hwnd, *window, *this);
+    if (IsRectEmpty(&bar))
+        return false;   // nothing to scroll: every column shows
+    ScrollColumns(hwnd, *window, *this, position);
     return true;
 }
 
@@ -262,7 +323,7 @@ RECT RowRect(HWND hwnd, const WindowRecord& window, const ListViewState& lv, siz
     GetClientRect(hwnd, &rc);
     const LONG header = (window.style & LVS_NOCOLUMNHEADER) != 0 ? 0 : kHeaderHeight;
     const LONG y = header + (static_cast<LONG>(index) - lv.top) * static_cast<LONG>(lv.rowHeight);
-    return {0, y, rc.right, y + static_cast<LONG>(lv.rowHeight)};
+    return {-lv.left, y, std::max(rc.right, ColumnsWidth(lv)) - lv.left, y + static_cast<LONG>(lv.rowHeight)};
 }
 
 // A part of a row in report view (LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL or LVIR_SELECTBOUNDS): the small icon at
@@ -270,13 +331,12 @@ RECT RowRect(HWND hwnd, const WindowRecord& window, const ListViewState& lv, siz
 RECT RowPartRect(HWND hwnd, const WindowRecord& window, const ListViewState& lv, size_t index, LONG part)
 {
     RECT rc = RowRect(hwnd, window, lv, index);
+    OffsetRect(&rc, lv.left, 0);   // worked out from the columns' start, and moved with them at the end
     int iconWidth = 0;
     int iconHeight = 0;
     if (lv.images[LVSIL_SMALL] != nullptr)
         ImageList_GetIconSize(lv.images[LVSIL_SMALL], &iconWidth, &iconHeight);
-    LONG allColumns = 0;
-    for (const Column& column : lv.columns)
-        allColumns += column.width;
+    const LONG allColumns = ColumnsWidth(lv);
     const LONG first = lv.columns.empty() ? rc.right : lv.columns.front().width;
     switch (part) {
     case LVIR_ICON:
@@ -294,6 +354,7 @@ RECT RowPartRect(HWND hwnd, const WindowRecord& window, const ListViewState& lv,
             rc.right = allColumns;
         break;
     }
+    OffsetRect(&rc, -lv.left, 0);
     return rc;
 }
 
@@ -302,11 +363,13 @@ int RowsPerPage(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
     RECT rc;
     GetClientRect(hwnd, &rc);
     const LONG header = (window.style & LVS_NOCOLUMNHEADER) != 0 ? 0 : kHeaderHeight;
-    return std::max<LONG>(1, (rc.bottom - header) / static_cast<LONG>(lv.rowHeight));
+    const RECT bar = HorizontalBar(hwnd, window, lv);
+    return std::max<LONG>(1, (rc.bottom - header - (bar.bottom - bar.top)) / static_cast<LONG>(lv.rowHeight));
 }
 
-void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListViewState& lv)
+void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, ListViewState& lv)
 {
+    lv.left = std::clamp(lv.left, 0L, MaxScroll(hwnd, lv));   // columns narrowed or taken away since
     RECT rc;
     GetClientRect(hwnd, &rc);
     PrepareControlDc(hwnd, hdc, WM_CTLCOLORLISTBOX);
@@ -317,7 +380,7 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListVie
     SetBkMode(hdc, TRANSPARENT);
     // The header: each column's title on a button face.
     if ((window.style & LVS_NOCOLUMNHEADER) == 0) {
-        LONG x = 0;
+        LONG x = -lv.left;
         for (const Column& column : lv.columns) {
             RECT cell = {x, 0, x + column.width, kHeaderHeight};
             FillRect(hdc, &cell, GetSysColorBrush(COLOR_BTNFACE));
@@ -330,9 +393,11 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListVie
         }
     }
     const bool ownerDrawn = (window.style & LVS_OWNERDRAWFIXED) != 0;
+    const RECT bar = HorizontalBar(hwnd, window, lv);
+    const LONG rowsBottom = IsRectEmpty(&bar) ? rc.bottom : bar.top;
     for (size_t i = static_cast<size_t>(std::max(lv.top, 0)); i < lv.rows.size(); ++i) {
         const RECT row = RowRect(hwnd, window, lv, i);
-        if (row.top >= rc.bottom)
+        if (row.top >= rowsBottom)
             break;
         const Row& item = lv.rows[i];
         const bool selected = (item.state & LVIS_SELECTED) != 0 && (lv.focused || (window.style & LVS_SHOWSELALWAYS) != 0);
@@ -348,7 +413,7 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListVie
         } else {
             SetControlTextColor(hdc, hwnd, lv.coloursSet ? lv.textColor : GetSysColor(COLOR_WINDOWTEXT));
         }
-        LONG x = 2;
+        LONG x = 2 - lv.left;
         if (lv.images[LVSIL_SMALL] != nullptr && item.image >= 0) {
             ImageList_Draw(lv.images[LVSIL_SMALL], item.image, hdc, x, row.top, ILD_TRANSPARENT);
             int cx = 0;
@@ -356,7 +421,7 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListVie
             ImageList_GetIconSize(lv.images[LVSIL_SMALL], &cx, &cy);
             x += cx + 2;
         }
-        LONG columnLeft = 0;
+        LONG columnLeft = -lv.left;
         const size_t columns = std::max<size_t>(lv.columns.size(), 1);
         for (size_t c = 0; c < columns; ++c) {
             const LONG width = c < lv.columns.size() ? lv.columns[c].width : rc.right;
@@ -368,11 +433,14 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, const ListVie
                 format |= DT_CENTER;
             DrawTextW(hdc, TextOf(item, static_cast<int>(c)).c_str(), -1, &cell, format);
             columnLeft += width;
-            x = 0;
+            x = -lv.left;
         }
         if ((item.state & LVIS_FOCUSED) != 0 && lv.focused)
             DrawFocusRect(hdc, &row);
     }
+    if (!IsRectEmpty(&bar))
+        DrawScrollBar(hdc, bar, /*vertical=*/false, {0, ColumnsWidth(lv) - 1, static_cast<UINT>(rc.right), lv.left},
+                      ReallyEnabled(hwnd), /*focused=*/false);
     if ((window.exStyle & WS_EX_CLIENTEDGE) != 0 || (window.style & WS_BORDER) != 0)
         DrawEdge(hdc, &rc, EDGE_SUNKEN, BF_RECT);
 }
@@ -682,7 +750,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         RECT cell = RowRect(hwnd, *window, *lv, wParam);
-        LONG left = 0;
+        LONG left = -lv->left;
         for (LONG c = 0; c < subItem; ++c)
             left += lv->columns[static_cast<size_t>(c)].width;
         cell.left = left;
@@ -705,6 +773,19 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: {
         const LONG x = static_cast<short>(LOWORD(lParam));
         const LONG y = static_cast<short>(HIWORD(lParam));
+        const RECT bar = HorizontalBar(hwnd, *window, *lv);
+        if (PtInRect(&bar, POINT{x, y})) {
+            // An arrow scrolls by a little, the channel beside the thumb by the list's width.
+            const LONG arrow = std::min(bar.bottom - bar.top, (bar.right - bar.left) / 2);
+            const LONG page = bar.right - bar.left;
+            LONG by = x < bar.left + arrow ? -kScrollLine : x >= bar.right - arrow ? kScrollLine : 0;
+            if (by == 0) {
+                const LONG thumbAt = bar.left + arrow + (page - 2 * arrow) * lv->left / std::max(ColumnsWidth(*lv), 1L);
+                by = x < thumbAt ? -page : page;
+            }
+            ScrollColumns(hwnd, *window, *lv, lv->left + by);
+            return 0;
+        }
         if (HasHeader(*window) && y < kHeaderHeight) {
             // The header: pressed here, the column is clicked as the button comes up over it.
             lv->pressedColumn = ColumnAt(*lv, x);

@@ -172,42 +172,10 @@ void PaintScrollBar(HWND hwnd, HDC hdc, const WindowRecord& window, const Scroll
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
-    FillRect(hdc, &rc, GetSysColorBrush(COLOR_SCROLLBAR));
-    const bool vertical = Vertical(window);
-    const bool enabled = ReallyEnabled(hwnd);
-    const LONG length = vertical ? rc.bottom - rc.top : rc.right - rc.left;
-    const LONG across = vertical ? rc.right - rc.left : rc.bottom - rc.top;
-    const LONG arrow = std::min(across, length / 2);
-    RECT first = vertical ? RECT{rc.left, rc.top, rc.right, rc.top + arrow} : RECT{rc.left, rc.top, rc.left + arrow, rc.bottom};
-    RECT last = vertical ? RECT{rc.left, rc.bottom - arrow, rc.right, rc.bottom}
-                         : RECT{rc.right - arrow, rc.top, rc.right, rc.bottom};
-    const COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    for (RECT* box : {&first, &last}) {
-        FillRect(hdc, box, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(hdc, box, EDGE_RAISED, BF_RECT);
-    }
-    DrawArrow(hdc, first, vertical, false, ink);
-    DrawArrow(hdc, last, vertical, true, ink);
-    // The thumb: as long as the page is of the range (at least the bar's width), where the position lies.
     const ScrollData& data = state.data;
-    const long long span = static_cast<long long>(data.maximum) - data.minimum + 1;
-    const LONG channel = length - 2 * arrow;
-    if (!enabled || span <= 0 || channel <= 0 || (data.page != 0 && data.page >= span))
-        return;
-    LONG thumb = data.page != 0 ? static_cast<LONG>(channel * static_cast<long long>(data.page) / span) : across;
-    thumb = std::clamp<LONG>(thumb, std::min<LONG>(across / 2 + 1, channel), channel);
-    const long long travel = static_cast<long long>(data.Last()) - data.minimum;
-    const int shown = data.tracking ? data.trackPosition : data.position;
-    const LONG offset =
-        travel > 0 ? static_cast<LONG>((channel - thumb) * (static_cast<long long>(shown) - data.minimum) / travel) : 0;
-    RECT box = vertical ? RECT{rc.left, rc.top + arrow + offset, rc.right, rc.top + arrow + offset + thumb}
-                        : RECT{rc.left + arrow + offset, rc.top, rc.left + arrow + offset + thumb, rc.bottom};
-    FillRect(hdc, &box, GetSysColorBrush(COLOR_BTNFACE));
-    DrawEdge(hdc, &box, EDGE_RAISED, BF_RECT);
-    if (state.focused) {
-        InflateRect(&box, -2, -2);
-        DrawFocusRect(hdc, &box);
-    }
+    DrawScrollBar(hdc, rc, Vertical(window), {data.minimum, data.maximum, data.page,
+                                              data.tracking ? data.trackPosition : data.position},
+                  ReallyEnabled(hwnd), state.focused);
 }
 
 // The data of a bar: a scroll bar control's own, or a window's horizontal or vertical bar; null (and the last
@@ -231,6 +199,45 @@ ScrollData* BarOf(HWND hwnd, int bar, std::shared_ptr<WindowRecord>& window)
 }
 
 } // namespace
+
+void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled, bool focused)
+{
+    FillRect(hdc, &rc, GetSysColorBrush(COLOR_SCROLLBAR));
+    const LONG length = vertical ? rc.bottom - rc.top : rc.right - rc.left;
+    const LONG across = vertical ? rc.right - rc.left : rc.bottom - rc.top;
+    const LONG arrow = std::min(across, length / 2);
+    RECT first = vertical ? RECT{rc.left, rc.top, rc.right, rc.top + arrow} : RECT{rc.left, rc.top, rc.left + arrow, rc.bottom};
+    RECT last = vertical ? RECT{rc.left, rc.bottom - arrow, rc.right, rc.bottom}
+                         : RECT{rc.right - arrow, rc.top, rc.right, rc.bottom};
+    const COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    for (RECT* box : {&first, &last}) {
+        FillRect(hdc, box, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(hdc, box, EDGE_RAISED, BF_RECT);
+    }
+    DrawArrow(hdc, first, vertical, false, ink);
+    DrawArrow(hdc, last, vertical, true, ink);
+    // The thumb: as long as the page is of the range (at least the bar's width), where the position lies.
+    const long long span = static_cast<long long>(look.maximum) - look.minimum + 1;
+    const LONG channel = length - 2 * arrow;
+    if (!enabled || span <= 0 || channel <= 0 || (look.page != 0 && look.page >= span))
+        return;
+    LONG thumb = look.page != 0 ? static_cast<LONG>(channel * static_cast<long long>(look.page) / span) : across;
+    thumb = std::clamp<LONG>(thumb, std::min<LONG>(across / 2 + 1, channel), channel);
+    const long long lastPosition =
+        std::max<long long>(static_cast<long long>(look.maximum) - std::max<long long>(look.page - 1LL, 0), look.minimum);
+    const long long travel = lastPosition - look.minimum;
+    const LONG offset = travel > 0 ? static_cast<LONG>((channel - thumb) *
+                                                       (static_cast<long long>(look.position) - look.minimum) / travel)
+                                   : 0;
+    RECT box = vertical ? RECT{rc.left, rc.top + arrow + offset, rc.right, rc.top + arrow + offset + thumb}
+                        : RECT{rc.left + arrow + offset, rc.top, rc.left + arrow + offset + thumb, rc.bottom};
+    FillRect(hdc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(hdc, &box, EDGE_RAISED, BF_RECT);
+    if (focused) {
+        InflateRect(&box, -2, -2);
+        DrawFocusRect(hdc, &box);
+    }
+}
 
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {

@@ -350,3 +350,45 @@ TEST_F(ListViews, AClickOnAColumnHeaderTellsTheColumnAndLeavesTheRowsAlone)
         "  column 1901 0\n");
     EXPECT_EQ(Told(), std::vector<std::string>{});
 }
+
+TEST_F(ListViews, ColumnsWiderThanTheListScrollUnderAHorizontalBar)
+{
+    // Three columns of 120 pixels in a list 210 wide: a bar along the bottom takes a row's room; a click on its
+    // right arrow moves every cell a little to the left, one in the channel a page; no further than the last
+    // column's end. A header scrolled out of sight is still the user's to click.
+    int rowsWithout = 0, rowsWith = 0;
+    LONG start = 0, afterArrow = 0, afterPage = 0, furthest = 0, clientRight = 0;
+    RunList(
+        [&](HWND, HWND list) {
+            rowsWithout = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+            for (int c = 0; c < 3; ++c) {
+                LVCOLUMNW column = {LVCF_WIDTH, 0, 120, nullptr, 0, c, 0, 0};
+                SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+            }
+            rowsWith = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+            RECT rc;
+            GetClientRect(list, &rc);
+            clientRight = rc.right;
+            const auto lastCell = [&] {
+                RECT cell = {LVIR_BOUNDS, 2, 0, 0};
+                SendMessageW(list, LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
+                return cell;
+            };
+            const auto click = [&](LONG x) { SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, rc.bottom - 4)); };
+            start = lastCell().left;
+            click(rc.right - 4);
+            afterArrow = lastCell().left;
+            click(rc.right - 30);
+            afterPage = lastCell().left;
+            for (int i = 0; i < 10; ++i)
+                click(rc.right - 30);
+            furthest = lastCell().right;
+        },
+        "  column 1901 0\n");
+    EXPECT_EQ(rowsWith, rowsWithout - 1);
+    EXPECT_EQ(start, 240);
+    EXPECT_EQ(afterArrow, start - 8);
+    EXPECT_LT(afterPage, afterArrow - 100);
+    EXPECT_EQ(furthest, clientRight) << "the last column's end at the list's right side";
+    EXPECT_EQ(Told(), (std::vector<std::string>{"COLUMNCLICK -1 column 0"})) << "scrolled back into sight first";
+}
