@@ -71,4 +71,8 @@ std::vector<HWND> GroupOf(HWND control);
 // The control's text, as the window manager keeps it.
 const std::u16string& ControlText(HWND control);
 
+// So many horizontal dialog units of the control's dialog (its parent), in pixels: the unit its tab stops are
+// given in.
+LONG DialogUnitsAcross(HWND control, int units);
+
 } // namespace platform

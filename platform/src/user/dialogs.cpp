@@ -16,6 +16,9 @@ namespace {
 // The dialog font's base units: its average character width and its height, in pixels at 96 dpi.
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
+// The system font's average character width and height, in pixels at 96 dpi.
+constexpr int kSystemUnitX = 8;
+constexpr int kSystemUnitY = 16;
 
 // Beyond this many messages and steps without the window ending, a modal loop is taken to be stuck.
 constexpr int kMaxLoopTurns = 100000;
@@ -624,7 +627,8 @@ BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect)
     return TRUE;
 }
 
+// The system font's, as Windows answers: a dialog with a font of its own has its own units (MapDialogRect).
 LONG WINAPI GetDialogBaseUnits(void)
 {
-    return MAKELONG(kBaseUnitX, kBaseUnitY);
+    return MAKELONG(kSystemUnitX, kSystemUnitY);
 }

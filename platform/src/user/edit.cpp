@@ -123,13 +123,7 @@ void CopySelection(const WindowRecord& window, const EditState& state)
 // units of its dialog; one stop repeats every so many), then every 32 dialog units, as Windows places them.
 LONG NextTabStop(HWND hwnd, const EditState& state, LONG x)
 {
-    const auto toPixels = [hwnd](int units) {
-        RECT rc = {0, 0, units, 0};
-        const HWND parent = GetParent(hwnd);
-        if (parent == nullptr || !MapDialogRect(parent, &rc))
-            rc.right = units * LOWORD(GetDialogBaseUnits()) / 4;
-        return static_cast<LONG>(rc.right);
-    };
+    const auto toPixels = [hwnd](int units) { return DialogUnitsAcross(hwnd, units); };
     const int every = state.tabStops.size() == 1 ? state.tabStops[0] : 32;
     if (state.tabStops.size() > 1)
         for (const int stop : state.tabStops)

@@ -85,11 +85,11 @@ bool ListBoxState::UserPick(HWND hwnd, int index)
     return true;
 }
 
-// Where a tab at x (pixels from the row's left) takes the text: the first stop beyond x.
-LONG NextTabStop(const ListBoxState& state, LONG x)
+// Where a tab at x (pixels from the row's left) takes the text: the first stop beyond x. The stops are in dialog
+// units of the list's dialog (its font's quarter character widths), not of the system font.
+LONG NextTabStop(HWND hwnd, const ListBoxState& state, LONG x)
 {
-    const LONG baseX = LOWORD(GetDialogBaseUnits());
-    const auto pixels = [baseX](int units) { return static_cast<LONG>(units) * baseX / 4; };
+    const auto pixels = [hwnd](int units) { return DialogUnitsAcross(hwnd, units); };
     if (state.tabStops.size() > 1) {
         for (const int stop : state.tabStops)
             if (pixels(stop) > x)
@@ -101,7 +101,7 @@ LONG NextTabStop(const ListBoxState& state, LONG x)
 }
 
 // A row's text with its tabs at the list's stops.
-void DrawTabbedText(HDC hdc, const ListBoxState& state, const std::u16string& text, const RECT& row)
+void DrawTabbedText(HWND hwnd, HDC hdc, const ListBoxState& state, const std::u16string& text, const RECT& row)
 {
     LONG x = kTextIndent;
     for (size_t start = 0; start <= text.size();) {
@@ -114,7 +114,7 @@ void DrawTabbedText(HDC hdc, const ListBoxState& state, const std::u16string& te
             break;
         SIZE size = {};
         GetTextExtentPoint32W(hdc, text.c_str() + start, static_cast<int>(end - start), &size);
-        x = NextTabStop(state, x + size.cx);
+        x = NextTabStop(hwnd, state, x + size.cx);
         start = tab + 1;
     }
 }
@@ -166,7 +166,7 @@ void PaintList(HWND hwnd, HDC hdc, const WindowRecord& window, const ListBoxStat
             SetControlTextColor(hdc, hwnd, GetSysColor(COLOR_WINDOWTEXT));
         }
         if ((window.style & LBS_USETABSTOPS) != 0) {
-            DrawTabbedText(hdc, state, state.list.items[i].text, row);
+            DrawTabbedText(hwnd, hdc, state, state.list.items[i].text, row);
         } else {
             RECT text = row;
             text.left += kTextIndent;

@@ -103,4 +103,13 @@ const std::u16string& ControlText(HWND control)
     return window != nullptr ? window->text : kNone;
 }
 
+LONG DialogUnitsAcross(HWND control, int units)
+{
+    RECT rc = {0, 0, units, 0};
+    const HWND parent = GetParent(control);
+    if (parent == nullptr || !MapDialogRect(parent, &rc))
+        rc.right = units * LOWORD(GetDialogBaseUnits()) / 4;
+    return rc.right;
+}
+
 } // namespace platform

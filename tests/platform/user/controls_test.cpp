@@ -193,8 +193,9 @@ TEST_F(Controls, AListBoxWithTabStopsPutsEachColumnAtItsStop)
                                        nullptr, nullptr);
     const HWND tabbed = CreateWindowExW(0, u"ListBox", u"", WS_CHILD | WS_VISIBLE | LBS_USETABSTOPS, 0, 40, 300, 40,
                                         window, nullptr, nullptr, nullptr);
-    const int stop = 100;   // dialog units: 150 pixels at the stand-in's base unit of 6
-    ASSERT_EQ(LOWORD(GetDialogBaseUnits()), 6);
+    // Dialog units of the list's dialog: 150 pixels at its base unit of 6, not at the system font's 8.
+    const int stop = 100;
+    ASSERT_EQ(LOWORD(GetDialogBaseUnits()), 8);
     EXPECT_FALSE(SendMessageW(plain, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop)))
         << "only a list box made for tab stops takes them";
     EXPECT_TRUE(SendMessageW(tabbed, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop)));

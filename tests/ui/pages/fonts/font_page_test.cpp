@@ -161,9 +161,9 @@ TEST_F(FontPage, TheSecondColumnStandsAtTheTabStop)
     RECT sheet = {};
     GetWindowRect(m_sheet, &sheet);
     const LONG width = rc.right - rc.left;
-    // The stop, in dialog units at the stand-in's base unit of 6 (a quarter unit of 1): half the width and a
-    // twentieth; a dialog unit is 1.5 pixels across.
-    const LONG stopPixels = (width / 2 + width / 20) * 6 / 4;
+    // The stop: half the width in quarters of the system font's base unit of 8, and a twentieth; the list turns
+    // it into its dialog's units, each 1.5 pixels across.
+    const LONG stopPixels = (width / 2 / 2 + width / 20) * 6 / 4;
     const host::Picture picture = host::WindowPicture(m_sheet);
     const auto ink = [&](LONG from, LONG to) {
         // The first row, inside the list's sunken edge.
