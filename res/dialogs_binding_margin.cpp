@@ -25,8 +25,8 @@ constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
 // In tab order. The picture lands at (210, 36) or (217, 29) pixels, inside the area 2314 covers.
 constexpr host::DialogControl kControls[] = {
-    {kIdMarginPositionLabel, u"Static",          kLabel,      u"Binding &position:",            8,   8,  58,  8, 0},
-    {kIdMarginPosition,      u"ComboBox",        kCombo,      u"",                             70,   6,  62, 80, 0},
+    {kIdMarginPositionLabel, u"Static",          kLabel,      u"Binding &position:",            8,   8,  62,  8, 0},
+    {kIdMarginPosition,      u"ComboBox",        kCombo,      u"",                             72,   6,  60, 80, 0},
     {kIdFrontMarginLabel,    u"Static",          kLabel,      u"&Front side:",                  8,  26,  40,  8, 0},
     {kIdFrontMargin,         u"Edit",            kEdit,       u"",                             50,  24,  24, 12, 0},
     {kIdFrontMarginSpin,     u"msctls_updown32", kSpin,       u"",                             74,  24,  10, 12, 0},

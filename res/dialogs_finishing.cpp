@@ -4,6 +4,7 @@
 // The page's owner-drawn lists (303, 304, 306, 309) carry their strings, so that they can be chosen by name;
 // the page draws each item's picture and name itself. The icons beside the check boxes (2363 and the like)
 // stay hidden: the page paints the pictures, and their areas only say where.
+#include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
 #include "win/windows.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
 constexpr DWORD kIconArea = SS_LEFT;
@@ -29,59 +29,54 @@ constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 // The page in tab order: bookbinding across the top, the layout and sheet settings in the left column, the
 // binding and finishing settings in the right one, the buttons at the bottom and the previews at the right,
 // where every document page has them.
-constexpr host::DialogControl kPageControls[] = {
+constexpr host::DialogControl kOwnPageControls[] = {
     {kIdFinishingCheck,            u"Button",   kCheck,        u"&Bookbinding (simple finishing is then off)",
-     4, 4, 168, 10, 0},
-    {kIdFinishingNupCheck,         u"Button",   kCheck,        u"&N-up",                        4,  18,  82, 10, 0},
-    {kIdFinishingNupCombo,         u"ComboBox", kPictureCombo, u"",                            12,  29,  76, 90, 0},
+     4, 4, 240, 10, 0},
+    {kIdFinishingNupCheck,         u"Button",   kCheck,        u"&N-up",                        4,  18, 110, 10, 0},
+    {kIdFinishingNupCombo,         u"ComboBox", kPictureCombo, u"",                            12,  29, 106, 90, 0},
     {kIdFinishingOrderLabel,       u"Static",   kLabel,        u"Order:",                      12,  49,  26,  8, 0},
-    {kIdFinishingOrderCombo,       u"ComboBox", kPictureCombo, u"",                            40,  47,  48, 90, 0},
-    {kIdFinishingBorderCombo,      u"ComboBox", kPictureCombo, u"",                            12,  65,  76, 90, 0},
-    {kIdOneSheetCheck,             u"Button",   kCheck,        u"&One sheet",                   4,  84,  82, 10, 0},
-    {kIdOneSheetMode,              u"ComboBox", kPictureCombo, u"",                            12,  95,  76, 90, 0},
-    {kIdFinishingDuplexCheck,      u"Button",   kCheck,        u"T&wo-sided",                   4, 114,  82, 10, 0},
-    {kIdFinishingDuplexCombo,      u"ComboBox", kCombo,        u"",                            12, 125,  76, 80, 0},
-    {kIdBookletCheck,              u"Button",   kCheck,        u"Boo&klet",                     4, 142,  82, 10, 0},
-    {kIdBookletCombo,              u"ComboBox", kCombo,        u"",                            12, 153,  76, 80, 0},
+    {kIdFinishingOrderCombo,       u"ComboBox", kPictureCombo, u"",                            40,  47,  78, 90, 0},
+    {kIdFinishingBorderCombo,      u"ComboBox", kPictureCombo, u"",                            12,  65, 106, 90, 0},
+    {kIdOneSheetCheck,             u"Button",   kCheck,        u"&One sheet",                   4,  84, 110, 10, 0},
+    {kIdOneSheetMode,              u"ComboBox", kPictureCombo, u"",                            12,  95, 106, 90, 0},
+    {kIdFinishingDuplexCheck,      u"Button",   kCheck,        u"T&wo-sided",                   4, 114, 110, 10, 0},
+    {kIdFinishingDuplexCombo,      u"ComboBox", kCombo,        u"",                            12, 125, 106, 80, 0},
+    {kIdBookletCheck,              u"Button",   kCheck,        u"Boo&klet",                     4, 142, 110, 10, 0},
+    {kIdBookletCombo,              u"ComboBox", kCombo,        u"",                            12, 153, 106, 80, 0},
     {kIdChapterCheck,              u"Button",   kCheck,        u"&Chapter start pages",         4, 170,  82, 10, 0},
-    {kIdChapterPages,              u"Edit",     kEdit,         u"",                            12, 181,  76, 12, 0},
-    {kIdChapterPagesNote,          u"Static",   kLabel,        u"Pages, e.g. 2,5,10-12",       12, 195,  76,  8, 0},
-    {kIdFinishingBindMarginCheck,  u"Button",   kCheck,        u"Binding mar&gin",             92,  18,  82, 10, 0},
-    {kIdFinishingBindMargin,       u"ComboBox", kCombo,        u"",                           100,  29,  74, 80, 0},
-    {kIdFoldCheck,                 u"Button",   kCheck,        u"Center &finishing",           92,  46,  82, 10, 0},
-    {kIdFoldKind,                  u"ComboBox", kCombo,        u"",                           100,  57,  74, 80, 0},
-    {kIdFinishingStapleCheck,      u"Button",   kCheck,        u"&Staple",                     92,  74,  82, 10, 0},
-    {kIdFinishingStaplePosition,   u"ComboBox", kCombo,        u"",                           100,  85,  74, 80, 0},
-    {kIdFinishingPunchCheck,       u"Button",   kCheck,        u"&Punch",                      92, 102,  82, 10, 0},
-    {kIdFinishingPunchPosition,    u"ComboBox", kCombo,        u"",                           100, 113,  74, 80, 0},
-    {kIdWaitCheck,                 u"Button",   kCheck,        u"Wai&t before printing",       92, 130,  70, 10, 0},
-    {kIdWaitForProof,              u"Button",   kFirstRadio,   u"Pr&oof",                     100, 141,  34, 10, 0},
-    {kIdWaitForRelease,            u"Button",   kRadio,        u"&Release",                   136, 141,  38, 10, 0},
-    {kIdImageShiftCheck,           u"Button",   kCheck,        u"Image s&hift",                92, 154,  70, 10, 0},
-    {kIdImageSaveCheck,            u"Button",   kCheck,        u"Save the &image",             92, 167,  70, 10, 0},
-    {kIdImageStoreKind,            u"ComboBox", kCombo,        u"",                            96, 178,  48, 80, 0},
-    {kIdImageStoreDetails,         u"Button",   kButton,       u"D&etails...",               146, 177,  30, 14, 0},
-    {kIdTandemCheck,               u"Button",   kCheck,        u"T&andem printing",            92, 195,  70, 10, 0},
-    {kIdFinishingDefaults,         u"Button",   kButton,       u"Restore &Defaults",            4, 222,  70, 14, 0},
-    {kIdFinishingLibrary,          u"Button",   kButton,       u"Settings &Library...",        80, 222,  70, 14, 0},
-    {kIdWaitIcon,                  u"Static",   kIconArea,     u"",                           163, 129,  12, 10, 0},
-    {kIdImageShiftIcon,            u"Static",   kIconArea,     u"",                           163, 153,  12, 10, 0},
-    {kIdImageSaveIcon,             u"Static",   kIconArea,     u"",                           163, 166,  12, 10, 0},
-    {kIdTandemIcon,                u"Static",   kIconArea,     u"",                           163, 194,  12, 10, 0},
-    {kIdChapterIcon,               u"Static",   kIconArea,     u"",                            64, 169,  16, 10, 0},
+    {kIdChapterPages,              u"Edit",     kEdit,         u"",                            12, 181, 106, 12, 0},
+    {kIdChapterPagesNote,          u"Static",   kLabel,        u"Pages, e.g. 2,5,10-12",       12, 195, 106,  8, 0},
+    {kIdFinishingBindMarginCheck,  u"Button",   kCheck,        u"Binding mar&gin",            124,  18, 110, 10, 0},
+    {kIdFinishingBindMargin,       u"ComboBox", kCombo,        u"",                           132,  29, 112, 80, 0},
+    {kIdFoldCheck,                 u"Button",   kCheck,        u"Center &finishing",          124,  46, 110, 10, 0},
+    {kIdFoldKind,                  u"ComboBox", kCombo,        u"",                           132,  57, 112, 80, 0},
+    {kIdFinishingStapleCheck,      u"Button",   kCheck,        u"&Staple",                    124,  74, 110, 10, 0},
+    {kIdFinishingStaplePosition,   u"ComboBox", kCombo,        u"",                           132,  85, 112, 80, 0},
+    {kIdFinishingPunchCheck,       u"Button",   kCheck,        u"&Punch",                     124, 102, 110, 10, 0},
+    {kIdFinishingPunchPosition,    u"ComboBox", kCombo,        u"",                           132, 113, 112, 80, 0},
+    {kIdWaitCheck,                 u"Button",   kCheck,        u"Wai&t before printing",      124, 130,  96, 10, 0},
+    {kIdWaitForProof,              u"Button",   kFirstRadio,   u"Pr&oof",                     132, 141,  40, 10, 0},
+    {kIdWaitForRelease,            u"Button",   kRadio,        u"&Release",                   176, 141,  44, 10, 0},
+    {kIdImageShiftCheck,           u"Button",   kCheck,        u"Image s&hift",               124, 154,  96, 10, 0},
+    {kIdImageSaveCheck,            u"Button",   kCheck,        u"Save the &image",            124, 167,  96, 10, 0},
+    {kIdImageStoreKind,            u"ComboBox", kCombo,        u"",                           132, 178,  60, 80, 0},
+    {kIdImageStoreDetails,         u"Button",   kButton,       u"D&etails...",                196, 177,  44, 14, 0},
+    {kIdTandemCheck,               u"Button",   kCheck,        u"T&andem printing",           124, 195,  96, 10, 0},
+    {kIdFinishingDefaults,         u"Button",   kButton,       u"Restore &Defaults",            4, 212,  70, 14, 0},
+    {kIdFinishingLibrary,          u"Button",   kButton,       u"Settings &Library...",        80, 212,  70, 14, 0},
+    {kIdWaitIcon,                  u"Static",   kIconArea,     u"",                           224, 129,  12, 10, 0},
+    {kIdImageShiftIcon,            u"Static",   kIconArea,     u"",                           224, 153,  12, 10, 0},
+    {kIdImageSaveIcon,             u"Static",   kIconArea,     u"",                           224, 166,  12, 10, 0},
+    {kIdTandemIcon,                u"Static",   kIconArea,     u"",                           224, 194,  12, 10, 0},
+    {kIdChapterIcon,               u"Static",   kIconArea,     u"",                            88, 169,  16, 10, 0},
     {kIdFinishingPending,          u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                 1,   1,   1,  1, 0},
-    {kIdPreviewFrame,              u"Button",   BS_GROUPBOX | WS_VISIBLE | WS_DISABLED, u"",  176,   2,  98, 182, 0},
-    {kIdPreviewLabel,              u"Static",   kLabel,        u"View:",                      180,  10,  22,  8, 0},
-    {kIdPreviewPaperView,          u"Button",   kFirstRadio,   u"&Paper",                     180,  20,  38, 10, 0},
-    {kIdPreviewMachineView,        u"Button",   kRadio,        u"&Machine",                   220,  20,  50, 10, 0},
-    {kIdPreview,                   u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",               179,  32,  92, 98, 0},
-    {kIdFinishingPreview,          u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",               179, 132,  92, 58, 0},
 };
+constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);
 
 // The hard-disk store: what is done with the job, and the job ID and password it is kept under. The two
 // password edits lie at one place, one masked and one in clear, of which the dialog shows one.
 constexpr host::DialogControl kHardDiskControls[] = {
-    {kIdJobStoreOnly,         u"Button", kFirstRadio,         u"Save onl&y",          8,  8, 124, 10, 0},
+    {kIdJobStoreOnly,         u"Button", kFirstRadio,         u"Save only (&Y)",      8,  8, 124, 10, 0},
     {kIdJobStoreAndPrint,     u"Button", kRadio,              u"Save and print (&Z)", 8, 20, 124, 10, 0},
     {kIdJobIdLabel,           u"Static", kLabel,              u"&Job ID:",            8, 38,  50,  8, 0},
     {kIdJobIdEdit,            u"Edit",   kEdit,               u"",                   62, 36,  80, 12, 0},
@@ -95,7 +90,7 @@ constexpr host::DialogControl kHardDiskControls[] = {
 
 // The spooler store: what is done with the job and the user ID it is kept under.
 constexpr host::DialogControl kSpoolerControls[] = {
-    {kIdSpoolStoreOnly,     u"Button", kFirstRadio, u"Save onl&y",              8,  8, 150, 10, 0},
+    {kIdSpoolStoreOnly,     u"Button", kFirstRadio, u"Save only (&Y)",          8,  8, 150, 10, 0},
     {kIdSpoolStoreAndPrint, u"Button", kRadio,      u"Save and print (&Z)",     8, 20, 150, 10, 0},
     {kIdSpoolUserIdLabel,   u"Static", kLabel,      u"&User ID:",               8, 38,  50,  8, 0},
     {kIdSpoolUserIdEdit,    u"Edit",   kEdit,       u"",                       62, 36,  80, 12, 0},
@@ -106,8 +101,7 @@ constexpr host::DialogControl kSpoolerControls[] = {
 };
 
 constexpr host::DialogResource kRows[] = {
-    {kFinishingPage, u"Finishing", kPageStyle, 276, 240, kPageControls, static_cast<UINT>(std::size(kPageControls)),
-     nullptr, 0},
+    PageTemplate(kFinishingPage, u"Finishing", kPageControls.data(), kPageControls.size()),
     {kHardDiskStoreDialog, u"Hard Disk Image Store Settings", kDialogStyle, 186, 110, kHardDiskControls,
      static_cast<UINT>(std::size(kHardDiskControls)), nullptr, 0},
     {kSpoolerStoreDialog, u"Spooler Image Store Settings", kDialogStyle, 180, 94, kSpoolerControls,

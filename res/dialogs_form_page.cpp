@@ -25,7 +25,7 @@ constexpr SHORT kPictureCx = 16;    // kFormPictureWidth and kFormPictureHeight 
 constexpr SHORT kPictureCy = 14;
 
 // In tab order.
-constexpr host::DialogControl kControls[] = {
+constexpr host::DialogControl kOwnControls[] = {
     {kIdFormPending,        u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",          1,   1,   1,   1, 0},
     {kIdNoFormPicture,      u"Static",        kPicturePlace,   u"",                    6,   4, kPictureCx, kPictureCy, 0},
     {kIdNoForm,             u"Button",        kFirstRadio,     u"&None",              26,   6, 100,  10, 0},
@@ -33,27 +33,23 @@ constexpr host::DialogControl kControls[] = {
     {kIdPrintForm,          u"Button",        kRadio,          u"&Print over a form", 26,  24, 100,  10, 0},
     {kIdCreateFormPicture,  u"Static",        kPicturePlace,   u"",                    6,  40, kPictureCx, kPictureCy, 0},
     {kIdCreateForm,         u"Button",        kRadio,          u"Cr&eate a form",     26,  42, 100,  10, 0},
-    {kIdFormGroup,          u"Button",        BS_GROUPBOX | WS_VISIBLE, u"Printing over a form", 4, 58, 168, 114, 0},
+    {kIdFormGroup,          u"Button",        BS_GROUPBOX | WS_VISIBLE, u"Printing over a form", 4, 58, 242, 114, 0},
     {kIdFormTransparent,    u"Button",        kCheck,          u"&Transparent",       10,  70, 150,  10, 0},
     {kIdFormPrompt,         u"Button",        kCheck,          u"Confirm before printing (&Q)", 10, 82, 150, 10, 0},
-    {kIdFormList,           u"SysListView32", kList,           u"",                   10,  96, 156,  54, 0},
-    {kIdFormDelete,         u"Button",        kButton,         u"&Delete Form",      106, 154,  60,  14, 0},
+    {kIdFormList,           u"SysListView32", kList,           u"",                   10,  96, 230,  54, 0},
+    {kIdFormDelete,         u"Button",        kButton,         u"&Delete Form",      180, 154,  60,  14, 0},
     {kIdFormFolderLabel,    u"Static",        kLabel,          u"Folder:",             4, 180,  40,   8, 0},
-    {kIdFormFolder,         u"Edit",          kEdit | ES_READONLY, u"",               46, 178, 126,  12, 0},
+    {kIdFormFolder,         u"Edit",          kEdit | ES_READONLY, u"",               46, 178, 200,  12, 0},
     {kIdFormNameLabel,      u"Static",        kLabel,          u"File name:",          4, 196,  40,   8, 0},
-    {kIdFormName,           u"Edit",          kEdit,           u"",                   46, 194, 126,  12, 0},
-    {kIdFormBrowse,         u"Button",        kButton,         u"Brow&se...",        112, 210,  60,  14, 0},
-    {kIdFormLibrary,        u"Button",        kButton,         u"Sa&ved Settings...",  4, 222,  76,  14, 0},
-    {kIdPreviewFrame,       u"Button",        BS_GROUPBOX | WS_VISIBLE | WS_DISABLED, u"", 176, 2, 98, 182, 0},
-    {kIdPreviewLabel,       u"Static",        kLabel,          u"View:",             180,  10,  22,   8, 0},
-    {kIdPreviewPaperView,   u"Button",        kFirstRadio,     u"P&aper",            180,  20,  38,  10, 0},
-    {kIdPreviewMachineView, u"Button",        kRadio,          u"&Machine",          220,  20,  50,  10, 0},
-    {kIdPreview,            u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",        179,  32,  92,  98, 0},
-    {kIdFinishingPreview,   u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",        179, 132,  92,  58, 0},
+    {kIdFormName,           u"Edit",          kEdit,           u"",                   46, 194, 136,  12, 0},
+    {kIdFormBrowse,         u"Button",        kButton,         u"Brow&se...",        186, 193,  60,  14, 0},
+    {kIdFormLibrary,        u"Button",        kButton,         u"Saved Sett&ings...",  4, 212,  76,  14, 0},
 };
 
+constexpr auto kControls = JoinControls(kOwnControls, kPreviewControls);
+
 constexpr host::DialogResource kRows[] = {
-    PageTemplate(kFormOverlayPage, u"Forms", kControls, static_cast<UINT>(std::size(kControls))),
+    PageTemplate(kFormOverlayPage, u"Forms", kControls.data(), kControls.size()),
 };
 
 }  // namespace

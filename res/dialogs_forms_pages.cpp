@@ -24,13 +24,13 @@ constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE
 // the screens, the pattern, the density and the Windows dither; below them the graphics mode and smoothing. The
 // screens' keyboard list lies far outside the page: only its focus and selection count.
 constexpr host::DialogControl kImageOwnControls[] = {
-    {619,                      u"Button",            kGroup,       u"Image processing",           4,   2, 170, 156, 0},
+    {619,                      u"Button",            kGroup,       u"Image processing",           4,   2, 242, 156, 0},
     {618,                      u"Button",            kGroup,       u"",                          10,  10,  72,  56, 0},
     {kIdSamplePlace,           u"Static",            SS_LEFT,      u"",                          14,  18,  64,  44, 0},
-    {kIdTonerSave,             u"Button",            kCheck,       u"&Toner save mode",          88,  14,  82,  10, 0},
-    {kIdPrintInBlack,          u"Button",            kCheck,       u"Print in &black",           88,  28,  82,  10, 0},
-    {kIdBlackTextAndGraphics,  u"Button",            kFirstRadio,  u"Text and &graphics",        96,  40,  74,  10, 0},
-    {kIdBlackEverything,       u"Button",            kRadio,       u"&Everything",               96,  52,  74,  10, 0},
+    {kIdTonerSave,             u"Button",            kCheck,       u"&Toner save mode",          88,  14, 120,  10, 0},
+    {kIdPrintInBlack,          u"Button",            kCheck,       u"Print in &black",           88,  28, 120,  10, 0},
+    {kIdBlackTextAndGraphics,  u"Button",            kFirstRadio,  u"Text and &graphics",        96,  40, 110,  10, 0},
+    {kIdBlackEverything,       u"Button",            kRadio,       u"&Everything",               96,  52, 110,  10, 0},
     {kIdDitherType,            u"Button",            kOwnerDrawn | WS_TABSTOP, u"",              10,  70,  78,  14, 0},
     {kIdErrorDiffusion,        u"Button",            kOwnerDrawn | WS_TABSTOP, u"",              92,  70,  78,  14, 0},
     {kIdScreenProxy,           u"ListBox",           LBS_NOTIFY | WS_VISIBLE | WS_TABSTOP, u"", 3000, 3000, 20, 20, 0},
@@ -42,13 +42,13 @@ constexpr host::DialogControl kImageOwnControls[] = {
     {631,                      u"Static",            kLabel,       u"Light",                     16, 134,  40,   8, 0},
     {632,                      u"Static",            SS_RIGHT | WS_VISIBLE, u"Normal",          124, 134,  40,   8, 0},
     {kIdWindowsDither,         u"Button",            kCheck,       u"Use the Windows &dither",   10, 146, 160,  10, 0},
-    {622,                      u"Button",            kGroup,       u"Graphics",                   4, 160, 170,  50, 0},
-    {kIdGraphicsMode,          u"Button",            kFirstRadio,  u"&Vector mode",              10, 172,  70,  10, 0},
+    {622,                      u"Button",            kGroup,       u"Graphics",                   4, 160, 242,  48, 0},
+    {kIdGraphicsMode,          u"Button",            kFirstRadio,  u"Ve&ctor mode",              10, 172,  70,  10, 0},
     {kIdRasterMode,            u"Button",            kRadio,       u"&Raster mode",              92, 172,  70,  10, 0},
     {613,                      u"Static",            kLabel,       u"&Smoothing:",               10, 192,  44,   8, 0},
     {kIdSmoothing,             u"ComboBox",          kCombo,       u"",                          56, 190, 112,  80, 0},
-    {kIdImageDefaults,         u"Button",            kPush,        u"Defa&ults",                  4, 218,  60,  14, 0},
-    {kIdImageLibrary,          u"Button",            kPush,        u"Settin&gs library...",     176, 218,  98,  14, 0},
+    {kIdImageDefaults,         u"Button",            kPush,        u"De&faults",                  4, 212,  60,  14, 0},
+    {kIdImageLibrary,          u"Button",            kPush,        u"Settin&gs library...",     148, 212,  98,  14, 0},
     {kIdImagePending,          u"Button",            kOwnerDrawn,  u"",                           1,   1,   1,   1, 0},
 };
 constexpr auto kImageControls = JoinControls(kImageOwnControls, kPreviewControls);
@@ -57,17 +57,17 @@ constexpr auto kImageControls = JoinControls(kImageOwnControls, kPreviewControls
 // page sets the list's tab stop; the second title stands over it) and the editor of the selected row.
 constexpr host::DialogControl kFontControls[] = {
     {kIdPrinterFonts,      u"Button",   kCheck,  u"Use &printer fonts",              8,   6, 160,  10, 0},
-    {kIdFontTableGroup,    u"Button",   kGroup,  u"Font substitution table",         4,  20, 268, 136, 0},
-    {703,                  u"Static",   kLabel,  u"TrueType font",                  12,  32, 150,   8, 0},
-    {704,                  u"Static",   kLabel,  u"Printer font",                  222,  32,  48,   8, 0},
+    {kIdFontTableGroup,    u"Button",   kGroup,  u"Font substitution table",         4,  20, 342, 136, 0},
+    {703,                  u"Static",   kLabel,  u"TrueType font",                  12,  32, 140,   8, 0},
+    {704,                  u"Static",   kLabel,  u"Printer font",                  158,  32, 100,   8, 0},
     {kIdFontTable,         u"ListBox",  LBS_SORT | LBS_USETABSTOPS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER |
-                                        WS_TABSTOP | WS_VISIBLE, u"",               10,  42, 256, 110, 0},
-    {706,                  u"Button",   kGroup,  u"Substitution",                    4, 160, 268,  52, 0},
+                                        WS_TABSTOP | WS_VISIBLE, u"",               10,  42, 330, 110, 0},
+    {706,                  u"Button",   kGroup,  u"Substitution",                    4, 160, 342,  48, 0},
     {707,                  u"Static",   kLabel,  u"TrueType font:",                 10, 174,  60,   8, 0},
-    {kIdFontRowFace,       u"Static",   kLabel,  u"",                               72, 174, 190,   8, 0},
+    {kIdFontRowFace,       u"Static",   kLabel,  u"",                               72, 174, 260,   8, 0},
     {kIdFontTableLast,     u"Static",   kLabel,  u"P&rinter font:",                 10, 192,  60,   8, 0},
     {kIdPrinterFontChoice, u"ComboBox", kCombo,  u"",                               72, 190, 150, 120, 0},
-    {kIdFontDefaults,      u"Button",   kPush,   u"&Defaults",                       4, 218,  60,  14, 0},
+    {kIdFontDefaults,      u"Button",   kPush,   u"&Defaults",                       4, 212,  60,  14, 0},
     {kIdFontPending,       u"Button",   kOwnerDrawn, u"",                            1,   1,   1,   1, 0},
 };
 
@@ -94,12 +94,12 @@ constexpr host::DialogControl kOptionsControls[] = {
 // The version page: the logo in its well (the picture is 200 x 100 pixels), the model, the language and the
 // version, and the two modules of the driver.
 constexpr host::DialogControl kVersionControls[] = {
-    {kIdVersionLogo,    u"Button", kOwnerDrawn, u"",                                  68,  16, 140,  80, 0},
-    {kIdVersionModel,   u"Static", kCentred,    u"",                                   8, 112, 260,  10, 0},
-    {1002,              u"Static", kCentred,    u"VQPDL2 V Driver",                    8, 126, 260,  10, 0},
-    {kIdVersionLine,    u"Static", kCentred,    u"",                                   8, 140, 260,  10, 0},
-    {1004,              u"Static", kCentred,    u"Printer interface module Q73MZRU3",  8, 164, 260,  10, 0},
-    {1005,              u"Static", kCentred,    u"Printer graphics module Q73MZRG3",   8, 176, 260,  10, 0},
+    {kIdVersionLogo,    u"Button", kOwnerDrawn, u"",                                 105,  16, 140,  80, 0},
+    {kIdVersionModel,   u"Static", kCentred,    u"",                                   8, 112, 334,  10, 0},
+    {1002,              u"Static", kCentred,    u"VQPDL2 V Driver",                    8, 126, 334,  10, 0},
+    {kIdVersionLine,    u"Static", kCentred,    u"",                                   8, 140, 334,  10, 0},
+    {1004,              u"Static", kCentred,    u"Printer interface module Q73MZRU3",  8, 164, 334,  10, 0},
+    {1005,              u"Static", kCentred,    u"Printer graphics module Q73MZRG3",   8, 176, 334,  10, 0},
     {kIdVersionPending, u"Button", kOwnerDrawn, u"",                                   1,   1,   1,   1, 0},
 };
 

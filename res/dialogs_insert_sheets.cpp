@@ -3,6 +3,7 @@
 //
 // The page's list view (249) draws its rows itself; the dialog's two pictures (2417, 2418) lie at one place,
 // and the dialog shows one of them.
+#include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
 #include "win/commctrl.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
@@ -27,56 +27,48 @@ constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kInsertList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER |
                               WS_TABSTOP | WS_VISIBLE;
 
-constexpr WORD kIdPreviewFrame = 165;
-constexpr WORD kIdPreviewLabel = 168;
-
 // The page in tab order: the covers at the top, the insert sheets with their list in the middle, the
 // inserter's covers, cover insertion and the bypass tray's paper below, the buttons at the bottom and the
 // previews at the right, where every document page has them.
-constexpr host::DialogControl kPageControls[] = {
-    {kIdFrontCoverCheck,      u"Button",        kCheck,      u"&Front cover",            4,   4,  58, 10, 0},
-    {kIdFrontCoverBlank,      u"Button",        kFirstRadio, u"Bla&nk",                 64,   4,  36, 10, 0},
-    {kIdFrontCoverPrinted,    u"Button",        kRadio,      u"Printe&d",              102,   4,  44, 10, 0},
-    {kIdFrontCoverTrayLabel,  u"Static",        kLabel,      u"Tray:",                  12,  17,  22,  8, 0},
-    {kIdFrontCoverTray,       u"ComboBox",      kCombo,      u"",                       36,  15,  80, 80, 0},
-    {kIdBackCoverCheck,       u"Button",        kCheck,      u"&Back cover",             4,  30,  58, 10, 0},
-    {kIdBackCoverBlank,       u"Button",        kFirstRadio, u"Blan&k",                 64,  30,  36, 10, 0},
-    {kIdBackCoverPrinted,     u"Button",        kRadio,      u"Prin&ted",              102,  30,  44, 10, 0},
-    {kIdBackCoverTrayLabel,   u"Static",        kLabel,      u"Tray:",                  12,  43,  22,  8, 0},
-    {kIdBackCoverTray,        u"ComboBox",      kCombo,      u"",                       36,  41,  80, 80, 0},
-    {kIdInsertSheetFrame,     u"Button",        kFrame,      u"",                        2,  54, 172, 110, 0},
-    {kIdInsertSheetCheck,     u"Button",        kCheck,      u"&Insert sheets",          8,  62,  58, 10, 0},
-    {kIdNamedInsertListLabel, u"Static",        kLabel,      u"List:",                  68,  63,  18,  8, 0},
-    {kIdNamedInsertList,      u"ComboBox",      kCombo,      u"",                       88,  61,  82, 80, 0},
-    {kIdInsertDefaultsButton, u"Button",        kButton,     u"Defa&ults...",            8,  75,  56, 12, 0},
-    {kIdIndexPaperButton,     u"Button",        kButton,     u"Index &paper...",        66,  75,  62, 12, 0},
-    {kIdInsertSheetList,      u"SysListView32", kInsertList, u"",                        8,  90, 162, 56, 0},
-    {kIdInsertAdd,            u"Button",        kButton,     u"&Add...",                 8, 148,  30, 12, 0},
-    {kIdInsertEdit,           u"Button",        kButton,     u"&Edit...",               40, 148,  30, 12, 0},
-    {kIdInsertDelete,         u"Button",        kButton,     u"De&lete",                72, 148,  32, 12, 0},
-    {kIdInsertUp,             u"Button",        kButton,     u"&Up",                   106, 148,  30, 12, 0},
-    {kIdInsertDown,           u"Button",        kButton,     u"Do&wn",                 138, 148,  32, 12, 0},
-    {kIdInserterCoverFrame,   u"Button",        kFrame,      u"Inserter covers",         2, 166,  84, 40, 0},
-    {kIdInserterFrontCheck,   u"Button",        kCheck,      u"Fr&ont",                  6, 177,  36, 10, 0},
-    {kIdInserterFrontTray,    u"ComboBox",      kCombo,      u"",                       42, 175,  40, 60, 0},
-    {kIdInserterBackCheck,    u"Button",        kCheck,      u"Bac&k",                   6, 191,  36, 10, 0},
-    {kIdInserterBackTray,     u"ComboBox",      kCombo,      u"",                       42, 189,  40, 60, 0},
-    {kIdCoverInsertCheck,     u"Button",        kCheck,      u"Cover in&sertion",       90, 167,  62, 10, 0},
-    {kIdCoverInsertDetails,   u"Button",        kButton,     u"&More...",              152, 166,  22, 12, 0},
-    {kIdCoverPaperFrame,      u"Button",        kFrame,      u"Covers and inserts",     88, 180,  86, 38, 0},
-    {kIdCoverPaperTypeLabel,  u"Static",        kLabel,      u"Paper type",             92, 190,  36,  8, 0},
-    {kIdCoverPaperTypeNote,   u"Static",        kLabel,      u"(bypass)",              130, 190,  40,  8, 0},
-    {kIdCoverPaperType,       u"ComboBox",      kCombo,      u"",                       92, 201,  78, 80, 0},
-    {kIdCoverDefaults,        u"Button",        kButton,     u"Restore &Defaults",       4, 222,  70, 14, 0},
-    {kIdCoverLibrary,         u"Button",        kButton,     u"Settings &Library...",   80, 222,  70, 14, 0},
+constexpr host::DialogControl kOwnPageControls[] = {
+    {kIdFrontCoverCheck,      u"Button",        kCheck,      u"&Front cover",            4,   4,  56, 10, 0},
+    {kIdFrontCoverBlank,      u"Button",        kFirstRadio, u"Bla&nk",                 62,   4,  36, 10, 0},
+    {kIdFrontCoverPrinted,    u"Button",        kRadio,      u"Printe&d",              100,   4,  42, 10, 0},
+    {kIdFrontCoverTrayLabel,  u"Static",        kLabel,      u"Tray:",                 146,   5,  20,  8, 0},
+    {kIdFrontCoverTray,       u"ComboBox",      kCombo,      u"",                      168,   3,  78, 80, 0},
+    {kIdBackCoverCheck,       u"Button",        kCheck,      u"&Back cover",             4,  18,  56, 10, 0},
+    {kIdBackCoverBlank,       u"Button",        kFirstRadio, u"Blan&k",                 62,  18,  36, 10, 0},
+    {kIdBackCoverPrinted,     u"Button",        kRadio,      u"Prin&ted",              100,  18,  42, 10, 0},
+    {kIdBackCoverTrayLabel,   u"Static",        kLabel,      u"Tray:",                 146,  19,  20,  8, 0},
+    {kIdBackCoverTray,        u"ComboBox",      kCombo,      u"",                      168,  17,  78, 80, 0},
+    {kIdInsertSheetFrame,     u"Button",        kFrame,      u"",                        2,  30, 244, 112, 0},
+    {kIdInsertSheetCheck,     u"Button",        kCheck,      u"&Insert sheets",          8,  39,  62, 10, 0},
+    {kIdNamedInsertListLabel, u"Static",        kLabel,      u"List:",                  74,  40,  18,  8, 0},
+    {kIdNamedInsertList,      u"ComboBox",      kCombo,      u"",                       94,  38, 100, 80, 0},
+    {kIdInsertDefaultsButton, u"Button",        kButton,     u"Defaults (&J)...",            8,  52,  50, 12, 0},
+    {kIdIndexPaperButton,     u"Button",        kButton,     u"Inde&x paper...",        62,  52,  60, 12, 0},
+    {kIdInsertSheetList,      u"SysListView32", kInsertList, u"",                        8,  67, 234, 56, 0},
+    {kIdInsertAdd,            u"Button",        kButton,     u"&Add...",                 8, 126,  40, 12, 0},
+    {kIdInsertEdit,           u"Button",        kButton,     u"&Edit...",               50, 126,  40, 12, 0},
+    {kIdInsertDelete,         u"Button",        kButton,     u"De&lete",                92, 126,  40, 12, 0},
+    {kIdInsertUp,             u"Button",        kButton,     u"U&p",                   160, 126,  40, 12, 0},
+    {kIdInsertDown,           u"Button",        kButton,     u"Do&wn",                 202, 126,  40, 12, 0},
+    {kIdInserterCoverFrame,   u"Button",        kFrame,      u"Inserter covers",         2, 146, 126, 44, 0},
+    {kIdInserterFrontCheck,   u"Button",        kCheck,      u"Fr&ont",                  8, 158,  36, 10, 0},
+    {kIdInserterFrontTray,    u"ComboBox",      kCombo,      u"",                       46, 156,  78, 60, 0},
+    {kIdInserterBackCheck,    u"Button",        kCheck,      u"Bac&k",                   8, 173,  36, 10, 0},
+    {kIdInserterBackTray,     u"ComboBox",      kCombo,      u"",                       46, 171,  78, 60, 0},
+    {kIdCoverInsertCheck,     u"Button",        kCheck,      u"Cover in&sertion",      132, 147,  70, 10, 0},
+    {kIdCoverInsertDetails,   u"Button",        kButton,     u"&More...",              206, 146,  40, 12, 0},
+    {kIdCoverPaperFrame,      u"Button",        kFrame,      u"Covers and inserts",    132, 160, 114, 40, 0},
+    {kIdCoverPaperTypeLabel,  u"Static",        kLabel,      u"Paper type",            138, 171,  42,  8, 0},
+    {kIdCoverPaperTypeNote,   u"Static",        kLabel,      u"(bypass)",              182, 171,  36,  8, 0},
+    {kIdCoverPaperType,       u"ComboBox",      kCombo,      u"",                      138, 181, 102, 80, 0},
+    {kIdCoverDefaults,        u"Button",        kButton,     u"Restore &Defaults",       4, 212,  70, 14, 0},
+    {kIdCoverLibrary,         u"Button",        kButton,     u"Settings &Library...",   80, 212,  70, 14, 0},
     {kIdCoverPending,         u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",          1,   1,   1,  1, 0},
-    {kIdPreviewFrame,         u"Button",        kFrame | WS_DISABLED, u"",             176,   2,  98, 182, 0},
-    {kIdPreviewLabel,         u"Static",        kLabel,      u"View:",                 180,  10,  22,  8, 0},
-    {kIdPreviewPaperView,     u"Button",        kFirstRadio, u"&Paper",                180,  20,  38, 10, 0},
-    {kIdPreviewMachineView,   u"Button",        kRadio,      u"&Machine",              220,  20,  50, 10, 0},
-    {kIdPreview,              u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",        179,  32,  92, 98, 0},
-    {kIdFinishingPreview,     u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",        179, 132,  92, 58, 0},
 };
+constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);
 
 // One insert sheet: its pages and how they print, then its index paper with the tab, the pictures at the
 // right, tall enough for the preview of a tab at the screen's resolution.
@@ -107,8 +99,7 @@ constexpr host::DialogControl kInsertControls[] = {
 };
 
 constexpr host::DialogResource kRows[] = {
-    {kCoversPage, u"Covers", kPageStyle, 276, 240, kPageControls, static_cast<UINT>(std::size(kPageControls)),
-     nullptr, 0},
+    PageTemplate(kCoversPage, u"Covers", kPageControls.data(), kPageControls.size()),
     {kInsertSheetDialog, u"Insert Sheet", kDialogStyle, 324, 200, kInsertControls,
      static_cast<UINT>(std::size(kInsertControls)), nullptr, 0},
 };

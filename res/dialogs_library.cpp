@@ -67,7 +67,7 @@ constexpr host::DialogControl kRecallControls[] = {
     {kIdRecallComment,      u"Edit",            kShownComment, u"",                186,  42, 171,  44, 0},
     {kIdRecallFileLabel,    u"Static",          kLabel,        u"File:",           186,  90, 120,   8, 0},
     {kIdRecallFile,         u"Edit",            kShownText,    u"",                186, 100, 171,  12, 0},
-    {kIdRecallSummaryLabel, u"Static",          kLabel,        u"Settings recalled:", 8, 128, 120,  8, 0},
+    {kIdRecallSummaryLabel, u"Static",          kLabel,        u"Settings recalled:", 8, 128, 100,  8, 0},
     {kIdRecallSummaryTabs,  u"SysTabControl32", kTabs,         u"",                  8, 139, 250, 124, 0},
     {kIdRecallSummaryText,  u"Edit",            kSummary,      u"",                 12, 156, 242, 102, 0},
     {kIdPreview,            u"Button",          kPicture,      u"",                264, 139,  93,  84, 0},
@@ -96,10 +96,10 @@ constexpr host::DialogControl kRecallDetailControls[] = {
 constexpr DWORD kClose = BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
 constexpr host::DialogControl kOrganizeControls[] = {
     {kIdOrganizeLibraryLabel, u"Static",          kLabel,      u"&Library:",           8,   6, 120,   8, 0},
-    {kIdOrganizeLibraryList,  u"ListBox",         kChoiceList, u"",                    8,  16, 140,  98, 0},
-    {kIdOrganizeUp,           u"Button",          kButton,     u"&Up",               152,  30,  30,  14, 0},
-    {kIdOrganizeDown,         u"Button",          kButton,     u"Dow&n",             152,  48,  30,  14, 0},
-    {kIdOrganizeRemove,       u"Button",          kButton,     u"&Remove",           152,  76,  30,  14, 0},
+    {kIdOrganizeLibraryList,  u"ListBox",         kChoiceList, u"",                    8,  16, 134,  98, 0},
+    {kIdOrganizeUp,           u"Button",          kButton,     u"&Up",               146,  30,  36,  14, 0},
+    {kIdOrganizeDown,         u"Button",          kButton,     u"Dow&n",             146,  48,  36,  14, 0},
+    {kIdOrganizeRemove,       u"Button",          kButton,     u"&Remove",           146,  76,  36,  14, 0},
     {kIdOrganizeCountLabel,   u"Static",          kLabel,      u"[Saved]",             8, 118,  40,   8, 0},
     {kIdOrganizeCount,        u"Static",          kLabel,      u"",                   50, 118,  40,   8, 0},
     {kIdOrganizeNameLabel,    u"Static",          kLabel,      u"&Name:",            186,   6, 120,   8, 0},

@@ -5,6 +5,7 @@
 // The status pictures' controls (108, 146, 147, 158, 2362) stay hidden: the page paints the pictures into
 // their areas itself, and the controls only say where. The picture lists 125, 127 and 129 are owner-drawn
 // with strings, so that a user picks their items by name.
+#include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
 #include "win/commctrl.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
 constexpr DWORD kGroup = BS_GROUPBOX | WS_VISIBLE;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
@@ -30,25 +30,25 @@ constexpr DWORD kOwnerDrawn = BS_OWNERDRAW | WS_VISIBLE;
 constexpr DWORD kFrame = kGroup | WS_DISABLED;
 
 // In tab order.
-constexpr host::DialogControl kControls[] = {
+constexpr host::DialogControl kOwnControls[] = {
     // Paper
-    {kIdPaperGroup,           u"Button",         kGroup,        u"Paper",                 4,   2, 112, 170, 0},
+    {kIdPaperGroup,           u"Button",         kGroup,        u"Paper",                 4,   2, 110, 170, 0},
     {kIdOrientationLabel,     u"Static",         kLabel,        u"Orientation:",         10,  12,  60,   8, 0},
     {kIdPortrait,             u"Button",         kFirstRadio,   u"&Portrait",            10,  22,  60,  10, 0},
     {kIdLandscape,            u"Button",         kRadio,        u"&Landscape",           10,  34,  60,  10, 0},
     {kIdOrientationPicture,   u"Static",         kPicture,      u"",                     84,  14,  22,  20, 0},
-    {kIdOriginalSizeLabel,    u"Static",         kLabel,        u"Ori&ginal size:",      10,  50, 100,   8, 0},
-    {kIdOriginalSize,         u"ComboBox",       kCombo,        u"",                     10,  60, 100, 120, 0},
-    {kIdOutputPaperLabel,     u"Static",         kLabel,        u"&Output paper:",       10,  76, 100,   8, 0},
-    {kIdOutputPaper,          u"ComboBox",       kCombo,        u"",                     10,  86, 100, 120, 0},
+    {kIdOriginalSizeLabel,    u"Static",         kLabel,        u"Ori&ginal size:",      10,  50,  98,   8, 0},
+    {kIdOriginalSize,         u"ComboBox",       kCombo,        u"",                     10,  60,  98, 120, 0},
+    {kIdOutputPaperLabel,     u"Static",         kLabel,        u"&Output paper:",       10,  76,  98,   8, 0},
+    {kIdOutputPaper,          u"ComboBox",       kCombo,        u"",                     10,  86,  98, 120, 0},
     {kIdZoomLabel,            u"Static",         kLabel,        u"&Zoom:",               10, 104,  30,   8, 0},
     {kIdZoom,                 u"Edit",           kEdit,         u"",                     42, 102,  26,  12, 0},
     {kIdZoomSpin,             u"msctls_updown32", kSpin,         u"",                     68, 102,  10,  12, 0},
     {kIdZoomPercent,          u"Static",         kLabel,        u"%",                    80, 104,  10,   8, 0},
-    {kIdPaperTrayLabel,       u"Static",         kLabel,        u"Paper tray (&F):",     10, 120, 100,   8, 0},
-    {kIdPaperTray,            u"ComboBox",       kCombo,        u"",                     10, 130, 100, 100, 0},
-    {kIdPaperTypeLabel,       u"Static",         kLabel,        u"Paper type (&M):",     10, 146, 100,   8, 0},
-    {kIdPaperType,            u"ComboBox",       kCombo,        u"",                     10, 156, 100, 100, 0},
+    {kIdPaperTrayLabel,       u"Static",         kLabel,        u"Paper tray (&F):",     10, 120,  98,   8, 0},
+    {kIdPaperTray,            u"ComboBox",       kCombo,        u"",                     10, 130,  98, 100, 0},
+    {kIdPaperTypeLabel,       u"Static",         kLabel,        u"Paper type (&M):",     10, 146,  98,   8, 0},
+    {kIdPaperType,            u"ComboBox",       kCombo,        u"",                     10, 156,  98, 100, 0},
     // Copies and the user's settings
     {kIdCopiesLabel,          u"Static",         kLabel,        u"&Copies:",              6, 180,  32,   8, 0},
     {kIdCopies,               u"Edit",           kEdit,         u"",                     40, 178,  28,  12, 0},
@@ -58,47 +58,47 @@ constexpr host::DialogControl kControls[] = {
     {kIdConfidentialCheck,    u"Button",         kCheck,        u"Confidential (&W)",     6, 214,  84,  10, 0},
     {kIdConfidentialPicture,  u"Static",         kPicture,      u"",                     92, 210,  22,  15, 0},
     // Simple finishing
-    {kIdSimpleFinishingGroup, u"Button",         kGroup,        u"Finishing",           120,   2, 130, 126, 0},
-    {kIdLayoutCheck,          u"Button",         kCheck,        u"Simple finishing (&Y)",126,  12, 108,  10, 0},
-    {kIdNupCheck,             u"Button",         kCheck,        u"&N-up",               126,  26,  36,  10, 0},
-    {kIdNupCombo,             u"ComboBox",       kPictureCombo, u"",                    162,  24,  84, 120, 0},
-    {kIdOrderLabel,           u"Static",         kLabel,        u"Order/border (&J):",  126,  44,  60,   8, 0},
-    {kIdOrderCombo,           u"ComboBox",       kPictureCombo, u"",                    126,  54,  34, 120, 0},
-    {kIdBorderCombo,          u"ComboBox",       kPictureCombo, u"",                    162,  54,  84, 100, 0},
-    {kIdDuplexCheck,          u"Button",         kCheck,        u"Two-sided (&X)",      126,  72,  56,  10, 0},
-    {kIdDuplexCombo,          u"ComboBox",       kCombo,        u"",                    184,  70,  62,  80, 0},
-    {kIdStapleCheck,          u"Button",         kCheck,        u"&Staple",             126,  86,  56,  10, 0},
-    {kIdStaplePosition,       u"ComboBox",       kCombo,        u"",                    184,  84,  62,  80, 0},
-    {kIdPunchCheck,           u"Button",         kCheck,        u"Punch (&I)",          126, 100,  56,  10, 0},
-    {kIdPunchPosition,        u"ComboBox",       kCombo,        u"",                    184,  98,  62,  80, 0},
-    {kIdBindMarginCheck,      u"Button",         kCheck,        u"Margin (&H)",         126, 114,  56,  10, 0},
-    {kIdBindMarginCombo,      u"ComboBox",       kCombo,        u"",                    184, 112,  62,  80, 0},
+    {kIdSimpleFinishingGroup, u"Button",         kGroup,        u"Finishing",           118,   2, 132, 126, 0},
+    {kIdLayoutCheck,          u"Button",         kCheck,        u"Simple finishing (&Y)",124,  12, 110,  10, 0},
+    {kIdNupCheck,             u"Button",         kCheck,        u"&N-up",               124,  26,  36,  10, 0},
+    {kIdNupCombo,             u"ComboBox",       kPictureCombo, u"",                    162,  24,  86, 120, 0},
+    {kIdOrderLabel,           u"Static",         kLabel,        u"Order/border (&J):",  124,  44,  66,   8, 0},
+    {kIdOrderCombo,           u"ComboBox",       kPictureCombo, u"",                    124,  54,  34, 120, 0},
+    {kIdBorderCombo,          u"ComboBox",       kPictureCombo, u"",                    162,  54,  86, 100, 0},
+    {kIdDuplexCheck,          u"Button",         kCheck,        u"Two-sided (&X)",      124,  72,  60,  10, 0},
+    {kIdDuplexCombo,          u"ComboBox",       kCombo,        u"",                    184,  70,  64,  80, 0},
+    {kIdStapleCheck,          u"Button",         kCheck,        u"&Staple",             124,  86,  60,  10, 0},
+    {kIdStaplePosition,       u"ComboBox",       kCombo,        u"",                    184,  84,  64,  80, 0},
+    {kIdPunchCheck,           u"Button",         kCheck,        u"Punch (&I)",          124, 100,  60,  10, 0},
+    {kIdPunchPosition,        u"ComboBox",       kCombo,        u"",                    184,  98,  64,  80, 0},
+    {kIdBindMarginCheck,      u"Button",         kCheck,        u"Margin (&H)",         124, 114,  60,  10, 0},
+    {kIdBindMarginCombo,      u"ComboBox",       kCombo,        u"",                    184, 112,  64,  80, 0},
     // Output
-    {kIdOutputGroup,          u"Button",         kGroup,        u"Output",              120, 130, 130,  80, 0},
-    {kIdOutputTrayLabel,      u"Static",         kLabel,        u"Output &tray:",       126, 142,  50,   8, 0},
-    {kIdOutputTray,           u"ComboBox",       kCombo,        u"",                    180, 140,  66,  80, 0},
-    {kIdOutputOrderLabel,     u"Static",         kLabel,        u"Output mod&e:",       126, 158,  50,   8, 0},
-    {kIdOutputOrder,          u"ComboBox",       kCombo,        u"",                    180, 156,  66,  80, 0},
-    {kIdSortCheck,            u"Button",         kCheck,        u"So&rt",               126, 174,  40,  10, 0},
+    {kIdOutputGroup,          u"Button",         kGroup,        u"Output",              118, 130, 132,  80, 0},
+    {kIdOutputTrayLabel,      u"Static",         kLabel,        u"Output &tray:",       124, 142,  54,   8, 0},
+    {kIdOutputTray,           u"ComboBox",       kCombo,        u"",                    178, 140,  68,  80, 0},
+    {kIdOutputOrderLabel,     u"Static",         kLabel,        u"Output mod&e:",       124, 158,  54,   8, 0},
+    {kIdOutputOrder,          u"ComboBox",       kCombo,        u"",                    178, 156,  68,  80, 0},
+    {kIdSortCheck,            u"Button",         kCheck,        u"So&rt",               124, 174,  40,  10, 0},
     {kIdSortPicture,          u"Static",         kPicture,      u"",                    180, 172,  22,  15, 0},
-    {kIdCollateCheck,         u"Button",         kCheck,        u"Collate (&Q)",        126, 192,  48,  10, 0},
+    {kIdCollateCheck,         u"Button",         kCheck,        u"Collate (&Q)",        124, 192,  52,  10, 0},
     {kIdCollatePicture,       u"Static",         kPicture,      u"",                    180, 190,  22,  15, 0},
-    {kIdBlankSuppressCheck,   u"Button",         kCheck,        u"Skip blanks (&2)",    126, 214,  72,  10, 0},
+    {kIdBlankSuppressCheck,   u"Button",         kCheck,        u"Skip blanks (&2)",    124, 214,  72,  10, 0},
     {kIdBlankSuppressPicture, u"Static",         kPicture,      u"",                    200, 210,  22,  15, 0},
-    // Preview
-    {kIdPreviewFrame,         u"Button",         kFrame,        u"",                    254,   2,  98, 182, 0},
-    {kIdPreviewLabel,         u"Static",         kLabel,        u"View:",               258,  10,  22,   8, 0},
-    {kIdPreviewPaperView,     u"Button",         kFirstRadio,   u"Paper (&U)",          258,  20,  42,  10, 0},
-    {kIdPreviewMachineView,   u"Button",         kRadio,        u"Machine (&V)",        302,  20,  48,  10, 0},
-    {kIdPreview,              u"Button",         kOwnerDrawn,   u"",                    257,  32,  92,  98, 0},
-    {kIdFinishingPreview,     u"Button",         kOwnerDrawn,   u"",                    257, 132,  92,  58, 0},
+};
+
+// After the previews, in tab order.
+constexpr host::DialogControl kTailControls[] = {
     {kIdSetupLibrary,         u"Button",         kButton,       u"Save/Recall (&K)...", 254, 190,  98,  14, 0},
     {kIdSetupDefaults,        u"Button",         kButton,       u"&Defaults",           302, 212,  50,  14, 0},
     {kIdSetupPending,         u"Button",         kOwnerDrawn,   u"",                      1,   1,   1,   1, 0},
 };
 
+// The page is wider than the others: its previews stand at its right side too.
+constexpr auto kControls = JoinControls(kOwnControls, PreviewControls(254), kTailControls);
+
 constexpr host::DialogResource kRows[] = {
-    {kSetupPage, u"Setup", kPageStyle, 354, 230, kControls, static_cast<UINT>(std::size(kControls)), nullptr, 0},
+    {kSetupPage, u"Setup", kPageStyle, 354, 230, kControls.data(), kControls.size(), nullptr, 0},
 };
 
 }  // namespace

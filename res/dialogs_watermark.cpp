@@ -1,6 +1,7 @@
 // dialogs_watermark.cpp - the templates of the watermark page (500) and the watermark editor (1100). Both paint
 // their pictures themselves: the page its mode picture (2369) and the preview (507), the editor the preview of
 // the page (1125) and the density sample (1133).
+#include "res/page_templates.h"
 #include "res/string_table.h"
 #include "ui/core/control_ids.h"
 #include "win/commctrl.h"
@@ -26,26 +27,21 @@ constexpr DWORD kPainted = SS_OWNERDRAW | WS_VISIBLE;
 constexpr DWORD kPaintedFrame = SS_ETCHEDFRAME | WS_VISIBLE;
 
 // The page, in tab order; the preview of the sheet's settings at the right, as on every document page.
-constexpr host::DialogControl kPageControls[] = {
+constexpr host::DialogControl kOwnPageControls[] = {
     {kIdWatermarkPending,      u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",           1,   1,   1,   1, 0},
-    {kIdWatermarkUse,          u"Button",   kCheck,     u"&Use a watermark",          8,   8, 160,  10, 0},
-    {kIdWatermarkList,         u"ComboBox", kDropList,  u"",                          8,  22, 112, 120, 0},
-    {kIdWatermarkEdit,         u"Button",   kPush,      u"&Edit...",                124,  21,  46,  14, 0},
-    {kIdWatermarkOrderGroup,   u"Button",   kGroup,     u"Watermark layer",           8,  40, 162,  44, 0},
-    {kIdWatermarkOverwrite,    u"Button",   kFirstRadio, u"&Over the page",          16,  54,  80,  10, 0},
-    {kIdWatermarkTransparent,  u"Button",   kRadio,     u"&Transparent",             16,  68,  80,  10, 0},
-    {kIdWatermarkModePicture,  u"Static",   kPainted,   u"",                        128,  50,  34,  26, 0},
-    {kIdWatermarkFirstPage,    u"Button",   kCheck,     u"&First page only",          8,  90, 160,  10, 0},
-    {kIdWatermarkPreviewGroup, u"Button",   kGroup,     u"Picture",                   8, 104, 162, 112, 0},
-    {kIdWatermarkPreview,      u"Static",   kPainted,   u"",                         14, 116, 150,  94, 0},
-    {kIdWatermarkLibrary,      u"Button",   kPush,      u"&Save/Recall...",           8, 222,  76,  14, 0},
-    {kIdPreviewFrame,          u"Button",   kGroup | WS_DISABLED, u"",              176,   2,  98, 182, 0},
-    {kIdPreviewLabel,          u"Static",   kLabel,     u"View:",                   180,  10,  22,   8, 0},
-    {kIdPreviewPaperView,      u"Button",   kFirstRadio, u"&Paper",                 180,  20,  38,  10, 0},
-    {kIdPreviewMachineView,    u"Button",   kRadio,     u"&Machine",                220,  20,  50,  10, 0},
-    {kIdPreview,               u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",         179,  32,  92,  98, 0},
-    {kIdFinishingPreview,      u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",         179, 132,  92,  58, 0},
+    {kIdWatermarkUse,          u"Button",   kCheck,     u"Use a &watermark",          8,   4, 160,  10, 0},
+    {kIdWatermarkList,         u"ComboBox", kDropList,  u"",                          8,  17, 112, 120, 0},
+    {kIdWatermarkEdit,         u"Button",   kPush,      u"&Edit...",                124,  16,  46,  14, 0},
+    {kIdWatermarkOrderGroup,   u"Button",   kGroup,     u"Watermark layer",           8,  34, 162,  44, 0},
+    {kIdWatermarkOverwrite,    u"Button",   kFirstRadio, u"&Over the page",          16,  48,  80,  10, 0},
+    {kIdWatermarkTransparent,  u"Button",   kRadio,     u"&Transparent",             16,  62,  80,  10, 0},
+    {kIdWatermarkModePicture,  u"Static",   kPainted,   u"",                        128,  44,  34,  26, 0},
+    {kIdWatermarkFirstPage,    u"Button",   kCheck,     u"&First page only",          8,  83, 160,  10, 0},
+    {kIdWatermarkPreviewGroup, u"Button",   kGroup,     u"Picture",                   8,  96, 162, 112, 0},
+    {kIdWatermarkPreview,      u"Static",   kPainted,   u"",                         14, 108, 150,  94, 0},
+    {kIdWatermarkLibrary,      u"Button",   kPush,      u"&Save/Recall...",           8, 212,  76,  14, 0},
 };
+constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);
 
 // The editor, in tab order: the list and its text at the left, the font below them, the angle, the page
 // with the text's position and the density at the right.
@@ -96,12 +92,10 @@ constexpr host::DialogControl kEditorControls[] = {
     {IDCANCEL,               u"Button",    kPush,        u"Cancel",                 282, 238,  50,  14, 0},
 };
 
-constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 constexpr host::DialogResource kRows[] = {
-    {kWatermarkPage, u"Watermark", kPageStyle, 276, 240, kPageControls, static_cast<UINT>(std::size(kPageControls)),
-     nullptr, 0},
+    PageTemplate(kWatermarkPage, u"Watermark", kPageControls.data(), kPageControls.size()),
     {kWatermarkEditor, u"Edit Watermark", kDialogStyle, 339, 258, kEditorControls,
      static_cast<UINT>(std::size(kEditorControls)), nullptr, 0},
 };

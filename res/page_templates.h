@@ -7,33 +7,48 @@
 #include "ui/core/control_ids.h"
 #include "win/windows.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 
 inline constexpr DWORD kPageStyle = DS_SETFONT | WS_CHILD | WS_CAPTION;
-inline constexpr SHORT kPageWidth = 276;
-inline constexpr SHORT kPageHeight = 240;
+inline constexpr SHORT kPageWidth = 350;
+inline constexpr SHORT kPageHeight = 230;
 
-inline constexpr host::DialogControl kPreviewControls[] = {
-    {kIdPreviewFrame, u"Button", BS_GROUPBOX | WS_VISIBLE | WS_DISABLED, u"", 176, 2, 98, 182, 0},
-    {kIdPreviewLabel, u"Static", SS_LEFT | WS_VISIBLE, u"View:", 180, 10, 22, 8, 0},
-    {kIdPreviewPaperView, u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE | WS_GROUP | WS_TABSTOP, u"&Paper", 180, 20,
-     38, 10, 0},
-    {kIdPreviewMachineView, u"Button", BS_AUTORADIOBUTTON | WS_VISIBLE, u"&Machine", 220, 20, 50, 10, 0},
-    {kIdPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", 179, 32, 92, 98, 0},
-    {kIdFinishingPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", 179, 132, 92, 58, 0},
-};
-
-// A page's own controls followed by others (the previews), in one table.
-template <std::size_t A, std::size_t B>
-constexpr std::array<host::DialogControl, A + B> JoinControls(const host::DialogControl (&first)[A],
-                                                               const host::DialogControl (&second)[B])
+// The previews in their frame, the frame's left side at `left`: the view radios over the preview and the
+// finishing strip, each view's mnemonic the same on every page.
+constexpr std::array<host::DialogControl, 6> PreviewControls(SHORT left)
 {
-    std::array<host::DialogControl, A + B> joined = {};
-    for (std::size_t i = 0; i < A; ++i)
-        joined[i] = first[i];
-    for (std::size_t i = 0; i < B; ++i)
-        joined[A + i] = second[i];
+    constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
+    return {{
+        {kIdPreviewFrame, u"Button", BS_GROUPBOX | WS_VISIBLE | WS_DISABLED, u"", left, 2, 98, 182, 0},
+        {kIdPreviewLabel, u"Static", SS_LEFT | WS_VISIBLE, u"View:", static_cast<SHORT>(left + 4), 10, 22, 8, 0},
+        {kIdPreviewPaperView, u"Button", kRadio | WS_GROUP | WS_TABSTOP, u"Paper (&U)", static_cast<SHORT>(left + 3),
+         20, 46, 10, 0},
+        {kIdPreviewMachineView, u"Button", kRadio, u"Printer (&V)", static_cast<SHORT>(left + 49), 20, 48, 10, 0},
+        {kIdPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", static_cast<SHORT>(left + 3), 32, 92, 98, 0},
+        {kIdFinishingPreview, u"Button", BS_OWNERDRAW | WS_VISIBLE, u"", static_cast<SHORT>(left + 3), 132, 92, 58, 0},
+    }};
+}
+
+// Where the previews of a page of kPageWidth stand: at its right side.
+inline constexpr auto kPreviewControls = PreviewControls(kPageWidth - 100);
+
+// How many controls a part holds: a plain array of them or a std::array.
+template <typename Part>
+struct ControlCount : std::integral_constant<std::size_t, std::tuple_size<Part>::value> {};
+template <std::size_t N>
+struct ControlCount<host::DialogControl[N]> : std::integral_constant<std::size_t, N> {};
+
+// A page's controls from parts (arrays of controls), in the parts' order: its own and the previews.
+template <typename... Parts>
+constexpr auto JoinControls(const Parts&... parts)
+{
+    std::array<host::DialogControl, (ControlCount<std::remove_cv_t<Parts>>::value + ...)> joined = {};
+    std::size_t at = 0;
+    ((std::copy(std::begin(parts), std::end(parts), joined.begin() + at), at += std::size(parts)), ...);
     return joined;
 }
 

@@ -9,7 +9,7 @@
 
 static const host::StringResource kRows[] = {
     {kIdsInsertKindColumn,           u"Print Kind"},
-    {kIdsInsertBindingColumn,        u"Binding"},
+    {kIdsInsertBindingColumn,        u"Edge"},
     {kIdsTabTextColumn,              u"Tab Text"},
     {kIdsTabNumberColumn,            u"Tab No."},
     {kIdsDocumentRow,                u"Document"},

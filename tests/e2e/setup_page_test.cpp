@@ -183,9 +183,9 @@ TEST_F(SetupPageJobs, FourPagesASheetTwoSidedStapledThreeCopiesReachTheJob)
                         "  pick 127 #1\n"
                         "  pick 129 \"Solid Border\"\n"
                         "  check 132\n"
-                        "  pick 133 \"Long Edge Binding\"\n"
+                        "  pick 133 \"Long Edge\"\n"
                         "  check 130\n"
-                        "  pick 131 \"Staple Top Left\"\n"
+                        "  pick 131 \"Top Left\"\n"
                         "  type 103 \"3\"\n"
                         "  click 1\n"),
               IDOK);
