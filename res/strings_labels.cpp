@@ -97,7 +97,7 @@ static const host::StringResource kRows[] = {
     {kIdsOff,                           u"Off"},
     {kIdsDefaultsButton,                u"Defaults"},
     {kIdsPaperView,                     u"Paper View"},
-    {kIdsMachineView,                   u"Machine View"},
+    {kIdsMachineView,                   u"Printer View"},
     {kIdsCustomSize,                    u"Custom Size"},
     {kIdsPortrait,                      u"Portrait"},
     {kIdsLandscape,                     u"Landscape"},
