@@ -43,7 +43,9 @@ endfunction()
 function(qn_module_exports module)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${module}.exports)
     list(JOIN ARGN "; " names)
-    file(WRITE ${script} "{\n  global: ${names};\n  local: *;\n};\n")
+    # Written only when its text changes: `make build-test` configures every time, and a new time stamp would
+    # relink both modules (under a running test that copies them into its world, half written).
+    file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global: ${names};\n  local: *;\n};\n" @ONLY)
     target_link_options(${module} PRIVATE -Wl,--version-script=${script})
     set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
