@@ -1,10 +1,13 @@
 // fax_job_fuzz.cpp - what a fax job reads that another program may have left: the phone-book file the devmode
 // names (of any size and content, its count and texts included) and the per-user record of temporary files
-// (count and names of any type and size, names anywhere). A fax job with cover sheets prints one page with
-// them and ends or is aborted; then no file of the job may be left in the temporary folder, no record, and no
-// file outside the temporary folder may be gone.
+// (count and names of any type and size, names anywhere). Now and then the document sheet opens on the devmode
+// first and reads the phone book as its fax page shows it: it takes no more rows than a phone book has, each
+// text terminated within its field, and its OK writes back a whole phone book of as many rows, or none. A fax
+// job with cover sheets prints one page with them and ends or is aborted; then no file of the job may be left
+// in the temporary folder, no record, and no file outside the temporary folder may be gone.
 //
-// Input: the job's switches, the cover paper, the record's values, the phone book's size and bytes.
+// Input: the job's switches, the ending (bit 0: the confidential box cancelled, bit 1: the job aborted, bit 2:
+// the sheet opened first), the cover paper, the record's values, the phone book's size and bytes.
 #include "fuzz/fuzz_world.h"
 #include "host/ui.h"
 #include "host/world.h"
@@ -12,14 +15,16 @@
 #include "settings/registry/registry_paths.h"
 #include "settings/registry/registry_services.h"
 #include "support/temp_folder.h"
+#include "tools/qnsheet/built_state.h"
+#include "ui/core/state/phone_book.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-constexpr DWORD kPhoneBookBytes = 18004;
-constexpr std::size_t kMaxBookBytes = kPhoneBookBytes + 64;
+constexpr std::size_t kMaxBookBytes = kPhoneBookFileBytes + 64;
 constexpr std::size_t kMaxValueBytes = 1200;
 constexpr int kMaxNames = 4;
 constexpr const WCHAR* kOutside = u"C:\\Keep\\precious.txt";   // a file no job of the driver made
@@ -70,7 +75,7 @@ void SetCoverPaper(std::uint8_t value)
 DWORD WritePhoneBook(fuzz::Reader& in)
 {
     const std::uint8_t how = in.Byte();
-    const std::size_t size = (how & 1) ? kPhoneBookBytes : in.Word() % kMaxBookBytes;
+    const std::size_t size = (how & 1) ? kPhoneBookFileBytes : in.Word() % kMaxBookBytes;
     std::vector<std::uint8_t> book = in.Bytes(size);
     if ((how & 2) && book.size() >= 4) {   // a count the rows can hold
         const DWORD count = in.Byte() % 4;
@@ -112,10 +117,58 @@ bool RecordLeft()
     return false;
 }
 
+// The record of temporary files, and the sheet's ring of phone-book files: each input starts without them.
 void ClearRecord()
 {
-    RegDeleteKeyW(GetUserRegRoot(), RecordPath(u"Tempfile Count").c_str());
-    RegDeleteKeyW(GetUserRegRoot(), RecordPath(u"Tempfile Name").c_str());
+    for (const WCHAR* keyName : {u"Tempfile Count", u"Tempfile Name", u"TempPlistID"})
+        RegDeleteKeyW(GetUserRegRoot(), RecordPath(keyName).c_str());
+}
+
+bool Terminated(const WCHAR (&text)[kPhoneBookTextBytes])
+{
+    for (const WCHAR c : text)
+        if (c == u'\0')
+            return true;
+    return false;
+}
+
+// The document sheet opened on the devmode and OK'd, as a user does before printing the fax.
+void OpenSheetOnPhoneBook(fuzz::World& world, const std::vector<std::uint8_t>& devmode)
+{
+    BuiltSheetState built(world.hPrinter, reinterpret_cast<const DEVMODEW*>(devmode.data()),
+                          static_cast<DWORD>(devmode.size()));
+    if (!built)
+        return;
+    const UI_STATE* pState = built.state();
+    const WORD count = pState->PhoneBookCount;
+    fuzz::Check(count <= kPhoneBookRows && pState->PhoneBookCountLoaded == count,
+                "the sheet takes no more rows than a phone book has", std::to_string(count));
+    for (WORD i = 0; i < count; ++i)
+        for (const auto& text : pState->PhoneBook[i].szText)
+            fuzz::Check(Terminated(text), "a phone-book text the sheet takes ends within its field");
+
+    const std::vector<BYTE> written = built.WrittenDevmode();
+    if (written.empty())
+        return;
+    const DEVMODE_ENV_EXTRA& env = reinterpret_cast<const DRIVER_DEVMODE*>(written.data())->dmPrivate.env;
+    fuzz::Check(env.phoneBookCount == count, "OK writes the sheet's row count into the devmode");
+    if (count == 0) {
+        fuzz::Check(env.phoneBookFileNumber == 0, "OK names no phone-book file for no rows");
+        return;
+    }
+    if (env.phoneBookFileNumber == 0)
+        return;   // no file could be made: the devmode names none
+    WCHAR path[MAX_PATH] = {};
+    fuzz::Check(GetPhoneBookFileName(env.phoneBookFileNumber, path), "the written phone book's name");
+    std::vector<BYTE> block(kPhoneBookFileBytes);
+    const HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool whole = file != INVALID_HANDLE_VALUE && ReadPhoneBookBlock(file, block.data());
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    DWORD rows = 0;
+    std::memcpy(&rows, block.data(), sizeof rows);
+    fuzz::Check(whole && rows == count, "the phone book OK writes is whole, of the sheet's rows",
+                std::to_string(rows) + " of " + std::to_string(count));
 }
 
 std::vector<std::uint8_t> FaxDevmode(fuzz::World& world, std::uint8_t switches, DWORD phoneBook)
@@ -169,6 +222,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    if (ending & 4)
+        OpenSheetOnPhoneBook(world, devmode);
     host::SetUserScript((ending & 1) ? "box\n  answer cancel\n" : "box\n  answer ok\n");
     HDC hdc = CreateDCW(nullptr, fuzz::kPrinterName, nullptr, reinterpret_cast<const DEVMODEW*>(devmode.data()));
     if (hdc != nullptr) {
