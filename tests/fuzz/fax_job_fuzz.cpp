@@ -1,17 +1,20 @@
 // fax_job_fuzz.cpp - what a fax job reads that another program may have left: the phone-book file the devmode
 // names (of any size and content, its count and texts included) and the per-user record of temporary files
-// (count and names of any type and size, names anywhere). Now and then the document sheet opens on the devmode
-// first and reads the phone book as its fax page shows it: it takes no more rows than a phone book has, each
-// text terminated within its field, and its OK writes back a whole phone book of as many rows, or none. A fax
-// job with cover sheets prints one page with them and ends or is aborted; then no file of the job may be left
-// in the temporary folder, no record, and no file outside the temporary folder may be gone.
+// (count and names of any type and size, names anywhere), which a job that leaves blank sheets out keeps its
+// capture file in too. Now and then the document sheet opens on the devmode first and reads the phone book as
+// its fax page shows it: it takes no more rows than a phone book has, each text terminated within its field,
+// and its OK writes back a whole phone book of as many rows, or none. A fax job with cover sheets (or the job
+// leaving blank sheets out) prints one page with them and ends or is aborted; then no file of the job may be
+// left in the temporary folder, no record, and no file outside the temporary folder may be gone.
 //
-// Input: the job's switches, the ending (bit 0: the confidential box cancelled, bit 1: the job aborted, bit 2:
-// the sheet opened first), the cover paper, the record's values, the phone book's size and bytes.
+// Input: the job's switches (bit 7: the job leaving blank sheets out instead of the fax), the ending (bit 0:
+// the confidential box cancelled, bit 1: the job aborted, bit 2: the sheet opened first), the cover paper, the
+// record's values, the phone book's size and bytes.
 #include "fuzz/fuzz_world.h"
 #include "host/ui.h"
 #include "host/world.h"
 #include "settings/devmode/driver_devmode.h"
+#include "settings/devmode/printer_devmode.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/registry/registry_services.h"
 #include "support/temp_folder.h"
@@ -171,6 +174,46 @@ void OpenSheetOnPhoneBook(fuzz::World& world, const std::vector<std::uint8_t>& d
                 std::to_string(rows) + " of " + std::to_string(count));
 }
 
+// The printer-wide devmode as stored (empty when none is), to be put back after a job in another printer
+// language.
+std::vector<BYTE> StoredPrinterDevmode(fuzz::World& world)
+{
+    std::vector<BYTE> stored(sizeof(DRIVER_DEVMODE) + 64);
+    DWORD type = 0;
+    DWORD cb = 0;
+    if (GetPrinterDataW(world.hPrinter, const_cast<LPWSTR>(kPrinterDevmodeValue), &type, stored.data(),
+                        static_cast<DWORD>(stored.size()), &cb) != ERROR_SUCCESS)
+        return {};
+    stored.resize(cb);
+    return stored;
+}
+
+void StorePrinterDevmode(fuzz::World& world, std::vector<BYTE> bytes)
+{
+    if (bytes.empty())
+        DeletePrinterDataW(world.hPrinter, const_cast<LPWSTR>(kPrinterDevmodeValue));
+    else
+        SetPrinterDataW(world.hPrinter, const_cast<LPWSTR>(kPrinterDevmodeValue), REG_BINARY, bytes.data(),
+                        static_cast<DWORD>(bytes.size()));
+}
+
+// A plain job that holds its sheets back in a capture file, recorded as the fax files are, so that blank
+// ones are left out: only the printer languages other than VQPDL do, and the language is printer-wide.
+std::vector<std::uint8_t> BlankSuppressingDevmode(fuzz::World& world)
+{
+    std::vector<std::uint8_t> devmode(sizeof(DRIVER_DEVMODE), 0);
+    auto* pdm = reinterpret_cast<DRIVER_DEVMODE*>(devmode.data());
+    if (DocumentPropertiesW(nullptr, world.hPrinter, const_cast<LPWSTR>(fuzz::kPrinterName), &pdm->dmPublic,
+                            nullptr, DM_OUT_BUFFER) != 1)
+        return {};
+    std::vector<BYTE> printerWide(devmode.begin(), devmode.end());
+    reinterpret_cast<DRIVER_DEVMODE*>(printerWide.data())->dmPrivate.lpPDLType = 1;
+    StorePrinterDevmode(world, printerWide);
+    pdm->dmPrivate.lpPDLType = 1;
+    pdm->dmPrivate.env.PaperLess_Check = 1;
+    return devmode;
+}
+
 std::vector<std::uint8_t> FaxDevmode(fuzz::World& world, std::uint8_t switches, DWORD phoneBook)
 {
     std::vector<std::uint8_t> devmode(sizeof(DRIVER_DEVMODE), 0);
@@ -214,15 +257,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetRecordValue(u"Tempfile Count", u"0", in);
     for (int i = 0; i < names; ++i)
         SetRecordValue(u"Tempfile Name", std::u16string(1, static_cast<char16_t>(u'0' + i)), in);
-    const DWORD phoneBook = WritePhoneBook(in);
-    const std::vector<std::uint8_t> devmode = FaxDevmode(world, switches, phoneBook);
+    const bool blankSuppressing = (switches & 0x80) != 0;
+    const DWORD phoneBook = blankSuppressing ? 0 : WritePhoneBook(in);
+    const std::vector<BYTE> printerWide = blankSuppressing ? StoredPrinterDevmode(world) : std::vector<BYTE>();
+    const std::vector<std::uint8_t> devmode =
+        blankSuppressing ? BlankSuppressingDevmode(world) : FaxDevmode(world, switches, phoneBook);
     if (devmode.empty()) {
         RemoveJobTempFiles();
         ClearRecord();
         return 0;
     }
 
-    if (ending & 4)
+    if ((ending & 4) && !blankSuppressing)
         OpenSheetOnPhoneBook(world, devmode);
     host::SetUserScript((ending & 1) ? "box\n  answer cancel\n" : "box\n  answer ok\n");
     HDC hdc = CreateDCW(nullptr, fuzz::kPrinterName, nullptr, reinterpret_cast<const DEVMODEW*>(devmode.data()));
@@ -233,6 +279,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 TextOutW(hdc, 100, 100, u"AB", 2);
                 EndPage(hdc);
             }
+            if (blankSuppressing && StartPage(hdc) > 0)
+                EndPage(hdc);   // a blank sheet, left out
             if (ending & 2)
                 AbortDoc(hdc);
             else
@@ -244,6 +292,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DeleteDC(hdc);
     }
     host::ClearUserScript();
+    if (blankSuppressing)
+        StorePrinterDevmode(world, printerWide);
     fuzz::Check(GetFileAttributesW(kOutside) != INVALID_FILE_ATTRIBUTES,
                 "a file outside the temporary folder is never deleted");
     fuzz::RemoveJobFiles();
