@@ -9,6 +9,7 @@
 #include "settings/params/settings_file.h"
 #include "settings/params/ui_state_pack.h"
 #include "settings/params/ui_state_fixture.h"
+#include "settings/store/settings_store.h"
 
 #include <cstring>
 #include <filesystem>
@@ -21,11 +22,14 @@ constexpr const WCHAR* kFile = u"C:\\settings\\recalled.zsf";
 constexpr int kRecallGroups = 10;   // 0 (all), 1 to 8, and one that no key has
 
 // A state laid out once with the printer's library and its defaults, and a copy of its two blocks that each
-// input starts from (the blocks' pointers point into each other, so a byte copy restores the state whole).
+// input starts from (the blocks' pointers point into each other, so a byte copy restores the state whole). The
+// named lists a file fills (the insert lists with their index paper and tab-text defaults, the watermarks, ...)
+// live in the state's store, outside the blocks: a copy of it as built puts them back.
 struct StateWorld {
     UI_STATE* pState = nullptr;
     std::vector<BYTE> mainBlock;
     std::vector<BYTE> dataBlock;
+    SETTINGS_STORE* pStore = nullptr;
 };
 
 StateWorld& TheStateWorld()
@@ -43,6 +47,9 @@ StateWorld& TheStateWorld()
         const auto* pMain = reinterpret_cast<const BYTE*>(made.pState);
         made.mainBlock.assign(pMain, pMain + made.pState->cbMainBlock);
         made.dataBlock.assign(made.pState->pDataBlock, made.pState->pDataBlock + made.pState->cbDataBlock);
+        made.pStore = NewSettingsStore();
+        fuzz::Check(made.pStore != nullptr && CopySettingsStore(made.pStore, made.pState->pStore),
+                    "a copy of the state's store");
         std::filesystem::create_directories(host::MapWindowsPath(u"C:\\settings"));
         return made;
     }();
@@ -53,6 +60,7 @@ void Restore(StateWorld& world)
 {
     std::memcpy(world.pState, world.mainBlock.data(), world.mainBlock.size());
     std::memcpy(world.pState->pDataBlock, world.dataBlock.data(), world.dataBlock.size());
+    CopySettingsStore(world.pState->pStore, world.pStore);
 }
 
 std::vector<BYTE> Blocks(const UI_STATE* pState)
