@@ -4,6 +4,7 @@
 // (a file handle to RegCloseKey, say) is found unknown instead of reaching the wrong object.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,10 +23,8 @@ public:
         std::lock_guard lock(m_mutex);
         m_next += 4;
         const auto [it, added] = m_objects.insert_or_assign(m_next, std::move(object));
-        const size_t slot = (m_next - m_base) / 4 - 1;
-        if (m_slots.size() <= slot)
-            m_slots.resize(slot + 1, nullptr);
-        m_slots[slot] = &it->second;
+        m_slots.push_back(&it->second);
+        TrimSlots();
         return reinterpret_cast<Handle>(static_cast<uintptr_t>(m_next));
     }
 
@@ -60,9 +59,10 @@ public:
             return nullptr;
         auto object = std::move(it->second);
         m_objects.erase(it);
-        m_slots[(Value(handle) - m_base) / 4 - 1] = nullptr;
-        while (!m_slots.empty() && m_slots.back() == nullptr)
-            m_slots.pop_back();
+        const size_t slot = (Value(handle) - m_base) / 4 - 1;
+        if (slot >= m_firstSlot)
+            m_slots[slot - m_firstSlot] = nullptr;
+        TrimSlots();
         return object;
     }
 
@@ -79,6 +79,7 @@ public:
         std::lock_guard lock(m_mutex);
         m_objects.clear();
         m_slots.clear();
+        m_firstSlot = 0;
         m_next = m_base;
     }
 
@@ -96,7 +97,8 @@ private:
     }
 
     // The object behind a handle value of this table, through its slot: values go up by 4 from the base, so a
-    // lookup takes no search. Null for a value the table never gave or has taken back.
+    // lookup of a recent handle takes no search; one older than the slots kept is looked up in the map. Null for
+    // a value the table never gave or has taken back.
     template <typename Handle>
     const std::shared_ptr<Object>* Slot(Handle handle) const
     {
@@ -104,15 +106,33 @@ private:
         if (value <= m_base || (value - m_base) % 4 != 0)
             return nullptr;
         const size_t slot = (value - m_base) / 4 - 1;
-        return slot < m_slots.size() ? m_slots[slot] : nullptr;
+        if (slot >= m_firstSlot)
+            return slot - m_firstSlot < m_slots.size() ? m_slots[slot - m_firstSlot] : nullptr;
+        const auto it = m_objects.find(value);
+        return it != m_objects.end() ? &it->second : nullptr;
     }
+
+    // Drops the slots in front that are closed, or beyond the most kept: a handle that stays open while
+    // thousands come and go after it (a printer's, the world's) must not make every later one pay for the
+    // span between them.
+    void TrimSlots()
+    {
+        while (!m_slots.empty() && (m_slots.front() == nullptr || m_slots.size() > kMaxSlots)) {
+            m_slots.pop_front();
+            ++m_firstSlot;
+        }
+    }
+
+    static constexpr size_t kMaxSlots = 4096;
 
     mutable std::mutex m_mutex;
     uint32_t m_base;
     uint32_t m_next;
-    // The objects in the order they were added; the slots point at the map's entries, which stay in place.
+    // The objects in the order they were added; the slots point at the map's entries, which stay in place. The
+    // slots are those of the values from m_firstSlot on (slot n is value m_base + 4 * (n + 1)).
     std::map<uint32_t, std::shared_ptr<Object>> m_objects;
-    std::vector<const std::shared_ptr<Object>*> m_slots;
+    std::deque<const std::shared_ptr<Object>*> m_slots;
+    size_t m_firstSlot = 0;
 };
 
 // The ranges of handle values per kind of object.

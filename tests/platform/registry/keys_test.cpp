@@ -147,6 +147,36 @@ TEST_F(RegistryKeys, EachHandleClosesOnItsOwnAndThePredefinedRootsSurviveClosing
     RegCloseKey(again);
 }
 
+// A process keeps some keys open for good while thousands of others come and go after them: the old handles
+// and one kept in the middle still answer, and every closed one, old or new, is refused.
+TEST_F(RegistryKeys, HandlesKeptOpenAnswerAfterThousandsOpenedAndClosedSinceThem)
+{
+    const HKEY first = CreateKey(HKEY_CURRENT_USER, u"Software\\First");
+    const HKEY closedEarly = CreateKey(HKEY_CURRENT_USER, u"Software");
+    ASSERT_EQ(RegCloseKey(closedEarly), ERROR_SUCCESS);
+    HKEY middle = nullptr;
+    HKEY closedLate = nullptr;
+    for (int i = 0; i < 12000; ++i) {
+        HKEY key = CreateKey(HKEY_CURRENT_USER, u"Software");
+        if (i == 6000) {
+            middle = key;
+            continue;
+        }
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        closedLate = key;
+    }
+    for (HKEY open : {first, middle}) {
+        DWORD subKeys = 99;
+        EXPECT_EQ(RegQueryInfoKeyW(open, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    }
+    for (HKEY closed : {closedEarly, closedLate})
+        EXPECT_EQ(RegCloseKey(closed), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCloseKey(middle), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(first), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(first), ERROR_INVALID_HANDLE);
+}
+
 TEST_F(RegistryKeys, DeleteRefusesAKeyWithSubKeysAndTheRoot)
 {
     RegCloseKey(CreateKey(HKEY_CURRENT_USER, u"Parent\\Child"));
