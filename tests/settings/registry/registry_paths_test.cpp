@@ -45,6 +45,7 @@ TEST(RegistryPaths, FitsNamesToThirtyOneAnsiBytesWithoutSplittingACharacter)
 
 TEST(RegistryPaths, PrinterPathsWithAndWithoutSubKeys)
 {
+    const std::u16string longName = std::u16string(70, u'x') + u'1';
     struct Case {
         const WCHAR* name;
         const WCHAR* subKey1;
@@ -55,6 +56,10 @@ TEST(RegistryPaths, PrinterPathsWithAndWithoutSubKeys)
         {u"QN-804C",                   nullptr,      nullptr,            u"QN-804C"},
         {u"QN-804C",                   u"BookMode",  nullptr,            u"QN-804C\\BookMode"},
         {u"QN-804C",                   u"WaterMark", u"WMarkListData3",  u"QN-804C\\WaterMark\\WMarkListData3"},
+        {u"QN-804C2",                  u"BookMode",  nullptr,            u"QN-804C2\\BookMode"},   // one name after another
+        {u"QN-804",                    nullptr,      nullptr,            u"QN-804"},
+        {u"QN-804C",                   nullptr,      nullptr,            u"QN-804C"},
+        {longName.c_str(),             nullptr,      nullptr,            std::u16string(30, u'x')},
         {u"\\\\server\\QN-804C",       nullptr,      nullptr,            u"server\\QN-804C"},
         {u"Office printer on the third floor", nullptr, nullptr,         u"Office printer on the third fl"},
     };
