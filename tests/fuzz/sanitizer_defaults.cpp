@@ -1,12 +1,39 @@
-// sanitizer_defaults.cpp - the address sanitizer's defaults in the libFuzzer programs (not in the replay tests).
+// sanitizer_defaults.cpp - the address sanitizer's defaults in the libFuzzer programs (not in the replay tests),
+// and libFuzzer's leak detection matched to the sanitizer's.
 //
 // By default every allocation and every free records its call stack, for the report of a later use of the block.
 // Under the emulator the unwinding and storing of those stacks took a fifth of each input's time, as the driver
 // allocates at every call. A finding's report still shows where the fault happened; its minimised input, checked
 // in under regressions/, replays in the test build (fuzz_replay_<name>) with the full stacks. Options given in
 // ASAN_OPTIONS still win over these.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()
 {
     return "malloc_context_size=0";
+}
+
+// libFuzzer runs every input that allocated more than it freed a second time and then asks the sanitizer's leak
+// checker. With that checker off (under the emulator it is: run-i386 sets detect_leaks=0), the check finds
+// nothing and the second run only halves the rate: many inputs allocate more than they free without leaking (a
+// registry value left for the next input to clear, a cache filled once). So when ASAN_OPTIONS switches the checker off, the program starts with
+// -detect_leaks=0, which a -detect_leaks on the command line still overrides.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const char* last = nullptr;
+    for (const char* at = options; at != nullptr && (at = std::strstr(at, "detect_leaks=")) != nullptr; ++at)
+        last = at;
+    if (last == nullptr || last[std::strlen("detect_leaks=")] != '0')
+        return 0;
+    static char flag[] = "-detect_leaks=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, flag);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
 }
