@@ -4,7 +4,9 @@
 // message answered, yes or no as the sequence says. Run with the product's prohibition tables and with
 // generated tables of the product's sizes; reports the time per change (median and worst) and the instructions
 // per change: guest instructions under qemu's user-mode emulator (instruction_count.h), else the processor's,
-// where the machine lets a program count them.
+// where the machine lets a program count them. A digest of what the engine left after every change (the
+// settings, the rule states, the page's controls and the messages shown) tells whether a change to the engine
+// kept its results: two builds that resolve alike print the same digest.
 //
 //     resolve_bench [--profile] [changes]     (default 3000)
 //         --profile   samples both runs and prints the functions that took the most time
@@ -109,7 +111,59 @@ struct Result {
     std::vector<long long> instructions;
     size_t boxes = 0;
     size_t applied = 0;
+    uint64_t digest = 0xcbf29ce484222325u;   // FNV-1a
 };
+
+void AddToDigest(uint64_t& digest, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        digest = (digest ^ bytes[i]) * 0x100000001b3u;
+}
+
+template <typename T>
+void AddValueToDigest(uint64_t& digest, T value)
+{
+    AddToDigest(digest, &value, sizeof value);
+}
+
+// Everything a resolve may leave behind: each setting's storage (a list with its options and their states, or
+// a value record), the rule tables' state and result words, and how the page's controls show.
+void AddResultsToDigest(uint64_t& digest, HWND page, const std::vector<Change>& controls)
+{
+    const UI_ITEM* rows = GetUiItemRows();
+    for (WORD i = 0; i < GetUiTableCounts().wItems; ++i) {
+        const UI_ITEM& row = rows[i];
+        if (row.pValue == nullptr)
+            continue;
+        if (row.wKind == kItemList || row.wKind == kItemRadio) {
+            const auto* list = static_cast<const ITEM_LIST*>(row.pValue);
+            const size_t entry = row.wKind == kItemList ? sizeof(ITEM_LIST_ENTRY) : sizeof(VALUE_LIST_ENTRY);
+            AddToDigest(digest, list, sizeof(ITEM_LIST) + list->wCount * entry);
+        } else if (row.wKind == kItemCheck || row.wKind == kItemNumber || row.wKind == kItemTrackbar) {
+            AddToDigest(digest, row.pValue, sizeof(VALUE_RECORD));
+        }
+    }
+    const UI_TABLE_COUNTS& counts = GetUiTableCounts();
+    for (WORD i = 0; i < counts.wControlRules; ++i)
+        AddValueToDigest(digest, GetControlRuleRows()[i].dwState);
+    for (WORD i = 0; i < counts.wOptionRules; ++i)
+        AddValueToDigest(digest, GetOptionRuleRows()[i].dwResult);
+    for (WORD i = 0; i < counts.wThirdRules; ++i)
+        AddValueToDigest(digest, GetThirdRuleRows()[i].dwResult);
+    for (const Change& control : controls) {
+        const HWND window = GetDlgItem(page, control.control);
+        AddValueToDigest(digest, IsWindowEnabled(window));
+        if (control.kind == kItemList) {
+            AddValueToDigest(digest, SendMessageW(window, CB_GETCOUNT, 0, 0));
+            AddValueToDigest(digest, SendMessageW(window, CB_GETCURSEL, 0, 0));
+        } else if (control.kind == kItemCheck) {
+            AddValueToDigest(digest, SendMessageW(window, BM_GETCHECK, 0, 0));
+        } else {
+            AddValueToDigest(digest, GetDlgItemInt(page, control.control, nullptr, FALSE));
+        }
+    }
+}
 
 HWND MakeControl(HWND page, WORD id, const char16_t* cls, DWORD style)
 {
@@ -227,10 +281,13 @@ Result RunChanges(UI_STATE* state, int count)
         result.instructions.push_back(counter.Stop());
         result.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         result.applied += GetItemValue(change.control) == change.value ? 1 : 0;
+        AddResultsToDigest(result.digest, page, controls);
         ++done;
     }
-    for (const std::string& line : host::ShownRecord())
+    for (const std::string& line : host::ShownRecord()) {
         result.boxes += line.rfind("box ", 0) == 0 ? 1 : 0;
+        AddToDigest(result.digest, line.data(), line.size());
+    }
     host::ClearUserScript();
     host::ClearShownRecord();
     DestroyWindow(page);
@@ -258,6 +315,7 @@ void Report(const char* what, Result result)
                     result.instructions[n - 1]);
     else
         std::printf("  instructions      (no counter on this machine)\n");
+    std::printf("  results digest    %016llx\n", static_cast<unsigned long long>(result.digest));
 }
 
 } // namespace
