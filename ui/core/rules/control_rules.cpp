@@ -13,6 +13,47 @@ static bool ValueMatches(WORD wControl, WORD wValue)
     return static_cast<SHORT>(GetItemValue(wControl)) == static_cast<SHORT>(wValue);
 }
 
+static bool SameValue(WORD wHeld, WORD wValue)
+{
+    return static_cast<SHORT>(wHeld) == static_cast<SHORT>(wValue);
+}
+
+namespace {
+
+// The values of every control the rule rows read, each read once: UpdateControlRules runs many times for
+// every change the user makes, and reading the rows' controls one row at a time was most of its work.
+class RuleInputValues {
+public:
+    RuleInputValues()
+    {
+        WORD count = 0;
+        const WORD* pControls = RuleInputControls(&count);
+        for (WORD k = 0; k < count; ++k)
+            m_values[k] = GetItemValue(pControls[k]);
+    }
+    WORD Source(WORD wRow) const { return m_values[m_pSources[wRow]]; }
+    WORD Condition(WORD wRow) const { return m_values[m_pConditions[wRow]]; }
+
+private:
+    WORD m_values[kMaxRuleInputs];
+    const WORD* m_pSources = ControlRuleInputs();
+    const WORD* m_pConditions = OptionRuleInputs();
+};
+
+// MatchRuleRow with the value of a row's source given by sourceValue(row); wRow lies in the table.
+template <typename SourceValue>
+DWORD MatchRows(const CONTROL_RULE* pRows, WORD count, WORD wRow, SourceValue sourceValue)
+{
+    if (SameValue(sourceValue(wRow), pRows[wRow].wSourceValue))
+        return 1;
+    for (WORD i = wRow + 1; i < count && pRows[i].wTarget == 0; ++i)
+        if (SameValue(sourceValue(i), pRows[i].wSourceValue))
+            return 1;
+    return 0;
+}
+
+} // namespace
+
 WORD FindRuleRowOfControl(WORD wControl)
 {
     return FirstControlRuleRow(wControl, GetUiTableCounts().wControlRules);
@@ -41,20 +82,13 @@ DWORD MatchRuleRow(WORD wRow)
     const WORD count = GetUiTableCounts().wControlRules;
     if (wRow >= count)
         return 0;
-    if (ValueMatches(pRows[wRow].wSource, pRows[wRow].wSourceValue))
-        return 1;
-    for (WORD i = wRow + 1; i < count && pRows[i].wTarget == 0; ++i)
-        if (ValueMatches(pRows[i].wSource, pRows[i].wSourceValue))
-            return 1;
-    return 0;
+    return MatchRows(pRows, count, wRow, [pRows](WORD i) { return GetItemValue(pRows[i].wSource); });
 }
 
-void EvaluateControlRule(WORD wRow)
+// EvaluateControlRule with match(row) for MatchRuleRow(row); wRow lies in the table.
+template <typename Match>
+static void EvaluateRows(CONTROL_RULE* pRows, WORD count, WORD wRow, Match match)
 {
-    CONTROL_RULE* pRows = GetControlRuleRows();
-    const WORD count = GetUiTableCounts().wControlRules;
-    if (wRow >= count)
-        return;
     const WORD wTarget = pRows[wRow].wTarget;
     const bool isAnd = pRows[wRow].wKind == kRuleAnd;
     DWORD result = 0;
@@ -68,15 +102,24 @@ void EvaluateControlRule(WORD wRow)
             if (governor != kNoRuleRow)
                 sourceEnabled = pRows[governor].dwState;
         }
-        const DWORD match = sourceEnabled == 1 && MatchRuleRow(i) == 1 ? 1 : 0;
+        const DWORD matched = sourceEnabled == 1 && match(i) == 1 ? 1 : 0;
         if (isAnd)
-            result = seen == 0 ? match : (result & match);
+            result = seen == 0 ? matched : (result & matched);
         else
-            result |= match;
+            result |= matched;
         ++seen;
     }
     for (WORD i = first; i != kNoRuleRow; i = NextControlRuleRow(i, count))
         pRows[i].dwState = result;
+}
+
+void EvaluateControlRule(WORD wRow)
+{
+    CONTROL_RULE* pRows = GetControlRuleRows();
+    const WORD count = GetUiTableCounts().wControlRules;
+    if (wRow >= count)
+        return;
+    EvaluateRows(pRows, count, wRow, MatchRuleRow);
 }
 
 void SetControlRuleEnabled(WORD wControl, DWORD dwState)
@@ -89,15 +132,10 @@ void SetControlRuleEnabled(WORD wControl, DWORD dwState)
         pRows[i].dwState = dwState;
 }
 
-static bool ConditionHolds(const OPTION_RULE& row)
+// EvaluateOptionRules with holds(row) for whether the row's condition holds.
+template <typename Holds>
+static void EvaluateOptionRows(OPTION_RULE* pRows, WORD count, Holds holds)
 {
-    return ValueMatches(row.wCondition, row.wConditionValue);
-}
-
-void EvaluateOptionRules(UI_STATE*)
-{
-    OPTION_RULE* pRows = GetOptionRuleRows();
-    const WORD count = GetUiTableCounts().wOptionRules;
     for (WORD i = 0; i < count; ++i)
         pRows[i].dwResult = 0;
     WORD first = 0;
@@ -108,19 +146,26 @@ void EvaluateOptionRules(UI_STATE*)
         // The alternatives in order; a chain code 1 starts an AND chain that takes in the rows coded 2 or 3.
         bool satisfied = false;
         for (WORD p = first; p < end && !satisfied;) {
-            bool holds = ConditionHolds(pRows[p]);
+            bool held = holds(p);
             const bool chain = pRows[p].wChain == 1;
             ++p;
             while (chain && p < end && (pRows[p].wChain == 2 || pRows[p].wChain == 3)) {
-                holds = holds && ConditionHolds(pRows[p]);
+                held = held && holds(p);
                 ++p;
             }
-            satisfied = holds;
+            satisfied = held;
         }
         for (WORD i = first; i < end; ++i)
             pRows[i].dwResult = satisfied ? 1 : 0;
         first = end;
     }
+}
+
+void EvaluateOptionRules(UI_STATE*)
+{
+    OPTION_RULE* pRows = GetOptionRuleRows();
+    EvaluateOptionRows(pRows, GetUiTableCounts().wOptionRules,
+                       [pRows](WORD i) { return ValueMatches(pRows[i].wCondition, pRows[i].wConditionValue); });
 }
 
 void EvaluateThirdRules(UI_STATE*)
@@ -198,6 +243,12 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
         pRows[i].dwState = pfn != nullptr && pfn(hDlg, pState, row.wTarget, row.wPage) ? 1 : 0;
     }
 
+    // The callbacks have run: from here on every row reads its controls' values as they are now.
+    const RuleInputValues values;
+    auto match = [pRows, count, &values](WORD i) {
+        return MatchRows(pRows, count, i, [&values](WORD row) { return values.Source(row); });
+    };
+
     // Level by level, each level's rows in table order.
     WORD ordered = 0;
     const WORD* pByLevel = ControlRulesByLevel(&ordered);
@@ -211,7 +262,7 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
             continue;
         }
         if (row.wRowsMode == kRuleSeveralRows) {
-            EvaluateControlRule(i);
+            EvaluateRows(pRows, count, i, match);
             continue;
         }
         DWORD parent = 1;
@@ -220,22 +271,26 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
             if (governor != kNoRuleRow)
                 parent = pRows[governor].dwState;
         }
-        pRows[i].dwState = parent == 1 && MatchRuleRow(i) == 1 ? 1 : 0;
+        pRows[i].dwState = parent == 1 && match(i) == 1 ? 1 : 0;
     }
-
-    EvaluateOptionRules(pState);
-    EvaluateThirdRules(pState);
 
     // The tables are fetched once for all rows: this runs several times for every change the user makes.
     const UI_TABLE_COUNTS& counts = GetUiTableCounts();
-    const OPTION_RULE* pOptions = GetOptionRuleRows();
+    OPTION_RULE* pOptions = GetOptionRuleRows();
+    EvaluateOptionRows(pOptions, counts.wOptionRules, [pOptions, &values](WORD i) {
+        return SameValue(values.Condition(i), pOptions[i].wConditionValue);
+    });
+    EvaluateThirdRules(pState);
+
+    const WORD* pTargetOptionRows = TargetOptionRows();
     for (WORD i = 0; i < count; ++i) {
         const WORD wTarget = pRows[i].wTarget;
         if (wTarget == 0)
             continue;
         DWORD state = pRows[i].dwState;
-        const WORD optionRow = FirstOptionRuleRow(wTarget, counts.wOptionRules);
-        if (optionRow != kNoRuleRow)
+        // The first option row of the whole table: one at or past the counted rows means none among them.
+        const WORD optionRow = pTargetOptionRows[i];
+        if (optionRow < counts.wOptionRules)
             state = state == 1 && pOptions[optionRow].dwResult == 1 ? 1 : 0;
         DWORD third = 0;
         if (counts.wThirdRules != 0 && FindThirdRuleResult(wTarget, &third))

@@ -265,15 +265,31 @@ constexpr WORD HighestNamedControl()
 constexpr WORD kHighestNamedControl = HighestNamedControl();
 
 // Row numbers by control id (first control-rule row, first option-rule row) and by control-rule row (next row
-// of its target, its governor's first row), and the level order.
+// of its target, its governor's first row, its target's first option row), the level order, and the controls
+// the rows read with each row's place among them.
 struct RuleIndex {
     std::array<WORD, kHighestNamedControl + 1> firstControlRow;
     std::array<WORD, kHighestNamedControl + 1> firstOptionRow;
     std::array<WORD, kControlRuleRows> nextOfTarget;
     std::array<WORD, kControlRuleRows> governor;
+    std::array<WORD, kControlRuleRows> targetOptionRow;
     std::array<WORD, kControlRuleRows> byLevel;
     WORD levelCount;
+    std::array<WORD, kControlRuleRows + kOptionRuleRows> inputs;
+    WORD inputCount;
+    std::array<WORD, kControlRuleRows> sourceInput;
+    std::array<WORD, kOptionRuleRows> conditionInput;
 };
+
+// The place of the control among the index's inputs, added at the end when it is not there yet.
+constexpr WORD PlaceOfInput(RuleIndex& index, WORD wControl)
+{
+    for (WORD k = 0; k < index.inputCount; ++k)
+        if (index.inputs[k] == wControl)
+            return k;
+    index.inputs[index.inputCount] = wControl;
+    return index.inputCount++;
+}
 
 constexpr RuleIndex BuildRuleIndex()
 {
@@ -298,8 +314,12 @@ constexpr RuleIndex BuildRuleIndex()
         }
         const WORD source = row.wSource;
         index.governor[i] = source != 0 && source <= kHighestNamedControl ? index.firstControlRow[source] : kNoRuleRow;
+        index.targetOptionRow[i] = row.wTarget != 0 ? index.firstOptionRow[row.wTarget] : kNoRuleRow;
+        index.sourceInput[i] = PlaceOfInput(index, source);
         topLevel = std::max(topLevel, row.wLevel);
     }
+    for (std::size_t i = 0; i < kOptionRuleRows; ++i)
+        index.conditionInput[i] = PlaceOfInput(index, kOptionRules[i].wCondition);
     for (WORD level = 0; level <= topLevel; ++level) {
         for (std::size_t i = 0; i < kControlRuleRows; ++i) {
             const CONTROL_RULE& row = kControlRules[i];
@@ -311,6 +331,7 @@ constexpr RuleIndex BuildRuleIndex()
 }
 
 constexpr RuleIndex kRuleIndex = BuildRuleIndex();
+static_assert(kRuleIndex.inputCount <= kMaxRuleInputs);
 
 WORD Below(WORD wRow, WORD wCount)
 {
@@ -345,6 +366,27 @@ const WORD* ControlRulesByLevel(WORD* pCount)
 {
     *pCount = kRuleIndex.levelCount;
     return kRuleIndex.byLevel.data();
+}
+
+const WORD* RuleInputControls(WORD* pCount)
+{
+    *pCount = kRuleIndex.inputCount;
+    return kRuleIndex.inputs.data();
+}
+
+const WORD* ControlRuleInputs()
+{
+    return kRuleIndex.sourceInput.data();
+}
+
+const WORD* OptionRuleInputs()
+{
+    return kRuleIndex.conditionInput.data();
+}
+
+const WORD* TargetOptionRows()
+{
+    return kRuleIndex.targetOptionRow.data();
 }
 
 constinit static std::array<CONTROL_RULE, kControlRules.size()> g_controlRules = kControlRules;

@@ -96,3 +96,16 @@ WORD FirstOptionRuleRow(WORD wControl, WORD wCount);
 // The control-rule rows that have a target and no callback, by level and within a level in table order, the
 // order in which the levels are evaluated; *pCount of them.
 const WORD* ControlRulesByLevel(WORD* pCount);
+
+// The controls whose values the control rules (the sources of all their rows) and the option rules (the
+// conditions) read, each once; *pCount of them, at most kMaxRuleInputs. A pass over the tables reads each
+// value once, in this order, and finds a row's value at the place the row's entry below gives.
+constexpr WORD kMaxRuleInputs = 64;
+const WORD* RuleInputControls(WORD* pCount);
+// Per control-rule row, the place of its source among RuleInputControls.
+const WORD* ControlRuleInputs();
+// Per option-rule row, the place of its condition among RuleInputControls.
+const WORD* OptionRuleInputs();
+// Per control-rule row, the first option-rule row whose feature is the row's target, over the whole option
+// table; kNoRuleRow where none is (or the row has no target).
+const WORD* TargetOptionRows();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <vector>
 
 class ControlRules : public ItemStateTest {
@@ -377,4 +378,19 @@ TEST(ControlRuleIndex, AnswersAsAWalkOfTheTablesInOrder)
             if (rules[i].wTarget != 0 && rules[i].wKind != kRuleCallback && rules[i].wLevel == level)
                 expected.push_back(i);
     EXPECT_EQ(std::vector<WORD>(byLevel, byLevel + ordered), expected);
+
+    // The controls the rows read, each once, and each row's place among them.
+    WORD inputCount = 0;
+    const WORD* inputs = RuleInputControls(&inputCount);
+    ASSERT_LE(inputCount, kMaxRuleInputs);
+    EXPECT_EQ(std::set<WORD>(inputs, inputs + inputCount).size(), inputCount);
+    for (WORD row = 0; row < ruleRows; ++row) {
+        ASSERT_LT(ControlRuleInputs()[row], inputCount);
+        ASSERT_EQ(inputs[ControlRuleInputs()[row]], rules[row].wSource) << row;
+        ASSERT_EQ(TargetOptionRows()[row], firstOption(rules[row].wTarget, optionRows)) << row;
+    }
+    for (WORD row = 0; row < optionRows; ++row) {
+        ASSERT_LT(OptionRuleInputs()[row], inputCount);
+        ASSERT_EQ(inputs[OptionRuleInputs()[row]], options[row].wCondition) << row;
+    }
 }
