@@ -19,7 +19,7 @@ void DrawItemByOwner(HWND control, HDC hdc, UINT ctlType, UINT itemId, UINT acti
 void DrawCheckMark(HDC hdc, const RECT& box, COLORREF color);
 
 // A scroll bar's face in the rectangle: its two arrow buttons and, on an enabled bar whose page is less than its
-// range, the thumb where the position lies; the arrows grey on a disabled bar, which has no thumb.
+// range, the thumb where the position lies; the arrows etched in grey on a disabled bar, which has no thumb.
 struct ScrollBarLook {
     int minimum;
     int maximum;

@@ -209,13 +209,23 @@ void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& 
     RECT first = vertical ? RECT{rc.left, rc.top, rc.right, rc.top + arrow} : RECT{rc.left, rc.top, rc.left + arrow, rc.bottom};
     RECT last = vertical ? RECT{rc.left, rc.bottom - arrow, rc.right, rc.bottom}
                          : RECT{rc.right - arrow, rc.top, rc.right, rc.bottom};
-    const COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     for (RECT* box : {&first, &last}) {
         FillRect(hdc, box, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(hdc, box, EDGE_RAISED, BF_RECT);
     }
-    DrawArrow(hdc, first, vertical, false, ink);
-    DrawArrow(hdc, last, vertical, true, ink);
+    const auto arrows = [&](LONG offset, COLORREF ink) {
+        RECT a = first;
+        RECT b = last;
+        OffsetRect(&a, offset, offset);
+        OffsetRect(&b, offset, offset);
+        DrawArrow(hdc, a, vertical, false, ink);
+        DrawArrow(hdc, b, vertical, true, ink);
+    };
+    // The arrows of a disabled bar are etched, as every greyed frame control is: the highlight a pixel down and
+    // to the right, the shadow over it in the arrow's place.
+    if (!enabled)
+        arrows(1, GetSysColor(COLOR_3DHIGHLIGHT));
+    arrows(0, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_3DSHADOW));
     // The thumb: as long as the page is of the range (at least the bar's width), where the position lies.
     const long long span = static_cast<long long>(look.maximum) - look.minimum + 1;
     const LONG channel = length - 2 * arrow;

@@ -227,6 +227,95 @@ TEST_F(WatermarkEditor, ScrollStepsByCode)
     }
 }
 
+namespace {
+
+// What the picture shows of the editor's scroll bars and sliders: whether each bar has a thumb, the ink of its
+// arrows, and whether each slider's thumb is dithered (the highlight in single pixels amid the face colour).
+struct BarsSeen {
+    bool thumbs[3] = {};
+    COLORREF arrowInk[3] = {};
+    bool etched[3] = {};
+    bool dithered[2] = {};
+};
+
+BarsSeen SeeBars(HWND dialog)
+{
+    const DialogPicture picture(dialog);
+    const auto bounds = [dialog](WORD id) {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(dialog, id), &rc);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    };
+    const COLORREF highlight = GetSysColor(COLOR_3DHIGHLIGHT);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    BarsSeen seen;
+    const WORD bars[3] = {kIdEditorSizeBar, kIdEditorXBar, kIdEditorYBar};
+    for (int i = 0; i < 3; ++i) {
+        const RECT rc = bounds(bars[i]);
+        const bool vertical = bars[i] == kIdEditorYBar;
+        const LONG arrow = vertical ? rc.right - rc.left : rc.bottom - rc.top;
+        // The channel between the arrow buttons holds nothing but its own colour unless a thumb lies on it.
+        const RECT channel = vertical ? RECT{rc.left, rc.top + arrow, rc.right, rc.bottom - arrow}
+                                      : RECT{rc.left + arrow, rc.top, rc.right - arrow, rc.bottom};
+        for (LONG y = channel.top; y < channel.bottom; ++y)
+            for (LONG x = channel.left; x < channel.right; ++x)
+                seen.thumbs[i] = seen.thumbs[i] || picture.At(x, y) != GetSysColor(COLOR_SCROLLBAR);
+        // Inside the first arrow button's edges: the arrow's ink, and a highlight under it when it is etched.
+        const RECT inside = {rc.left + 2, rc.top + 2, rc.left + arrow - 2, rc.top + arrow - 2};
+        for (LONG y = inside.top; y < inside.bottom; ++y)
+            for (LONG x = inside.left; x < inside.right; ++x) {
+                const COLORREF pixel = picture.At(x, y);
+                if (pixel == highlight)
+                    seen.etched[i] = true;
+                else if (pixel != face)
+                    seen.arrowInk[i] = pixel;
+            }
+    }
+    const WORD sliders[2] = {kIdEditorAngleBar, kIdEditorDensityBar};
+    for (int i = 0; i < 2; ++i) {
+        const RECT rc = bounds(sliders[i]);
+        for (LONG y = rc.top + 1; y < rc.bottom - 1 && !seen.dithered[i]; ++y)
+            for (LONG x = rc.left + 1; x < rc.right - 1; ++x)
+                if (picture.At(x, y) == highlight && picture.At(x - 1, y) == face && picture.At(x + 1, y) == face &&
+                    picture.At(x, y - 1) == face && picture.At(x, y + 1) == face) {
+                    seen.dithered[i] = true;
+                    break;
+                }
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST_F(WatermarkEditor, TheBarsAndSlidersOfTheEntryWithoutTextAreDrawnDisabled)
+{
+    const auto expectLive = [](const BarsSeen& seen, bool live) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "scroll bar " << i);
+            EXPECT_EQ(seen.thumbs[i], live) << "a disabled bar has no thumb";
+            EXPECT_EQ(seen.arrowInk[i], GetSysColor(live ? COLOR_BTNTEXT : COLOR_3DSHADOW));
+            EXPECT_EQ(seen.etched[i], !live) << "a disabled bar's arrows are etched";
+        }
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(seen.dithered[i], !live) << "slider " << i << ": a disabled thumb is dithered";
+    };
+    // Choosing the entry without text disables them; choosing another draws them live again.
+    struct Case { BYTE openOn; const char* steps; bool liveBefore; };
+    const Case cases[] = {{1, "  pick 1103 #0\n  click 1\n", true}, {0, "  pick 1103 #2\n  click 1\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        BarsSeen before;
+        BarsSeen after;
+        m_onShown = [&](HWND dialog) { before = SeeBars(dialog); };
+        m_onLeft = [&](HWND dialog) { after = SeeBars(dialog); };
+        m_state->bWatermarkCurrent = c.openOn;
+        EXPECT_EQ(Open(c.steps), IDOK);
+        expectLive(before, c.liveBefore);
+        expectLive(after, !c.liveBefore);
+    }
+}
+
 TEST_F(WatermarkEditor, DraggingTheTextSetsItsPositionAndTheCursors)
 {
     m_state->bWatermarkCurrent = 1;
