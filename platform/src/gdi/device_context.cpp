@@ -79,16 +79,16 @@ void InitialiseAttributes(DcAttributes& attrs)
 
 RECTL ToDeviceRect(const DcAttributes& attrs, int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
-    const int64_t dx = int64_t{attrs.viewportOrg.x} - attrs.windowOrg.x;
-    const int64_t dy = int64_t{attrs.viewportOrg.y} - attrs.windowOrg.y;
+    const int64_t dx = int64_t{attrs.dcOrigin.x} + attrs.viewportOrg.x - attrs.windowOrg.x;
+    const int64_t dy = int64_t{attrs.dcOrigin.y} + attrs.viewportOrg.y - attrs.windowOrg.y;
     const auto clamp = [](int64_t v) { return static_cast<LONG>(std::clamp(v, -kDeviceLimit, kDeviceLimit)); };
     return {clamp(left + dx), clamp(top + dy), clamp(right + dx), clamp(bottom + dy)};
 }
 
 bool ToDevice(const DcAttributes& attrs, int64_t x, int64_t y, POINTL& out)
 {
-    const int64_t dx = x + attrs.viewportOrg.x - attrs.windowOrg.x;
-    const int64_t dy = y + attrs.viewportOrg.y - attrs.windowOrg.y;
+    const int64_t dx = x + attrs.dcOrigin.x + attrs.viewportOrg.x - attrs.windowOrg.x;
+    const int64_t dy = y + attrs.dcOrigin.y + attrs.viewportOrg.y - attrs.windowOrg.y;
     if (dx <= -kDeviceLimit || dx >= kDeviceLimit || dy <= -kDeviceLimit || dy >= kDeviceLimit) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;

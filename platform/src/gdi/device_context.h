@@ -40,6 +40,14 @@ struct DcAttributes {
     SIZE viewportExt = {1, 1};     // the extents scale only in the scaling modes, which are refused here
     SIZE windowExt = {1, 1};
     PathRecord path;
+    // A window's DC draws on its top-level window's picture: the device point (0, 0) is the window's corner
+    // there, and drawing stays within the window's visible part, which no clip region widens. Both are fixed
+    // for the DC's life; other DCs have the origin (0, 0) and no visible part of their own. The clip region
+    // the application chose is kept apart, in the surface's coordinates; draw.clip is it within the visible
+    // part.
+    POINT dcOrigin = {0, 0};
+    std::optional<std::vector<RECTL>> visible;
+    std::optional<std::vector<RECTL>> clipRegion;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     int charExtra = 0;             // SetTextCharacterExtra: added to every character's advance
 };
@@ -84,7 +92,8 @@ void InitialiseAttributes(DcAttributes& attrs);
 // (a point moved to a band's origin) fits a LONG.
 constexpr int64_t kDeviceLimit = int64_t{1} << 26;
 
-// The device point of a logical one (the offsets of the window and viewport origins); false, with
+// The device point of a logical one (the offsets of the window and viewport origins and of the DC's origin on
+// its surface); false, with
 // ERROR_INVALID_PARAMETER, when it lies beyond kDeviceLimit.
 bool ToDevice(const DcAttributes& attrs, int64_t x, int64_t y, POINTL& out);
 

@@ -41,6 +41,18 @@ std::shared_ptr<GdiRegion> FindRegion(HRGN hrgn)
     return FindGdiObjectOf<GdiRegion>(hrgn, GdiObjectKind::Region);
 }
 
+// The region moved by the origin, forwards (sign 1) or back (-1).
+std::vector<RECTL> Offset(std::vector<RECTL> rects, POINT origin, LONG sign)
+{
+    for (RECTL& r : rects) {
+        r.left += sign * origin.x;
+        r.right += sign * origin.x;
+        r.top += sign * origin.y;
+        r.bottom += sign * origin.y;
+    }
+    return rects;
+}
+
 // A clip rectangle in logical coordinates, as the device rectangle it stands for.
 std::vector<RECTL> ClipRectangle(const DeviceContext& dc, int left, int top, int right, int bottom)
 {
@@ -56,20 +68,28 @@ int RegionComplexity(const std::vector<RECTL>& rects)
     return rects.empty() ? NULLREGION : rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
+int SetClipRegion(DeviceContext& dc, std::optional<std::vector<RECTL>> region)
+{
+    DcAttributes& a = dc.attrs;
+    a.clipRegion = std::move(region);
+    if (a.clipRegion && a.visible)
+        a.draw.clip = engine::CombineRegions(*a.clipRegion, *a.visible, engine::RegionOp::And);
+    else
+        a.draw.clip = a.clipRegion ? a.clipRegion : a.visible;
+    return a.draw.clip ? RegionComplexity(*a.draw.clip) : SIMPLEREGION;
+}
+
 int CombineClip(DeviceContext& dc, const std::vector<RECTL>& region, int mode)
 {
-    if (mode == RGN_COPY) {
-        dc.attrs.draw.clip = engine::NormaliseRegion(region);
-        return RegionComplexity(*dc.attrs.draw.clip);
-    }
+    if (mode == RGN_COPY)
+        return SetClipRegion(dc, engine::NormaliseRegion(region));
     engine::RegionOp op;
     if (!OpOf(mode, op)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return ERROR;
     }
-    const std::vector<RECTL> current = dc.attrs.draw.clip ? *dc.attrs.draw.clip : std::vector<RECTL>{dc.Extent()};
-    dc.attrs.draw.clip = engine::CombineRegions(current, region, op);
-    return RegionComplexity(*dc.attrs.draw.clip);
+    const auto& own = dc.attrs.clipRegion;
+    return SetClipRegion(dc, engine::CombineRegions(own ? *own : std::vector<RECTL>{dc.Extent()}, region, op));
 }
 
 } // namespace platform
@@ -152,8 +172,8 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn)
     const auto dc = platform::DcOrFail(hdc);
     if (dc == nullptr)
         return ERROR;
-    if (hrgn == nullptr) {   // no clip region: the whole device
-        dc->attrs.draw.clip.reset();
+    if (hrgn == nullptr) {   // no clip region: the whole device, or a window's visible part
+        platform::SetClipRegion(*dc, std::nullopt);
         return SIMPLEREGION;
     }
     const auto region = platform::FindRegion(hrgn);
@@ -161,7 +181,8 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn)
         SetLastError(ERROR_INVALID_HANDLE);
         return ERROR;
     }
-    return platform::CombineClip(*dc, region->rects, RGN_COPY);
+    // The region is in device coordinates, which start at a window DC's origin on its surface.
+    return platform::CombineClip(*dc, platform::Offset(region->rects, dc->attrs.dcOrigin, 1), RGN_COPY);
 }
 
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
@@ -192,10 +213,10 @@ int WINAPI GetClipRgn(HDC hdc, HRGN hrgn)
     }
     // The region is the copy's, in device coordinates as SelectClipRgn takes it back; a DC without a clip
     // region of its own leaves it as it was.
-    const auto& clip = dc->attrs.draw.clip;
+    const auto& clip = dc->attrs.clipRegion;
     if (!clip)
         return 0;
-    region->rects = *clip;
+    region->rects = platform::Offset(*clip, dc->attrs.dcOrigin, -1);
     return 1;
 }
 
@@ -219,8 +240,8 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
     }
     const RECTL box = platform::engine::RegionBounds(visible);
     // Back into logical coordinates: the offsets of the origins undone.
-    const int64_t dx = int64_t{dc->attrs.viewportOrg.x} - dc->attrs.windowOrg.x;
-    const int64_t dy = int64_t{dc->attrs.viewportOrg.y} - dc->attrs.windowOrg.y;
+    const int64_t dx = int64_t{dc->attrs.dcOrigin.x} + dc->attrs.viewportOrg.x - dc->attrs.windowOrg.x;
+    const int64_t dy = int64_t{dc->attrs.dcOrigin.y} + dc->attrs.viewportOrg.y - dc->attrs.windowOrg.y;
     const auto logical = [](int64_t v) {
         return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     };

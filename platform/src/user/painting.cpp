@@ -1,7 +1,7 @@
 // painting.cpp - the device contexts of windows (GetDC, BeginPaint), invalidation, and the window manager's
 // drawing helpers (DrawTextW, DrawEdge, DrawFocusRect, FrameRect, DrawIcon). Every window of a top-level window
 // draws onto that window's one picture, a 24-bit bitmap of its size, through an ordinary memory DC whose
-// origin and clip are the window's; the screen DC (GetDC(NULL)) draws on the desktop's picture.
+// device origin and visible part are the window's; the screen DC (GetDC(NULL)) draws on the desktop's picture.
 #include "user/painting.h"
 #include "common/world_state.h"
 #include "gdi/bitmaps.h"
@@ -108,7 +108,7 @@ HDC MakeWindowDc(HWND hwnd, bool clientArea)
     auto dc = std::make_shared<MemoryDc>();
     InitialiseAttributes(dc->attrs);
     dc->attrs.bitmap = {surface->handle, surface->bitmap};
-    dc->attrs.viewportOrg = {x, y};
+    dc->attrs.dcOrigin = {x, y};
     // Drawing stays within the window and within each parent's client area on the way up.
     RECTL clip = {x, y, x + size.cx, y + size.cy};
     for (auto up = window; up != nullptr && up->IsChild();) {
@@ -128,7 +128,8 @@ HDC MakeWindowDc(HWND hwnd, bool clientArea)
         clip.right = clip.left;
     if (clip.bottom < clip.top)
         clip.bottom = clip.top;
-    dc->attrs.draw.clip = std::vector<RECTL>{clip};
+    dc->attrs.visible = std::vector<RECTL>{clip};
+    dc->attrs.draw.clip = dc->attrs.visible;
     if (hwnd != nullptr)
         dc->attrs.font = {ControlFont(*window), FindGdiObject(ControlFont(*window))};
     const HDC hdc = AddDc(std::move(dc));

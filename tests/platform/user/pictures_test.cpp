@@ -2,6 +2,7 @@
 #include "platform/user/dialog_fixture.h"
 
 #include <fstream>
+#include <functional>
 
 using namespace dialog_test;
 
@@ -94,4 +95,90 @@ TEST_F(Pictures, ATextThatDoesNotShowWholeIsRecordedWithItsWindowAndBoxes)
     EXPECT_EQ(cuts[2].drawnIn.left, 17) << "beside the box";
     EXPECT_TRUE(host::TakeCutTexts().empty()) << "taken";
     DestroyWindow(top);
+}
+
+// What the painting window below draws in its WM_PAINT.
+static std::function<void(HDC)> g_paint;
+
+static LRESULT CALLBACK PaintingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_PAINT)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    if (g_paint)
+        g_paint(hdc);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+TEST_F(Pictures, AWindowsClipRegionIsInItsClientCoordinatesAndNeverReachesPastIt)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = PaintingProc;
+    wc.lpszClassName = u"ClipPainter";
+    ASSERT_NE(RegisterClassW(&wc), 0);
+    const HWND top = CreateWindowExW(0, u"#32770", u"Top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                     nullptr, nullptr);
+    const HWND child = CreateWindowExW(0, u"ClipPainter", u"", WS_CHILD | WS_VISIBLE, 50, 30, 60, 40, top, nullptr,
+                                       nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    // Each region (none: no clip region) selected in the child's paint, then everything around filled black; the
+    // child sits at (50, 30) of the top window, 60 x 40.
+    struct Case {
+        const char* what;
+        bool region;
+        RECT clip;
+        RECT black;   // in the top window
+    };
+    const Case cases[] = {
+        {"the client's corner", true, {0, 0, 10, 10}, {50, 30, 60, 40}},
+        {"a region past every edge", true, {-50, -30, 200, 100}, {50, 30, 110, 70}},
+        {"a region in the middle", true, {20, 10, 30, 15}, {70, 40, 80, 45}},
+        {"no clip region", false, {}, {50, 30, 110, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        POINT origin = {-1, -1};
+        int had = -1;
+        int kept = -1;
+        g_paint = [&](HDC hdc) {
+            GetViewportOrgEx(hdc, &origin);
+            const HRGN copy = CreateRectRgn(0, 0, 0, 0);
+            had = GetClipRgn(hdc, copy);
+            if (c.region) {
+                const HRGN region = CreateRectRgnIndirect(&c.clip);
+                SelectClipRgn(hdc, region);
+                DeleteObject(region);
+            } else {
+                SelectClipRgn(hdc, nullptr);
+            }
+            // What GetClipRgn gives back is what SelectClipRgn takes.
+            kept = GetClipRgn(hdc, copy);
+            SelectClipRgn(hdc, nullptr);
+            if (kept == 1)
+                SelectClipRgn(hdc, copy);
+            DeleteObject(copy);
+            const RECT all = {-100, -100, 300, 300};
+            FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        };
+        const host::Picture picture = host::WindowPicture(top);
+        EXPECT_EQ(origin.x, 0) << "device coordinates start at the client area";
+        EXPECT_EQ(origin.y, 0);
+        EXPECT_EQ(had, 0) << "a window's DC starts without a clip region of its own";
+        EXPECT_EQ(kept, c.region ? 1 : 0);
+        int wrong = 0;
+        for (LONG y = 0; y < picture.height; ++y)
+            for (LONG x = 0; x < picture.width; ++x) {
+                const size_t i = static_cast<size_t>(y * picture.width + x) * 3;
+                const bool black = picture.rgb[i] == 0 && picture.rgb[i + 1] == 0 && picture.rgb[i + 2] == 0;
+                const POINT at = {x, y};
+                if (black != (PtInRect(&c.black, at) != FALSE) && wrong++ < 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << (black ? " painted" : " not painted");
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    g_paint = nullptr;
+    DestroyWindow(top);
+    UnregisterClassW(u"ClipPainter", nullptr);
 }
