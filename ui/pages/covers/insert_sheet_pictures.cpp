@@ -172,6 +172,22 @@ void TabOutline(const TAB_PREVIEW_LAYOUT* pLayout, LONG left, POINT (&points)[8]
     points[7] = {left, t.bottom};
 }
 
+// Narrows the DC's clip to the tab: the outline's part beyond the sheet's edge (its corners 2 to 5).
+void ClipToTab(HDC hdc, const POINT (&outline)[8])
+{
+    const HRGN tab = CreatePolygonRgn(outline + 2, 4, ALTERNATE);
+    const HRGN current = CreateRectRgn(0, 0, 0, 0);
+    if (tab != nullptr && current != nullptr) {
+        if (GetClipRgn(hdc, current) == 1)
+            CombineRgn(tab, tab, current, RGN_AND);
+        SelectClipRgn(hdc, tab);
+    }
+    if (current != nullptr)
+        DeleteObject(current);
+    if (tab != nullptr)
+        DeleteObject(tab);
+}
+
 void DrawTabSheet(const TAB_PREVIEW_LAYOUT* pLayout, HDC hdc, const RECT& rcItem)
 {
     POINT outline[8];
@@ -194,7 +210,11 @@ void DrawTabSheet(const TAB_PREVIEW_LAYOUT* pLayout, HDC hdc, const RECT& rcItem
     if (hbmPattern != nullptr)
         DeleteObject(hbmPattern);
 
+    // A text too big for the tab is cut at the tab's outline, not drawn past its slanting ends.
+    const int saved = SaveDC(hdc);
+    ClipToTab(hdc, outline);
     DrawTabText(pLayout, hdc);
+    RestoreDC(hdc, saved);
 
     const POINT sheet[4] = {outline[0], outline[1], outline[6], outline[7]};
     const HGDIOBJ hOldBrush = SelectObject(hdc, GetStockObject(WHITE_BRUSH));
@@ -337,7 +357,8 @@ BOOL LayoutTabPreview(TAB_PREVIEW_LAYOUT* pLayout, const RECT* prcItem)
     pLayout->rcSheet = {pLayout->xCentre - halfWidth, top, pLayout->xCentre + halfWidth, top + length};
     pLayout->rcTab = {pLayout->rcSheet.left, top - tabHeight - gap, pLayout->rcSheet.right,
                       top + length + tabHeight + gap};
-    pLayout->rcText = pLayout->rcSheet;
+    // The text may fill the tab up to its slanting ends, where the clip to the outline cuts it.
+    pLayout->rcText = {pLayout->rcSheet.left, top - gap, pLayout->rcSheet.right, top + length + gap};
     TakeTabText(pLayout);
     return TRUE;
 }

@@ -10,6 +10,7 @@
 #include "ui/pages/covers/insert_sheet_pictures.h"
 #include "ui/pages/scripted_dialog_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -269,6 +270,59 @@ TEST_F(TabTextDialog, ThePictureFollowsEveryChangeOfTheLook)
         SetLook(1, 1, u"ＭＳ 明朝", 1, 12);
         ASSERT_FALSE(before.empty());
         EXPECT_NE(before, after);
+    }
+}
+
+TEST_F(TabTextDialog, ALongTextAtThirtyTwoPointsIsCutAtTheTabsOutline)
+{
+    // Black squares ink the whole of the text's band, up to wherever it is cut.
+    CopyText(&GetInsertEditArea(m_state)->TabTextPreview, u"■■■■■■■■■■");
+    for (WORD direction = 1; direction <= 3; ++direction) {
+        SCOPED_TRACE(testing::Message() << "direction " << direction);
+        SetLook(direction, 2, u"ＭＳ 明朝", 1, 12);
+        // The black pixels of the text around the tab, by the control's coordinates: inside the tab's outline,
+        // outside it, and inside it beyond the sheet's rectangle (in the tab's slanting ends).
+        int inside = 0;
+        int outside = 0;
+        int inTheEnds = 0;
+        m_onLeft = [&](HWND dialog) {
+            const HWND control = GetDlgItem(dialog, kIdTabTextPreview);
+            RECT rc = {};
+            GetClientRect(control, &rc);
+            TAB_PREVIEW_LAYOUT layout = {};
+            layout.pState = m_state;
+            layout.cxControl = rc.right;
+            layout.cyControl = rc.bottom;
+            const HDC hdc = GetDC(control);
+            layout.lLogPixelsY = GetDeviceCaps(hdc, LOGPIXELSY);
+            ReleaseDC(control, hdc);
+            ASSERT_TRUE(LayoutTabPreview(&layout, &rc));
+            POINT corner = {0, 0};
+            MapWindowPoints(control, dialog, &corner, 1);
+            const DialogPicture picture(dialog);
+            const RECT& s = layout.rcSheet;
+            const LONG gap = layout.lTabGap;
+            // From the sheet's edge to the frame, a few rows above and below the tab: the paper's name and the
+            // mark lie further out.
+            for (LONG y = s.top - gap - 3; y < s.bottom + gap + 3; ++y)
+                for (LONG x = s.left - 4; x < rc.right - 2; ++x) {
+                    if (picture.At(corner.x + x, corner.y + y) != RGB(0, 0, 0))
+                        continue;
+                    // The ends slant in over the gap from the sheet's edge to the tab's side; a pixel's slack.
+                    const LONG in = (x - s.left) * gap / std::max(s.right - s.left, 1L);
+                    const bool inTab = x >= s.left - 1 && x <= s.right && y >= s.top - gap + in - 1 &&
+                                       y <= s.bottom + gap - in + 1;
+                    ++(inTab ? inside : outside);
+                    inTheEnds += inTab && (y < s.top || y >= s.bottom) ? 1 : 0;
+                }
+        };
+        EXPECT_EQ(Open("  type 2462 \"32\"\n  click 1\n"), IDOK);
+        EXPECT_EQ(Size(), 32);
+        EXPECT_GT(inside, 100) << "the text is drawn";
+        EXPECT_EQ(outside, 0) << "nothing of it past the outline";
+        if (direction != 1) {
+            EXPECT_GT(inTheEnds, 0) << "along the tab it runs on into the slanting ends";
+        }
     }
 }
 
