@@ -90,8 +90,9 @@ Picture WindowPicture(HWND window);
 // Saves the picture of a window as a PNG file; false when the window is not there or the file cannot be written.
 bool SaveWindowPicture(HWND window, const std::filesystem::path& file);
 
-// A text a window drew (DrawTextW) that does not show whole: its lines reach past the rectangle it was drawn in,
-// or past what the window shows. The boxes are in the window's client coordinates: needed holds the lines as laid
+// A text a window drew (DrawTextW, TextOutW, ExtTextOutW) that does not show whole: its lines reach past the
+// rectangle it was drawn in (or clipped to), or past what the window shows. DrawTextW draws a text asked to end in
+// an ellipsis whole and clipped, so it counts as cut where Windows would have shortened it. The boxes are in the window's client coordinates: needed holds the lines as laid
 // out, drawnIn the rectangle they were drawn in, shown what of them can be seen.
 struct CutText {
     HWND window = nullptr;

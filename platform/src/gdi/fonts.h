@@ -31,4 +31,10 @@ TEXTMETRICW TextMetricsOf(const engine::FontRequest& request);
 // within the device range.
 std::vector<LONG> CharacterAdvances(const engine::FontRequest& request, const WCHAR* text, UINT count, int charExtra);
 
+// Told of each text ExtTextOutW or TextOutW draws level in a DC of plain pixels (MM_TEXT): the box its character
+// cells take and, when it is drawn clipped, the rectangle it is clipped to, both in the DC's logical coordinates.
+// The window manager listens, to note the texts of its windows that do not show whole.
+using TextDrawnListener = void (*)(HDC hdc, std::u16string_view text, const RECT& box, const RECT* clip);
+void ListenToTextDrawn(TextDrawnListener listener);
+
 } // namespace platform

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+TextDrawnListener g_textDrawn = nullptr;
+
 BOOL Refuse()
 {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -134,8 +136,16 @@ BOOL ExtTextOutImpl(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPC
     if ((options & ETO_CLIPPED) && lprect != nullptr)
         text.clip = OrderedDeviceRect(attrs, *lprect);
 
+    // The cells' box in logical coordinates, for the listener: a level text in plain pixels only.
+    const bool told = g_textDrawn != nullptr && text.font.escapement == 0 && attrs.mapMode == MM_TEXT;
+    const LONG left = reference.x - static_cast<LONG>(std::lround(shift));
+    const LONG top = reference.y - static_cast<LONG>(std::lround(rise + metrics.ascent));
+    const RECT box = {left, top, left + static_cast<LONG>(std::lround(total)),
+                      top + static_cast<LONG>(std::lround(metrics.ascent + metrics.descent))};
     if (!SubmitDrawing(*dc, {attrs.draw, std::move(text)}))
         return FALSE;
+    if (told && c > 0)
+        g_textDrawn(hdc, std::u16string_view(lpString, c), box, (options & ETO_CLIPPED) != 0 ? lprect : nullptr);
     // The current position moves past the text, the way it was drawn from it.
     if (updateCp) {
         const double moved = (align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -total : total;
@@ -146,6 +156,12 @@ BOOL ExtTextOutImpl(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPC
 }
 
 } // namespace
+
+void ListenToTextDrawn(TextDrawnListener listener)
+{
+    g_textDrawn = listener;
+}
+
 } // namespace platform
 
 BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c)

@@ -5,6 +5,7 @@
 // its text at its tab stops (EM_SETTABSTOPS).
 #include "user/control_paint.h"
 #include "user/controls.h"
+#include "user/painting.h"
 #include "user/user_actions.h"
 #include "common/text_util.h"
 
@@ -200,6 +201,7 @@ void PaintEdit(HWND hwnd, HDC hdc, const WindowRecord& window, const EditState& 
         FillRect(hdc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
     }
     if (Multiline(window) && shown.find(u'\t') != std::u16string::npos) {
+        const OwnTextLines lines;   // a field that scrolls to what it does not show
         PaintTabbedLines(hwnd, hdc, rc, state, shown);
         return;
     }

@@ -5,6 +5,7 @@
 #include "user/painting.h"
 #include "common/world_state.h"
 #include "gdi/bitmaps.h"
+#include "gdi/fonts.h"
 #include "gdi/memory_dc.h"
 #include "gdi/selection.h"
 #include "gdi/stock_objects.h"
@@ -67,6 +68,18 @@ void NoteIfCut(HDC hdc, std::u16string_view text, const RECT& needed, const RECT
         texts.erase(texts.begin());
     texts.push_back({found->second, std::u16string(text), needed, drawnIn, shown});
 }
+
+// While above 0, the texts drawn are a control's own lines, noted (or not) by the control as a whole.
+int g_ownLines = 0;
+
+// A text TextOutW or ExtTextOutW drew on a window: cut when it runs past its clip rectangle or out of the window.
+void NoteTextDrawn(HDC hdc, std::u16string_view text, const RECT& box, const RECT* clip)
+{
+    if (g_ownLines == 0)
+        NoteIfCut(hdc, text, box, clip != nullptr ? *clip : box, clip != nullptr);
+}
+
+const bool kListensToTexts = (ListenToTextDrawn(NoteTextDrawn), true);
 
 // The top-level window's picture, made or remade at the window's size.
 WindowSurface* SurfaceOf(WindowRecord& top)
@@ -212,6 +225,16 @@ std::vector<std::u16string> TextLines(HDC hdc, const std::u16string& text, UINT 
 }
 
 } // namespace
+
+OwnTextLines::OwnTextLines()
+{
+    ++g_ownLines;
+}
+
+OwnTextLines::~OwnTextLines()
+{
+    --g_ownLines;
+}
 
 HFONT DefaultDialogFont()
 {
@@ -455,6 +478,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         y = lprc->bottom - lineHeight;
     const UINT options = (format & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED;
     RECT needed = {LONG_MAX, y, LONG_MIN, y + height};
+    const OwnTextLines whole;   // the text is noted once, as a whole
     for (const auto& line : lines) {
         SIZE extent = {};
         GetTextExtentPoint32W(hdc, line.c_str(), static_cast<int>(line.size()), &extent);

@@ -14,6 +14,15 @@ LRESULT CtlColorDefault(HDC hdc, UINT msg);
 HFONT ControlFont(const WindowRecord& window);
 HFONT DefaultDialogFont();
 
+// While one lives, the texts drawn are a control's own lines (DrawTextW's, an edit field's, which scrolls):
+// not noted one by one as texts cut.
+struct OwnTextLines {
+    OwnTextLines();
+    ~OwnTextLines();
+    OwnTextLines(const OwnTextLines&) = delete;
+    OwnTextLines& operator=(const OwnTextLines&) = delete;
+};
+
 // Sends WM_PAINT to every visible window of the tree that waits for it, parents before children.
 void PaintInvalidWindows(HWND hwnd);
 
