@@ -14,6 +14,7 @@
 #include "ui/pages/covers/insert_sheet_dialog.h"
 #include "ui/pages/covers/insert_sheet_edit.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 
@@ -32,6 +33,7 @@ constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 constexpr UINT kRowText = 258;                  // the most characters a row's column shows
 constexpr LONG kTextInset = 3;
 constexpr LONG kTextTop = 2;
+constexpr LONG kHeaderTextMargin = 6;           // each side of a header's text in a column sized to it
 constexpr WCHAR kRowZeroFace[] = u"ＭＳ Ｐゴシック";
 constexpr SHORT kLongEdge = 2;                  // a binding value: the long edge; 3 the short one
 
@@ -220,6 +222,63 @@ HFONT CreateDocumentRowFont(HDC hdc)
                        static_cast<DWORD>(tm.tmPitchAndFamily & 0xF0), kRowZeroFace);
 }
 
+// The text a row shows in a column; its length.
+int RowText(HWND hList, int row, int column, WCHAR (&text)[kRowText + 1])
+{
+    text[0] = 0;
+    LVITEMW item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    return static_cast<int>(
+        SendMessageW(hList, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+}
+
+LONG TextWidthIn(HDC hdc, LPCWSTR text, int length)
+{
+    SIZE size = {};
+    return GetTextExtentPoint32W(hdc, text, length, &size) ? size.cx : 0;
+}
+
+// Each column widened to show its header and its rows' texts whole, as a column sized to its header and
+// contents is; never narrower than its own width. The list scrolls sideways to what it then does not show.
+void FitColumnsToTexts(HWND hList)
+{
+    const HDC hdc = GetDC(hList);
+    if (hdc == nullptr)
+        return;
+    const int saved = SaveDC(hdc);
+    if (const auto font = reinterpret_cast<HFONT>(SendMessageW(hList, WM_GETFONT, 0, 0)); font != nullptr)
+        SelectObject(hdc, font);
+    LONG widths[kColumnCount];
+    for (int column = 0; column < kColumnCount; ++column) {
+        const LPCWSTR header = GetResString(kColumns[column].idsHeader);
+        widths[column] = std::max<LONG>(kColumns[column].width, TextWidthIn(hdc, header, lstrlenW(header)) +
+                                                                    2 * kHeaderTextMargin);
+    }
+    const int rows = static_cast<int>(SendMessageW(hList, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        // The document's row is drawn in a font of its own.
+        const HFONT hRowFont = row == 0 ? CreateDocumentRowFont(hdc) : nullptr;
+        const HGDIOBJ old = hRowFont != nullptr ? SelectObject(hdc, hRowFont) : nullptr;
+        for (int column = 0; column < kColumnCount; ++column) {
+            WCHAR text[kRowText + 1];
+            const int length = RowText(hList, row, column, text);
+            const LONG icon = column == 0 ? kInsertRowIconSize : 0;
+            widths[column] = std::max(widths[column], icon + TextWidthIn(hdc, text, length) + 2 * kTextInset);
+        }
+        if (hRowFont != nullptr) {
+            SelectObject(hdc, old);
+            DeleteObject(hRowFont);
+        }
+    }
+    RestoreDC(hdc, saved);
+    ReleaseDC(hList, hdc);
+    for (int column = 0; column < kColumnCount; ++column)
+        if (SendMessageW(hList, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0) != widths[column])
+            SendMessageW(hList, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(widths[column], 0));
+}
+
 } // namespace
 
 HIMAGELIST CreateInsertListImages()
@@ -272,6 +331,7 @@ void FillInsertList(HWND hPage, UI_STATE* pState)
     const int entries = static_cast<int>(CountInsertSheetEntries(pState));
     for (int row = 1; row <= entries; ++row)
         AddEntryRow(hList, pState, row);
+    FitColumnsToTexts(hList);
     if (entries > 0)
         InvalidateFinishingPreview(hPage, kIdFinishingPreview, pState);
 }
@@ -323,13 +383,8 @@ void DrawInsertListItem(UI_STATE* pState, const DRAWITEMSTRUCT* pItem)
         }
         if (column == kColumnCount - 1)
             right = client.right;
-        WCHAR text[kRowText + 1] = {};
-        LVITEMW item = {};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = static_cast<int>(std::size(text));
-        const int length = static_cast<int>(
-            SendMessageW(hList, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+        WCHAR text[kRowText + 1];
+        const int length = RowText(hList, row, column, text);
         RECT cell = {left, label.top, right, label.bottom};
         ExtTextOutW(hdc, left + kTextInset, label.top + kTextTop, ETO_CLIPPED, &cell, text,
                     static_cast<UINT>(length), nullptr);
