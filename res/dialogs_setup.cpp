@@ -60,8 +60,8 @@ constexpr host::DialogControl kOwnControls[] = {
     // Simple finishing
     {kIdSimpleFinishingGroup, u"Button",         kGroup,        u"Finishing",           118,   2, 132, 126, 0},
     {kIdLayoutCheck,          u"Button",         kCheck,        u"Simple finishing (&Y)",124,  12, 110,  10, 0},
-    {kIdNupCheck,             u"Button",         kCheck,        u"&N-up",               124,  26,  36,  10, 0},
-    {kIdNupCombo,             u"ComboBox",       kPictureCombo, u"",                    162,  24,  86, 120, 0},
+    {kIdNupCheck,             u"Button",         kCheck,        u"&N-up",               124,  26,  27,  10, 0},
+    {kIdNupCombo,             u"ComboBox",       kPictureCombo, u"",                    152,  24,  97, 120, 0},
     {kIdOrderLabel,           u"Static",         kLabel,        u"Order/border (&J):",  124,  44,  66,   8, 0},
     {kIdOrderCombo,           u"ComboBox",       kPictureCombo, u"",                    124,  54,  34, 120, 0},
     {kIdBorderCombo,          u"ComboBox",       kPictureCombo, u"",                    162,  54,  86, 100, 0},
