@@ -480,9 +480,7 @@ namespace {
 
 constexpr LONG kOutputTextIndent = 7;
 constexpr LONG kZoomTextIndent = 7;
-constexpr LONG kZoomTextDrop = 4;
 constexpr LONG kCopiesTextIndent = 2;
-constexpr LONG kPaperToPaperBack = 6;         // the sign stands this far left of the band's middle
 constexpr WORD kOneCopy = 1;                  // says nothing
 
 class TextWriter {
@@ -529,16 +527,18 @@ UINT PlanPaperTexts(const UI_STATE* pState, const PAPER_VIEW_LAYOUT* pLayout, co
     out.Add(sameAsOriginal ? GetResString(kIdsEmptyText) : GetPaperName(paper), name, name.left + kOutputTextIndent,
             0, name);
     out.Add(sameAsOriginal ? GetResString(kIdsEmptyText) : GetPaperSizeText(paper), size,
-            size.left + kOutputTextIndent, 1, size);
+            size.left + kOutputTextIndent, 0, size);
 
+    // The sign between the names, on their line.
     const RECT& band = layout.rcTextBand;
-    out.Add(GetResString(sameAsOriginal ? kIdsEmptyText : kIdsPaperToPaper), layout.rcOriginalSize,
-            band.left + (band.right - band.left) / 2 - kPaperToPaperBack, 0, band);
+    const RECT namesLine = {band.left, name.top, band.right, name.bottom};
+    out.Add(GetResString(sameAsOriginal ? kIdsEmptyText : kIdsPaperToPaper), namesLine,
+            band.left + (band.right - band.left) / 2 - kPaperSignBack, 0, namesLine);
 
     if (!sameAsOriginal && pView->bBookletOn == 0 && pView->bLayoutCode == 0) {
         WCHAR zoom[16];
         wsprintfW(zoom, u"%3d %%", static_cast<int>(pState->Zoom.wCurrent));
-        out.Add(zoom, layout.rcZoomText, layout.rcZoomText.left + kZoomTextIndent, kZoomTextDrop, layout.rcZoomText);
+        out.Add(zoom, layout.rcZoomText, layout.rcZoomText.left + kZoomTextIndent, 0, layout.rcZoomText);
     }
     if (pState->Copies.wCurrent > kOneCopy) {
         WCHAR copies[16];
@@ -548,7 +548,7 @@ UINT PlanPaperTexts(const UI_STATE* pState, const PAPER_VIEW_LAYOUT* pLayout, co
 
     const auto original = static_cast<SHORT>(pState->lpMediaSize != nullptr ? pState->lpMediaSize->wCurrent : 0);
     out.Add(GetPaperName(original), layout.rcOriginalName, layout.rcOriginalName.left, 0, layout.rcOriginalName);
-    out.Add(GetPaperSizeText(original), layout.rcOriginalSize, layout.rcOriginalSize.left, 1, layout.rcOriginalSize);
+    out.Add(GetPaperSizeText(original), layout.rcOriginalSize, layout.rcOriginalSize.left, 0, layout.rcOriginalSize);
     return out.Count();
 }
 

@@ -169,15 +169,20 @@ void LayoutPaperView(const RECT* prcItem, PAPER_VIEW_LAYOUT* pLayout, UI_STATE* 
 
     const LONG w = layout.rcLowerBand.right - layout.rcLowerBand.left;
     const LONG h = (layout.rcLowerBand.bottom - layout.rcLowerBand.top) / 3;
-    const RECT u = {f.left + 2, f.top + 2, f.right, p.top};
-    layout.rcTextBand = u;
-    layout.rcOriginalName = {u.left, u.top, u.left + w / 2, u.top + h};
-    layout.rcOriginalSize = {u.left, u.top + h, u.left + w / 2, u.top + 2 * h};
-    layout.rcOutputName = {u.left + w / 2, u.top, u.right, u.top + h};
-    layout.rcOutputSize = {u.left + w / 2, u.top + h, f.right, u.top + 2 * h};
-    const LONG textLeft = f.left + Fraction(w, 3, 4);
-    layout.rcZoomText = {textLeft, p.top - 5, f.right, p.top + h};
-    layout.rcCopiesText = {textLeft, p.bottom + 24 - h, f.right, p.bottom + 24};
+    // Three lines of texts over the sheet: the two papers' names side by side, then each paper's size on a line
+    // of its own, as a size does not show whole in half the width; the zoom follows the output size, in the
+    // right third, clear of it. The lines may reach into the paper area, above the sheet.
+    const LONG top = f.top + 2;
+    const LONG middle = f.left + 2 + w / 2;
+    const LONG zoomLeft = f.left + Fraction(w, 2, 3);
+    layout.rcTextBand = {f.left + 2, top, f.right, std::max(p.top, top + 3 * h)};
+    layout.rcOriginalName = {f.left + 2, top, middle - kPaperSignBack, top + h};
+    layout.rcOutputName = {middle, top, f.right, top + h};
+    layout.rcOriginalSize = {f.left + 2, top + h, f.right, top + 2 * h};
+    layout.rcOutputSize = {f.left + 2, top + 2 * h, zoomLeft, top + 3 * h};
+    layout.rcZoomText = {zoomLeft, top + 2 * h, f.right, top + 3 * h};
+    const LONG copiesLeft = f.left + Fraction(w, 3, 4);
+    layout.rcCopiesText = {copiesLeft, p.bottom + 24 - h, f.right, p.bottom + 24};
     *pLayout = layout;
 
     if (pState == nullptr)

@@ -93,16 +93,20 @@ constexpr BYTE kIconCentreFinish = 4;
 constexpr BYTE kNoTransparency = 3;
 
 // The paper view's rectangles, in client pixels of the preview control.
+// The sign between the papers' names stands this far left of the text band's middle, where the original's
+// name ends.
+constexpr LONG kPaperSignBack = 6;
+
 struct PAPER_VIEW_LAYOUT {
     RECT  rcFrame;                  // the item rectangle inset by 2
     RECT  rcPaperArea;              // where the sheet is drawn
     POINT ptPaperCentre;            // the sheet's centre
     RECT  rcLowerBand;              // below the paper area
-    RECT  rcTextBand;               // above the paper area: the paper names and sizes
-    RECT  rcOriginalName;           // the band's cells: original paper at the left, output paper at the right
-    RECT  rcOriginalSize;
+    RECT  rcTextBand;               // over the sheet: the paper names and sizes, and the zoom
+    RECT  rcOriginalName;           // first line: the original's name at the left, the output's at the right
+    RECT  rcOriginalSize;           // second line: the original's size
     RECT  rcOutputName;
-    RECT  rcOutputSize;
+    RECT  rcOutputSize;             // third line: the output's size, then the zoom
     RECT  rcZoomText;
     RECT  rcCopiesText;
 };

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -162,7 +163,9 @@ TEST_F(PreviewPicturesTest, ASheetWithoutABitmapLeavesThePaperAreaWhite)
     Pick(m_state->lpEngBooklet, 9);
     ControlCanvas canvas(138, 159);
     DrawPreview(canvas);
-    const RECT area = m_state->rcPaperArea;
+    // The paper area below the lines of text, which reach into its top.
+    RECT area = m_state->rcPaperArea;
+    area.top = std::max(area.top, m_state->rcPaperTexts.bottom);
     EXPECT_EQ(static_cast<unsigned>((area.right - area.left - 4) * (area.bottom - area.top - 4)),
               canvas.Count({area.left + 2, area.top + 2, area.right - 2, area.bottom - 2}, IsWhite));
     EXPECT_GT(canvas.Count(m_state->rcPaperTexts, IsBlack), 10u) << "the paper names are still written";

@@ -435,6 +435,7 @@ TEST_F(PreviewPlanTest, PaperTextsFollowCopiesZoomAndTheOutputPaper)
     const LONG zoomX = layout.rcZoomText.left + 7;
     const LONG copiesX = layout.rcCopiesText.left + 2;
     const LONG outputX = layout.rcOutputName.left + 7;
+    const LONG outputSizeX = layout.rcOutputSize.left + 7;
     const LONG arrowX = layout.rcTextBand.left + (layout.rcTextBand.right - layout.rcTextBand.left) / 2 - 6;
     constexpr WORD kA4 = 9;
     constexpr WORD kA3 = 8;
@@ -448,17 +449,17 @@ TEST_F(PreviewPlanTest, PaperTextsFollowCopiesZoomAndTheOutputPaper)
     const std::u16string a3Size = GetPaperSizeText(kA3);
     ASSERT_FALSE(a4.empty());
 
-    const std::vector<Text> reduced = {{a3, outputX, 0},      {a3Size, outputX, 1}, {u"->", arrowX, 0},
-                                       {u" 50 %", zoomX, 4},  {a4, layout.rcOriginalName.left, 0},
-                                       {a4Size, layout.rcOriginalSize.left, 1}};
+    const std::vector<Text> reduced = {{a3, outputX, 0},      {a3Size, outputSizeX, 0}, {u"->", arrowX, 0},
+                                       {u" 50 %", zoomX, 0},  {a4, layout.rcOriginalName.left, 0},
+                                       {a4Size, layout.rcOriginalSize.left, 0}};
     EXPECT_EQ(reduced, texts(View())) << show(texts(View()));
 
     m_state->Zoom.wCurrent = 100;
     m_state->Copies.wCurrent = 2;
-    const std::vector<Text> twoCopies = {{a3, outputX, 0},     {a3Size, outputX, 1},
-                                         {u"->", arrowX, 0},   {u"100 %", zoomX, 4},
+    const std::vector<Text> twoCopies = {{a3, outputX, 0},     {a3Size, outputSizeX, 0},
+                                         {u"->", arrowX, 0},   {u"100 %", zoomX, 0},
                                          {u" X2", copiesX, 0}, {a4, layout.rcOriginalName.left, 0},
-                                         {a4Size, layout.rcOriginalSize.left, 1}};
+                                         {a4Size, layout.rcOriginalSize.left, 0}};
     EXPECT_EQ(twoCopies, texts(View())) << show(texts(View()));
 
     const auto without = [](std::vector<Text> all, const std::u16string& text) {
@@ -469,9 +470,9 @@ TEST_F(PreviewPlanTest, PaperTextsFollowCopiesZoomAndTheOutputPaper)
     EXPECT_EQ(without(twoCopies, u"100 %"), texts(View({{14, 1}}))) << "nor does a booklet";
 
     Pick(m_state->lpOutputPaper, kPaperSameAsPaper);
-    const std::vector<Text> same = {{u"", outputX, 0},    {u"", outputX, 1}, {u"", arrowX, 0},
+    const std::vector<Text> same = {{u"", outputX, 0},    {u"", outputSizeX, 0}, {u"", arrowX, 0},
                                     {u" X2", copiesX, 0}, {a4, layout.rcOriginalName.left, 0},
-                                    {a4Size, layout.rcOriginalSize.left, 1}};
+                                    {a4Size, layout.rcOriginalSize.left, 0}};
     EXPECT_EQ(same, texts(View({{1, 1}}))) << "the original's size: empty output texts, no zoom";
 
     PAPER_TEXT planned[kMaxPaperTexts];
