@@ -6,7 +6,7 @@
 // per change: guest instructions under qemu's user-mode emulator (instruction_count.h), else the processor's,
 // where the machine lets a program count them. A digest of what the engine left after every change (the
 // settings, the rule states, the page's controls and the messages shown) tells whether a change to the engine
-// kept its results: two builds that resolve alike print the same digest.
+// kept its results: two builds that resolve alike print the same digest (not taken under --profile).
 //
 //     resolve_bench [--profile] [changes]     (default 3000)
 //         --profile   samples both runs and prints the functions that took the most time
@@ -111,6 +111,7 @@ struct Result {
     std::vector<long long> instructions;
     size_t boxes = 0;
     size_t applied = 0;
+    bool digested = false;                   // not under --profile, where it would crowd the changes' functions
     uint64_t digest = 0xcbf29ce484222325u;   // FNV-1a
 };
 
@@ -256,9 +257,10 @@ bool NextChange(std::mt19937& random, const std::vector<Change>& controls, Chang
     return true;
 }
 
-Result RunChanges(UI_STATE* state, int count)
+Result RunChanges(UI_STATE* state, int count, bool digest)
 {
     Result result;
+    result.digested = digest;
     const HWND page = CreateWindowExW(0, u"#32770", u"page", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr,
                                       nullptr);
     const std::vector<Change> controls = MakePage(page);
@@ -281,7 +283,8 @@ Result RunChanges(UI_STATE* state, int count)
         result.instructions.push_back(counter.Stop());
         result.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         result.applied += GetItemValue(change.control) == change.value ? 1 : 0;
-        AddResultsToDigest(result.digest, page, controls);
+        if (digest)
+            AddResultsToDigest(result.digest, page, controls);
         ++done;
     }
     for (const std::string& line : host::ShownRecord()) {
@@ -315,7 +318,10 @@ void Report(const char* what, Result result)
                     result.instructions[n - 1]);
     else
         std::printf("  instructions      (no counter on this machine)\n");
-    std::printf("  results digest    %016llx\n", static_cast<unsigned long long>(result.digest));
+    if (result.digested)
+        std::printf("  results digest    %016llx\n", static_cast<unsigned long long>(result.digest));
+    else
+        std::printf("  results digest    (not taken under --profile)\n");
 }
 
 } // namespace
@@ -386,7 +392,7 @@ int main(int argc, char** argv)
         UpdateControlRules(nullptr, state);
         EvaluateAllItems(state);
         Report(pass == 0 ? "product tables" : "generated tables (1,241 / 2,110 / 1,676 / 142 rows)",
-               RunChanges(state, count));
+               RunChanges(state, count, !profile));
         UseProhibitionTables(nullptr);
         InitUiTables();
         BindItemValues(nullptr);
