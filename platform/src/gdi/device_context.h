@@ -93,8 +93,7 @@ void InitialiseAttributes(DcAttributes& attrs);
 constexpr int64_t kDeviceLimit = int64_t{1} << 26;
 
 // The device point of a logical one (the offsets of the window and viewport origins and of the DC's origin on
-// its surface); false, with
-// ERROR_INVALID_PARAMETER, when it lies beyond kDeviceLimit.
+// its surface); false, with ERROR_INVALID_PARAMETER, when it lies beyond kDeviceLimit.
 bool ToDevice(const DcAttributes& attrs, int64_t x, int64_t y, POINTL& out);
 
 // The device rectangle of a logical one, its corners held within kDeviceLimit (a clip rectangle beyond the

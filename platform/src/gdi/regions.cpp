@@ -41,14 +41,16 @@ std::shared_ptr<GdiRegion> FindRegion(HRGN hrgn)
     return FindGdiObjectOf<GdiRegion>(hrgn, GdiObjectKind::Region);
 }
 
-// The region moved by the origin, forwards (sign 1) or back (-1).
-std::vector<RECTL> Offset(std::vector<RECTL> rects, POINT origin, LONG sign)
+// The region moved by the origin, forwards (sign 1) or back (-1); a region reaching further than any device
+// stops at kDeviceLimit rather than overflowing.
+std::vector<RECTL> Offset(std::vector<RECTL> rects, POINT origin, int sign)
 {
+    const auto moved = [](LONG v, LONG by) {
+        return static_cast<LONG>(std::clamp<int64_t>(int64_t{v} + by, -kDeviceLimit, kDeviceLimit));
+    };
     for (RECTL& r : rects) {
-        r.left += sign * origin.x;
-        r.right += sign * origin.x;
-        r.top += sign * origin.y;
-        r.bottom += sign * origin.y;
+        r = {moved(r.left, sign * origin.x), moved(r.top, sign * origin.y), moved(r.right, sign * origin.x),
+             moved(r.bottom, sign * origin.y)};
     }
     return rects;
 }

@@ -1,6 +1,7 @@
 // pictures_test.cpp - a window's picture: what the controls draw shows their state, and it is saved as PNG.
 #include "platform/user/dialog_fixture.h"
 
+#include <climits>
 #include <fstream>
 #include <functional>
 
@@ -135,6 +136,8 @@ TEST_F(Pictures, AWindowsClipRegionIsInItsClientCoordinatesAndNeverReachesPastIt
         {"the client's corner", true, {0, 0, 10, 10}, {50, 30, 60, 40}},
         {"a region past every edge", true, {-50, -30, 200, 100}, {50, 30, 110, 70}},
         {"a region in the middle", true, {20, 10, 30, 15}, {70, 40, 80, 45}},
+        {"a region to the ends of the coordinates", true, {INT_MIN + 1, INT_MIN + 1, INT_MAX, INT_MAX},
+         {50, 30, 110, 70}},
         {"no clip region", false, {}, {50, 30, 110, 70}},
     };
     for (const Case& c : cases) {
