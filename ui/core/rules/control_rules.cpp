@@ -5,6 +5,9 @@
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/rule_tables.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 
 
@@ -24,21 +27,48 @@ namespace {
 // every change the user makes, and reading the rows' controls one row at a time was most of its work.
 class RuleInputValues {
 public:
-    RuleInputValues()
+    void Read()
     {
-        WORD count = 0;
-        const WORD* pControls = RuleInputControls(&count);
-        for (WORD k = 0; k < count; ++k)
+        const WORD* pControls = RuleInputControls(&m_count);
+        for (WORD k = 0; k < m_count; ++k)
             m_values[k] = GetItemValue(pControls[k]);
     }
     WORD Source(WORD wRow) const { return m_values[m_pSources[wRow]]; }
     WORD Condition(WORD wRow) const { return m_values[m_pConditions[wRow]]; }
+    bool operator==(const RuleInputValues& other) const
+    {
+        return m_count == other.m_count && std::equal(m_values, m_values + m_count, other.m_values);
+    }
 
 private:
-    WORD m_values[kMaxRuleInputs];
+    WORD m_count = 0;
+    WORD m_values[kMaxRuleInputs] = {};
     const WORD* m_pSources = ControlRuleInputs();
     const WORD* m_pConditions = OptionRuleInputs();
 };
+
+// Which callback rows of the control-rule table enabled their target, a bit a row.
+using CallbackStates = std::array<uint32_t, (kControlRuleRowCount + 31) / 32>;
+
+// What a pass read and what it left. The pass's states are a function of the tables' counts, the callbacks'
+// answers and the values the rows read: a pass that finds all three as the last one found them takes that
+// pass's states instead of working them out again, as happens for most passes of a resolve.
+struct RulePass {
+    bool valid = false;
+    UI_TABLE_COUNTS counts = {};
+    CallbackStates callbacks = {};
+    RuleInputValues values;
+    DWORD controlStates[kControlRuleRowCount] = {};
+    DWORD optionResults[kOptionRuleRowCount] = {};
+    DWORD thirdResults[kThirdRuleRowCount + 1] = {};
+};
+
+RulePass g_lastPass;
+
+bool SameCounts(const UI_TABLE_COUNTS& a, const UI_TABLE_COUNTS& b)
+{
+    return a.wControlRules == b.wControlRules && a.wOptionRules == b.wOptionRules && a.wThirdRules == b.wThirdRules;
+}
 
 // MatchRuleRow with the value of a row's source given by sourceValue(row); wRow lies in the table.
 template <typename SourceValue>
@@ -235,16 +265,34 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
             topLevel = pRows[i].wLevel;
     }
 
+    CallbackStates callbacks = {};
     for (WORD i = 0; i < count; ++i) {
         const CONTROL_RULE& row = pRows[i];
         if (row.wTarget == 0 || row.wKind != kRuleCallback)
             continue;
         const RULE_CALLBACK pfn = row.pfnCallback;
         pRows[i].dwState = pfn != nullptr && pfn(hDlg, pState, row.wTarget, row.wPage) ? 1 : 0;
+        callbacks[i / 32] |= pRows[i].dwState << (i % 32);
     }
 
     // The callbacks have run: from here on every row reads its controls' values as they are now.
-    const RuleInputValues values;
+    const UI_TABLE_COUNTS& counts = GetUiTableCounts();
+    OPTION_RULE* pOptions = GetOptionRuleRows();
+    THIRD_RULE* pThirds = GetThirdRuleRows();
+    RuleInputValues values;
+    values.Read();
+    if (g_lastPass.valid && SameCounts(g_lastPass.counts, counts) && g_lastPass.callbacks == callbacks &&
+        g_lastPass.values == values) {
+        for (WORD i = 0; i < count; ++i)
+            if (pRows[i].wTarget != 0)
+                pRows[i].dwState = g_lastPass.controlStates[i];
+        for (WORD i = 0; i < counts.wOptionRules; ++i)
+            pOptions[i].dwResult = g_lastPass.optionResults[i];
+        for (WORD i = 0; i < counts.wThirdRules; ++i)
+            pThirds[i].dwResult = g_lastPass.thirdResults[i];
+        return;
+    }
+
     auto match = [pRows, count, &values](WORD i) {
         return MatchRows(pRows, count, i, [&values](WORD row) { return values.Source(row); });
     };
@@ -274,9 +322,6 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
         pRows[i].dwState = parent == 1 && match(i) == 1 ? 1 : 0;
     }
 
-    // The tables are fetched once for all rows: this runs several times for every change the user makes.
-    const UI_TABLE_COUNTS& counts = GetUiTableCounts();
-    OPTION_RULE* pOptions = GetOptionRuleRows();
     EvaluateOptionRows(pOptions, counts.wOptionRules, [pOptions, &values](WORD i) {
         return SameValue(values.Condition(i), pOptions[i].wConditionValue);
     });
@@ -297,6 +342,17 @@ void UpdateControlRules(HWND hDlg, UI_STATE* pState)
             state = state == 1 && third == 1 ? 1 : 0;
         pRows[i].dwState = state != 0 ? 1 : 0;
     }
+
+    g_lastPass.counts = counts;
+    g_lastPass.callbacks = callbacks;
+    g_lastPass.values = values;
+    for (WORD i = 0; i < count; ++i)
+        g_lastPass.controlStates[i] = pRows[i].dwState;
+    for (WORD i = 0; i < counts.wOptionRules; ++i)
+        g_lastPass.optionResults[i] = pOptions[i].dwResult;
+    for (WORD i = 0; i < counts.wThirdRules; ++i)
+        g_lastPass.thirdResults[i] = pThirds[i].dwResult;
+    g_lastPass.valid = true;
 }
 
 void EnablePageControls(HWND hDlg, UI_STATE* pState)

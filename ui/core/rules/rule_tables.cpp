@@ -177,7 +177,7 @@ constexpr auto kControlRules = std::to_array<CONTROL_RULE>({
     {    0,  800,  804,   4, 1, kRuleOr,     nullptr,               1, 0, 0, 0 },
     { kRuleTableEnd, 0, 0, 0, 0, 0, nullptr, 0, 0, 0, 0 },   // terminator
 });
-static_assert(kControlRules.size() == 158 && kControlRules.back().wTarget == kRuleTableEnd);
+static_assert(kControlRules.size() == kControlRuleRowCount + 1 && kControlRules.back().wTarget == kRuleTableEnd);
 
 // The fold rows are five alternatives, three of them chains of two conditions.
 constexpr auto kOptionRules = std::to_array<OPTION_RULE>({
@@ -240,17 +240,18 @@ constexpr auto kOptionRules = std::to_array<OPTION_RULE>({
     {    0, 0, 0, 0, 804, 4, 0, 0, 0 },
     { kRuleTableEnd, 0, 0, 0, 0, 0, 0, 0, 0 },   // terminator
 });
-static_assert(kOptionRules.size() == 57 && kOptionRules.back().wFeature == kRuleTableEnd);
+static_assert(kOptionRules.size() == kOptionRuleRowCount + 1 && kOptionRules.back().wFeature == kRuleTableEnd);
 
 // No rows in this build; it is evaluated all the same.
 constexpr auto kThirdRules = std::to_array<THIRD_RULE>({
     { kRuleTableEnd, 0, 0, 0, 0 },   // terminator
 });
+static_assert(kThirdRules.size() == kThirdRuleRowCount + 1 && kThirdRules.back().wControl == kRuleTableEnd);
 
 namespace {
 
-constexpr std::size_t kControlRuleRows = kControlRules.size() - 1;
-constexpr std::size_t kOptionRuleRows = kOptionRules.size() - 1;
+constexpr std::size_t kControlRuleRows = kControlRuleRowCount;
+constexpr std::size_t kOptionRuleRows = kOptionRuleRowCount;
 
 constexpr WORD HighestNamedControl()
 {
@@ -275,7 +276,7 @@ struct RuleIndex {
     std::array<WORD, kControlRuleRows> targetOptionRow;
     std::array<WORD, kControlRuleRows> byLevel;
     WORD levelCount;
-    std::array<WORD, kControlRuleRows + kOptionRuleRows> inputs;
+    std::array<WORD, kControlRuleRows + kOptionRuleRows + kThirdRuleRowCount> inputs;
     WORD inputCount;
     std::array<WORD, kControlRuleRows> sourceInput;
     std::array<WORD, kOptionRuleRows> conditionInput;
@@ -320,6 +321,8 @@ constexpr RuleIndex BuildRuleIndex()
     }
     for (std::size_t i = 0; i < kOptionRuleRows; ++i)
         index.conditionInput[i] = PlaceOfInput(index, kOptionRules[i].wCondition);
+    for (std::size_t i = 0; i + 1 < kThirdRules.size(); ++i)
+        PlaceOfInput(index, kThirdRules[i].wCondition);
     for (WORD level = 0; level <= topLevel; ++level) {
         for (std::size_t i = 0; i < kControlRuleRows; ++i) {
             const CONTROL_RULE& row = kControlRules[i];

@@ -76,7 +76,10 @@ CONTROL_RULE* GetControlRuleRows();
 OPTION_RULE* GetOptionRuleRows();
 THIRD_RULE* GetThirdRuleRows();
 
-// Rows before the terminators: 157, 56 and 0.
+// Rows before the terminators.
+constexpr WORD kControlRuleRowCount = 157;
+constexpr WORD kOptionRuleRowCount = 56;
+constexpr WORD kThirdRuleRowCount = 0;
 WORD CountControlRuleRows();
 WORD CountOptionRuleRows();
 WORD CountThirdRuleRows();
@@ -97,8 +100,8 @@ WORD FirstOptionRuleRow(WORD wControl, WORD wCount);
 // order in which the levels are evaluated; *pCount of them.
 const WORD* ControlRulesByLevel(WORD* pCount);
 
-// The controls whose values the control rules (the sources of all their rows) and the option rules (the
-// conditions) read, each once; *pCount of them, at most kMaxRuleInputs. A pass over the tables reads each
+// The controls whose values the control rules (the sources of all their rows) and the option and third rules
+// (the conditions) read, each once; *pCount of them, at most kMaxRuleInputs. A pass over the tables reads each
 // value once, in this order, and finds a row's value at the place the row's entry below gives.
 constexpr WORD kMaxRuleInputs = 64;
 const WORD* RuleInputControls(WORD* pCount);

@@ -186,6 +186,28 @@ TEST_F(ControlRules, CallbacksDecideTheirTargets)
     EXPECT_FALSE(Enabled(246));
 }
 
+// A pass that finds the values the last pass read takes that pass's states: it must still ask the callbacks,
+// which read more than the rows' controls, and write every state and result word, whatever was stored since.
+TEST_F(ControlRules, APassLikeTheLastStillAsksTheCallbacksAndWritesEveryState)
+{
+    Set({ {301, 1}, {603, 0} });
+    UpdateControlRules(nullptr, m_state);
+    ASSERT_TRUE(IsControlEnabled(620));
+    ASSERT_TRUE(IsControlEnabled(319));
+    const DWORD fold = GetRuleTable2State(317);
+
+    SetControlRuleEnabled(319, 0);
+    GetOptionRuleRows()[FirstOptionRuleRow(317, kOptionRuleRowCount)].dwResult = fold ^ 1;
+    UpdateControlRules(nullptr, m_state);
+    EXPECT_TRUE(IsControlEnabled(319));
+    EXPECT_EQ(GetRuleTable2State(317), fold);
+
+    SetItemValue(603, 1);   // the dither type, which only the dither pattern callback reads
+    UpdateControlRules(nullptr, m_state);
+    EXPECT_FALSE(IsControlEnabled(620));
+    EXPECT_TRUE(IsControlEnabled(319));
+}
+
 TEST_F(ControlRules, QueriesOfRulesAndTheirAbsentAnswers)
 {
     UpdateControlRules(nullptr, m_state);
