@@ -36,18 +36,16 @@ public:
         return object != nullptr ? *object : nullptr;
     }
 
-    // The first of the handles whose object pred(const Object&) accepts, all looked up under one lock (pred
-    // must not come back to the table); null when none is accepted or known.
-    template <typename Handle, typename Pred>
-    Handle FindFirstOf(const std::vector<Handle>& handles, Pred pred) const
+    // fn(find) under one lock, where find(handle) is the object behind the handle (const Object*), null for a
+    // handle the table does not know; fn must not come back to the table.
+    template <typename Fn>
+    auto UnderLock(Fn fn) const
     {
         std::lock_guard lock(m_mutex);
-        for (const Handle handle : handles) {
+        return fn([this](auto handle) -> const Object* {
             const std::shared_ptr<Object>* object = Slot(handle);
-            if (object != nullptr && pred(static_cast<const Object&>(**object)))
-                return handle;
-        }
-        return nullptr;
+            return object != nullptr ? object->get() : nullptr;
+        });
     }
 
     template <typename Handle>

@@ -57,8 +57,29 @@ std::shared_ptr<WindowRecord> FindWindowRecord(HWND hwnd)
 
 HWND FindChildWithId(const WindowRecord& parent, LONG_PTR id)
 {
-    // One look-up of all the children: a dialog asks for its controls by id many times over.
-    return TheWindows().FindFirstOf(parent.children, [id](const WindowRecord& child) { return child.id == id; });
+    // A dialog asks for its controls by id many times over: the children are walked once, into the parent's
+    // index, and not again until a child comes or goes or changes its id.
+    return TheWindows().UnderLock([&parent, id](auto find) -> HWND {
+        if (!parent.childIdsKnown) {
+            parent.childOfId.clear();
+            for (const HWND child : parent.children)
+                if (const WindowRecord* record = find(child))
+                    parent.childOfId.try_emplace(record->id, child);
+            parent.childIdsKnown = true;
+        }
+        const auto it = parent.childOfId.find(id);
+        if (it == parent.childOfId.end())
+            return nullptr;
+        if (const WindowRecord* child = find(it->second); child != nullptr && child->id == id)
+            return it->second;
+        // The child has left the table while its parent still lists it (it is being destroyed): a later child
+        // with the id answers.
+        parent.childIdsKnown = false;
+        for (const HWND child : parent.children)
+            if (const WindowRecord* record = find(child); record != nullptr && record->id == id)
+                return child;
+        return nullptr;
+    });
 }
 
 std::shared_ptr<WindowRecord> WindowOrFail(HWND hwnd)

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "win/winuser.h"
 
@@ -46,6 +47,10 @@ struct WindowRecord {
     std::vector<BYTE> extra;        // the class's cbWndExtra bytes (a dialog's DWL_ values)
     RECT rect = {};                 // the window's rectangle in its parent's client coordinates (top-level: screen)
     std::vector<HWND> children;     // in creation order, which is also the tab and painting order
+    // The first child with each control id, worked out at the first look-up by id and worked out again after
+    // childIdsKnown is cleared, as it is when a child comes or goes or changes its id.
+    mutable std::unordered_map<LONG_PTR, HWND> childOfId;
+    mutable bool childIdsKnown = false;
     HFONT font = nullptr;           // WM_SETFONT of a built-in control or a dialog
     bool destroying = false;
     bool invalid = true;            // waits for WM_PAINT

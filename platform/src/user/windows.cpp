@@ -273,9 +273,12 @@ HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWind
     window->rect = {x, y, x + cx, y + cy};
     const HWND hwnd = AddWindowRecord(window);
     ++cls->windows;
-    if (child)
-        if (const auto parent = FindWindowRecord(hWndParent))
+    if (child) {
+        if (const auto parent = FindWindowRecord(hWndParent)) {
             parent->children.push_back(hwnd);
+            parent->childIdsKnown = false;
+        }
+    }
 
     CREATESTRUCTW cs = {};
     cs.lpCreateParams = lpParam;
@@ -334,9 +337,12 @@ BOOL WINAPI DestroyWindow(HWND hWnd)
         input.active = nullptr;
     SendDestroy(hWnd);
     SendNcDestroy(hWnd);
-    if (window->IsChild())
-        if (const auto parent = FindWindowRecord(window->parent))
+    if (window->IsChild()) {
+        if (const auto parent = FindWindowRecord(window->parent)) {
             std::erase(parent->children, hWnd);
+            parent->childIdsKnown = false;
+        }
+    }
     std::erase_if(PostedMessages(), [&tree](const MSG& msg) {
         return std::find(tree.begin(), tree.end(), msg.hwnd) != tree.end();
     });
@@ -460,6 +466,8 @@ LONG WINAPI SetWindowLongW(HWND hWnd, int nIndex, LONG dwNewLong)
     case GWL_ID:
         old = window->id;
         window->id = dwNewLong;
+        if (const auto parent = FindWindowRecord(window->parent))
+            parent->childIdsKnown = false;
         return old;
     default:
         return WriteLong(window->extra, nIndex, dwNewLong);

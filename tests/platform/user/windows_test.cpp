@@ -118,6 +118,39 @@ TEST_F(Windows, SubclassingSeesEachMessageFirstAndHandsItOn)
     EXPECT_EQ(GetClassLongW(a, GCL_WNDPROC), reinterpret_cast<DWORD>(LoggingProc)) << "the class keeps its own";
 }
 
+// The dialog keeps an index of its children by id: it must follow children that come, go and change ids.
+TEST_F(Windows, GetDlgItemFindsTheFirstChildWithTheIdAsChildrenComeGoAndChangeIds)
+{
+    const HWND top = Make("top");
+    const HWND first = Make("first", top, 7);
+    const HWND second = Make("second", top, 7);
+    EXPECT_EQ(GetDlgItem(top, 7), first) << "the first made answers";
+    SetLastError(0);
+    EXPECT_EQ(GetDlgItem(top, 8), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CONTROL_ID_NOT_FOUND));
+
+    const HWND third = Make("third", top, 8);
+    EXPECT_EQ(GetDlgItem(top, 8), third) << "a child made after the last look-up";
+    EXPECT_EQ(SetWindowLongW(first, GWL_ID, 9), 7);
+    EXPECT_EQ(GetDlgItem(top, 7), second);
+    EXPECT_EQ(GetDlgItem(top, 9), first);
+    EXPECT_EQ(SetWindowLongW(third, GWL_ID, 7), 8);
+    EXPECT_EQ(GetDlgItem(top, 7), second) << "the earlier child keeps answering";
+    EXPECT_EQ(GetDlgItem(top, 8), nullptr);
+
+    // A window being destroyed still lists its children after they have left the table.
+    const HWND grandchild = Make("grandchild", second, 5);
+    EXPECT_EQ(GetDlgItem(second, 5), grandchild);
+    HWND during = grandchild;
+    Reactions()[{second, WM_NCDESTROY}] = [&] {
+        during = GetDlgItem(second, 5);
+        return 0;
+    };
+    ASSERT_TRUE(DestroyWindow(second));
+    EXPECT_EQ(during, nullptr) << "a child that has left the table is not found";
+    EXPECT_EQ(GetDlgItem(top, 7), third);
+}
+
 TEST_F(Windows, WindowLongsKeepTheirValuesAndRefuseIndexesPastTheExtraBytes)
 {
     const HWND top = Make("top");
