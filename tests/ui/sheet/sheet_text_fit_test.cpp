@@ -1,0 +1,299 @@
+// sheet_text_fit_test.cpp - every text of the sheets shown whole, as the window manager draws it in the dialogs'
+// font: each dialog template of the resource library with all its controls shown and every option name the item
+// table gives its combo boxes, and the pages of the document sheet as the driver fills them, each item of their
+// lists chosen in turn. A text that does not show whole is reported with its template, its control and the text;
+// so is a control lying over another.
+#include "host/resource_data.h"
+#include "host/text.h"
+#include "host/ui.h"
+#include "settings/params/ui_state.h"
+#include "ui/core/conflict_message_fixture.h"
+#include "ui/core/control_ids.h"
+#include "ui/core/rules/item_table.h"
+#include "ui/pages/setup/setup_lists.h"
+#include "win/commctrl.h"
+#include "win/prsht.h"
+#include "win/windows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ClassOf(HWND hwnd)
+{
+    WCHAR name[64] = {};
+    GetClassNameW(hwnd, name, static_cast<int>(std::size(name)));
+    return host::ToUtf8(name);
+}
+
+std::string Span(LONG from, LONG to)
+{
+    return std::to_string(from) + ".." + std::to_string(to);
+}
+
+// "template 300 control 318 Static "Wait before printing": laid out 60..180 x 3..16, shows 60..150 x 3..16".
+std::string Describe(const std::string& where, const host::CutText& cut)
+{
+    return where + " control " + std::to_string(GetDlgCtrlID(cut.window)) + " " + ClassOf(cut.window) + " \"" +
+           host::ToUtf8(cut.text) + "\": laid out " + Span(cut.needed.left, cut.needed.right) + " x " +
+           Span(cut.needed.top, cut.needed.bottom) + ", shows " + Span(cut.shown.left, cut.shown.right) + " x " +
+           Span(cut.shown.top, cut.shown.bottom);
+}
+
+// True when no part of the window lies in its parent's client area: a control kept out of sight on purpose.
+bool OutOfSight(HWND hwnd)
+{
+    const HWND parent = GetParent(hwnd);
+    RECT own, client;
+    if (parent == nullptr || !GetWindowRect(hwnd, &own) || !GetClientRect(parent, &client))
+        return false;
+    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT both;
+    return !IntersectRect(&both, &own, &client);
+}
+
+// The texts of the windows in `within` (itself and its descendants) that do not show whole as `top`, their
+// top-level window, is drawn now (or, without a top, as `within` alone is drawn again: a combo box after a new
+// choice, which costs far less than the whole picture). A list scrolls to what it does not show: there a text
+// counts as cut only when it is wider than its cell (a list view's column, a list box's row or tab column).
+std::vector<std::string> CutTextsOf(const std::string& where, HWND top, HWND within)
+{
+    host::TakeCutTexts();
+    if (top != nullptr)
+        host::WindowPicture(top);
+    else
+        RedrawWindow(within, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    std::vector<std::string> found;
+    for (const host::CutText& cut : host::TakeCutTexts()) {
+        if ((cut.window != within && !IsChild(within, cut.window)) || OutOfSight(cut.window))
+            continue;
+        const std::string kind = ClassOf(cut.window);
+        const bool scrolls = kind == "ListBox" || kind == "SysListView32";
+        if (scrolls && cut.needed.left >= cut.drawnIn.left && cut.needed.right <= cut.drawnIn.right)
+            continue;
+        found.push_back(Describe(where, cut));
+    }
+    return found;
+}
+
+// The cut texts of the window as each item of each of its combo boxes is chosen in turn (as they stand, and as
+// each name of names, when given, for the combo of that id); every combo box is left as it was.
+std::vector<std::string> CutTextsOfEachChoice(const std::string& where, HWND dialog)
+{
+    std::vector<std::string> found;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) != "ComboBox" || !IsWindowVisible(child))
+            continue;
+        const LRESULT chosen = SendMessageW(child, CB_GETCURSEL, 0, 0);
+        const LRESULT count = SendMessageW(child, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            SendMessageW(child, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            for (const std::string& cut : CutTextsOf(where, nullptr, child))
+                found.push_back(cut);
+        }
+        SendMessageW(child, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    }
+    return found;
+}
+
+INT_PTR CALLBACK LeaveAlone(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+// Controls that hold others or only frame them: a group box, a frame or line of a static.
+bool IsFrame(HWND control)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    const std::string kind = ClassOf(control);
+    if (kind == "Button")
+        return (style & 0x0F) == BS_GROUPBOX;
+    if (kind != "Static")
+        return false;
+    const DWORD type = style & SS_TYPEMASK;
+    return type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME || type == SS_ETCHEDFRAME ||
+           type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT;
+}
+
+class SheetTextFit : public ConflictMessageTest {
+protected:
+    void SetUp() override
+    {
+        ConflictMessageTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Room for the largest template: a page is made as a child of this window, as a sheet makes it.
+        m_host = CreateWindowExW(0, u"#32770", u"Host", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ASSERT_NE(m_host, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (m_host != nullptr)
+            DestroyWindow(m_host);
+        ConflictMessageTest::TearDown();
+    }
+
+    const host::ResourceDirectory* Directory() const
+    {
+        const auto directory = reinterpret_cast<HostResourceDirectoryFn>(
+            reinterpret_cast<void*>(GetProcAddress(m_cell->hModule, HOST_RESOURCE_DIRECTORY_SYMBOL)));
+        return directory != nullptr ? directory() : nullptr;
+    }
+
+    // The template made with a procedure that leaves it as it stands, every control shown; its top-level window
+    // in top.
+    HWND MakeTemplate(UINT id, HWND& top) const
+    {
+        const HWND dialog = CreateDialogParamW(m_cell->hModule, MAKEINTRESOURCEW(id), m_host, LeaveAlone, 0);
+        if (dialog == nullptr)
+            return nullptr;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            ShowWindow(child, SW_SHOW);
+        ShowWindow(dialog, SW_SHOW);
+        top = (GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD) != 0 ? m_host : dialog;
+        return dialog;
+    }
+
+    // Every name of the item table's option list of the control that it can hold, prohibited options too (the
+    // original size never lists the papers its page hides whatever the settings); none for a control that has no
+    // such list.
+    static std::vector<std::u16string> OptionNames(WORD control)
+    {
+        std::vector<std::u16string> names;
+        const UI_ITEM* row = FindUiItem(control);
+        if (row == nullptr || row->wKind != kItemList || row->pValue == nullptr)
+            return names;
+        const auto* list = static_cast<const ITEM_LIST*>(row->pValue);
+        for (WORD i = 0; i < list->wCount; ++i) {
+            ITEM_LIST_ENTRY entry;
+            std::memcpy(&entry, NamedEntries(list) + i, sizeof entry);
+            WCHAR name[std::size(entry.szName) + 1] = {};
+            std::memcpy(name, entry.szName, sizeof entry.szName);
+            if (name[0] != u'\0' && !(control == kIdOriginalSize && IsHiddenOriginalSize(entry.wValue)))
+                names.push_back(name);
+        }
+        return names;
+    }
+
+    HWND m_host = nullptr;
+};
+
+} // namespace
+
+TEST_F(SheetTextFit, EveryTemplateShowsTheTextsOfItsControlsAndTheirOptionsWhole)
+{
+    const host::ResourceDirectory* directory = Directory();
+    ASSERT_NE(directory, nullptr);
+    ASSERT_GE(directory->dialogCount, 26u) << "the nine pages and the sub-dialogs";
+    std::vector<std::string> cuts;
+    for (UINT d = 0; d < directory->dialogCount; ++d) {
+        const host::DialogResource& resource = directory->dialogs[d];
+        const std::string where = "template " + std::to_string(resource.id);
+        HWND top = nullptr;
+        const HWND dialog = MakeTemplate(resource.id, top);
+        ASSERT_NE(dialog, nullptr) << where;
+        for (const std::string& cut : CutTextsOf(where, top, dialog))
+            cuts.push_back(cut);
+        // Each option a combo box of the template can hold, as its only item and the one shown.
+        for (UINT c = 0; c < resource.controlCount; ++c) {
+            const host::DialogControl& control = resource.controls[c];
+            const HWND combo = GetDlgItem(dialog, static_cast<int>(control.id));
+            if (combo == nullptr || ClassOf(combo) != "ComboBox")
+                continue;
+            for (const std::u16string& name : OptionNames(static_cast<WORD>(control.id))) {
+                SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+                SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+                SendMessageW(combo, CB_SETCURSEL, 0, 0);
+                for (const std::string& cut : CutTextsOf(where, nullptr, combo))
+                    cuts.push_back(cut);
+            }
+        }
+        DestroyWindow(dialog);
+    }
+    for (const std::string& cut : cuts)
+        ADD_FAILURE() << cut;
+}
+
+TEST_F(SheetTextFit, NoControlOfATemplateLiesOverAnother)
+{
+    const host::ResourceDirectory* directory = Directory();
+    ASSERT_NE(directory, nullptr);
+    for (UINT d = 0; d < directory->dialogCount; ++d) {
+        const host::DialogResource& resource = directory->dialogs[d];
+        HWND top = nullptr;
+        const HWND dialog = MakeTemplate(resource.id, top);
+        ASSERT_NE(dialog, nullptr) << resource.id;
+        struct Placed {
+            HWND hwnd;
+            RECT rect;
+        };
+        std::vector<Placed> placed;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT rect;
+            GetWindowRect(child, &rect);
+            // A drop-down combo box covers its field; its list drops over what lies below only while open.
+            if (ClassOf(child) == "ComboBox")
+                rect.bottom = rect.top + static_cast<LONG>(SendMessageW(child, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
+            if (!IsFrame(child) && rect.right > rect.left && rect.bottom > rect.top)
+                placed.push_back({child, rect});
+        }
+        for (size_t i = 0; i < placed.size(); ++i)
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                RECT both;
+                RECT hull;
+                UnionRect(&hull, &placed[i].rect, &placed[j].rect);
+                // One wholly within the other is a control shown in place of another, or one a tab control holds.
+                const bool within = EqualRect(&hull, &placed[i].rect) || EqualRect(&hull, &placed[j].rect);
+                if (IntersectRect(&both, &placed[i].rect, &placed[j].rect) && !within)
+                    ADD_FAILURE() << "template " << resource.id << ": control " << GetDlgCtrlID(placed[i].hwnd)
+                                  << " " << ClassOf(placed[i].hwnd) << " and control "
+                                  << GetDlgCtrlID(placed[j].hwnd) << " " << ClassOf(placed[j].hwnd) << " overlap";
+            }
+        DestroyWindow(dialog);
+    }
+}
+
+TEST_F(SheetTextFit, EveryPageAsTheDriverFillsItShowsItsTextsAndEachChoiceWhole)
+{
+    std::vector<std::string> cuts;
+    std::vector<std::string> pages;
+    host::OnWindowLeft([&](HWND sheet, const std::string& name) {
+        if (name.rfind("page ", 0) != 0)
+            return;
+        pages.push_back(name);
+        const auto page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page == nullptr)
+            return;
+        for (const std::string& cut : CutTextsOf(name, sheet, page))
+            cuts.push_back(cut);
+        for (const std::string& cut : CutTextsOfEachChoice(name, page))
+            cuts.push_back(cut);
+    });
+    host::SetUserScript("sheet\n"
+                        "  page 200\n"
+                        "  page 300\n"
+                        "  page 400\n"
+                        "  page 500\n"
+                        "  page 600\n"
+                        "  page 700\n"
+                        "  page 1000\n"
+                        "  page 100\n"
+                        "  click 2\n");
+    std::vector<BYTE> devmode(sizeof(DRIVER_DEVMODE), 0);
+    DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName),
+                        reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr, DM_IN_PROMPT | DM_OUT_BUFFER);
+    host::OnWindowLeft(nullptr);
+    for (const std::string& failure : host::UserScriptFailures())
+        ADD_FAILURE() << failure;
+    // The first page is left twice: for page 200, and as the sheet closes on it.
+    EXPECT_EQ(std::set<std::string>(pages.begin(), pages.end()).size(), 8u)
+        << "every page of the document sheet was shown and left";
+    for (const std::string& cut : cuts)
+        ADD_FAILURE() << cut;
+}
