@@ -6,10 +6,13 @@
 #include "host/resource_data.h"
 #include "host/text.h"
 #include "host/ui.h"
+#include "settings/paper/paper_queries.h"
 #include "settings/params/ui_state.h"
 #include "ui/core/conflict_message_fixture.h"
 #include "ui/core/control_ids.h"
 #include "ui/core/rules/item_table.h"
+#include "ui/pages/common/preview_plan.h"
+#include "ui/pages/common/preview_state.h"
 #include "ui/pages/setup/setup_lists.h"
 #include "win/commctrl.h"
 #include "win/prsht.h"
@@ -296,4 +299,70 @@ TEST_F(SheetTextFit, EveryPageAsTheDriverFillsItShowsItsTextsAndEachChoiceWhole)
         << "every page of the document sheet was shown and left";
     for (const std::string& cut : cuts)
         ADD_FAILURE() << cut;
+}
+
+// The preview draws its texts itself and shortens one that does not fit to end in "..", which the record of cut
+// texts cannot tell from a whole one: each paper's size text and the zoom are measured against their lines of the
+// preview of each template that has one, in the preview's font.
+TEST_F(SheetTextFit, ThePreviewsSizeTextsAndZoomFitTheirLines)
+{
+    const host::ResourceDirectory* directory = Directory();
+    ASSERT_NE(directory, nullptr);
+    std::vector<SHORT> papers;
+    for (const WORD control : {kIdOriginalSize, kIdOutputPaper}) {
+        const UI_ITEM* row = FindUiItem(control);
+        ASSERT_NE(row, nullptr);
+        const auto* list = static_cast<const ITEM_LIST*>(row->pValue);
+        for (WORD i = 0; i < list->wCount; ++i) {
+            ITEM_LIST_ENTRY entry;
+            std::memcpy(&entry, NamedEntries(list) + i, sizeof entry);
+            papers.push_back(static_cast<SHORT>(entry.wValue));
+        }
+    }
+    int previews = 0;
+    int sizes = 0;
+    for (UINT d = 0; d < directory->dialogCount; ++d) {
+        const UINT id = directory->dialogs[d].id;
+        HWND top = nullptr;
+        const HWND dialog = MakeTemplate(id, top);
+        ASSERT_NE(dialog, nullptr) << id;
+        const HWND preview = GetDlgItem(dialog, kIdPreview);
+        if (preview == nullptr) {
+            DestroyWindow(dialog);
+            continue;
+        }
+        ++previews;
+        RECT item;
+        GetClientRect(preview, &item);
+        PAPER_VIEW_LAYOUT layout;
+        LayoutPaperView(&item, &layout, nullptr);
+        const HDC hdc = GetDC(preview);
+        SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(preview, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics = {};
+        GetTextMetricsW(hdc, &metrics);
+        // A text fits when the preview's fitting leaves it whole in its line, and it ends within the line.
+        const auto check = [&](const std::u16string& text, const RECT& line, LONG indent) {
+            WCHAR fitted[kMaxPaperTextChars + 1] = {};
+            text.copy(fitted, kMaxPaperTextChars);
+            FitTextWithEllipsis(hdc, fitted, &line);
+            SIZE size = {};
+            GetTextExtentPoint32W(hdc, text.c_str(), static_cast<int>(text.size()), &size);
+            const std::string what = "template " + std::to_string(id) + " \"" + host::ToUtf8(text) + "\"";
+            EXPECT_EQ(text, std::u16string(fitted)) << what;
+            EXPECT_LE(line.left + indent + size.cx, line.right) << what;
+        };
+        EXPECT_LE(metrics.tmHeight, layout.rcOriginalSize.bottom - layout.rcOriginalSize.top) << "template " << id;
+        for (const SHORT paper : papers)
+            if (const LPCWSTR size = GetPaperSizeText(paper); size != nullptr && size[0] != u'\0') {
+                ++sizes;
+                check(size, layout.rcOriginalSize, 0);
+                check(size, layout.rcOutputSize, kOutputTextIndent);
+            }
+        for (const char16_t* zoom : {u" 25 %", u"100 %", u"400 %"})
+            check(zoom, layout.rcZoomText, kZoomTextIndent);
+        ReleaseDC(preview, hdc);
+        DestroyWindow(dialog);
+    }
+    EXPECT_GE(previews, 9) << "the six document pages and the three library dialogs";
+    EXPECT_GT(sizes, 0) << "the papers' size texts were measured";
 }

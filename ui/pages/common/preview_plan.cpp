@@ -478,8 +478,6 @@ void PlanPaperView(const PAPER_VIEW_STATE* pView, SIZE layoutSize, BitmapSizeFn 
 
 namespace {
 
-constexpr LONG kOutputTextIndent = 7;
-constexpr LONG kZoomTextIndent = 7;
 constexpr LONG kCopiesTextIndent = 2;
 constexpr WORD kOneCopy = 1;                  // says nothing
 

@@ -41,6 +41,9 @@ void PlanPaperView(const PAPER_VIEW_STATE* pView, SIZE layoutSize, BitmapSizeFn 
 // A text of the paper view: drawn at x, vertically centred in its cell and drop pixels lower, clipped to its
 // clip rectangle after being fitted into it.
 constexpr int kMaxPaperTextChars = 31;
+// How far right of its cell's left side the output paper's name and size, and the zoom, are written.
+constexpr LONG kOutputTextIndent = 7;
+constexpr LONG kZoomTextIndent = 7;
 struct PAPER_TEXT {
     WCHAR szText[kMaxPaperTextChars + 1];
     RECT  rcCell;
