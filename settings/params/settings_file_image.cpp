@@ -7,6 +7,7 @@
 #include "win/winnls.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -152,11 +153,20 @@ void FreeSettingsFileImage(SETTINGS_FILE_IMAGE* pImage)
 // The indexed body of a section name; null when absent.
 static const BYTE* FindIndexedSection(const SETTINGS_FILE_IMAGE* pImage, LPCWSTR pszSection)
 {
+    // Every value read looks its section up among them all: the name with its NUL is compared in place, and an
+    // entry is copied out only when it matches.
+    constexpr std::size_t kNameChars = sizeof(SETTINGS_SECTION_ENTRY::szName) / sizeof(WCHAR);
+    const std::size_t cbName = (BoundedTextLength(pszSection, kNameChars) + 1) * sizeof(WCHAR);
+    if (cbName > kNameChars * sizeof(WCHAR))
+        return nullptr;   // longer than any indexed name
+    const auto* pEntries = reinterpret_cast<const BYTE*>(pImage->pSections);
     for (DWORD i = 0; i < pImage->dwSectionCount; ++i) {
-        SETTINGS_SECTION_ENTRY entry;
-        std::memcpy(&entry, &pImage->pSections[i], sizeof entry);
-        if (std::u16string_view(entry.szName) == std::u16string_view(pszSection))
+        const BYTE* pEntry = pEntries + std::size_t{i} * sizeof(SETTINGS_SECTION_ENTRY);
+        if (std::memcmp(pEntry + offsetof(SETTINGS_SECTION_ENTRY, szName), pszSection, cbName) == 0) {
+            SETTINGS_SECTION_ENTRY entry;
+            std::memcpy(&entry, pEntry, sizeof entry);
             return entry.pBody;
+        }
     }
     return nullptr;
 }
