@@ -85,9 +85,13 @@ char16_t FoldCase(char16_t c)
 int CompareNoCase(std::u16string_view a, std::u16string_view b)
 {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
+    const char16_t* pa = a.data();
+    const char16_t* pb = b.data();
     for (size_t i = 0; i < n; ++i) {
-        const char16_t x = FoldCase(a[i]);
-        const char16_t y = FoldCase(b[i]);
+        if (pa[i] == pb[i])
+            continue;   // the usual case for names looked up by the case they were stored with
+        const char16_t x = FoldCase(pa[i]);
+        const char16_t y = FoldCase(pb[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }
