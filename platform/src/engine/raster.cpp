@@ -97,14 +97,6 @@ BOOL RunRasterJob(RasterJob& job)
             const size_t row = static_cast<size_t>(y - job.destRect.top);
             for (LONG x = r.left; x < r.right; ++x) {
                 const size_t column = static_cast<size_t>(x - job.destRect.left);
-                ULONG s = 0;
-                if (needSource) {
-                    const LONG sx = job.sourceX[column];
-                    const LONG sy = job.sourceY[row];
-                    if (!src.Contains(sx, sy))
-                        continue;   // no source pixel here: the destination keeps its own
-                    s = TranslateValue(job.xlate, src.Get(sx, sy));
-                }
                 BYTE rop3 = foreground;
                 if (needMask && mask.Valid()) {
                     const LONG mx = job.maskX[column];
@@ -113,8 +105,19 @@ BOOL RunRasterJob(RasterJob& job)
                         continue;
                     rop3 = mask.Get(mx, my) ? foreground : background;
                 }
+                // Most of a glyph's box keeps the page under it: nothing to read or write there.
+                if (rop3 == kRop3Destination)
+                    continue;
+                ULONG s = 0;
+                if (needSource) {
+                    const LONG sx = job.sourceX[column];
+                    const LONG sy = job.sourceY[row];
+                    if (!src.Contains(sx, sy))
+                        continue;   // no source pixel here: the destination keeps its own
+                    s = TranslateValue(job.xlate, src.Get(sx, sy));
+                }
                 const ULONG p = needPattern ? pattern.At(x, y) : 0;
-                const ULONG d = dest.Get(x, y);
+                const ULONG d = Rop3UsesDestination(rop3) ? dest.Get(x, y) : 0;
                 dest.Set(x, y, ApplyRop3(rop3, p, s, d) & valueMask);
             }
         }

@@ -23,6 +23,10 @@ inline ULONG ApplyRop3(BYTE rop3, ULONG p, ULONG s, ULONG d)
 
 inline bool Rop3UsesSource(BYTE rop3) { return ((rop3 >> 2) & 0x33) != (rop3 & 0x33); }
 inline bool Rop3UsesPattern(BYTE rop3) { return ((rop3 >> 4) & 0x0F) != (rop3 & 0x0F); }
+inline bool Rop3UsesDestination(BYTE rop3) { return ((rop3 >> 1) & 0x55) != (rop3 & 0x55); }
+
+// The ROP3 that leaves the destination as it is (D).
+constexpr BYTE kRop3Destination = 0xAA;
 
 // The ROP3 that does to a pattern and a destination what the ROP2 of a mix (R2_BLACK .. R2_WHITE, 1 .. 16) does
 // to a pen or brush and a destination: the ROP2 less one is the truth table over (pen << 1 | destination).
