@@ -11,6 +11,7 @@
 #include "engine/font_files.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -303,16 +304,23 @@ GlyphBits RenderBits(FT_GlyphSlot slot)
     GlyphBits bits = {{0, 0}, {1, 1}, {0}};
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
         return bits;
+    // A byte at a time: a watermark's glyphs at printer resolution hold millions of pixels.
     const FT_Bitmap& bitmap = slot->bitmap;
-    const auto set = [&](unsigned x, unsigned y) {
-        return (bitmap.buffer[static_cast<ptrdiff_t>(y) * bitmap.pitch + x / 8] >> (7 - x % 8)) & 1;
+    const unsigned widthBytes = (bitmap.width + 7) / 8;
+    const BYTE lastMask = bitmap.width % 8 == 0 ? 0xFF : static_cast<BYTE>(0xFF << (8 - bitmap.width % 8));
+    // Byte i of row y, holding pixels 8i .. 8i + 7; pixels past the width (and bytes past the row) are clear.
+    const auto byteAt = [&](unsigned y, unsigned i) -> BYTE {
+        if (i >= widthBytes)
+            return 0;
+        const BYTE b = bitmap.buffer[static_cast<ptrdiff_t>(y) * bitmap.pitch + i];
+        return i + 1 == widthBytes ? static_cast<BYTE>(b & lastMask) : b;
     };
     unsigned left = bitmap.width, right = 0, top = bitmap.rows, bottom = 0;
     for (unsigned y = 0; y < bitmap.rows; ++y)
-        for (unsigned x = 0; x < bitmap.width; ++x)
-            if (set(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
+        for (unsigned i = 0; i < widthBytes; ++i)
+            if (const BYTE b = byteAt(y, i); b != 0) {
+                left = std::min(left, 8 * i + std::countl_zero(b));
+                right = std::max(right, 8 * i + 8 - std::countr_zero(b));
                 top = std::min(top, y);
                 bottom = std::max(bottom, y + 1);
             }
@@ -323,10 +331,18 @@ GlyphBits RenderBits(FT_GlyphSlot slot)
     bits.origin = {slot->bitmap_left + static_cast<LONG>(left), static_cast<LONG>(top) - slot->bitmap_top};
     bits.size = {cx, cy};
     bits.rows.assign(stride * cy, 0);
-    for (unsigned y = top; y < bottom; ++y)
-        for (unsigned x = left; x < right; ++x)
-            if (set(x, y))
-                bits.rows[(y - top) * stride + (x - left) / 8] |= static_cast<BYTE>(0x80 >> ((x - left) % 8));
+    // Pixels from left on, moved to the front of each row; every row is clear from right on.
+    const unsigned shift = left % 8;
+    for (unsigned y = top; y < bottom; ++y) {
+        BYTE* out = bits.rows.data() + (y - top) * stride;
+        for (size_t j = 0; j < stride; ++j) {
+            const unsigned i = left / 8 + static_cast<unsigned>(j);
+            unsigned value = static_cast<unsigned>(byteAt(y, i)) << shift;
+            if (shift != 0)
+                value |= byteAt(y, i + 1) >> (8 - shift);
+            out[j] = static_cast<BYTE>(value);
+        }
+    }
     return bits;
 }
 
