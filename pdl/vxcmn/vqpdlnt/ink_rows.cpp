@@ -6,6 +6,7 @@
 #include "settings/base/global_memory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -233,11 +234,25 @@ void ReadOneBitRow(const BYTE* row, LONG rowBytes, LONG left, LONG width, BYTE* 
     const LONG first = left / 8;
     const int shift = left % 8;
     const LONG count = (width + 7) / 8;
-    for (LONG k = 0; k < count; ++k) {
-        UINT bits = static_cast<UINT>(row[first + k]) << shift;
-        if (shift != 0 && first + k + 1 < rowBytes)
-            bits |= row[first + k + 1] >> (8 - shift);
-        out[k] = static_cast<BYTE>(~bits);
+    const BYTE* from = row + first;
+    // A raster page is read whole, row by row: a band that starts on a byte is inverted four bytes at a time.
+    LONG k = 0;
+    if (shift == 0) {
+        for (; k + 4 <= count; k += 4) {
+            std::uint32_t four;
+            std::memcpy(&four, from + k, sizeof four);
+            four = ~four;
+            std::memcpy(out + k, &four, sizeof four);
+        }
+        for (; k < count; ++k)
+            out[k] = static_cast<BYTE>(~from[k]);
+    } else {
+        // Each byte takes its low bits from the next one, but at the row's end.
+        const LONG paired = std::clamp<LONG>(rowBytes - first - 1, 0, count);
+        for (; k < paired; ++k)
+            out[k] = static_cast<BYTE>(~((static_cast<UINT>(from[k]) << shift) | (from[k + 1] >> (8 - shift))));
+        for (; k < count; ++k)
+            out[k] = static_cast<BYTE>(~(static_cast<UINT>(from[k]) << shift));
     }
     if (width % 8 != 0)
         out[count - 1] &= static_cast<BYTE>(0xFF << (8 - width % 8));
