@@ -13,6 +13,15 @@ namespace platform::engine {
 // ROP3 of values: bit (p << 2 | s << 1 | d) of rop3 is the result bit for those input bits.
 inline ULONG ApplyRop3(BYTE rop3, ULONG p, ULONG s, ULONG d)
 {
+    // The operations nearly every pixel meets (a fill, a copy, a kept pixel) without going through the table.
+    switch (rop3) {
+    case 0x00: return 0;
+    case 0xFF: return 0xFFFFFFFF;
+    case 0xF0: return p;
+    case 0xCC: return s;
+    case 0xAA: return d;
+    default: break;
+    }
     ULONG result = 0;
     for (int i = 0; i < 8; ++i) {
         if ((rop3 >> i) & 1)
