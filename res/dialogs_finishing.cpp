@@ -37,7 +37,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdFinishingOrderLabel,       u"Static",   kLabel,        u"Order:",                       6,  49,  26,  8, 0},
     {kIdFinishingOrderCombo,       u"ComboBox", kPictureCombo, u"",                            34,  47,  84, 90, 0},
     {kIdFinishingBorderCombo,      u"ComboBox", kPictureCombo, u"",                             6,  65, 112, 90, 0},
-    {kIdOneSheetCheck,             u"Button",   kCheck,        u"&One sheet",                   4,  84, 110, 10, 0},
+    {kIdOneSheetCheck,             u"Button",   kCheck,        u"&Merge onto one sheet",        4,  84, 110, 10, 0},
     {kIdOneSheetMode,              u"ComboBox", kPictureCombo, u"",                             6,  95, 112, 90, 0},
     {kIdFinishingDuplexCheck,      u"Button",   kCheck,        u"T&wo-sided",                   4, 114, 110, 10, 0},
     {kIdFinishingDuplexCombo,      u"ComboBox", kCombo,        u"",                             6, 125, 112, 80, 0},
