@@ -29,7 +29,7 @@ constexpr host::DialogControl kImageOwnControls[] = {
     {kIdSamplePlace,           u"Static",            SS_LEFT,      u"",                          14,  18,  64,  44, 0},
     {kIdTonerSave,             u"Button",            kCheck,       u"&Toner save mode",          88,  14, 120,  10, 0},
     {kIdPrintInBlack,          u"Button",            kCheck,       u"Print in &black",           88,  28, 120,  10, 0},
-    {kIdBlackTextAndGraphics,  u"Button",            kFirstRadio,  u"Text and &graphics",        96,  40, 110,  10, 0},
+    {kIdBlackTextAndGraphics,  u"Button",            kFirstRadio,  u"Te&xt and graphics",        96,  40, 110,  10, 0},
     {kIdBlackEverything,       u"Button",            kRadio,       u"&Everything",               96,  52, 110,  10, 0},
     {kIdDitherType,            u"Button",            kOwnerDrawn | WS_TABSTOP, u"",              10,  70,  78,  14, 0},
     {kIdErrorDiffusion,        u"Button",            kOwnerDrawn | WS_TABSTOP, u"",              92,  70,  78,  14, 0},

@@ -33,7 +33,7 @@ constexpr DWORD kInsertList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | L
 constexpr host::DialogControl kOwnPageControls[] = {
     {kIdFrontCoverCheck,      u"Button",        kCheck,      u"&Front cover",            4,   4,  56, 10, 0},
     {kIdFrontCoverBlank,      u"Button",        kFirstRadio, u"Bla&nk",                 62,   4,  36, 10, 0},
-    {kIdFrontCoverPrinted,    u"Button",        kRadio,      u"Printe&d",              100,   4,  42, 10, 0},
+    {kIdFrontCoverPrinted,    u"Button",        kRadio,      u"P&rinted",              100,   4,  42, 10, 0},
     {kIdFrontCoverTrayLabel,  u"Static",        kLabel,      u"Tray:",                 146,   5,  20,  8, 0},
     {kIdFrontCoverTray,       u"ComboBox",      kCombo,      u"",                      168,   3,  78, 80, 0},
     {kIdBackCoverCheck,       u"Button",        kCheck,      u"&Back cover",             4,  18,  56, 10, 0},
@@ -56,7 +56,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdInserterCoverFrame,   u"Button",        kFrame,      u"Inserter covers",         2, 146, 126, 44, 0},
     {kIdInserterFrontCheck,   u"Button",        kCheck,      u"Fr&ont",                  8, 158,  36, 10, 0},
     {kIdInserterFrontTray,    u"ComboBox",      kCombo,      u"",                       46, 156,  78, 60, 0},
-    {kIdInserterBackCheck,    u"Button",        kCheck,      u"Bac&k",                   8, 173,  36, 10, 0},
+    {kIdInserterBackCheck,    u"Button",        kCheck,      u"Ba&ck",                   8, 173,  36, 10, 0},
     {kIdInserterBackTray,     u"ComboBox",      kCombo,      u"",                       46, 171,  78, 60, 0},
     {kIdCoverInsertCheck,     u"Button",        kCheck,      u"Cover in&sertion",      132, 147,  70, 10, 0},
     {kIdCoverInsertDetails,   u"Button",        kButton,     u"&More...",              206, 146,  40, 12, 0},
@@ -65,7 +65,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdCoverPaperTypeNote,   u"Static",        kLabel,      u"(bypass)",              182, 171,  36,  8, 0},
     {kIdCoverPaperType,       u"ComboBox",      kCombo,      u"",                      138, 181, 102, 80, 0},
     {kIdCoverDefaults,        u"Button",        kButton,     u"Restore &Defaults",       4, 212,  70, 14, 0},
-    {kIdCoverLibrary,         u"Button",        kButton,     u"Settings &Library...",   80, 212,  70, 14, 0},
+    {kIdCoverLibrary,         u"Button",        kButton,     u"Settin&gs Library...",   80, 212,  70, 14, 0},
     {kIdCoverPending,         u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",          1,   1,   1,  1, 0},
 };
 constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);
@@ -86,7 +86,7 @@ constexpr host::DialogControl kInsertControls[] = {
     {kIdInsertPicture,        u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                  252,   8,  66, 100, 0},
     {kIdIndexSheetPreview,    u"Button",   BS_OWNERDRAW,    u"",                            252,   8,  66, 100, 0},
     {kIdInsertIndexFrame,     u"Button",   kFrame,          u"Index paper",                   4,  92, 242,  80, 0},
-    {kIdInsertIndexPaper,     u"Button",   kCheck,          u"Use inde&x paper",             10, 104, 100,  10, 0},
+    {kIdInsertIndexPaper,     u"Button",   kCheck,          u"&Use index paper",             10, 104, 100,  10, 0},
     {kIdTabTextLabel,         u"Static",   kLabel,          u"Tab te&xt:",                   10, 122,  50,   8, 0},
     {kIdTabText,              u"Edit",     kEdit,           u"",                             62, 120, 110,  12, 0},
     {kIdTabTextDetails,       u"Button",   kButton,         u"&Details...",                 176, 119,  64,  14, 0},
