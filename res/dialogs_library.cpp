@@ -98,7 +98,7 @@ constexpr host::DialogControl kOrganizeControls[] = {
     {kIdOrganizeLibraryLabel, u"Static",          kLabel,      u"&Library:",           8,   6, 120,   8, 0},
     {kIdOrganizeLibraryList,  u"ListBox",         kChoiceList, u"",                    8,  16, 134,  98, 0},
     {kIdOrganizeUp,           u"Button",          kButton,     u"&Up",               146,  30,  36,  14, 0},
-    {kIdOrganizeDown,         u"Button",          kButton,     u"Dow&n",             146,  48,  36,  14, 0},
+    {kIdOrganizeDown,         u"Button",          kButton,     u"&Down",             146,  48,  36,  14, 0},
     {kIdOrganizeRemove,       u"Button",          kButton,     u"&Remove",           146,  76,  36,  14, 0},
     {kIdOrganizeCountLabel,   u"Static",          kLabel,      u"[Saved]",             8, 118,  40,   8, 0},
     {kIdOrganizeCount,        u"Static",          kLabel,      u"",                   50, 118,  40,   8, 0},

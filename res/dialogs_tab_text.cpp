@@ -36,7 +36,7 @@ constexpr host::DialogControl kControls[] = {
     {kIdTabTextSize,           u"Edit",            kEdit,   u"",                    60,  98,  28,  12, 0},
     {kIdTabTextSizeSpin,       u"msctls_updown32", kSpin,   u"",                    88,  98,  10,  12, 0},
     {kIdTabTextPreview,        u"Button",          BS_OWNERDRAW | WS_VISIBLE, u"", 178,   8,  66, 100, 0},
-    {kIdTabTextDefaults,       u"Button",          kButton, u"Restore &Defaults",  178, 112,  66,  14, 0},
+    {kIdTabTextDefaults,       u"Button",          kButton, u"&Restore Defaults",  178, 112,  66,  14, 0},
     {IDOK,                     u"Button",          kOk,     u"OK",                  84, 134,  50,  14, 0},
     {IDCANCEL,                 u"Button",          kCancel, u"Cancel",             140, 134,  50,  14, 0},
     {kIdTabTextHelp,           u"Button",          kButton, u"&Help",              196, 134,  50,  14, 0},
