@@ -2,7 +2,7 @@
 // font: each dialog template of the resource library with all its controls shown and every option name the item
 // table gives its combo boxes, and the pages of the document sheet as the driver fills them, each item of their
 // lists chosen in turn. A text that does not show whole is reported with its template, its control and the text;
-// so is a control lying over another.
+// so is a control lying over another, and two controls of a template with the same access key.
 #include "host/resource_data.h"
 #include "host/text.h"
 #include "host/ui.h"
@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -120,6 +122,32 @@ bool IsFrame(HWND control)
     const DWORD type = style & SS_TYPEMASK;
     return type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME || type == SS_ETCHEDFRAME ||
            type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT;
+}
+
+// The key a control's text gives it: the letter after its first single "&" ("&&" shows an ampersand), in lower
+// case; 0 when it has none. A button's and a label's text carry one (a label's moves to the control after it);
+// an owner-drawn button, a picture and a label drawn without prefixes do not.
+char16_t AccessKeyOf(const host::DialogControl& control)
+{
+    const std::u16string_view kind = control.className;
+    const DWORD style = control.style;
+    if (kind == u"Button" && (style & BS_TYPEMASK) == BS_OWNERDRAW)
+        return 0;
+    if (kind == u"Static") {
+        const DWORD type = style & SS_TYPEMASK;
+        if ((style & SS_NOPREFIX) != 0 || (type > SS_RIGHT && type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP))
+            return 0;
+    } else if (kind != u"Button") {
+        return 0;
+    }
+    for (const char16_t* at = control.text; at != nullptr && at[0] != u'\0'; ++at) {
+        if (at[0] != u'&')
+            continue;
+        if (at[1] != u'&')
+            return at[1] >= u'A' && at[1] <= u'Z' ? static_cast<char16_t>(at[1] - u'A' + u'a') : at[1];
+        ++at;
+    }
+    return 0;
 }
 
 class SheetTextFit : public ConflictMessageTest {
@@ -365,4 +393,31 @@ TEST_F(SheetTextFit, ThePreviewsSizeTextsAndZoomFitTheirLines)
     }
     EXPECT_GE(previews, 9) << "the six document pages and the three library dialogs";
     EXPECT_GT(sizes, 0) << "the papers' size texts were measured";
+}
+
+// Alt and a letter reach one control of a dialog: two controls of one template with the same key leave the second
+// out of reach of the keyboard.
+TEST_F(SheetTextFit, NoTwoControlsOfATemplateShareAnAccessKey)
+{
+    const host::ResourceDirectory* directory = Directory();
+    ASSERT_NE(directory, nullptr);
+    int keyed = 0;
+    for (UINT d = 0; d < directory->dialogCount; ++d) {
+        const host::DialogResource& resource = directory->dialogs[d];
+        // Each key's first control; a later one with the same key is reported beside it.
+        std::map<char16_t, const host::DialogControl*> first;
+        for (UINT c = 0; c < resource.controlCount; ++c) {
+            const host::DialogControl& control = resource.controls[c];
+            const char16_t key = AccessKeyOf(control);
+            if (key == 0)
+                continue;
+            ++keyed;
+            const auto [at, isFirst] = first.emplace(key, &control);
+            if (!isFirst)
+                ADD_FAILURE() << "template " << resource.id << ": key " << host::ToUtf8(std::u16string(1, key))
+                              << " of control " << at->second->id << " \"" << host::ToUtf8(at->second->text)
+                              << "\" and control " << control.id << " \"" << host::ToUtf8(control.text) << "\"";
+        }
+    }
+    EXPECT_GT(keyed, 0) << "the controls' keys were read";
 }
