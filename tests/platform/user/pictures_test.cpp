@@ -186,37 +186,30 @@ TEST_F(Pictures, AWindowsClipRegionIsInItsClientCoordinatesAndNeverReachesPastIt
     UnregisterClassW(u"ClipPainter", nullptr);
 }
 
-// Paints texts as an owner-drawn control does: clipped to an item, past the window's edge, and by DrawTextW
-// asked for an ellipsis where the text does not fit.
-static LRESULT CALLBACK PaintItemTexts(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg != WM_PAINT)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    const RECT item = {0, 0, 40, 16};
-    const RECT wide = {0, 20, 190, 36};
-    RECT ellipsis = {0, 60, 40, 76};
-    ExtTextOutW(hdc, 2, 0, ETO_CLIPPED, &item, u"Clipped to its item", 19, nullptr);
-    ExtTextOutW(hdc, 2, 20, ETO_CLIPPED, &wide, u"Fits its item", 13, nullptr);
-    TextOutW(hdc, 170, 40, u"Past the edge", 13);
-    DrawTextW(hdc, u"Shortened with an ellipsis", -1, &ellipsis, DT_SINGLELINE | DT_END_ELLIPSIS);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
 TEST_F(Pictures, AnOwnerDrawnTextClippedOrShortenedIsRecordedOnce)
 {
+    // Texts painted as an owner-drawn control paints them: clipped to an item, past the window's edge, and by
+    // DrawTextW asked for an ellipsis where the text does not fit.
+    g_paint = [](HDC hdc) {
+        const RECT item = {0, 0, 40, 16};
+        const RECT wide = {0, 20, 190, 36};
+        RECT ellipsis = {0, 60, 40, 76};
+        ExtTextOutW(hdc, 2, 0, ETO_CLIPPED, &item, u"Clipped to its item", 19, nullptr);
+        ExtTextOutW(hdc, 2, 20, ETO_CLIPPED, &wide, u"Fits its item", 13, nullptr);
+        TextOutW(hdc, 170, 40, u"Past the edge", 13);
+        DrawTextW(hdc, u"Shortened with an ellipsis", -1, &ellipsis, DT_SINGLELINE | DT_END_ELLIPSIS);
+    };
     WNDCLASSW wc = {};
-    wc.lpfnWndProc = PaintItemTexts;
+    wc.lpfnWndProc = PaintingProc;
     wc.lpszClassName = u"ItemTexts";
-    RegisterClassW(&wc);   // kept from the world before, or registered anew
+    ASSERT_NE(RegisterClassW(&wc), 0);
     const HWND top = CreateWindowExW(0, u"#32770", u"Top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
                                      nullptr, nullptr);
     const HWND items = CreateWindowExW(0, u"ItemTexts", u"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, top, nullptr,
                                        nullptr, nullptr);
     host::TakeCutTexts();
     host::WindowPicture(top);
+    g_paint = nullptr;
     const std::vector<host::CutText> cuts = host::TakeCutTexts();
     ASSERT_EQ(cuts.size(), 3u);
     for (const host::CutText& cut : cuts)
@@ -229,4 +222,5 @@ TEST_F(Pictures, AnOwnerDrawnTextClippedOrShortenedIsRecordedOnce)
     EXPECT_EQ(cuts[2].text, u"Shortened with an ellipsis") << "the whole text, once";
     EXPECT_EQ(cuts[2].drawnIn.right, 40);
     DestroyWindow(top);
+    UnregisterClassW(u"ItemTexts", nullptr);
 }
