@@ -5,6 +5,7 @@
 #include "settings/strings/res_library.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -50,6 +51,31 @@ void BoundInterSheetEntries(INTERSHEET_ENTRY* pEntries, UINT count)
     for (UINT i = 0; i < count; ++i)
         BoundEntry(cell, pEntries + i);
     CloseResModule(cell);
+}
+
+bool InterSheetPagesEnd(const INTERSHEET_ENTRY& entry)
+{
+    for (std::size_t i = 0; i < std::size(entry.Page); ++i)
+        if (entry.Page[i] == u'\0')
+            return true;
+    return false;
+}
+
+UINT LeaveOutUnendedInterSheetEntries(INTERSHEET_ENTRY* pEntries, UINT count)
+{
+    if (pEntries == nullptr)
+        return 0;
+    UINT kept = 0;
+    for (UINT i = 0; i < count; ++i) {
+        if (!InterSheetPagesEnd(pEntries[i]))
+            continue;
+        if (kept != i)
+            std::memcpy(static_cast<void*>(pEntries + kept), pEntries + i, sizeof *pEntries);
+        ++kept;
+    }
+    if (kept < count)
+        std::memset(static_cast<void*>(pEntries + kept), 0, (count - kept) * sizeof *pEntries);
+    return kept;
 }
 
 void BoundTabTextSetting(TAB_TEXT_SETTING* pSetting)

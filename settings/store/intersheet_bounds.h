@@ -13,6 +13,14 @@
 void BoundInterSheetEntries(INTERSHEET_ENTRY* pEntries, UINT count);
 void BoundTabTextSetting(TAB_TEXT_SETTING* pSetting);
 
+// Whether the entry's page list ends within its field. One that fills the field without a terminator was cut
+// or damaged, and the pages read from what is left of it would be pages nobody listed: the job leaves such an
+// entry out, and the sheet neither lists nor keeps it.
+bool InterSheetPagesEnd(const INTERSHEET_ENTRY& entry);
+// The first count entries less those whose page list does not end within its field, the others closed up in
+// their order and the slots left behind cleared; answers how many are left. Nothing for null.
+UINT LeaveOutUnendedInterSheetEntries(INTERSHEET_ENTRY* pEntries, UINT count);
+
 // The tabs in a set, the margins, the spacing and the (signed) text position. The paper code stays: it names
 // the paper of the inserted sheets, and no paper is "near" another by its number.
 void BoundIndexPaper(INDEX_PAPER_SETTINGS* pPaper);

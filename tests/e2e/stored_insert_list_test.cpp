@@ -1,11 +1,13 @@
 // stored_insert_list_test.cpp - a user's stored insert list printed end to end: in a two-sided job the pages
 // after a chapter or a range pair again, with no blank side past the list's pages; stored numbers out of range
-// print as the nearest the sheet offers, and an entry whose page text has no end is left out.
+// print as the nearest the sheet offers, and an entry whose page text has no end is left out of the job, the
+// sheet's list and the summary.
 #include "job_sheets.h"
 #include "sheet_devmode.h"
 #include "stored_insert_list.h"
 #include "host/text.h"
 #include "host/ui.h"
+#include "win/commctrl.h"
 #include "support/printer_fixture.h"
 
 #include <cstring>
@@ -107,7 +109,7 @@ TEST_F(StoredInsertList, StoredNumbersOutOfRangePrintAsTheNearestTheSheetOffers)
     EXPECT_EQ(tabSheets[0], tabSheets[1]) << "tab 500 of a set of five is its last; 65535 points its largest size";
 }
 
-TEST_F(StoredInsertList, AnEntryWhosePageTextHasNoEndIsLeftOut)
+TEST_F(StoredInsertList, AnEntryWhosePageTextHasNoEndIsLeftOutOfTheJobTheListAndTheSummary)
 {
     // "2,2,2,...": a list of page 2 that fills the field to its last unit without a terminator.
     INTERSHEET_ENTRY cut = InsertEntry(6, u"");
@@ -120,6 +122,46 @@ TEST_F(StoredInsertList, AnEntryWhosePageTextHasNoEndIsLeftOut)
         PrintRectanglePages(kPrinterName, InsertListDevmode(kPrinterName, DMORIENT_PORTRAIT, DMDUP_SIMPLEX), 3));
     ASSERT_EQ(layout.fault, "");
     EXPECT_EQ(SidesWithPages(layout), (std::vector<int>{1, 1, 0, 1})) << "only the sheet before page 3";
+
+    // The user sees what prints: the list on page 200 and the summary of the save dialog name page 3 alone.
+    std::vector<std::string> rows;
+    std::string summary;
+    host::OnWindowLeft([&](HWND window, const std::string& name) {
+        if (name == "dialog 2500") {
+            WCHAR text[4096] = {};
+            GetDlgItemTextW(window, 2701, text, 4096);
+            summary = host::ToUtf8(text);
+        }
+        if (name != "page 200")
+            return;
+        for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            const HWND list = GetDlgItem(child, 249);
+            for (LRESULT row = 0; list != nullptr && row < SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row) {
+                WCHAR text[140] = {};
+                LVITEMW item = {};
+                item.pszText = text;
+                item.cchTextMax = 140;
+                SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+                rows.push_back(host::ToUtf8(text));
+            }
+        }
+    });
+    SheetDevmode(m_hPrinter, kPrinterName,
+                 "sheet\n"
+                 "  page 200\n"
+                 "  check 215\n"
+                 "  click 256\n"
+                 "    menu 200\n"
+                 "      command 2582\n"
+                 "  dialog 2500\n"
+                 "    pick 2700 #1\n"
+                 "    click 2\n"
+                 "  click 2\n");
+    host::OnWindowLeft(nullptr);
+    EXPECT_EQ(rows.size(), 2u) << "the document and one insert sheet";
+    EXPECT_EQ(rows.empty() ? "" : rows.back(), "3");
+    EXPECT_NE(summary.find("\t3\r\n"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("2,2"), std::string::npos) << summary;
 }
 
 TEST_F(StoredInsertList, AStoredTabTextLookOutOfRangeOpensAsTheNearestChoice)

@@ -646,12 +646,16 @@ UINT SummarizeInsertLists(WCHAR* pText, UINT position, UI_STATE* pState)
         const SHORT count = named.PageListNum;
         if (count > static_cast<SHORT>(kInterSheetEntryCapacity))
             break;
+        // A list is in use when the job would print one of its entries.
+        bool used = false;
+        for (SHORT i = 0; i < count && named.lpEntries != nullptr && !used; ++i)
+            used = InterSheetPagesEnd(named.lpEntries[i]);
         const VALUE_TEXT name = FieldText(&named.Name);
         out.Line(u"\r\n  %s", name.sz);
         // A short name takes the separator, so that the lists' states line up.
         if (BoundedTextLength(name.sz, kValueChars) < 6)
             out.Separator(kLabelSeparator);
-        out.Line(u"\t%s", Res(count <= 0 ? kIdsSummaryListEmpty : kIdsSummaryListUsed));
+        out.Line(u"\t%s", Res(used ? kIdsSummaryListUsed : kIdsSummaryListEmpty));
     }
     return out.Position();
 }
@@ -676,17 +680,24 @@ UINT SummarizeInsertListEntries(WCHAR* pText, UINT position, UI_STATE* pState, U
         BoundIndexPaper(&paper);
         tabsPerSet = paper.TabIndexNum;
     }
-    const UINT listed = static_cast<UINT>(count) < kListedInsertSheets ? static_cast<UINT>(count)
-                                                                         : kListedInsertSheets;
+    // The entries the job prints: one whose page list has no end is left out here as there.
     INTERSHEET_ENTRY entries[kListedInsertSheets];
-    std::memcpy(entries, named.lpEntries, listed * sizeof entries[0]);
+    UINT listed = 0;
+    UINT printed = 0;
+    for (SHORT i = 0; i < count; ++i) {
+        if (!InterSheetPagesEnd(named.lpEntries[i]))
+            continue;
+        if (listed < kListedInsertSheets)
+            std::memcpy(&entries[listed++], &named.lpEntries[i], sizeof entries[0]);
+        ++printed;
+    }
     BoundInterSheetEntries(entries, listed);
     bool indexPaper = false;
     for (UINT i = 0; i < listed; ++i) {
         WriteInsertSheet(out, entries[i], tabsPerSet);
         indexPaper = indexPaper || entries[i].PrnTabIndex == 1;
     }
-    if (static_cast<UINT>(count) > kListedInsertSheets) {
+    if (printed > kListedInsertSheets) {
         out.Line(u"\r\n      %s", Res(kIdsSummaryMoreEntries));
         out.Text(u"\r\n");
     }

@@ -10,10 +10,10 @@
 #include "pdl/vxcmn/vqpdlnt/page_plan.h"
 #include "pdl/vxcmn/vxcmnnt.h"
 #include "settings/pagelist/page_list_text.h"
+#include "settings/store/intersheet_bounds.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -45,12 +45,10 @@ bool ReadEntryPages(PDEV* pdev, int index, EntryPages* pOut)
     const SHORT type = pOut->entry.Type;
     if (type < static_cast<SHORT>(PrintType::InsertAfter) || type > static_cast<SHORT>(PrintType::InsertBefore))
         return false;
-    // A page list ends within its field; one that fills it without a terminator was cut or damaged, and the
-    // pages read from what is left of it would be pages nobody listed.
-    WCHAR text[sizeof pOut->entry.Page / sizeof(WCHAR) + 1] = {};
-    std::memcpy(text, pOut->entry.Page, sizeof pOut->entry.Page);
-    if (std::find(text, text + std::size(text) - 1, u'\0') == text + std::size(text) - 1)
+    if (!InterSheetPagesEnd(pOut->entry))
         return false;
+    WCHAR text[sizeof pOut->entry.Page / sizeof(WCHAR)];
+    std::memcpy(text, pOut->entry.Page, sizeof pOut->entry.Page);
     const SHORT count = ParsePageRanges(text, pOut->pages, kMaxListedPages);
     if (count < 0)
         return false;

@@ -34,8 +34,11 @@ BOOL LoadNamedInsertList(HWND, UI_STATE* pState)
         std::memcpy(pState->InsertSheetEntries, pList->lpEntries, kInterSheetEntryCapacity * sizeof(INTERSHEET_ENTRY));
     pState->InterSheetListData_Mixplex = pList->Mixplex;
     // A count from a damaged store cannot make the working list longer than its array.
-    pState->InterSheetListData_PageListNum =
+    const SHORT stored =
         std::clamp<SHORT>(SHORT{ pList->PageListNum }, 0, static_cast<SHORT>(kInterSheetEntryCapacity));
+    // The working list holds what the job prints: an entry the job leaves out is neither listed nor kept.
+    pState->InterSheetListData_PageListNum = static_cast<SHORT>(
+        LeaveOutUnendedInterSheetEntries(pState->InsertSheetEntries, static_cast<UINT>(stored)));
     BoundInterSheetEntries(pState->InsertSheetEntries, static_cast<UINT>(pState->InterSheetListData_PageListNum));
     pState->Mixplex_Check.wCurrent = static_cast<WORD>(pState->InterSheetListData_Mixplex);
     return TRUE;
