@@ -1,7 +1,9 @@
 // fax_job_test.cpp - the sample document sent as a fax end to end, as an application prints it with a devmode
 // whose fax fields a stored setting carries: one transmission per group of destinations, each led by its
-// cover page, and no temporary file or record of them left after the job, after an abort or after a Cancel.
+// cover page, and no temporary file or record of them left after the job, after an abort or after a Cancel;
+// a fax with an insert list carries the list's sheets as a print would when no cover page has started the job.
 #include "job_sheets.h"
+#include "stored_insert_list.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "host/world.h"
@@ -286,5 +288,94 @@ TEST_F(FaxJob, AnotherJobStartingAndEndingDuringAFaxLeavesBothWhole)
         }
         EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
         EXPECT_FALSE(RecordLeft());
+    }
+}
+
+namespace {
+
+// What each sheet of a job is: its paper and tray, whether it carries a page's rectangle and whether text.
+std::vector<std::string> SheetKinds(const JobLayout& layout, int from)
+{
+    std::vector<std::string> kinds;
+    for (int sheet = from; sheet < layout.sheets; ++sheet) {
+        const JobCommand* paper = FirstOnSheet(layout, sheet, "pps");
+        const JobCommand* tray = FirstOnSheet(layout, sheet, "ppt");
+        const bool page = layout.CountOnSheet(sheet, "phf") + layout.CountOnSheet(sheet, "rct") > 0;
+        kinds.push_back((paper != nullptr ? paper->text : "-") + " | " + (tray != nullptr ? tray->text : "-") +
+                        (page ? " | page" : "") + (TextOnSheet(layout, sheet) > 0 ? " | text" : ""));
+    }
+    return kinds;
+}
+
+} // namespace
+
+TEST_F(FaxJob, AnInsertListGoesWithAFaxOnlyWhenItsPagesLeadTheJob)
+{
+    ASSERT_FALSE(PrintRectanglePages(kPrinterName, {}, 1).empty()) << "the first job seeds the stored lists";
+    // A sheet before page 1, one after page 2 from tray 1, and an index sheet with its tab text before page 3.
+    INTERSHEET_ENTRY after = InsertEntry(1, u"2");
+    after.Tray = 1;
+    INTERSHEET_ENTRY tab = InsertEntry(6, u"3");
+    tab.PrnTabIndex = 1;
+    CopyText(&tab.TabText, u"Annex");
+    CopyText(&tab.TabTextFontName, u"Arial");
+    tab.PrnTabIndexNo = 1;
+    tab.TabTextOrient = 1;
+    tab.TabTextAlign = 2;
+    tab.TabTextFontStyle = 1;
+    tab.TabTextFontSize = 12;
+    INDEX_PAPER_SETTINGS paper = {};
+    paper.TabPaperSize = 1033;
+    paper.TabIndexNum = 5;
+    paper.TabTopMargin = 34;
+    paper.TabBottomMargin = 34;
+    paper.TabIndexSpace = 10;
+    StoreInsertList(m_hPrinter, kPrinterName, {InsertEntry(6, u"1"), after, tab}, paper);
+
+    SampleJobOptions printed;
+    printed.paper = DMPAPER_A4;
+    printed.finishing.insertList = 1;
+    const std::vector<std::string> print =
+        SheetKinds(ReadJobLayout(PrintRectanglePages(kPrinterName, SampleJobDevmode(kPrinterName, printed), 3)), 0);
+    ASSERT_EQ(print.size(), 6u) << "an insert, page 1, page 2, an insert, the index sheet, page 3";
+    const std::string page = "pps A4 P | ppt A | page";
+
+    // The insert sheets reach the page plan at the first page, unless the job has started by then: a
+    // transmission's cover page starts it, as it writes the job's header first. Without covers the fax is
+    // the print; with covers each cover leads the document's pages alone, and no tab text goes astray.
+    struct Case {
+        const char* name;
+        BYTE coverSheet;
+        std::size_t transmissions;
+        std::vector<std::string> sheets;   // each transmission's, after its cover
+    };
+    const Case cases[] = {
+        {"without covers", 0, 1, print},
+        {"with covers", 1, 2, {page, page, page}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleJobOptions options = FaxOptions(/*grouping=*/1);
+        options.finishing.insertList = 1;
+        std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, options);
+        ASSERT_EQ(devmode.size(), sizeof(DRIVER_DEVMODE));
+        reinterpret_cast<DRIVER_DEVMODE*>(devmode.data())->dmPrivate.env.CoverSheet = c.coverSheet;
+        host::SetUserScript("box \"Fax\"\n  answer ok\n");
+        const std::string job = PrintRectanglePages(kPrinterName, devmode, 3);
+        EXPECT_TRUE(host::UserScriptFailures().empty());
+        const std::vector<std::string> transmissions = SplitTransmissions(job);
+        ASSERT_EQ(transmissions.size(), c.transmissions);
+        for (std::size_t i = 0; i < transmissions.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "transmission " << i + 1);
+            const JobLayout layout = ReadJobLayout(transmissions[i]);
+            EXPECT_EQ(layout.fault, "");
+            EXPECT_TRUE(layout.closed);
+            const std::vector<std::string> sheets = SheetKinds(layout, c.coverSheet);
+            EXPECT_EQ(sheets, c.sheets);
+            if (c.coverSheet == 1 && layout.sheets > 0) {
+                EXPECT_EQ(SheetKinds(layout, 0)[0], "pps A4 P | ppt A | text") << "the cover";
+            }
+        }
+        EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
     }
 }
