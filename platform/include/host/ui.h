@@ -56,7 +56,9 @@ void OnUserScriptFailure(std::function<void(const std::string&)> report);
 
 // Everything shown since the record was cleared, one line each, e.g. `dialog 150 "Title"`,
 // `box "Caption" "Text" 0x00000030 owner dialog 150`, `beep 0x00000030`, `menu 100: 1001 "Save" ...`,
-// `help WinHelpW "file.hlp" 0x0001 42`.
+// `help WinHelpW "file.hlp" 0x0001 42`. WinHelpW's HELP_CONTEXTMENU for a control shows the "What's This?" menu
+// (`menu ID: 1 "What's This?"`, answered "command 1" or "dismiss"); chosen, the control's popup help is
+// recorded as `help popup "file.hlp" control ID topic N`.
 std::vector<std::string> ShownRecord();
 void ClearShownRecord();
 

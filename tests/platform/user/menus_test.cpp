@@ -311,11 +311,69 @@ TEST_F(Menus, HelpAskedForAControlIsRecordedWithThatControlsTopic)
     pairs.insert(pairs.end(), {0, 0});
     const auto data = reinterpret_cast<ULONG_PTR>(pairs.data());
     host::ClearShownRecord();
+    // The context menu's help comes through the "What's This?" menu, chosen each time here.
+    host::SetUserScript("menu 399\n  command 1\nmenu 401\n  command 1\n");
     EXPECT_TRUE(WinHelpW(control(102), u"driver.hlp", HELP_WM_HELP, data));
     EXPECT_TRUE(WinHelpW(control(399), u"driver.hlp", HELP_CONTEXTMENU, data));
     EXPECT_TRUE(WinHelpW(control(401), u"driver.hlp", HELP_CONTEXTMENU, data));
+    EXPECT_EQ(host::UserScriptFailures(), std::vector<std::string>{});
     EXPECT_EQ(host::ShownRecord(), (std::vector<std::string>{"help WinHelpW \"driver.hlp\" 0x000C control 102 topic 5102",
-                                                             "help WinHelpW \"driver.hlp\" 0x000A control 399 topic 5399",
-                                                             "help WinHelpW \"driver.hlp\" 0x000A control 401 topic none"}));
+                                                             "help WinHelpW \"driver.hlp\" 0x000A control 399",
+                                                             "menu 399: 1 \"What's This?\"",
+                                                             "help popup \"driver.hlp\" control 399 topic 5399",
+                                                             "help WinHelpW \"driver.hlp\" 0x000A control 401",
+                                                             "menu 401: 1 \"What's This?\"",
+                                                             "help popup \"driver.hlp\" control 401 topic none"}));
+    host::ClearUserScript();
+    DestroyWindow(dialog);
+}
+
+TEST_F(Menus, TheContextMenuCommandShowsWhatsThisAndItsPopupOnlyWhenChosen)
+{
+    const HWND dialog = CreateWindowExW(0, u"#32770", u"Page", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                        nullptr, nullptr, nullptr);
+    const HWND button = CreateWindowExW(0, u"Button", u"", WS_CHILD | WS_VISIBLE, 20, 20, 40, 20, dialog,
+                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(7)), nullptr, nullptr);
+    const DWORD pairs[] = {7, 700, 0, 0};
+    const auto data = reinterpret_cast<ULONG_PTR>(pairs);
+    // The menu opens at the cursor, as the right click that asked for it left it.
+    SetCursorPos(30, 25);
+    std::vector<RECT> places;
+    host::OnWindowShown([&](HWND window, const std::string& name) {
+        if (name != "menu 7")
+            return;
+        RECT rect;
+        GetWindowRect(window, &rect);
+        places.push_back(rect);
+    });
+    struct Case {
+        const char* answer;
+        bool popup;
+    };
+    for (const Case& c : {Case{"command 1", true}, Case{"dismiss", false}}) {
+        SCOPED_TRACE(c.answer);
+        host::ClearShownRecord();
+        host::SetUserScript(std::string("menu 7\n  ") + c.answer + "\n");
+        EXPECT_TRUE(WinHelpW(button, u"driver.hlp", HELP_CONTEXTMENU, data));
+        EXPECT_EQ(host::UserScriptFailures(), std::vector<std::string>{});
+        std::vector<std::string> expected = {"help WinHelpW \"driver.hlp\" 0x000A control 7",
+                                             "menu 7: 1 \"What's This?\""};
+        if (c.popup)
+            expected.push_back("help popup \"driver.hlp\" control 7 topic 700");
+        EXPECT_EQ(host::ShownRecord(), expected);
+        MSG msg;
+        EXPECT_FALSE(PeekMessageW(&msg, dialog, 0, 0, PM_REMOVE)) << "the page hears nothing of the menu";
+    }
+    host::OnWindowShown(nullptr);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].left, 30);
+    EXPECT_EQ(places[0].top, 25);
+    // HTML help's command of the same name shows no menu: it shows the popup at once.
+    host::ClearShownRecord();
+    host::SetUserScript("");
+    HtmlHelpW(button, u"driver.chm", HH_TP_HELP_CONTEXTMENU, data);
+    EXPECT_EQ(host::UserScriptFailures(), std::vector<std::string>{});
+    EXPECT_EQ(host::ShownRecord(), std::vector<std::string>{"help HtmlHelpW \"driver.chm\" 0x0010 control 7 topic 700"});
+    host::ClearUserScript();
     DestroyWindow(dialog);
 }

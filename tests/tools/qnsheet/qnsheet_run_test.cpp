@@ -154,20 +154,32 @@ TEST_F(Qnsheet, TheDialogsThatTakeAPasswordKnowTheLoggedOnUserAsFromTheSheet)
 
 TEST_F(Qnsheet, F1AndTheContextMenuShowTheTopicOfTheControlAskedAbout)
 {
-    // F1 on the original size, a right click on the preview, Shift+F10 and the menu key from the keyboard.
+    // F1 on the original size; a right click on the preview, Shift+F10 and the menu key from the keyboard, each
+    // opening the "What's This?" menu, chosen but on the last.
     const ToolRun run = RunQnsheet({"--script", Script("help.txt", "sheet\n"
                                                                    "  page 100\n"
                                                                    "  key 111 f1\n"
                                                                    "  context 166\n"
+                                                                   "    menu 166\n"
+                                                                   "      command 1\n"
                                                                    "  key 106 shift+f10\n"
+                                                                   "    menu 106\n"
+                                                                   "      command 1\n"
                                                                    "  key 110 apps\n"
+                                                                   "    menu 110\n"
+                                                                   "      dismiss\n"
                                                                    "  click 2\n")
                                                     .string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::string help = "shown: help WinHelpW \"C:\\\\WINDOWS\\\\system32\\\\spool\\\\drivers\\\\w32x86\\\\3\\\\Q73MZRHZ.hlp\" ";
-    for (const char* asked : {"0x000C control 111 topic 2", "0x000A control 166 topic 901", "0x000A control 106 topic 1",
-                              "0x000A control 110 topic 2"})
-        EXPECT_TRUE(HasOutputLine(run.out, help + asked)) << asked << "\n" << run.out;
+    const std::string file = "\"C:\\\\WINDOWS\\\\system32\\\\spool\\\\drivers\\\\w32x86\\\\3\\\\Q73MZRHZ.hlp\" ";
+    for (const std::string& asked :
+         {"help WinHelpW " + file + "0x000C control 111 topic 2", "help WinHelpW " + file + "0x000A control 166",
+          "help popup " + file + "control 166 topic 901", "help WinHelpW " + file + "0x000A control 106",
+          "help popup " + file + "control 106 topic 1", "help WinHelpW " + file + "0x000A control 110"})
+        EXPECT_TRUE(HasOutputLine(run.out, "shown: " + asked)) << asked << "\n" << run.out;
+    EXPECT_EQ(run.out.find("help popup " + file + "control 110"), std::string::npos) << "dismissed: no popup";
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(out() / "menu-166.png", ec), 0u) << ec.message();
 }
 
 TEST_F(Qnsheet, ThePopupMenuIsSavedAsAPictureAndListedWithTextsIconsAndStates)

@@ -236,10 +236,11 @@ TEST_F(PagePattern, HelpComesForTheControlClickedAndForThePage)
     info.hItemHandle = GetDlgItem(m_page, kIdDuplexCheck);
     SendMessageW(m_page, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     const std::vector<std::string> shown = host::ShownRecord();
-    ASSERT_EQ(shown.size(), 3u) << ::testing::PrintToString(shown);
+    ASSERT_EQ(shown.size(), 4u) << ::testing::PrintToString(shown);
     EXPECT_NE(shown[0].find(" 0x0001 2002"), std::string::npos) << shown[0];
     EXPECT_NE(shown[1].find(" 0x000A "), std::string::npos) << "context menu: " << shown[1];
-    EXPECT_NE(shown[2].find(" 0x000C "), std::string::npos) << "F1: " << shown[2];
+    EXPECT_NE(shown[2].find("\"What's This?\""), std::string::npos) << "its menu: " << shown[2];
+    EXPECT_NE(shown[3].find(" 0x000C "), std::string::npos) << "F1: " << shown[3];
     const DWORD* table = GetControlHelpTable();
     DWORD topic = 0;
     for (; table[0] != 0; table += 2)
