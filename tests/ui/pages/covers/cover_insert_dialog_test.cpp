@@ -148,8 +148,9 @@ TEST_F(CoverInsertDialog, OkRefusesABadListWithItsMessageAndKeepsTheSlot)
         for (const std::string& box : ShownBoxes())
             boxes.push_back(WithoutOwner(box));
         EXPECT_EQ(boxes, std::vector<std::string>{c.box});
-        if (std::string(c.step).find("-\"") != std::string::npos)   // the open range
+        if (std::string(c.step).find("-\"") != std::string::npos) {   // the open range
             EXPECT_NE(c.box.find("hyphen at the start or at the end"), std::string::npos) << "names the fault";
+        }
         EXPECT_EQ(Beeps("0x00000030"), 1);
         EXPECT_EQ(Slot(), std::vector<WORD>{});
         EXPECT_EQ(WORD{ m_state->lpInsertPITray->wCurrent }, m_firstTray.wValue);
