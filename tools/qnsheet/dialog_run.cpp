@@ -278,6 +278,15 @@ bool IsRunnableDialog(WORD dialog)
            FindDialogRun(dialog) != nullptr;
 }
 
+WORD ClosingControl(WORD dialog)
+{
+    if (dialog == kSaveSettingsDialog)
+        return IDCANCEL;
+    if (dialog == kOrganizeLibraryDialog)
+        return kIdOrganizeClose;
+    return IDOK;
+}
+
 std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
                                            const std::vector<std::pair<WORD, WORD>>& changes)
 {

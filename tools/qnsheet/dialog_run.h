@@ -15,6 +15,10 @@
 // afterwards).
 bool IsRunnableDialog(WORD dialog);
 
+// The control that ends the dialog as a user would when the script says nothing: OK, but Cancel for the save
+// dialog (its OK first asks for a name) and Close for the organise dialog, which has no OK.
+WORD ClosingControl(WORD dialog);
+
 // Opens the dialog on the working state built from the devmode, with the settings of `changes` (control id,
 // value) made first; lines to print: how it ended and the settings it edits as it left them. Empty when the
 // dialog is not one it knows or the state cannot be built.

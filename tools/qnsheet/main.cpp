@@ -65,7 +65,8 @@ constexpr const char* kUsage =
     "--dialog opens the watermark editor (1100), user settings (1800), confidential output (2000), transparency\n"
     "interleaf (2020), custom paper size (2200, for the original size), binding margin (2300), tab text details\n"
     "(2450, for an index sheet with a tab text), index paper (2720), hard-disk image store (2820) or spooler\n"
-    "image store (2830) dialog on the sheet's settings as the pages open it, runs the script in it (default: OK)\n"
+    "image store (2830) dialog on the sheet's settings as the pages open it, runs the script in it (default: OK;\n"
+    "for the save dialog Cancel, for the organise dialog Close)\n"
     "and prints the settings it left (the watermarks and the one chosen; user ID, password and hide choice;\n"
     "interleaves and their tray; the custom size chosen and the ten sizes; binding position, margin mode and\n"
     "margins; the tab text's direction, position, face, style and size; the index paper and what its list\n"
@@ -474,7 +475,8 @@ int main(int argc, char** argv)
         return 2;
     std::string script = "sheet\n  click 1\n";
     if (options.dialog != 0)
-        script = "dialog " + std::to_string(options.dialog) + "\n  click 1\n";
+        script = "dialog " + std::to_string(options.dialog) + "\n  click " +
+                 std::to_string(ClosingControl(options.dialog)) + "\n";
     if (options.library)
         script = "menu 100\n  dismiss\n";
     if (options.summary)

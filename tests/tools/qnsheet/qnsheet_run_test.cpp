@@ -140,6 +140,34 @@ TEST_F(Qnsheet, SettingsTxtListsTheFinishingAndImageFieldsByTheirNames)
         EXPECT_TRUE(Holds(devmode, line)) << "settings.txt lacks " << line << devmode;
 }
 
+TEST_F(Qnsheet, EveryDialogItOffersEndsWithoutAScriptAsAUserWould)
+{
+    // The dialogs as the usage offers them: "--dialog 1100|1800|...|", the list going on to the next line.
+    const ToolRun help = RunQnsheet({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const std::size_t from = help.out.find("--dialog ");
+    ASSERT_NE(from, std::string::npos) << help.out;
+    std::vector<std::string> dialogs;
+    std::string number;
+    for (std::size_t i = from + 9; i < help.out.size() && help.out[i] != '['; ++i) {
+        const char c = help.out[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (!number.empty()) {
+            dialogs.push_back(number);
+            number.clear();
+        }
+    }
+    ASSERT_GE(dialogs.size(), 16u) << help.out;
+    for (const std::string& dialog : dialogs) {
+        SCOPED_TRACE(dialog);
+        const ToolRun run = RunQnsheet({"--dialog", dialog});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("script"), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("dialog " + dialog + " ended with "), std::string::npos) << run.out;
+    }
+}
+
 TEST_F(Qnsheet, TheDialogsThatTakeAPasswordKnowTheLoggedOnUserAsFromTheSheet)
 {
     // Opened from the sheet, which records who opens it, these dialogs let the user show the password in clear;
