@@ -39,6 +39,26 @@ void DrawItemByOwner(HWND control, HDC hdc, UINT ctlType, UINT itemId, UINT acti
     SendMessageW(NotifyParent(control), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
 }
 
+void FillDithered(HDC hdc, const RECT& rc)
+{
+    static constexpr WORD kRows[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    const HBITMAP pattern = CreateBitmap(8, 8, 1, 1, kRows);
+    const HBRUSH brush = pattern != nullptr ? CreatePatternBrush(pattern) : nullptr;
+    if (brush == nullptr) {
+        FillRect(hdc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+    } else {
+        // A one-bit pattern takes the text colour for its zeros and the background colour for its ones.
+        const COLORREF oldText = SetTextColor(hdc, GetSysColor(COLOR_3DHIGHLIGHT));
+        const COLORREF oldBack = SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+        FillRect(hdc, &rc, brush);
+        SetBkColor(hdc, oldBack);
+        SetTextColor(hdc, oldText);
+        DeleteObject(brush);
+    }
+    if (pattern != nullptr)
+        DeleteObject(pattern);
+}
+
 void DrawCheckMark(HDC hdc, const RECT& box, COLORREF color)
 {
     const HPEN pen = CreatePen(PS_SOLID, 2, color);

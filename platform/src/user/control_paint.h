@@ -18,8 +18,13 @@ void DrawItemByOwner(HWND control, HDC hdc, UINT ctlType, UINT itemId, UINT acti
 // A check mark (two strokes) in the box.
 void DrawCheckMark(HDC hdc, const RECT& box, COLORREF color);
 
-// A scroll bar's face in the rectangle: its two arrow buttons and, on an enabled bar whose page is less than its
-// range, the thumb where the position lies; the arrows etched in grey on a disabled bar, which has no thumb.
+// The highlight and the face colour in alternate pixels: the classic look of a scroll bar's channel and of a
+// thumb that cannot be moved.
+void FillDithered(HDC hdc, const RECT& rc);
+
+// A scroll bar's face in the rectangle: the checkered channel, its two arrow buttons and, on an enabled bar
+// whose page is less than its range, the thumb where the position lies; the arrows etched in grey on a
+// disabled bar, which has no thumb.
 struct ScrollBarLook {
     int minimum;
     int maximum;

@@ -202,7 +202,8 @@ ScrollData* BarOf(HWND hwnd, int bar, std::shared_ptr<WindowRecord>& window)
 
 void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled, bool focused)
 {
-    FillRect(hdc, &rc, GetSysColorBrush(COLOR_SCROLLBAR));
+    // The channel is checkered, enabled or not; the buttons and the thumb are drawn over it.
+    FillDithered(hdc, rc);
     const LONG length = vertical ? rc.bottom - rc.top : rc.right - rc.left;
     const LONG across = vertical ? rc.right - rc.left : rc.bottom - rc.top;
     const LONG arrow = std::min(across, length / 2);

@@ -78,28 +78,6 @@ bool TrackbarState::UserScroll(HWND hwnd, int target)
     return true;
 }
 
-// The face of a disabled thumb: the highlight and the face colour in alternate pixels, the classic look of a
-// thumb that cannot be moved.
-void FillDithered(HDC hdc, const RECT& rc)
-{
-    static constexpr WORD kRows[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
-    const HBITMAP pattern = CreateBitmap(8, 8, 1, 1, kRows);
-    const HBRUSH brush = pattern != nullptr ? CreatePatternBrush(pattern) : nullptr;
-    if (brush == nullptr) {
-        FillRect(hdc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-    } else {
-        // A one-bit pattern takes the text colour for its zeros and the background colour for its ones.
-        const COLORREF oldText = SetTextColor(hdc, GetSysColor(COLOR_3DHIGHLIGHT));
-        const COLORREF oldBack = SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
-        FillRect(hdc, &rc, brush);
-        SetBkColor(hdc, oldBack);
-        SetTextColor(hdc, oldText);
-        DeleteObject(brush);
-    }
-    if (pattern != nullptr)
-        DeleteObject(pattern);
-}
-
 // The channel's length in pixels and where a position lies on it.
 LONG PixelOf(const RECT& rc, bool vertical, const TrackbarState& state, int position)
 {
@@ -148,7 +126,7 @@ void PaintTrackbar(HWND hwnd, HDC hdc, const WindowRecord& window, const Trackba
     if (ReallyEnabled(hwnd))
         FillRect(hdc, &thumb, GetSysColorBrush(COLOR_BTNFACE));
     else
-        FillDithered(hdc, thumb);
+        FillDithered(hdc, thumb);   // a thumb that cannot be moved
     DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT);
     if (state.focused) {
         RECT focus = rc;

@@ -10,6 +10,7 @@
 #include "win/commctrl.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -229,10 +230,12 @@ TEST_F(WatermarkEditor, ScrollStepsByCode)
 
 namespace {
 
-// What the picture shows of the editor's scroll bars and sliders: whether each bar has a thumb, the ink of its
-// arrows, and whether each slider's thumb is dithered (the highlight in single pixels amid the face colour).
+// What the picture shows of the editor's scroll bars and sliders: whether each bar has a thumb, whether its
+// channel is checkered (the highlight and the face colour in alternate pixels), the ink of its arrows, and
+// whether each slider's thumb is dithered (the highlight in single pixels amid the face colour).
 struct BarsSeen {
     bool thumbs[3] = {};
+    bool checkered[3] = {};
     COLORREF arrowInk[3] = {};
     bool etched[3] = {};
     bool dithered[2] = {};
@@ -255,12 +258,32 @@ BarsSeen SeeBars(HWND dialog)
         const RECT rc = bounds(bars[i]);
         const bool vertical = bars[i] == kIdEditorYBar;
         const LONG arrow = vertical ? rc.right - rc.left : rc.bottom - rc.top;
-        // The channel between the arrow buttons holds nothing but its own colour unless a thumb lies on it.
+        // The channel between the arrow buttons holds nothing but its checks unless a thumb lies on it, whose
+        // raised edge has the shadows. Checkered: every pixel off the thumb is the highlight where x + y is even
+        // and the face colour where it is odd, or the other way round throughout.
         const RECT channel = vertical ? RECT{rc.left, rc.top + arrow, rc.right, rc.bottom - arrow}
                                       : RECT{rc.left + arrow, rc.top, rc.right - arrow, rc.bottom};
-        for (LONG y = channel.top; y < channel.bottom; ++y)
-            for (LONG x = channel.left; x < channel.right; ++x)
-                seen.thumbs[i] = seen.thumbs[i] || picture.At(x, y) != GetSysColor(COLOR_SCROLLBAR);
+        int checks[2] = {};   // pixels off the thumb that fit each of the two phases
+        const LONG lines = vertical ? channel.bottom - channel.top : channel.right - channel.left;
+        const LONG width = vertical ? channel.right - channel.left : channel.bottom - channel.top;
+        const auto at = [&](LONG along, LONG across) {
+            const LONG x = vertical ? channel.left + across : channel.left + along;
+            const LONG y = vertical ? channel.top + along : channel.top + across;
+            return std::pair<COLORREF, bool>(picture.At(x, y), (x + y) % 2 == 0);
+        };
+        for (LONG along = 0; along < lines; ++along) {
+            bool onThumb = false;
+            for (LONG across = 0; across < width; ++across) {
+                const COLORREF pixel = at(along, across).first;
+                onThumb = onThumb || (pixel != highlight && pixel != face);
+            }
+            seen.thumbs[i] = seen.thumbs[i] || onThumb;
+            for (LONG across = 0; across < width && !onThumb; ++across) {
+                const auto [pixel, even] = at(along, across);
+                ++checks[(pixel == highlight) == even ? 0 : 1];
+            }
+        }
+        seen.checkered[i] = checks[0] + checks[1] > 0 && (checks[0] == 0 || checks[1] == 0);
         // Inside the first arrow button's edges: the arrow's ink, and a highlight under it when it is etched.
         const RECT inside = {rc.left + 2, rc.top + 2, rc.left + arrow - 2, rc.top + arrow - 2};
         for (LONG y = inside.top; y < inside.bottom; ++y)
@@ -294,6 +317,7 @@ TEST_F(WatermarkEditor, TheBarsAndSlidersOfTheEntryWithoutTextAreDrawnDisabled)
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(testing::Message() << "scroll bar " << i);
             EXPECT_EQ(seen.thumbs[i], live) << "a disabled bar has no thumb";
+            EXPECT_TRUE(seen.checkered[i]) << "the channel is checkered in the highlight and the face colour";
             EXPECT_EQ(seen.arrowInk[i], GetSysColor(live ? COLOR_BTNTEXT : COLOR_3DSHADOW));
             EXPECT_EQ(seen.etched[i], !live) << "a disabled bar's arrows are etched";
         }
