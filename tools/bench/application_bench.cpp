@@ -5,9 +5,12 @@
 // user-mode emulator the report gives the guest instructions of each part beside its time (instruction_count.h):
 // the times move with the machine's load, the counts do not.
 //
-//     application_bench [--profile] [--job FILE] [runs]
+//     application_bench [--profile] [--job FILE] [--one-page] [runs]
 //         runs        how many times the report is printed (default 3); the fastest run's times are reported,
 //                     and the instructions of the run that took fewest
+//         --one-page  prints instead the small job a fuzz harness prints for each input (one page, a line of
+//                     text), with the driver's modules and its resource library held loaded as a harness holds
+//                     them: the fixed cost of a job, which bounds a harness's executions a second
 //         --profile   samples every run and prints the functions that took the most time; built with
 //                     -fno-omit-frame-pointer (a build tree of its own), also their time with their callees
 //         --job FILE  keeps a copy of the last run's job, to compare the bytes a change prints
@@ -15,6 +18,7 @@
 #include "host/instructions.h"
 #include "host/printers.h"
 #include "host/world.h"
+#include "settings/strings/res_library.h"
 #include "bench_args.h"
 #include "instruction_count.h"
 #include "sampling_profile.h"
@@ -238,6 +242,33 @@ Run PrintReport(const Photograph& photo)
     return run;
 }
 
+// The small job a fuzz harness prints for each input: a device context with the printer's own settings, one
+// page holding a line of text, the job file removed again.
+Run PrintOnePage()
+{
+    Run run;
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    host::ResetGraphicsModuleTime();
+    const long long startInstructions = host::GuestInstructions();
+    QueryPerformanceCounter(&start);
+    HDC hdc = CreateDCW(nullptr, kPrinter, nullptr, nullptr);
+    DOCINFOW di = {sizeof di, u"One page", nullptr, nullptr, 0};
+    run.ok = hdc != nullptr && StartDocW(hdc, &di) > 0 && StartPage(hdc) > 0 && TextOutW(hdc, 100, 100, u"AB", 2) &&
+             EndPage(hdc) > 0 && EndDoc(hdc) > 0;
+    if (hdc != nullptr)
+        DeleteDC(hdc);
+    QueryPerformanceCounter(&end);
+    const long long endInstructions = host::GuestInstructions();
+    run.seconds = Seconds(start, end, frequency);
+    run.driverSeconds = static_cast<double>(host::GraphicsModuleTime().count()) / 1e9;
+    if (startInstructions >= 0 && endInstructions >= 0) {
+        run.instructions = endInstructions - startInstructions;
+        run.driverInstructions = host::GraphicsModuleInstructions();
+    }
+    return run;
+}
+
 // The printer's graphics and interface modules, loaded once more so that they stay at one address while the
 // profile runs: the printing loads and frees them with each device context, and a freed module's samples could
 // not be named.
@@ -260,13 +291,68 @@ std::vector<HMODULE> PinDriverModules()
     return modules;
 }
 
+// Prints the one-page job runs times and reports its cost; keepJob, when named, gets the last job's copy.
+int RunOnePageJobs(long runs, bool profile, const std::filesystem::path& keepJob)
+{
+    // Held as a fuzz harness holds them: its modules and the resource library stay loaded between inputs.
+    std::vector<HMODULE> pinned = PinDriverModules();
+    if (HMODULE library = LoadResLibrary())
+        pinned.push_back(library);
+    std::vector<Run> all;
+    std::error_code error;
+    if (profile)
+        StartSamplingProfile();
+    for (long i = 0; i < runs; ++i) {
+        all.push_back(PrintOnePage());
+        const auto jobs = host::JobFiles(kPrinter);
+        if (jobs.empty())
+            all.back().ok = false;
+        else
+            all.back().jobBytes = std::filesystem::file_size(jobs.back(), error);
+        if (!keepJob.empty() && i + 1 == runs && !jobs.empty())
+            std::filesystem::copy_file(jobs.back(), keepJob, std::filesystem::copy_options::overwrite_existing, error);
+        for (const auto& job : jobs)   // as the harness does: the next job does not find this one's file
+            std::filesystem::remove(job, error);
+    }
+    if (profile)
+        StopSamplingProfile(stdout, 40);
+    for (const HMODULE module : pinned)
+        FreeLibrary(module);
+    bool ok = true;
+    double seconds = 0;
+    long long instructions = 0;
+    for (const Run& run : all) {
+        ok = ok && run.ok;
+        seconds += run.seconds;
+        instructions += run.instructions;
+    }
+    const Run fewest = *std::min_element(all.begin(), all.end(), [](const Run& a, const Run& b) {
+        return a.instructions < b.instructions;
+    });
+    std::printf("one-page job (a line of text) with the modules held loaded, %ld runs\n", runs);
+    std::printf("  CreateDCW to DeleteDC %8.3f ms a job on average%s\n", 1000.0 * seconds / runs, ok ? "" : "  FAILED");
+    if (fewest.instructions >= 0) {
+        std::printf("  guest instructions    %8.3f M a job on average, %.3f M the fewest\n",
+                    instructions / 1e6 / runs, fewest.instructions / 1e6);
+        std::printf("  graphics module       %7.1f%% of the instructions\n",
+                    100.0 * static_cast<double>(fewest.driverInstructions) / static_cast<double>(fewest.instructions));
+    }
+    std::printf("  job                   %8.1f KB\n", fewest.jobBytes / 1e3);
+    if (!keepJob.empty() && !std::filesystem::exists(keepJob, error)) {
+        std::fprintf(stderr, "cannot keep the job as %s\n", keepJob.string().c_str());
+        return 1;
+    }
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: application_bench [--profile] [--job FILE] [runs]\n"
+    "usage: application_bench [--profile] [--job FILE] [--one-page] [runs]\n"
     "  runs        how many times the report is printed (default 3); the fastest run's times are reported\n"
     "  --profile   samples every run and prints the functions that took the most time\n"
-    "  --job FILE  keeps a copy of the last run's job\n";
+    "  --job FILE  keeps a copy of the last run's job\n"
+    "  --one-page  prints a fuzz harness's one-page job instead of the report\n";
 
 int main(int argc, char** argv)
 {
@@ -276,20 +362,28 @@ int main(int argc, char** argv)
     }
     long runs = 3;
     bool profile = false;
+    bool onePage = false;
     std::filesystem::path keepJob;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--profile")
             profile = true;
+        else if (std::string(argv[i]) == "--one-page")
+            onePage = true;
         else if (std::string(argv[i]) == "--job" && i + 1 < argc)
             keepJob = argv[++i];
         else if (!ReadCount(argv[i], 1000, runs))
-            return RefuseArgument("application_bench", argv[i], "--profile, --job FILE and a count of runs, 1 to 1000");
+            return RefuseArgument("application_bench", argv[i], "--profile, --job FILE, --one-page and a count of runs, 1 to 1000");
     }
     StartAgainWithInstructionCount(argv);
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "qn_application_bench_world";
     std::filesystem::remove_all(root);
     host::CreateWorld(root);
     host::InstallPrinter();
+    if (onePage) {
+        const int status = RunOnePageJobs(runs, profile, keepJob);
+        std::filesystem::remove_all(root);
+        return status;
+    }
 
     const Photograph photo = MakePhotograph();   // the application's picture is not the printing's work
     std::vector<Run> all;

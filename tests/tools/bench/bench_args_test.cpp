@@ -20,8 +20,8 @@ TEST_F(BenchArgs, HelpShowsTheUsageAndABadArgumentIsRefusedOnOneLine)
          "resolve_bench: --bogus: it takes --profile and a count of changes, 1 to 10000000; see resolve_bench --help\n"},
         {"print_bench", "3x", "print_bench: 3x: it takes one count of runs, 1 to 1000; see print_bench --help\n"},
         {"application_bench", "0",
-         "application_bench: 0: it takes --profile, --job FILE and a count of runs, 1 to 1000; see application_bench "
-         "--help\n"},
+         "application_bench: 0: it takes --profile, --job FILE, --one-page and a count of runs, 1 to 1000; see "
+         "application_bench --help\n"},
         {"vqpdl_stream_bench", "-5",
          "vqpdl_stream_bench: -5: it takes one size in megabytes, 1 to 2047; see vqpdl_stream_bench --help\n"},
     };
