@@ -164,6 +164,16 @@ bool LocateModule(std::u16string_view name, ModuleLocation& where)
     if (EqualsNoCase(folder, std::u16string(kSystemDir) + u"\\"))
         if (const char16_t* systemName = FindSystemModule(fileName))
             return LocateSystemModule(systemName, where);
+    // A module loaded by this full path is the module it names, whatever lies at the path now: the names of
+    // the loaded modules are compared before any file is looked for. It also spares the walk of the world's
+    // folders and the stat that finding the file takes, on every load of a module that stays loaded.
+    where.loaded = FindLoaded([&](const Module& m) {
+        return m.library != nullptr && EqualsNoCase(m.windowsPath, windowsPath);
+    });
+    if (where.loaded != nullptr) {
+        where.windowsPath = windowsPath;
+        return true;
+    }
     return LocateFile(MapPath(windowsPath), windowsPath, where);
 }
 

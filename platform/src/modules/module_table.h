@@ -50,7 +50,8 @@ std::vector<HMODULE>    LoadedModules();
 // What a module name given to LoadLibraryW or GetModuleHandleW stands for. A bare name gets the default
 // extension ".DLL" when it has none (a trailing '.' says it has none), matches a loaded module by file name,
 // then a system module, then a file in the system folder or the Windows folder. A name with a path matches
-// the system module of that name in the system folder, or the file it maps to in the world.
+// the system module of that name in the system folder, a module loaded by that full path (whatever the file
+// there is now), or the file it maps to in the world.
 struct ModuleLocation {
     HMODULE loaded = nullptr;              // the module already loaded under that name, or from that file
     const char16_t* systemName = nullptr;  // else a system module

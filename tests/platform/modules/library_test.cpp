@@ -254,3 +254,38 @@ TEST_F(LibraryMapping, AResourceOnlyLibraryLoadedAgainIsANewModuleOfTheFileAsItI
     if (mapped != nullptr)
         dlclose(mapped);
 }
+
+// A full path a loaded module was loaded by names that module, whatever lies at the path now; once its last
+// reference is freed, the path names the file again.
+TEST_F(LibraryMapping, AFullPathOfALoadedModuleIsThatModuleUntilItsLastFree)
+{
+    const std::u16string path = LinkBuiltModule(kTestDriverDir, "TESTMOD.DLL", u"TESTMOD.DLL");
+    const HMODULE first = LoadLibraryW(path.c_str());
+    ASSERT_NE(first, nullptr) << GetLastError();
+    const std::filesystem::path hostFile = host::MapWindowsPath(path);
+    std::filesystem::remove(hostFile);
+    std::ofstream(hostFile) << "not a library";
+
+    std::u16string upper = path;
+    for (auto& c : upper)
+        c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
+    EXPECT_EQ(LoadLibraryW(upper.c_str()), first);
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), first);
+    EXPECT_TRUE(FreeLibrary(first));
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), first) << "the second load took a reference";
+    EXPECT_NE(GetProcAddress(first, "TestModuleAdd"), nullptr);
+    EXPECT_TRUE(FreeLibrary(first));
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
+
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryW(path.c_str()), nullptr) << "the file as it is now";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
+    std::filesystem::remove(hostFile);
+    LinkBuiltModule(kTestDriverDir, "QNRESPRB.DLL", u"TESTMOD.DLL");
+    const HMODULE probe = LoadLibraryW(path.c_str());
+    ASSERT_NE(probe, nullptr) << GetLastError();
+    WCHAR text[64] = {};
+    EXPECT_GT(LoadStringW(probe, kProbeFirstId, text, 64), 0);
+    EXPECT_EQ(GetProcAddress(probe, "TestModuleAdd"), nullptr);
+    EXPECT_TRUE(FreeLibrary(probe));
+}
