@@ -102,11 +102,43 @@ int CompareIgnorables(std::u16string_view a, std::u16string_view b, CaseRule rul
     return rule == CaseRule::Insensitive ? Sign(platform::CompareNoCase(a, b)) : Sign(a.compare(b));
 }
 
+// Most comparisons are decided at the first code unit where the texts differ, without the levels below: the
+// texts are the same (equal at every level), or up to there they hold the same letters and no hyphen or
+// apostrophe, and there two letters of different folded value stand, which level one orders. False where the
+// levels must decide. Drivers compare short names by the thousand, mostly unequal ones.
+bool DecideAtFirstDifference(LPCWSTR a, LPCWSTR b, int& result)
+{
+    bool ignorableBefore = false;
+    size_t at = 0;
+    for (; a[at] == b[at]; ++at) {
+        if (a[at] == u'\0') {
+            result = 0;
+            return true;
+        }
+        ignorableBefore = ignorableBefore || IsWordSortIgnorable(a[at]);
+    }
+    const char16_t x = a[at];
+    const char16_t y = b[at];
+    if (ignorableBefore || x == u'\0' || y == u'\0' || IsWordSortIgnorable(x) || IsWordSortIgnorable(y))
+        return false;
+    const char16_t foldedX = platform::FoldCase(x);
+    const char16_t foldedY = platform::FoldCase(y);
+    if (foldedX == foldedY)
+        return false;   // a difference of case, which level two weighs after the letters that follow
+    if (PrimaryGroup(foldedX) != PrimaryGroup(foldedY))
+        result = PrimaryGroup(foldedX) < PrimaryGroup(foldedY) ? -1 : 1;
+    else
+        result = foldedX < foldedY ? -1 : 1;
+    return true;
+}
+
 // A null string sorts before every string, the empty one included; two nulls are equal.
 int CompareWords(LPCWSTR lpString1, LPCWSTR lpString2, CaseRule rule)
 {
     if (lpString1 == nullptr || lpString2 == nullptr)
         return (lpString2 == nullptr) - (lpString1 == nullptr);
+    if (int result = 0; DecideAtFirstDifference(lpString1, lpString2, result))
+        return result;
     const std::u16string_view a(lpString1);
     const std::u16string_view b(lpString2);
     if (const int primary = ComparePrimary(a, b); primary != 0)

@@ -83,6 +83,14 @@ TEST(Lstr, ComparisonsSortWordsAsPeopleDo)
         {u"_x",     u"1",      -1, -1},   // symbols, then digits, then letters
         {u"9",      u"a",      -1, -1},
         {u"\uFF41", u"\uFF21", -1, 0},    // full-width letters have case too
+        {u"co-op",  u"co-op",  0,  0},
+        {u"abX-y",  u"abx-z",  -1, -1},   // a difference of case, then the letters decide
+        {u"ab-x",   u"abx",    1,  1},    // a hyphen where the texts part: the letters are the same
+        {u"a-c",    u"a-B",    1,  1},    // after a hyphen the letters still decide
+        {u"abc-",   u"abc",    1,  1},    // one text ends where the other has a hyphen
+        {u"x1",     u"xa",     -1, -1},   // digits before letters where the texts part
+        {u"x_",     u"x1",     -1, -1},
+        {u"MS Mincho", u"MS Gothic", 1, 1},
         {u"",       u"a",      -1, -1},
         {nullptr,   nullptr,   0,  0},
         {nullptr,   u"",       -1, -1},   // null sorts before every string
