@@ -5,6 +5,7 @@
 #include "common/world_state.h"
 #include "registry/persistence.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -157,6 +158,7 @@ LONG SplitPath(const WCHAR* path, std::vector<std::u16string_view>& parts)
         rest.remove_suffix(1);
     if (rest.empty())
         return ERROR_SUCCESS;
+    parts.reserve(1 + static_cast<size_t>(std::count(rest.begin(), rest.end(), u'\\')));   // one allocation
     while (true) {
         const size_t end = rest.find(u'\\');
         const std::u16string_view part = rest.substr(0, end);
