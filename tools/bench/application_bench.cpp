@@ -242,22 +242,53 @@ Run PrintReport(const Photograph& photo)
     return run;
 }
 
+// The calls of the small job a fuzz harness prints for each input, counted apart.
+enum OnePageCall {
+    kCallCreateDc, kCallStartDoc, kCallStartPage, kCallTextOut, kCallEndPage, kCallEndDoc, kCallDeleteDc,
+    kOnePageCallCount
+};
+constexpr const char* kOnePageCallNames[kOnePageCallCount] = {"CreateDCW", "StartDocW", "StartPage", "TextOutW",
+                                                              "EndPage",   "EndDoc",    "DeleteDC"};
+
+struct OnePageRun {
+    Run run;
+    long long callInstructions[kOnePageCallCount] = {};   // meaningless where run.instructions is -1
+};
+
 // The small job a fuzz harness prints for each input: a device context with the printer's own settings, one
 // page holding a line of text, the job file removed again.
-Run PrintOnePage()
+OnePageRun PrintOnePage()
 {
-    Run run;
+    OnePageRun result;
+    Run& run = result.run;
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     host::ResetGraphicsModuleTime();
     const long long startInstructions = host::GuestInstructions();
+    long long last = startInstructions;
+    const auto mark = [&](OnePageCall call) {
+        const long long now = host::GuestInstructions();
+        result.callInstructions[call] = now - last;
+        last = now;
+    };
     QueryPerformanceCounter(&start);
     HDC hdc = CreateDCW(nullptr, kPrinter, nullptr, nullptr);
+    mark(kCallCreateDc);
     DOCINFOW di = {sizeof di, u"One page", nullptr, nullptr, 0};
-    run.ok = hdc != nullptr && StartDocW(hdc, &di) > 0 && StartPage(hdc) > 0 && TextOutW(hdc, 100, 100, u"AB", 2) &&
-             EndPage(hdc) > 0 && EndDoc(hdc) > 0;
+    run.ok = hdc != nullptr;
+    run.ok = run.ok && StartDocW(hdc, &di) > 0;
+    mark(kCallStartDoc);
+    run.ok = run.ok && StartPage(hdc) > 0;
+    mark(kCallStartPage);
+    run.ok = run.ok && TextOutW(hdc, 100, 100, u"AB", 2);
+    mark(kCallTextOut);
+    run.ok = run.ok && EndPage(hdc) > 0;
+    mark(kCallEndPage);
+    run.ok = run.ok && EndDoc(hdc) > 0;
+    mark(kCallEndDoc);
     if (hdc != nullptr)
         DeleteDC(hdc);
+    mark(kCallDeleteDc);
     QueryPerformanceCounter(&end);
     const long long endInstructions = host::GuestInstructions();
     run.seconds = Seconds(start, end, frequency);
@@ -266,7 +297,7 @@ Run PrintOnePage()
         run.instructions = endInstructions - startInstructions;
         run.driverInstructions = host::GraphicsModuleInstructions();
     }
-    return run;
+    return result;
 }
 
 // The printer's graphics and interface modules, loaded once more so that they stay at one address while the
@@ -299,11 +330,13 @@ int RunOnePageJobs(long runs, bool profile, const std::filesystem::path& keepJob
     if (HMODULE library = LoadResLibrary())
         pinned.push_back(library);
     std::vector<Run> all;
+    std::vector<OnePageRun> counted;
     std::error_code error;
     if (profile)
         StartSamplingProfile();
     for (long i = 0; i < runs; ++i) {
-        all.push_back(PrintOnePage());
+        counted.push_back(PrintOnePage());
+        all.push_back(counted.back().run);
         const auto jobs = host::JobFiles(kPrinter);
         if (jobs.empty())
             all.back().ok = false;
@@ -336,6 +369,14 @@ int RunOnePageJobs(long runs, bool profile, const std::filesystem::path& keepJob
                     instructions / 1e6 / runs, fewest.instructions / 1e6);
         std::printf("  graphics module       %7.1f%% of the instructions\n",
                     100.0 * static_cast<double>(fewest.driverInstructions) / static_cast<double>(fewest.instructions));
+        std::printf("  of that, each call's fewest:\n");
+        for (int call = 0; call < kOnePageCallCount; ++call) {
+            long long least = -1;
+            for (const OnePageRun& one : counted)
+                if (least < 0 || one.callInstructions[call] < least)
+                    least = one.callInstructions[call];
+            std::printf("    %-10s %8.3f M instructions\n", kOnePageCallNames[call], least / 1e6);
+        }
     }
     std::printf("  job                   %8.1f KB\n", fewest.jobBytes / 1e3);
     if (!keepJob.empty() && !std::filesystem::exists(keepJob, error)) {
