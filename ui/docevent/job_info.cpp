@@ -4,6 +4,7 @@
 #include "settings/paper/custom_size_entry.h"
 #include "settings/base/global_memory.h"
 #include "settings/base/private_escape_codes.h"
+#include "settings/strings/res_strings.h"
 #include "ui/docevent/document_event.h"
 #include "ui/docevent/private_escape.h"
 #include "win/stdlib.h"
@@ -67,6 +68,9 @@ BOOL SendAppName(HDC hdc)
 // 16-bit values, widened with their sign, as the graphics module's page setup reads them.
 BOOL SendUserPaperSizes(HANDLE hPrinter, HDC hdc)
 {
+    // One reference on the resource strings for all ten sizes: each size takes its default name from them, and
+    // without a holder each would load the library and build the string cache anew, then throw it away.
+    ResStringsReference strings;
     LONG sizes[kCustomSizeCount * 2] = {};
     for (UINT number = 1; number <= kCustomSizeCount; ++number) {
         LONG width = 0;
