@@ -56,6 +56,46 @@ RECTL ClipToSurface(const RECTL& r, const SURFOBJ* pso)
             std::min(r.bottom, pso->sizlBitmap.cy)};
 }
 
+namespace {
+
+// Whether the mask's columns follow the destination's one to one (no stretching, no column outside the mask).
+bool MaskRunsAlong(const std::vector<LONG>& maskX)
+{
+    for (size_t column = 1; column < maskX.size(); ++column)
+        if (maskX[column] != maskX[0] + static_cast<LONG>(column))
+            return false;
+    return !maskX.empty() && maskX[0] >= 0;
+}
+
+// Sets every pixel of the visible rectangles whose mask bit is 1 to value, and leaves the rest: the mask runs
+// along the rows (MaskRunsAlong), and its 0 bits are passed over a byte at a time.
+void PaintMaskedRows(const PixelAccess& dest, const PixelAccess& mask, const RasterJob& job,
+                     const std::vector<RECTL>& visible, ULONG value)
+{
+    for (const RECTL& r : visible) {
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            const LONG my = job.maskY[static_cast<size_t>(y - job.destRect.top)];
+            if (my < 0 || my >= mask.Height())
+                continue;
+            const BYTE* bits = mask.Line(my);
+            const LONG shift = job.maskX[0] - job.destRect.left;   // mask column of a destination column
+            const LONG end = std::min(r.right, mask.Width() - shift);
+            for (LONG x = r.left; x < end; ++x) {
+                const LONG mx = x + shift;
+                const BYTE byte = bits[mx >> 3];
+                if (byte == 0) {
+                    x += std::min<LONG>(7 - (mx & 7), end - 1 - x);
+                    continue;
+                }
+                if ((byte >> (7 - (mx & 7))) & 1)
+                    dest.Set(x, y, value);
+            }
+        }
+    }
+}
+
+} // namespace
+
 BOOL RunRasterJob(RasterJob& job)
 {
     const PixelAccess dest(job.dest);
@@ -92,6 +132,16 @@ BOOL RunRasterJob(RasterJob& job)
         return FALSE;
     }
     const ULONG valueMask = PixelValueMask(dest.Format());
+    // A glyph's box is mostly 0 bits of its mask that keep the page: where the mask runs along the row, the
+    // rest of a mask byte of 0 bits is passed over at once instead of pixel by pixel.
+    const bool passClearMaskBytes =
+        needMask && mask.Valid() && background == kRop3Destination && MaskRunsAlong(job.maskX);
+    // A glyph drawn in a solid colour: where its mask is 1 the pixel becomes one value, whatever lies under it.
+    if (passClearMaskBytes && !needSource && !Rop3UsesDestination(foreground) && (!needPattern || pattern.IsSolid())) {
+        const ULONG value = ApplyRop3(foreground, needPattern ? pattern.At(0, 0) : 0, 0, 0) & valueMask;
+        PaintMaskedRows(dest, mask, job, visible, value);
+        return TRUE;
+    }
     for (const RECTL& r : visible) {
         for (LONG y = r.top; y < r.bottom; ++y) {
             const size_t row = static_cast<size_t>(y - job.destRect.top);
@@ -103,6 +153,10 @@ BOOL RunRasterJob(RasterJob& job)
                     const LONG my = job.maskY[row];
                     if (!mask.Contains(mx, my))
                         continue;
+                    if (passClearMaskBytes && mask.Line(my)[mx >> 3] == 0) {
+                        x += std::min<LONG>(7 - (mx & 7), r.right - 1 - x);   // the loop steps past the last
+                        continue;
+                    }
                     rop3 = mask.Get(mx, my) ? foreground : background;
                 }
                 // Most of a glyph's box keeps the page under it: nothing to read or write there.

@@ -61,6 +61,8 @@ public:
     ULONG At(LONG x, LONG y) const;
     // True where a monochrome pattern (a hatch) shows its background (index 1) rather than its lines.
     bool IsBackground(LONG x, LONG y) const;
+    // True for a solid colour: At answers the same value everywhere.
+    bool IsSolid() const { return !m_pattern.Valid(); }
 
 private:
     ULONG Raw(LONG x, LONG y) const;

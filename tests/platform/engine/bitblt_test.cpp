@@ -76,6 +76,39 @@ TEST(EngBitBlt, MaskChoosesTheForegroundRopWhereItIsOneAndTheBackgroundWhereZero
             EXPECT_EQ(dest.Get(x, y), mask.Get(x + 2, y) ? source.Get(x, y) : before[y * 10 + x]) << x << "," << y;
 }
 
+// A glyph's box: a mask mostly of 0 bits (whole bytes of them, and bytes with a few 1 bits) over a wide row,
+// drawn with the brush where it is 1 and the page kept where it is 0, from a mask column that is no byte's
+// first; one-bit and colour pages.
+TEST(EngBitBlt, AGlyphMaskKeepsThePageWhereItIsZeroAndPaintsWhereItIsOne)
+{
+    for (ULONG format : {ULONG{BMF_1BPP}, ULONG{BMF_24BPP}}) {
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        TestBitmap dest(45, 4, format);
+        TestBitmap mask(48, 4, BMF_1BPP);
+        dest.Scramble(7);
+        for (LONG y = 0; y < 4; ++y)
+            for (LONG x = 0; x < 48; ++x)
+                mask.Set(x, y, 0);
+        for (const POINTL bit : {POINTL{3, 0}, POINTL{8, 0}, POINTL{15, 1}, POINTL{16, 1}, POINTL{31, 2},
+                                 POINTL{40, 2}, POINTL{47, 3}, POINTL{4, 3}, POINTL{23, 3}})
+            mask.Set(bit.x, bit.y, 1);
+        const std::vector<ULONG> before = dest.Pixels();
+        const ULONG brushValue = 0x00C3E187 & dest.ValueMask();
+        auto brush = platform::engine::BrushObject::Solid(brushValue, RGB(1, 2, 3));
+        RECTL r = {2, 0, 44, 4};
+        POINTL maskOrigin = {5, 0};
+        ASSERT_TRUE(EngBitBlt(dest.so(), nullptr, mask.so(), nullptr, nullptr, &r, nullptr, &maskOrigin,
+                              brush->get(), nullptr, 0xAAF0));
+        for (LONG y = 0; y < 4; ++y) {
+            for (LONG x = 0; x < dest.cx(); ++x) {
+                const LONG mx = x - r.left + maskOrigin.x;
+                const bool painted = x >= r.left && x < r.right && mx < 48 && mask.Get(mx, y) != 0;
+                ASSERT_EQ(dest.Get(x, y), painted ? brushValue : before[y * dest.cx() + x]) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(EngBitBlt, TilesAPatternBrushFromTheBrushOriginThroughItsTranslation)
 {
     TestBitmap dest(9, 5, BMF_24BPP);
