@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace fuzz {
@@ -86,6 +87,74 @@ void PrintOnePage(const DEVMODEW* pdm)
     }
     DeleteDC(hdc);
     RemoveJobFiles();
+}
+
+void StoredValues::Set(HKEY root, const std::u16string& path, const std::u16string& name, DWORD type,
+                       const void* data, DWORD cb)
+{
+    // The keys missing so far along the path, outermost first: they go again at the end of the input.
+    for (std::size_t end = 0; end != std::u16string::npos;) {
+        end = path.find(u'\\', end + 1);
+        const std::u16string prefix = path.substr(0, end);
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(root, prefix.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+            RegCloseKey(key);
+            continue;
+        }
+        m_madeKeys.emplace_back(root, prefix);
+        break;   // the key's sub-keys go with it
+    }
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    Earlier earlier = {root, path, name, false, REG_NONE, {}};
+    DWORD cbEarlier = 0;
+    if (RegQueryValueExW(key, name.c_str(), nullptr, &earlier.type, nullptr, &cbEarlier) == ERROR_SUCCESS) {
+        earlier.existed = true;
+        earlier.bytes.resize(cbEarlier);
+        RegQueryValueExW(key, name.c_str(), nullptr, &earlier.type, earlier.bytes.data(), &cbEarlier);
+        earlier.bytes.resize(cbEarlier);
+    }
+    m_values.push_back(std::move(earlier));
+    RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), cb);
+    RegCloseKey(key);
+}
+
+void StoredValues::PutBack()
+{
+    for (auto it = m_values.rbegin(); it != m_values.rend(); ++it) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(it->root, it->path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+            continue;
+        if (it->existed)
+            RegSetValueExW(key, it->name.c_str(), 0, it->type, it->bytes.data(), static_cast<DWORD>(it->bytes.size()));
+        else
+            RegDeleteValueW(key, it->name.c_str());
+        RegCloseKey(key);
+    }
+    for (auto it = m_madeKeys.rbegin(); it != m_madeKeys.rend(); ++it)
+        DeleteKeyTree(it->first, it->second);
+    m_values.clear();
+    m_madeKeys.clear();
+}
+
+void DeleteKeyTree(HKEY root, const std::u16string& path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        return;
+    std::vector<std::u16string> subKeys;
+    WCHAR name[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD cch = std::size(name);
+        if (RegEnumKeyExW(key, i, name, &cch, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        subKeys.emplace_back(name, cch);
+    }
+    RegCloseKey(key);
+    for (const std::u16string& sub : subKeys)
+        DeleteKeyTree(root, path + u"\\" + sub);
+    RegDeleteKeyW(root, path.c_str());
 }
 
 void Broken(const char* what, const std::string& detail)

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fuzz {
@@ -33,6 +34,37 @@ void RemoveJobFiles();
 // Prints a job of one page (a line of text) on the printer with the devmode (null: the printer's own), as an
 // application does, then removes its file.
 void PrintOnePage(const DEVMODEW* pdm);
+
+// What an input stores in the registry, put back as it was when the input ends: each value it set (removed
+// when it had none) and each key it made. The next input then starts from the same registry without writing
+// the whole of it again. Values the driver itself changes are not seen here: a harness puts back only what its
+// input can reach, and resets what the driver writes its own way.
+class StoredValues {
+public:
+    // Stores the value as RegCreateKeyExW and RegSetValueExW do, making the key (and any missing parent) under
+    // root; remembers the value and the keys as they were before the first change of this input.
+    void Set(HKEY root, const std::u16string& path, const std::u16string& name, DWORD type, const void* data,
+             DWORD cb);
+    // Puts every value back, newest first, then removes the keys Set made with whatever they hold.
+    void PutBack();
+    // Whether a key was made: a reader that counts keys sees the input.
+    bool madeKeys() const { return !m_madeKeys.empty(); }
+
+private:
+    struct Earlier {
+        HKEY root;
+        std::u16string path;
+        std::u16string name;
+        bool existed;
+        DWORD type;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Earlier> m_values;
+    std::vector<std::pair<HKEY, std::u16string>> m_madeKeys;   // parents first
+};
+
+// Removes the key below root with its sub-keys and values; nothing when it is missing.
+void DeleteKeyTree(HKEY root, const std::u16string& path);
 
 // A finding: the promise broken, on stderr, then abort() so that libFuzzer (or the replay test) stops there.
 [[noreturn]] void Broken(const char* what, const std::string& detail = {});

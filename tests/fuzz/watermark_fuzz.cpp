@@ -3,6 +3,11 @@
 // (each entry held to its bounds and drawn on a picture of the paper) and as the drawing at the end of a page
 // reads it (a one-page job asking for one of its entries).
 //
+// Every input starts from the user's default list, written once; what an input stored is put back after it.
+// Work whose outcome the input cannot change is done once: an entry that loads as it does from the default list
+// is drawn once, when the process starts, and a job that reads only values the input left alone prints as it
+// did the first time its choices were met.
+//
 // Input: the job's choices (graphics mode, order, first page only, how many values follow), the entry the
 // job asks for; then the values, each an entry, a field, a type, a size and its bytes.
 #include "fuzz/fuzz_world.h"
@@ -15,8 +20,11 @@
 #include "ui/pages/watermark/watermark_preview.h"
 
 #include <cstring>
+#include <memory>
 #include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +38,14 @@ constexpr const WCHAR* kFields[] = {
     u"Watermark Center(X)",   u"Watermark Center(Y)",
 };
 
-void SetValue(fuzz::Reader& in)
+// What an input stored: the values to put back, and whether it reached the count or an entry's key.
+struct Touched {
+    fuzz::StoredValues values;
+    bool count = false;
+    bool entries[kEntryKeys] = {};
+};
+
+void SetValue(fuzz::Reader& in, Touched& touched)
 {
     const int entry = in.Byte() % kEntryKeys;
     const std::size_t field = in.Byte() % std::size(kFields);
@@ -41,12 +56,11 @@ void SetValue(fuzz::Reader& in)
     WCHAR path[kRegPathChars];
     if (!BuildPrinterRegPath(path, kRegPathChars, fuzz::kPrinterName, u"WaterMark", field == 0 ? nullptr : keyName))
         return;
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(GetUserRegRoot(), path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
-        return;
-    RegSetValueExW(key, kFields[field], 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-    RegCloseKey(key);
+    touched.values.Set(GetUserRegRoot(), path, kFields[field], type, bytes.data(), static_cast<DWORD>(bytes.size()));
+    if (field == 0)
+        touched.count = true;
+    else
+        touched.entries[entry] = true;
 }
 
 void CheckCopy(const WATERMARK_COPY& copy)
@@ -58,8 +72,55 @@ void CheckCopy(const WATERMARK_COPY& copy)
                 "a watermark's angle is held to its range", std::to_string(copy.Angle));
 }
 
-// The page's reading: every entry of the list within the count it can use, drawn on the paper's picture.
-void ReadAsThePage()
+// Each entry drawn on a picture of the paper, as the page shows it.
+class Picture {
+public:
+    Picture()
+    {
+        m_screen = GetDC(nullptr);
+        m_hdc = CreateCompatibleDC(m_screen);
+        m_bitmap = CreateCompatibleBitmap(m_screen, 160, 120);
+        m_old = SelectObject(m_hdc, m_bitmap);
+        LayOutWatermarkPreview({0, 0, 160, 120}, DMPAPER_A4, FALSE, &m_preview);
+    }
+    ~Picture()
+    {
+        SelectObject(m_hdc, m_old);
+        DeleteObject(m_bitmap);
+        DeleteDC(m_hdc);
+        ReleaseDC(nullptr, m_screen);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    void Draw(const WATERMARK_COPY& copy)
+    {
+        WATERMARK_PREVIEW_TEXT text = {};
+        text.lFontHeight = copy.Size < kWatermarkMinSize ? -1 : -static_cast<LONG>(copy.Size * 40 / 300);
+        text.crText = RGB(copy.Density, copy.Density, copy.Density);
+        text.ptOffset = WatermarkPreviewOffset(m_preview, copy.CenterX, copy.CenterY);
+        text.fMark = TRUE;
+        DrawWatermarkPreview(m_hdc, m_preview, copy, text);
+    }
+
+private:
+    HDC m_screen = nullptr;
+    HDC m_hdc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    WATERMARK_PREVIEW m_preview = {};
+};
+
+// The list at rest: the user's default list, written once, and every entry of its block as it loads then.
+struct Rest {
+    std::vector<WATERMARK_ENTRY> entries;
+    std::set<unsigned> printed;   // the job's choices (graphics mode, order, first page, entry) printed at rest
+};
+
+// The page's reading: every entry of the list within the count it can use, drawn on the paper's picture. With
+// the list at rest given, an entry that loads as it does at rest is checked but not drawn again: it draws as it
+// did then. Without it, every entry of the block is drawn, and taken as the list at rest.
+void ReadAsThePage(Rest* pRest, std::vector<WATERMARK_ENTRY>* pLoaded)
 {
     LIST_SCHEMA_SET schemas = {};
     WATERMARK_LIST* list = LoadListSchemas(&schemas) ? NewWatermarkList() : nullptr;
@@ -67,30 +128,40 @@ void ReadAsThePage()
         const UINT count = UsableWatermarkCount(list);
         fuzz::Check(count >= 1 && count <= kWatermarkCapacity, "the list's usable count is within its block",
                     std::to_string(count));
-        const HDC screen = GetDC(nullptr);
-        const HDC hdc = CreateCompatibleDC(screen);
-        const HBITMAP bitmap = CreateCompatibleBitmap(screen, 160, 120);
-        const HGDIOBJ old = SelectObject(hdc, bitmap);
-        WATERMARK_PREVIEW preview = {};
-        LayOutWatermarkPreview({0, 0, 160, 120}, DMPAPER_A4, FALSE, &preview);
-        for (UINT i = 0; i < count; ++i) {
+        std::vector<WATERMARK_ENTRY> entries(list->lpEntries, list->lpEntries + kWatermarkCapacity);
+        std::unique_ptr<Picture> picture;
+        for (UINT i = 0; i < (pLoaded != nullptr ? kWatermarkCapacity : count); ++i) {
             WATERMARK_COPY copy = {};
-            CopyWatermarkFields(list->lpEntries + i, &copy);
+            CopyWatermarkFields(&entries[i], &copy);
             CheckCopy(copy);
-            WATERMARK_PREVIEW_TEXT text = {};
-            text.lFontHeight = copy.Size < kWatermarkMinSize ? -1 : -static_cast<LONG>(copy.Size * 40 / 300);
-            text.crText = RGB(copy.Density, copy.Density, copy.Density);
-            text.ptOffset = WatermarkPreviewOffset(preview, copy.CenterX, copy.CenterY);
-            text.fMark = TRUE;
-            DrawWatermarkPreview(hdc, preview, copy, text);
+            if (pRest != nullptr && std::memcmp(&entries[i], &pRest->entries[i], sizeof entries[i]) == 0)
+                continue;
+            if (picture == nullptr)
+                picture = std::make_unique<Picture>();
+            picture->Draw(copy);
         }
-        SelectObject(hdc, old);
-        DeleteObject(bitmap);
-        DeleteDC(hdc);
-        ReleaseDC(nullptr, screen);
+        if (pLoaded != nullptr)
+            *pLoaded = std::move(entries);
     }
     FreeWatermarkList(&list);
     FreeListSchemas(&schemas);
+}
+
+Rest& TheRest()
+{
+    static Rest rest = [] {
+        fuzz::TheWorld();
+        CleanPrinterUserKeys(nullptr, fuzz::kPrinterName, nullptr);
+        LIST_SCHEMA_SET schemas = {};
+        fuzz::Check(LoadListSchemas(&schemas) && WriteDefaultWatermarks(&schemas, fuzz::kPrinterName),
+                    "the default watermark list");
+        FreeListSchemas(&schemas);
+        Rest made;
+        ReadAsThePage(nullptr, &made.entries);
+        fuzz::Check(made.entries.size() == kWatermarkCapacity, "the default watermark list loads");
+        return made;
+    }();
+    return rest;
 }
 
 // The drawing's reading: a job whose devmode asks for the entry.
@@ -114,20 +185,20 @@ void PrintAPage(fuzz::World& world, BYTE flags, BYTE index)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::World& world = fuzz::TheWorld();
+    Rest& rest = TheRest();
     fuzz::Reader in(data, size);
-    // Every input starts from the user's default lists.
-    CleanPrinterUserKeys(nullptr, fuzz::kPrinterName, nullptr);
-    LIST_SCHEMA_SET schemas = {};
-    if (LoadListSchemas(&schemas))
-        WriteDefaultWatermarks(&schemas, fuzz::kPrinterName);
-    FreeListSchemas(&schemas);
-
     const std::uint8_t flags = in.Byte();
     const std::uint8_t index = in.Byte();
     const int values = flags >> 4;
+    Touched touched;
     for (int i = 0; i < values && !in.empty(); ++i)
-        SetValue(in);
-    ReadAsThePage();
-    PrintAPage(world, flags, index);
+        SetValue(in, touched);
+    ReadAsThePage(&rest, nullptr);
+    // The job reads the count, the entry it asks for and how many entries' keys there are; when the input left
+    // them alone, it prints what it printed the first time these choices were met.
+    const bool reached = touched.count || (index < kEntryKeys && touched.entries[index]) || touched.values.madeKeys();
+    if (reached || rest.printed.insert(static_cast<unsigned>(flags & 0x0F) << 8 | index).second)
+        PrintAPage(world, flags, index);
+    touched.values.PutBack();
     return 0;
 }
