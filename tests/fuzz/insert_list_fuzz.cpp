@@ -1,7 +1,8 @@
 // insert_list_fuzz.cpp - a named insert list as a job reads it from the user's stored settings before its first
 // page: its entry count, sides value, index paper, name and entries, each of any type and size, as another
 // program may have left them. The values are set, a two-page job that uses the list is printed, then they go.
-// Whatever the list holds, the job runs to its end without reading past a field.
+// Whatever the list holds, the job runs to its end without reading past a field. The job reads only its own
+// list: one whose list the input left alone prints what it printed the first time that list was asked for.
 //
 // Input: the job's list (1 to 10, or a number outside them) and a count of values in one byte; then each value: a
 // selector, a type, an entry's index (entries only), a size (a word, or a byte choosing the field's size less one,
@@ -10,6 +11,7 @@
 #include "fuzz/insert_list_values.h"
 #include "settings/devmode/driver_devmode.h"
 
+#include <bitset>
 #include <cstring>
 #include <string>
 
@@ -45,17 +47,26 @@ void PrintJob(std::uint8_t listNumber)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::TheWorld();
-    fuzz::ListsKeepingDevmode();
+    // At rest the user has no named list: whatever the first job's version check stored goes before the first
+    // input, as every input's lists go after it.
+    static const bool atRest = (fuzz::TheWorld(), fuzz::ListsKeepingDevmode(), fuzz::RemoveInsertLists(), true);
+    fuzz::Check(atRest, "the lists at rest");
     fuzz::Reader in(data, size);
     const std::uint8_t head = in.Byte();
     // Mostly a list that exists; now and then 0 or a number past the ten.
     const std::uint8_t listNumber = static_cast<std::uint8_t>((head & 0x0F) <= 10 ? 1 + (head & 0x0F) % fuzz::kInsertLists
                                                                                  : (head & 0x0F) == 11 ? 0 : 11);
     const int values = 1 + (head >> 4) % kMaxValues;
+    std::bitset<fuzz::kInsertLists + 2> touched;   // by list number, 0 to 11
     for (int i = 0; i < values && !in.empty(); ++i)
-        fuzz::SetInsertListValue(in, false, kEntryValues);
-    PrintJob(listNumber);
+        touched.set(fuzz::SetInsertListValue(in, false, kEntryValues));
+    static std::bitset<fuzz::kInsertLists + 2> printedAtRest;
+    if (touched[listNumber]) {
+        PrintJob(listNumber);
+    } else if (!printedAtRest[listNumber]) {
+        printedAtRest.set(listNumber);
+        PrintJob(listNumber);
+    }
     fuzz::RemoveInsertLists();
     return 0;
 }

@@ -28,7 +28,7 @@ std::u16string ListPath(UINT n)
 
 } // namespace
 
-void SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValues)
+UINT SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValues)
 {
     const std::uint8_t which = in.Byte();
     const UINT list = 1 + ((which >> 3) & 0x0F) % kInsertLists;
@@ -57,9 +57,10 @@ void SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValu
     HKEY key = nullptr;
     if (RegCreateKeyExW(GetUserRegRoot(), ListPath(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
-        return;
+        return list;
     RegSetValueExW(key, name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
     RegCloseKey(key);
+    return list;
 }
 
 void RemoveInsertLists()
