@@ -239,26 +239,21 @@ LibraryWorld& TheLibraryWorld()
     return world;
 }
 
+// The library as WriteBaseline leaves it, its folder empty. The profile key is written again only when the
+// input or the opening left it otherwise than at rest: an opening that commits the index as it found it
+// leaves nothing to put back.
 void Reset()
 {
-    WCHAR path[kRegPathChars] = {};
-    BuildPrinterRegPath(path, kRegPathChars, fuzz::kPrinterName, nullptr, nullptr);
-    const std::u16string printer = path;
-    // The tree below the printer's key goes, deepest keys first.
-    std::error_code ec;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, printer.c_str(), 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-        RegCloseKey(key);
-        for (const char16_t* sub : {u"\\QN_UIPROFILE\\Locate Info\\Count", u"\\QN_UIPROFILE\\Locate Info\\Turn"})
-            RegDeleteKeyW(HKEY_CURRENT_USER, (printer + sub).c_str());
-        for (int slot = 0; slot < 25; ++slot) {
-            WCHAR info[48];
-            wsprintfW(info, u"\\QN_UIPROFILE\\Locate Info\\File Info %02d", slot);
-            RegDeleteKeyW(HKEY_CURRENT_USER, (printer + info).c_str());
-        }
-        RegDeleteKeyW(HKEY_CURRENT_USER, (printer + u"\\QN_UIPROFILE\\Locate Info").c_str());
-        RegDeleteKeyW(HKEY_CURRENT_USER, (printer + u"\\QN_UIPROFILE").c_str());
+    static const std::string atRest = [] {
+        fuzz::DeleteKeyTree(HKEY_CURRENT_USER, ProfilePath());
+        WriteBaseline();
+        return host::RegistryDump(HKEY_CURRENT_USER, ProfilePath());
+    }();
+    if (host::RegistryDump(HKEY_CURRENT_USER, ProfilePath()) != atRest) {
+        fuzz::DeleteKeyTree(HKEY_CURRENT_USER, ProfilePath());
+        WriteBaseline();
     }
+    std::error_code ec;
     std::filesystem::remove_all(host::MapWindowsPath(kFolder), ec);
     std::filesystem::create_directories(host::MapWindowsPath(kFolder), ec);
 }
@@ -273,7 +268,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host::ClearUserScript();
 
     const std::uint8_t options = in.Byte();
-    WriteBaseline();
     const int edits = in.Byte() % (kMaxEdits + 1);
     for (int i = 0; i < edits; ++i) {
         const Target& target = world.targets[in.Byte() % world.targets.size()];
