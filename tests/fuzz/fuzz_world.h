@@ -47,8 +47,6 @@ public:
              DWORD cb);
     // Puts every value back, newest first, then removes the keys Set made with whatever they hold.
     void PutBack();
-    // Whether a key was made: a reader that counts keys sees the input.
-    bool madeKeys() const { return !m_madeKeys.empty(); }
 
 private:
     struct Earlier {

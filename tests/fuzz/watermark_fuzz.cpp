@@ -5,8 +5,8 @@
 //
 // Every input starts from the user's default list, written once; what an input stored is put back after it.
 // Work whose outcome the input cannot change is done once: an entry that loads as it does from the default list
-// is drawn once, when the process starts, and a job that reads only values the input left alone prints as it
-// did the first time its choices were met.
+// is drawn once, when the process starts, and a job is printed once for each thing it can read: the job's
+// choices with the list's count, its number of entries' keys and the entry it names, as they load.
 //
 // Input: the job's choices (graphics mode, order, first page only, how many values follow), the entry the
 // job asks for; then the values, each an entry, a field, a type, a size and its bytes.
@@ -38,14 +38,7 @@ constexpr const WCHAR* kFields[] = {
     u"Watermark Center(X)",   u"Watermark Center(Y)",
 };
 
-// What an input stored: the values to put back, and whether it reached the count or an entry's key.
-struct Touched {
-    fuzz::StoredValues values;
-    bool count = false;
-    bool entries[kEntryKeys] = {};
-};
-
-void SetValue(fuzz::Reader& in, Touched& touched)
+void SetValue(fuzz::Reader& in, fuzz::StoredValues& stored)
 {
     const int entry = in.Byte() % kEntryKeys;
     const std::size_t field = in.Byte() % std::size(kFields);
@@ -56,11 +49,7 @@ void SetValue(fuzz::Reader& in, Touched& touched)
     WCHAR path[kRegPathChars];
     if (!BuildPrinterRegPath(path, kRegPathChars, fuzz::kPrinterName, u"WaterMark", field == 0 ? nullptr : keyName))
         return;
-    touched.values.Set(GetUserRegRoot(), path, kFields[field], type, bytes.data(), static_cast<DWORD>(bytes.size()));
-    if (field == 0)
-        touched.count = true;
-    else
-        touched.entries[entry] = true;
+    stored.Set(GetUserRegRoot(), path, kFields[field], type, bytes.data(), static_cast<DWORD>(bytes.size()));
 }
 
 void CheckCopy(const WATERMARK_COPY& copy)
@@ -111,40 +100,82 @@ private:
     WATERMARK_PREVIEW m_preview = {};
 };
 
-// The list at rest: the user's default list, written once, and every entry of its block as it loads then.
-struct Rest {
+// The list as it loads: whether it does, its stored count and every entry of its block.
+struct Loaded {
+    bool loaded = false;
+    SHORT count = 0;
     std::vector<WATERMARK_ENTRY> entries;
-    std::set<unsigned> printed;   // the job's choices (graphics mode, order, first page, entry) printed at rest
+};
+
+// The list at rest: the user's default list, written once, as it loads then; and what the jobs printed so far
+// read (see JobReads).
+struct Rest {
+    Loaded list;
+    std::set<std::string> printed;
 };
 
 // The page's reading: every entry of the list within the count it can use, drawn on the paper's picture. With
 // the list at rest given, an entry that loads as it does at rest is checked but not drawn again: it draws as it
-// did then. Without it, every entry of the block is drawn, and taken as the list at rest.
-void ReadAsThePage(Rest* pRest, std::vector<WATERMARK_ENTRY>* pLoaded)
+// did then. Without it, every entry of the block is checked and drawn.
+Loaded ReadAsThePage(const Rest* pRest)
 {
+    Loaded loaded;
     LIST_SCHEMA_SET schemas = {};
     WATERMARK_LIST* list = LoadListSchemas(&schemas) ? NewWatermarkList() : nullptr;
     if (list != nullptr && LoadWatermarkList(list, &schemas, fuzz::kPrinterName)) {
         const UINT count = UsableWatermarkCount(list);
         fuzz::Check(count >= 1 && count <= kWatermarkCapacity, "the list's usable count is within its block",
                     std::to_string(count));
-        std::vector<WATERMARK_ENTRY> entries(list->lpEntries, list->lpEntries + kWatermarkCapacity);
+        loaded.loaded = true;
+        loaded.count = list->WMarkListNum;
+        loaded.entries.assign(list->lpEntries, list->lpEntries + kWatermarkCapacity);
         std::unique_ptr<Picture> picture;
-        for (UINT i = 0; i < (pLoaded != nullptr ? kWatermarkCapacity : count); ++i) {
+        for (UINT i = 0; i < (pRest != nullptr ? count : kWatermarkCapacity); ++i) {
             WATERMARK_COPY copy = {};
-            CopyWatermarkFields(&entries[i], &copy);
+            CopyWatermarkFields(&loaded.entries[i], &copy);
             CheckCopy(copy);
-            if (pRest != nullptr && std::memcmp(&entries[i], &pRest->entries[i], sizeof entries[i]) == 0)
+            if (pRest != nullptr && pRest->list.loaded &&
+                std::memcmp(&loaded.entries[i], &pRest->list.entries[i], sizeof loaded.entries[i]) == 0)
                 continue;
             if (picture == nullptr)
                 picture = std::make_unique<Picture>();
             picture->Draw(copy);
         }
-        if (pLoaded != nullptr)
-            *pLoaded = std::move(entries);
     }
     FreeWatermarkList(&list);
     FreeListSchemas(&schemas);
+    return loaded;
+}
+
+// The number of entries' keys "WMarkListData0", "WMarkListData1", ... up to the first missing one: the job's
+// version check forgets an entry it names at or beyond them.
+int EntryKeyCount()
+{
+    int count = 0;
+    for (; count < kEntryKeys; ++count) {
+        WCHAR keyName[32];
+        wsprintfW(keyName, u"WMarkListData%d", count);
+        WCHAR path[kRegPathChars];
+        HKEY key = nullptr;
+        if (!BuildPrinterRegPath(path, kRegPathChars, fuzz::kPrinterName, u"WaterMark", keyName) ||
+            RegOpenKeyExW(GetUserRegRoot(), path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+            break;
+        RegCloseKey(key);
+    }
+    return count;
+}
+
+// Everything a job of the input can read that the input can change, as bytes: the devmode's choices (mode,
+// order, first page, entry), whether the list loads, its count, the number of entries' keys and the entry
+// named. Two jobs that read the same print the same.
+std::string JobReads(std::uint8_t flags, std::uint8_t index, const Loaded& list)
+{
+    std::string reads = {static_cast<char>(flags & 0x0F), static_cast<char>(index), static_cast<char>(list.loaded),
+                         static_cast<char>(EntryKeyCount())};
+    reads.append(reinterpret_cast<const char*>(&list.count), sizeof list.count);
+    if (list.loaded && index < kWatermarkCapacity)
+        reads.append(reinterpret_cast<const char*>(&list.entries[index]), sizeof list.entries[index]);
+    return reads;
 }
 
 Rest& TheRest()
@@ -157,8 +188,8 @@ Rest& TheRest()
                     "the default watermark list");
         FreeListSchemas(&schemas);
         Rest made;
-        ReadAsThePage(nullptr, &made.entries);
-        fuzz::Check(made.entries.size() == kWatermarkCapacity, "the default watermark list loads");
+        made.list = ReadAsThePage(nullptr);
+        fuzz::Check(made.list.loaded, "the default watermark list loads");
         return made;
     }();
     return rest;
@@ -190,15 +221,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = in.Byte();
     const std::uint8_t index = in.Byte();
     const int values = flags >> 4;
-    Touched touched;
+    fuzz::StoredValues stored;
     for (int i = 0; i < values && !in.empty(); ++i)
-        SetValue(in, touched);
-    ReadAsThePage(&rest, nullptr);
-    // The job reads the count, the entry it asks for and how many entries' keys there are; when the input left
-    // them alone, it prints what it printed the first time these choices were met.
-    const bool reached = touched.count || (index < kEntryKeys && touched.entries[index]) || touched.values.madeKeys();
-    if (reached || rest.printed.insert(static_cast<unsigned>(flags & 0x0F) << 8 | index).second)
+        SetValue(in, stored);
+    const Loaded list = ReadAsThePage(&rest);
+    if (rest.printed.insert(JobReads(flags, index, list)).second)
         PrintAPage(world, flags, index);
-    touched.values.PutBack();
+    stored.PutBack();
     return 0;
 }
