@@ -2,17 +2,19 @@
 // page: its entry count, sides value, index paper, name and entries, each of any type and size, as another
 // program may have left them. The values are set, a two-page job that uses the list is printed, then they go.
 // Whatever the list holds, the job runs to its end without reading past a field. The job reads only its own
-// list: one whose list the input left alone prints what it printed the first time that list was asked for.
+// list's key: it is printed once for each list number and content of that key.
 //
 // Input: the job's list (1 to 10, or a number outside them) and a count of values in one byte; then each value: a
 // selector, a type, an entry's index (entries only), a size (a word, or a byte choosing the field's size less one,
 // even or more one) and its bytes.
 #include "fuzz/fuzz_world.h"
 #include "fuzz/insert_list_values.h"
+#include "host/inspect.h"
 #include "settings/devmode/driver_devmode.h"
+#include "settings/registry/registry_services.h"
 
-#include <bitset>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -57,16 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t listNumber = static_cast<std::uint8_t>((head & 0x0F) <= 10 ? 1 + (head & 0x0F) % fuzz::kInsertLists
                                                                                  : (head & 0x0F) == 11 ? 0 : 11);
     const int values = 1 + (head >> 4) % kMaxValues;
-    std::bitset<fuzz::kInsertLists + 2> touched;   // by list number, 0 to 11
     for (int i = 0; i < values && !in.empty(); ++i)
-        touched.set(fuzz::SetInsertListValue(in, false, kEntryValues));
-    static std::bitset<fuzz::kInsertLists + 2> printedAtRest;
-    if (touched[listNumber]) {
+        fuzz::SetInsertListValue(in, false, kEntryValues);
+    // What the job can read that the input changes: its list number and that list's key, values and all, in
+    // the registry's exact text form (a number outside 1 to 10 names a key no input writes).
+    static std::set<std::string> printed;
+    std::string reads(1, static_cast<char>(listNumber));
+    if (listNumber >= 1 && listNumber <= fuzz::kInsertLists)
+        reads += host::RegistryDump(GetUserRegRoot(), fuzz::InsertListPath(listNumber));
+    if (printed.insert(reads).second)
         PrintJob(listNumber);
-    } else if (!printedAtRest[listNumber]) {
-        printedAtRest.set(listNumber);
-        PrintJob(listNumber);
-    }
     fuzz::RemoveInsertLists();
     return 0;
 }

@@ -17,7 +17,9 @@ namespace {
 constexpr std::size_t kMaxValueBytes = 2000;
 constexpr std::size_t kNameBytes = 34;
 
-std::u16string ListPath(UINT n)
+} // namespace
+
+std::u16string InsertListPath(UINT n)
 {
     WCHAR path[kRegPathChars] = {};
     const std::u16string list = u"InterSheetList" + (n >= 10 ? std::u16string(u"10")
@@ -26,9 +28,7 @@ std::u16string ListPath(UINT n)
     return path;
 }
 
-} // namespace
-
-UINT SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValues)
+void SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValues)
 {
     const std::uint8_t which = in.Byte();
     const UINT list = 1 + ((which >> 3) & 0x0F) % kInsertLists;
@@ -55,18 +55,17 @@ UINT SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValu
                                               : in.Word() % kMaxValueBytes;
     const std::vector<std::uint8_t> bytes = in.Bytes(cb);
     HKEY key = nullptr;
-    if (RegCreateKeyExW(GetUserRegRoot(), ListPath(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+    if (RegCreateKeyExW(GetUserRegRoot(), InsertListPath(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
-        return list;
+        return;
     RegSetValueExW(key, name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
     RegCloseKey(key);
-    return list;
 }
 
 void RemoveInsertLists()
 {
     for (UINT n = 1; n <= kInsertLists; ++n)
-        RegDeleteKeyW(GetUserRegRoot(), ListPath(n).c_str());
+        RegDeleteKeyW(GetUserRegRoot(), InsertListPath(n).c_str());
 }
 
 std::vector<std::uint8_t> ListsKeepingDevmode()

@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_world.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace fuzz {
@@ -17,8 +18,11 @@ inline constexpr UINT kInsertLists = 10;
 // entry count, 1 the sides, 2 the index paper, 3 the name, 4 the last tab-text look when withTabTextLook (else
 // an entry), 5 to 7 an entry; its next four bits choose the list (1 to 10). Then come the type, an entry's
 // index (entries only, taken modulo entryValues), the size (a word modulo 2000 bytes, or, with the selector's
-// top bit, a byte choosing the field's own size less one, even or more one) and the bytes. Answers the list.
-UINT SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValues);
+// top bit, a byte choosing the field's own size less one, even or more one) and the bytes.
+void SetInsertListValue(Reader& in, bool withTabTextLook, std::uint8_t entryValues);
+
+// The key of named list n (1 to kInsertLists) below the user's root.
+std::u16string InsertListPath(UINT n);
 
 // Removes every list's key with what an input stored in it.
 void RemoveInsertLists();
