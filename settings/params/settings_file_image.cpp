@@ -159,10 +159,19 @@ static const BYTE* FindIndexedSection(const SETTINGS_FILE_IMAGE* pImage, LPCWSTR
     const std::size_t cbName = (BoundedTextLength(pszSection, kNameChars) + 1) * sizeof(WCHAR);
     if (cbName > kNameChars * sizeof(WCHAR))
         return nullptr;   // longer than any indexed name
+    // Numbered sections share their pattern's front and differ at the end: the last character and the NUL are
+    // compared first, and the whole name only where they match.
+    const std::size_t tailAt = cbName >= 2 * sizeof(WCHAR) ? cbName - 2 * sizeof(WCHAR) : 0;
+    const std::size_t cbTail = cbName - tailAt;
+    const BYTE* tail = reinterpret_cast<const BYTE*>(pszSection) + tailAt;
     const auto* pEntries = reinterpret_cast<const BYTE*>(pImage->pSections);
     for (DWORD i = 0; i < pImage->dwSectionCount; ++i) {
         const BYTE* pEntry = pEntries + std::size_t{i} * sizeof(SETTINGS_SECTION_ENTRY);
-        if (std::memcmp(pEntry + offsetof(SETTINGS_SECTION_ENTRY, szName), pszSection, cbName) == 0) {
+        const BYTE* pName = pEntry + offsetof(SETTINGS_SECTION_ENTRY, szName);
+        bool tailMatches = true;
+        for (std::size_t b = 0; b < cbTail && tailMatches; ++b)
+            tailMatches = pName[tailAt + b] == tail[b];
+        if (tailMatches && std::memcmp(pName, pszSection, cbName) == 0) {
             SETTINGS_SECTION_ENTRY entry;
             std::memcpy(&entry, pEntry, sizeof entry);
             return entry.pBody;
