@@ -7,6 +7,7 @@
 #include "host/engine/xlate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::engine {
 
@@ -142,6 +143,9 @@ BOOL RunRasterJob(RasterJob& job)
         PaintMaskedRows(dest, mask, job, visible, value);
         return TRUE;
     }
+    const uint64_t pixelCount = static_cast<uint64_t>(job.destRect.right - job.destRect.left) *
+                                static_cast<uint64_t>(job.destRect.bottom - job.destRect.top);
+    const SourceTranslation translate(needSource ? job.xlate : nullptr, BitsPerPixel(src.Format()), pixelCount);
     for (const RECTL& r : visible) {
         for (LONG y = r.top; y < r.bottom; ++y) {
             const size_t row = static_cast<size_t>(y - job.destRect.top);
@@ -168,7 +172,7 @@ BOOL RunRasterJob(RasterJob& job)
                     const LONG sy = job.sourceY[row];
                     if (!src.Contains(sx, sy))
                         continue;   // no source pixel here: the destination keeps its own
-                    s = TranslateValue(job.xlate, src.Get(sx, sy));
+                    s = translate(src.Get(sx, sy));
                 }
                 const ULONG p = needPattern ? pattern.At(x, y) : 0;
                 const ULONG d = Rop3UsesDestination(rop3) ? dest.Get(x, y) : 0;

@@ -93,6 +93,24 @@ ULONG TranslateValue(const XLATEOBJ* pxlo, ULONG value)
     return value;
 }
 
+SourceTranslation::SourceTranslation(const XLATEOBJ* pxlo, ULONG bitsPerPixel, uint64_t pixelCount)
+    : m_record(pxlo), m_object(Xlates().Find(pxlo))
+{
+    if (pxlo == nullptr || (m_object != nullptr && m_object->IsTrivial())) {
+        m_identity = true;
+        return;
+    }
+    const ULONG values = bitsPerPixel <= 8 ? 1UL << bitsPerPixel : 0;
+    if (values == 0 || values > pixelCount)
+        return;   // each value is translated as it comes
+    m_identity = true;
+    for (ULONG value = 0; value < values; ++value) {
+        m_table[value] = TranslateValue(pxlo, value);
+        m_identity = m_identity && m_table[value] == value;
+    }
+    m_tableSize = values;
+}
+
 } // namespace platform::engine
 
 ULONG APIENTRY XLATEOBJ_iXlate(XLATEOBJ* pxlo, ULONG iColor)
