@@ -5,6 +5,8 @@
 
 #include "win/winddi.h"
 
+#include <cstring>
+
 namespace platform::engine {
 
 // 0 for a format the engine cannot draw on (the run-length and compressed formats).
@@ -95,6 +97,44 @@ public:
             line[4 * x + 2] = static_cast<BYTE>(value >> 16);
             line[4 * x + 3] = static_cast<BYTE>(value >> 24);
             break;
+        }
+    }
+
+    // Sets pixels left .. right - 1 of row y to value, as Set would one by one: whole bytes at once where a
+    // byte holds only pixels of the run.
+    void FillRow(LONG y, LONG left, LONG right, ULONG value) const
+    {
+        BYTE* line = Line(y);
+        switch (m_format) {
+        case BMF_1BPP:
+        case BMF_4BPP: {
+            const LONG perByte = m_format == BMF_1BPP ? 8 : 2;
+            const BYTE byte = static_cast<BYTE>(m_format == BMF_1BPP ? ((value & 1) ? 0xFF : 0x00)
+                                                                     : (value & 0x0F) * 0x11);
+            LONG x = left;
+            for (; x < right && x % perByte != 0; ++x)
+                Set(x, y, value);
+            const LONG wholeEnd = x + (right - x) / perByte * perByte;
+            if (wholeEnd > x) {
+                std::memset(line + x / perByte, byte, static_cast<size_t>((wholeEnd - x) / perByte));
+                x = wholeEnd;
+            }
+            for (; x < right; ++x)
+                Set(x, y, value);
+            break;
+        }
+        case BMF_8BPP:
+            if (right > left)
+                std::memset(line + left, static_cast<BYTE>(value), static_cast<size_t>(right - left));
+            break;
+        default: {
+            const size_t bytes = BitsPerPixel(m_format) / 8;
+            const BYTE pixel[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8),
+                                   static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 24)};
+            for (BYTE* at = line + left * bytes; at < line + right * bytes; at += bytes)
+                std::memcpy(at, pixel, bytes);
+            break;
+        }
         }
     }
 

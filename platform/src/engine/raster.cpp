@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace platform::engine {
 
@@ -59,17 +60,18 @@ RECTL ClipToSurface(const RECTL& r, const SURFOBJ* pso)
 
 namespace {
 
-// Whether the mask's columns follow the destination's one to one (no stretching, no column outside the mask).
-bool MaskRunsAlong(const std::vector<LONG>& maskX)
+// Whether a mask's or source's columns follow the destination's one to one (no stretching, no column left of
+// the first).
+bool ColumnsRunAlong(const std::vector<LONG>& columns)
 {
-    for (size_t column = 1; column < maskX.size(); ++column)
-        if (maskX[column] != maskX[0] + static_cast<LONG>(column))
+    for (size_t column = 1; column < columns.size(); ++column)
+        if (columns[column] != columns[0] + static_cast<LONG>(column))
             return false;
-    return !maskX.empty() && maskX[0] >= 0;
+    return !columns.empty() && columns[0] >= 0;
 }
 
 // Sets every pixel of the visible rectangles whose mask bit is 1 to value, and leaves the rest: the mask runs
-// along the rows (MaskRunsAlong), and its 0 bits are passed over a byte at a time.
+// along the rows (ColumnsRunAlong), and its 0 bits are passed over a byte at a time.
 void PaintMaskedRows(const PixelAccess& dest, const PixelAccess& mask, const RasterJob& job,
                      const std::vector<RECTL>& visible, ULONG value)
 {
@@ -90,6 +92,72 @@ void PaintMaskedRows(const PixelAccess& dest, const PixelAccess& mask, const Ras
                 }
                 if ((byte >> (7 - (mx & 7))) & 1)
                     dest.Set(x, y, value);
+            }
+        }
+    }
+}
+
+// Sets every pixel of the visible rectangles to value.
+void FillRows(const PixelAccess& dest, const std::vector<RECTL>& visible, ULONG value)
+{
+    for (const RECTL& r : visible)
+        for (LONG y = r.top; y < r.bottom; ++y)
+            dest.FillRow(y, r.left, r.right, value);
+}
+
+// One row of a one-bit source onto a one-bit destination, source column x + shift to destination column x for
+// x in left .. right - 1 (all inside both), each source bit b becoming (b & keep) ^ flip: the destination's
+// whole bytes eight pixels at a time, its partial bytes pixel by pixel.
+void CopyOneBitRow(const PixelAccess& dest, LONG y, const PixelAccess& src, LONG sy, LONG left, LONG right,
+                   LONG shift, BYTE keep, BYTE flip)
+{
+    const auto copyPixel = [&](LONG x) {
+        dest.Set(x, y, (src.Get(x + shift, sy) & keep) ^ (flip & 1));
+    };
+    LONG x = left;
+    for (; x < right && (x & 7) != 0; ++x)
+        copyPixel(x);
+    BYTE* to = dest.Line(y);
+    const BYTE* from = src.Line(sy);
+    for (; x + 8 <= right; x += 8) {
+        const LONG s = x + shift;
+        const int k = s & 7;
+        const BYTE* at = from + (s >> 3);
+        // Bits s .. s + 7: a second source byte only when they straddle one, so no byte past the row is read.
+        const BYTE bits = k == 0 ? at[0] : static_cast<BYTE>(at[0] << k | at[1] >> (8 - k));
+        to[x >> 3] = static_cast<BYTE>((bits & keep) ^ flip);
+    }
+    for (; x < right; ++x)
+        copyPixel(x);
+}
+
+// A copy (the ROP3 S everywhere) whose source columns run along the destination's: row by row, pixels without
+// a source pixel keep the destination's. Rows of one format that translate to themselves are copied as bytes.
+void CopyRows(const PixelAccess& dest, const PixelAccess& src, const RasterJob& job,
+              const std::vector<RECTL>& visible, const SourceTranslation& translate, ULONG valueMask)
+{
+    const LONG shift = job.sourceX[0] - job.destRect.left;   // source column of a destination column
+    const ULONG bits = BitsPerPixel(dest.Format());
+    const bool sameBits = src.Format() == dest.Format() && translate.IsIdentity();
+    const bool oneBit = src.Format() == BMF_1BPP && dest.Format() == BMF_1BPP;
+    const ULONG zero = translate(0) & 1;
+    const ULONG one = translate(1) & 1;
+    const BYTE keep = zero != one ? 0xFF : 0x00;
+    const BYTE flip = zero != 0 ? 0xFF : 0x00;
+    for (const RECTL& r : visible) {
+        const LONG right = static_cast<LONG>(std::min<int64_t>(r.right, int64_t{src.Width()} - shift));
+        for (LONG y = r.top; y < r.bottom && r.left < right; ++y) {
+            const LONG sy = job.sourceY[static_cast<size_t>(y - job.destRect.top)];
+            if (sy < 0 || sy >= src.Height())
+                continue;   // no source row here: the destination keeps its own
+            if (oneBit) {
+                CopyOneBitRow(dest, y, src, sy, r.left, right, shift, keep, flip);
+            } else if (sameBits && bits >= 8) {
+                std::memcpy(dest.Line(y) + r.left * (bits / 8), src.Line(sy) + (r.left + shift) * (bits / 8),
+                            static_cast<size_t>(right - r.left) * (bits / 8));
+            } else {
+                for (LONG x = r.left; x < right; ++x)
+                    dest.Set(x, y, translate(src.Get(x + shift, sy)) & valueMask);
             }
         }
     }
@@ -136,16 +204,29 @@ BOOL RunRasterJob(RasterJob& job)
     // A glyph's box is mostly 0 bits of its mask that keep the page: where the mask runs along the row, the
     // rest of a mask byte of 0 bits is passed over at once instead of pixel by pixel.
     const bool passClearMaskBytes =
-        needMask && mask.Valid() && background == kRop3Destination && MaskRunsAlong(job.maskX);
+        needMask && mask.Valid() && background == kRop3Destination && ColumnsRunAlong(job.maskX);
     // A glyph drawn in a solid colour: where its mask is 1 the pixel becomes one value, whatever lies under it.
     if (passClearMaskBytes && !needSource && !Rop3UsesDestination(foreground) && (!needPattern || pattern.IsSolid())) {
         const ULONG value = ApplyRop3(foreground, needPattern ? pattern.At(0, 0) : 0, 0, 0) & valueMask;
         PaintMaskedRows(dest, mask, job, visible, value);
         return TRUE;
     }
+    // Without a mask every pixel takes the foreground's ROP3.
+    const bool oneRop = !(needMask && mask.Valid());
+    if (oneRop && foreground == kRop3Destination)
+        return TRUE;
+    // A fill of one colour: every pixel becomes one value.
+    if (oneRop && !needSource && !Rop3UsesDestination(foreground) && (!needPattern || pattern.IsSolid())) {
+        FillRows(dest, visible, ApplyRop3(foreground, needPattern ? pattern.At(0, 0) : 0, 0, 0) & valueMask);
+        return TRUE;
+    }
     const uint64_t pixelCount = static_cast<uint64_t>(job.destRect.right - job.destRect.left) *
                                 static_cast<uint64_t>(job.destRect.bottom - job.destRect.top);
     const SourceTranslation translate(needSource ? job.xlate : nullptr, BitsPerPixel(src.Format()), pixelCount);
+    if (oneRop && foreground == kRop3Source && ColumnsRunAlong(job.sourceX)) {
+        CopyRows(dest, src, job, visible, translate, valueMask);
+        return TRUE;
+    }
     for (const RECTL& r : visible) {
         for (LONG y = r.top; y < r.bottom; ++y) {
             const size_t row = static_cast<size_t>(y - job.destRect.top);

@@ -36,6 +36,8 @@ inline bool Rop3UsesDestination(BYTE rop3) { return ((rop3 >> 1) & 0x55) != (rop
 
 // The ROP3 that leaves the destination as it is (D).
 constexpr BYTE kRop3Destination = 0xAA;
+// The ROP3 that copies the source (S).
+constexpr BYTE kRop3Source = 0xCC;
 
 // The ROP3 that does to a pattern and a destination what the ROP2 of a mix (R2_BLACK .. R2_WHITE, 1 .. 16) does
 // to a pen or brush and a destination: the ROP2 less one is the truth table over (pen << 1 | destination).

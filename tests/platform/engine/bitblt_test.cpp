@@ -225,3 +225,158 @@ TEST(EngBitBlt, ARectangleReachingFarOffTheSurfaceTakesItsSourceFromItsOwnCorner
                           0x0000));
     EXPECT_EQ(dest.Pixels(), (std::vector<ULONG>{0, 0, 0}));
 }
+
+// Copies between every pair of formats a page or a glyph meets, through each kind of translation, at column
+// offsets that are and are not byte aligned, over widths that end inside a byte, through a clip, and reaching
+// past the source's right and bottom edges: each pixel must be its source pixel's translation, or stay where
+// the clip or the source leaves it.
+TEST(EngCopyBits, CopiesEachPixelThroughItsTranslationWhateverTheFormatsAndOffsets)
+{
+    using platform::engine::Palette;
+    using platform::engine::XlateObject;
+    enum class Kind { None, Trivial, Palettes, Foreign };
+    struct Case {
+        ULONG sourceFormat, destFormat;
+        Kind kind;
+        std::vector<ULONG> from, to;   // Palettes: indexed palettes' entries; empty for a BGR (source) or RGB one
+    };
+    const ULONG black = RGB(0, 0, 0), white = RGB(255, 255, 255), grey = RGB(128, 128, 128);
+    const Case cases[] = {
+        {BMF_1BPP, BMF_1BPP, Kind::None, {}, {}},
+        {BMF_1BPP, BMF_1BPP, Kind::Trivial, {}, {}},
+        {BMF_1BPP, BMF_1BPP, Kind::Palettes, {black, white}, {black, white}},   // a table of each value itself
+        {BMF_1BPP, BMF_1BPP, Kind::Palettes, {black, white}, {white, black}},   // inverts
+        {BMF_1BPP, BMF_1BPP, Kind::Palettes, {white, white}, {black, white}},   // all ones
+        {BMF_1BPP, BMF_1BPP, Kind::Palettes, {black, black}, {black, white}},   // all zeros
+        {BMF_1BPP, BMF_1BPP, Kind::Foreign, {}, {}},
+        {BMF_1BPP, BMF_8BPP, Kind::Palettes, {black, white}, {grey, white, black}},
+        {BMF_1BPP, BMF_24BPP, Kind::Palettes, {black, white}, {}},
+        {BMF_4BPP, BMF_4BPP, Kind::None, {}, {}},
+        {BMF_4BPP, BMF_1BPP, Kind::Palettes, {black, grey, white, grey, black}, {black, white}},
+        {BMF_8BPP, BMF_8BPP, Kind::None, {}, {}},
+        {BMF_8BPP, BMF_8BPP, Kind::Trivial, {}, {}},
+        {BMF_8BPP, BMF_8BPP, Kind::Foreign, {}, {}},
+        {BMF_8BPP, BMF_1BPP, Kind::Palettes, {black, grey, white}, {black, white}},   // past the table too
+        {BMF_16BPP, BMF_16BPP, Kind::None, {}, {}},
+        {BMF_24BPP, BMF_24BPP, Kind::None, {}, {}},
+        {BMF_24BPP, BMF_24BPP, Kind::Trivial, {}, {}},
+        {BMF_24BPP, BMF_24BPP, Kind::Palettes, {}, {}},   // red and blue trade places
+        {BMF_24BPP, BMF_32BPP, Kind::None, {}, {}},
+        {BMF_32BPP, BMF_32BPP, Kind::Foreign, {}, {}},
+        {BMF_32BPP, BMF_1BPP, Kind::Palettes, {}, {black, white}},
+    };
+    struct Placement {
+        RECTL rect;
+        POINTL source;
+        std::vector<RECTL> clip;   // none when empty
+    };
+    const Placement placements[] = {
+        {{0, 0, 61, 6}, {0, 0}, {}},      // from the corner, past the source's right and bottom
+        {{8, 1, 56, 5}, {16, 0}, {}},     // byte aligned on both sides
+        {{3, 0, 58, 6}, {5, 1}, {}},      // neither aligned, at different bit offsets
+        {{5, 2, 50, 4}, {13, 3}, {}},     // the same bit offset in the byte, different bytes
+        {{1, 0, 60, 6}, {2, 0}, {{0, 0, 19, 3}, {26, 2, 61, 6}}},
+        {{30, 0, 61, 6}, {0, 0}, {}},     // the source's first column under a byte's middle
+    };
+    ULONG foreignTable[256];
+    for (ULONG i = 0; i < 256; ++i)
+        foreignTable[i] = i * 0x01030507 + 3;
+    for (const Case& c : cases) {
+        std::unique_ptr<XlateObject> object;
+        XLATEOBJ foreign = {};
+        XLATEOBJ* xlate = nullptr;
+        const auto paletteOf = [](const std::vector<ULONG>& entries, ULONG direct) {
+            Palette p;
+            p.iMode = entries.empty() ? direct : PAL_INDEXED;
+            p.entries = entries;
+            return p;
+        };
+        switch (c.kind) {
+        case Kind::None:
+            break;
+        case Kind::Trivial:
+            object = std::make_unique<XlateObject>(paletteOf({}, PAL_RGB), paletteOf({}, PAL_RGB));
+            xlate = object->get();
+            break;
+        case Kind::Palettes:
+            object = std::make_unique<XlateObject>(paletteOf(c.from, PAL_BGR), paletteOf(c.to, PAL_RGB));
+            xlate = object->get();
+            break;
+        case Kind::Foreign:   // a record the engine did not make: read by its own table
+            foreign.flXlate = XO_TABLE;
+            foreign.cEntries = 200;
+            foreign.pulXlate = foreignTable;
+            xlate = &foreign;
+            break;
+        }
+        for (const Placement& at : placements) {
+            for (FLONG fl : {FLONG{BMF_TOPDOWN}, FLONG{0}}) {
+                SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " placement " << (&at - placements)
+                                                << " fl " << fl);
+                TestBitmap source(53, 5, c.sourceFormat, fl);
+                TestBitmap dest(61, 6, c.destFormat, fl ^ BMF_TOPDOWN);
+                source.Scramble(11);
+                dest.Scramble(12);
+                const std::vector<ULONG> before = dest.Pixels();
+                auto clip = at.clip.empty() ? nullptr : platform::engine::ClipObject::FromRectangles(at.clip);
+                RECTL r = at.rect;
+                POINTL src = at.source;
+                ASSERT_TRUE(EngCopyBits(dest.so(), source.so(), clip ? clip->get() : nullptr, xlate, &r, &src));
+                for (LONG y = 0; y < dest.cy(); ++y) {
+                    for (LONG x = 0; x < dest.cx(); ++x) {
+                        const LONG sx = x - r.left + src.x;
+                        const LONG sy = y - r.top + src.y;
+                        bool copied = x >= r.left && x < r.right && y >= r.top && y < r.bottom && sx < source.cx() &&
+                                      sy < source.cy();
+                        if (!at.clip.empty()) {
+                            bool visible = false;
+                            for (const RECTL& v : at.clip)
+                                visible = visible || (x >= v.left && x < v.right && y >= v.top && y < v.bottom);
+                            copied = copied && visible;
+                        }
+                        const ULONG expected = copied ? XLATEOBJ_iXlate(xlate, source.Get(sx, sy)) & dest.ValueMask()
+                                                      : before[y * dest.cx() + x];
+                        ASSERT_EQ(dest.Get(x, y), expected) << "pixel " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A fill of one value (a brush, black, white, the brush's inverse) on every format: spans that start and end
+// inside bytes, span whole bytes, and are cut by a clip.
+TEST(EngBitBlt, FillsWithOneValueOnEveryFormatInsideTheClip)
+{
+    const ROP4 rops[] = {0xF0F0, 0x0000, 0xFFFF, 0x0F0F};
+    const RECTL rects[] = {{0, 0, 61, 3}, {3, 0, 58, 3}, {9, 1, 15, 3}, {2, 0, 7, 2}, {-6, -1, 70, 9}};
+    auto clip = platform::engine::ClipObject::FromRectangles({{0, 0, 21, 2}, {27, 1, 61, 3}});
+    for (ULONG format : kFormats) {
+        for (ROP4 rop : rops) {
+            for (const RECTL& rect : rects) {
+                for (bool clipped : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "format " << format << " rop " << std::hex << rop << std::dec
+                                                    << " rect " << (&rect - rects) << " clipped " << clipped);
+                    TestBitmap dest(61, 3, format);
+                    dest.Scramble(13);
+                    const std::vector<ULONG> before = dest.Pixels();
+                    const ULONG brushValue = 0x5AC3E187 & dest.ValueMask();
+                    auto brush = platform::engine::BrushObject::Solid(brushValue, RGB(1, 2, 3));
+                    RECTL r = rect;
+                    ASSERT_TRUE(EngBitBlt(dest.so(), nullptr, nullptr, clipped ? clip->get() : nullptr, nullptr, &r,
+                                          nullptr, nullptr, brush->get(), nullptr, rop));
+                    for (LONG y = 0; y < dest.cy(); ++y) {
+                        for (LONG x = 0; x < dest.cx(); ++x) {
+                            const ULONG d = before[y * dest.cx() + x];
+                            const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom &&
+                                                (!clipped || (x < 21 && y < 2) || (x >= 27 && y >= 1));
+                            const ULONG expected =
+                                inside ? RopByBits(static_cast<BYTE>(rop), brushValue, 0, d, dest.ValueMask()) : d;
+                            ASSERT_EQ(dest.Get(x, y), expected) << "pixel " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
