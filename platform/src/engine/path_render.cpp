@@ -34,12 +34,22 @@ public:
         m_dest = PixelAccess(pso);
         m_valueMask = PixelValueMask(m_dest.Format());
         m_needPattern = Rop3UsesPattern(m_fore) || Rop3UsesPattern(m_back);
-        return m_dest.Valid() &&
-               (!m_needPattern || m_pattern.Init(pbo, origin != nullptr ? *origin : POINTL{0, 0}));
+        if (!m_dest.Valid() ||
+            (m_needPattern && !m_pattern.Init(pbo, origin != nullptr ? *origin : POINTL{0, 0})))
+            return false;
+        // A solid brush (or none) under a ROP2 that ignores the destination paints every pixel one value.
+        m_fill = (!m_needPattern || m_pattern.IsSolid()) && !Rop3UsesDestination(m_fore);
+        if (m_fill)
+            m_value = ApplyRop3(m_fore, m_needPattern ? m_pattern.At(0, 0) : 0, 0, 0) & m_valueMask;
+        return true;
     }
 
     void Pixel(LONG x, LONG y) const
     {
+        if (m_fill) {
+            m_dest.Set(x, y, m_value);
+            return;
+        }
         const ULONG p = m_needPattern ? m_pattern.At(x, y) : 0;
         const BYTE rop3 = m_needPattern && m_pattern.IsBackground(x, y) ? m_back : m_fore;
         m_dest.Set(x, y, ApplyRop3(rop3, p, 0, m_dest.Get(x, y)) & m_valueMask);
@@ -47,6 +57,10 @@ public:
 
     void Span(LONG y, LONG left, LONG right) const
     {
+        if (m_fill) {
+            m_dest.FillRow(y, left, right, m_value);
+            return;
+        }
         for (LONG x = left; x < right; ++x)
             Pixel(x, y);
     }
@@ -58,6 +72,8 @@ private:
     BYTE m_back = 0;
     bool m_needPattern = false;
     ULONG m_valueMask = 0;
+    bool m_fill = false;   // every pixel becomes m_value
+    ULONG m_value = 0;
 };
 
 // The rectangles of the surface a drawing call may touch; false (with the last error set) when the surface

@@ -122,3 +122,46 @@ TEST(EngStrokePath, ALineOfNoLengthLeavesItsCapsOnly)
         EXPECT_EQ(bitmap.Pixels(), c.expected);
     }
 }
+
+// A mix that ignores the destination paints a run of pixels at once: the pixels it paints must be those a
+// mix that reads the destination paints (a brush ORed onto a blank bitmap shows them), on every format, for
+// a filled triangle whose spans start and end inside bytes, a stroked outline and a line, inside a clip.
+TEST(EngFillPath, AMixThatIgnoresTheDestinationPaintsExactlyTheCoveredPixels)
+{
+    const ULONG formats[] = {BMF_1BPP, BMF_4BPP, BMF_8BPP, BMF_16BPP, BMF_24BPP, BMF_32BPP};
+    const POINTFIX points[] = {{40, 5}, {933, 59}, {156, 142}};
+    const BYTE types[] = {PT_MOVETO, PT_LINETO, PT_LINETO | PT_CLOSEFIGURE};
+    auto triangle = PathObject::FromPoints(points, types, 3);
+    auto clip = platform::engine::ClipObject::FromRectangles({{0, 0, 33, 10}, {41, 1, 61, 10}});
+    LINEATTRS cosmetic = {};
+    const auto draw = [&](TestBitmap& bitmap, BRUSHOBJ* brush, MIX mix) {
+        ASSERT_TRUE(EngFillPath(bitmap.so(), triangle->get(), clip->get(), brush, nullptr, mix, FP_ALTERNATEMODE));
+        ASSERT_TRUE(EngStrokePath(bitmap.so(), triangle->get(), nullptr, nullptr, brush, nullptr, &cosmetic, mix));
+        ASSERT_TRUE(EngLineTo(bitmap.so(), clip->get(), brush, 60, 9, 3, 8, nullptr, mix));
+    };
+    for (ULONG format : formats) {
+        TestBitmap covered(61, 10, format);
+        auto one = BrushObject::Solid(1, RGB(0, 0, 0));
+        draw(covered, one->get(), R2_MERGEPEN);
+        const ULONG brushValue = 0x5AC3E187 & covered.ValueMask();
+        struct Case { MIX mix; ULONG value; };
+        const Case cases[] = {
+            {R2_COPYPEN, brushValue},
+            {R2_NOTCOPYPEN, ~brushValue & covered.ValueMask()},
+            {R2_BLACK, 0},
+            {R2_WHITE, covered.ValueMask()},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "format " << format << " mix " << c.mix);
+            TestBitmap bitmap(61, 10, format);
+            bitmap.Scramble(14);
+            const std::vector<ULONG> before = bitmap.Pixels();
+            auto brush = BrushObject::Solid(brushValue, RGB(1, 2, 3));
+            draw(bitmap, brush->get(), c.mix);
+            for (LONG y = 0; y < bitmap.cy(); ++y)
+                for (LONG x = 0; x < bitmap.cx(); ++x)
+                    ASSERT_EQ(bitmap.Get(x, y), covered.Get(x, y) != 0 ? c.value : before[y * bitmap.cx() + x])
+                        << "pixel " << x << "," << y;
+        }
+    }
+}
