@@ -70,29 +70,55 @@ bool ColumnsRunAlong(const std::vector<LONG>& columns)
     return !columns.empty() && columns[0] >= 0;
 }
 
+// Bits s .. s + 7 of a one-bit row, bit s highest: a second byte only when they straddle two, so no byte past
+// the row's last bit is read.
+BYTE EightBitsAt(const BYTE* row, LONG s)
+{
+    const BYTE* at = row + (s >> 3);
+    const int k = s & 7;
+    return k == 0 ? at[0] : static_cast<BYTE>(at[0] << k | at[1] >> (8 - k));
+}
+
 // Sets every pixel of the visible rectangles whose mask bit is 1 to value, and leaves the rest: the mask runs
-// along the rows (ColumnsRunAlong), and its 0 bits are passed over a byte at a time.
+// along the rows (ColumnsRunAlong), and its 0 bits are passed over a byte at a time. A one-bit destination
+// takes the mask's bits eight at a time, a whole destination byte each.
 void PaintMaskedRows(const PixelAccess& dest, const PixelAccess& mask, const RasterJob& job,
                      const std::vector<RECTL>& visible, ULONG value)
 {
+    const LONG shift = job.maskX[0] - job.destRect.left;   // mask column of a destination column
+    const bool oneBit = dest.Format() == BMF_1BPP;
+    const BYTE ink = (value & 1) != 0 ? 0xFF : 0x00;
     for (const RECTL& r : visible) {
+        const LONG end = std::min(r.right, mask.Width() - shift);
         for (LONG y = r.top; y < r.bottom; ++y) {
             const LONG my = job.maskY[static_cast<size_t>(y - job.destRect.top)];
             if (my < 0 || my >= mask.Height())
                 continue;
             const BYTE* bits = mask.Line(my);
-            const LONG shift = job.maskX[0] - job.destRect.left;   // mask column of a destination column
-            const LONG end = std::min(r.right, mask.Width() - shift);
-            for (LONG x = r.left; x < end; ++x) {
-                const LONG mx = x + shift;
-                const BYTE byte = bits[mx >> 3];
-                if (byte == 0) {
-                    x += std::min<LONG>(7 - (mx & 7), end - 1 - x);
-                    continue;
+            const auto paint = [&](LONG from, LONG to) {
+                for (LONG x = from; x < to; ++x) {
+                    const LONG mx = x + shift;
+                    const BYTE byte = bits[mx >> 3];
+                    if (byte == 0) {
+                        x += std::min<LONG>(7 - (mx & 7), to - 1 - x);
+                        continue;
+                    }
+                    if ((byte >> (7 - (mx & 7))) & 1)
+                        dest.Set(x, y, value);
                 }
-                if ((byte >> (7 - (mx & 7))) & 1)
-                    dest.Set(x, y, value);
+            };
+            if (!oneBit) {
+                paint(r.left, end);
+                continue;
             }
+            LONG x = std::min(end, (r.left + 7) & ~7L);
+            paint(r.left, x);
+            BYTE* line = dest.Line(y);
+            for (; x + 8 <= end; x += 8) {
+                const BYTE on = EightBitsAt(bits, x + shift);
+                line[x >> 3] = static_cast<BYTE>((line[x >> 3] & ~on) | (ink & on));
+            }
+            paint(x, end);
         }
     }
 }
@@ -120,12 +146,7 @@ void CopyOneBitRow(const PixelAccess& dest, LONG y, const PixelAccess& src, LONG
     BYTE* to = dest.Line(y);
     const BYTE* from = src.Line(sy);
     for (; x + 8 <= right; x += 8) {
-        const LONG s = x + shift;
-        const int k = s & 7;
-        const BYTE* at = from + (s >> 3);
-        // Bits s .. s + 7: a second source byte only when they straddle one, so no byte past the row is read.
-        const BYTE bits = k == 0 ? at[0] : static_cast<BYTE>(at[0] << k | at[1] >> (8 - k));
-        to[x >> 3] = static_cast<BYTE>((bits & keep) ^ flip);
+        to[x >> 3] = static_cast<BYTE>((EightBitsAt(from, x + shift) & keep) ^ flip);
     }
     for (; x < right; ++x)
         copyPixel(x);

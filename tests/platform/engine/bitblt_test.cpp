@@ -380,3 +380,46 @@ TEST(EngBitBlt, FillsWithOneValueOnEveryFormatInsideTheClip)
         }
     }
 }
+
+// A glyph painted through its mask onto a one-bit page eight pixels at a time: a dense mask, ink of 0 and of 1,
+// mask columns at and off byte starts, through a clip, beside the same onto an 8-bit page.
+TEST(EngBitBlt, AMaskPaintsEachOfItsOneBitsInBrushAndKeepsTheRestOnEveryRowLength)
+{
+    const POINTL maskOrigins[] = {{0, 0}, {5, 1}, {8, 0}, {13, 2}};
+    const RECTL rects[] = {{0, 0, 61, 4}, {3, 0, 58, 4}, {9, 1, 23, 3}};
+    auto clip = platform::engine::ClipObject::FromRectangles({{0, 0, 29, 2}, {34, 1, 61, 4}});
+    for (ULONG format : {ULONG{BMF_1BPP}, ULONG{BMF_8BPP}}) {
+        for (ULONG ink : {0UL, 1UL}) {
+            for (const POINTL& origin : maskOrigins) {
+                for (const RECTL& rect : rects) {
+                    for (bool clipped : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "format " << format << " ink " << ink << " origin "
+                                                        << origin.x << " rect " << (&rect - rects) << " clipped "
+                                                        << clipped);
+                        TestBitmap dest(61, 4, format);
+                        TestBitmap mask(67, 6, BMF_1BPP);
+                        dest.Scramble(15);
+                        mask.Scramble(16);
+                        const std::vector<ULONG> before = dest.Pixels();
+                        auto brush = platform::engine::BrushObject::Solid(ink, RGB(1, 2, 3));
+                        RECTL r = rect;
+                        POINTL maskOrigin = origin;
+                        ASSERT_TRUE(EngBitBlt(dest.so(), nullptr, mask.so(), clipped ? clip->get() : nullptr,
+                                              nullptr, &r, nullptr, &maskOrigin, brush->get(), nullptr, 0xAAF0));
+                        for (LONG y = 0; y < dest.cy(); ++y) {
+                            for (LONG x = 0; x < dest.cx(); ++x) {
+                                const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom &&
+                                                    (!clipped || (x < 29 && y < 2) || (x >= 34 && y >= 1));
+                                const LONG mx = x - r.left + origin.x;
+                                const bool painted =
+                                    inside && mx < mask.cx() && mask.Get(mx, y - r.top + origin.y) != 0;
+                                ASSERT_EQ(dest.Get(x, y), painted ? ink : before[y * dest.cx() + x])
+                                    << "pixel " << x << "," << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
