@@ -32,9 +32,11 @@ build-test: deps
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQN_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
+# The fuzz build is optimised a step further than the test build: under the emulator its coverage and sanitizer
+# checks run in every loop of the driver, and -O2 spends 10 to 15% fewer guest instructions per input.
 build-fuzz:
 	@tools/setup-deps fuzz
-	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O2 -g1" \
 	       -DCMAKE_CXX_COMPILER=clang++ -DQN_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_harnesses
 
