@@ -4,6 +4,7 @@
 
 #include "settings/paper/table_rows.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -345,6 +346,18 @@ constexpr bool HasUniqueIds()
     return true;
 }
 
+// Worked out with the table: every sheet's loader asks for each row.
+constexpr auto kParentKeyRows = [] {
+    std::array<bool, std::size(kSettingsKeyRows)> parents = {};
+    for (std::size_t i = 0; !IsEnd(kSettingsKeyRows[i]); ++i)
+        for (std::size_t j = 0; !IsEnd(kSettingsKeyRows[j]); ++j) {
+            const WORD wParentKeyId = kSettingsKeyRows[j].wParentKeyId;
+            if (wParentKeyId != 0 && wParentKeyId == kSettingsKeyRows[i].wKeyId)
+                parents[i] = true;
+        }
+    return parents;
+}();
+
 }  // namespace
 
 static_assert(IsEnd(kSettingsKeyRows[std::size(kSettingsKeyRows) - 1]), "terminator must be last");
@@ -360,6 +373,11 @@ const SETTINGS_KEY_ROW* GetSettingsKeyRows()
 WORD CountSettingsKeys()
 {
     return static_cast<WORD>(CountTableRows(kSettingsKeyRows, IsEnd));
+}
+
+bool IsParentKeyRow(WORD wRow)
+{
+    return wRow < kParentKeyRows.size() && kParentKeyRows[wRow];
 }
 
 const MULTILINE_KEY_ROW* FindMultiLineKey(WORD wKeyId)

@@ -41,5 +41,8 @@ constexpr WORD kQuoteBoth     = 4;
 // The rows in table order, ending with the terminator; CountSettingsKeys gives the rows before it (310).
 const SETTINGS_KEY_ROW* GetSettingsKeyRows();
 WORD CountSettingsKeys();
+// Whether some row names the key of row wRow as the parent of its range (the key whose value counts the
+// row's entries); false for the terminator and past it.
+bool IsParentKeyRow(WORD wRow);
 // The multi-line row of a key id; null for an ordinary key.
 const MULTILINE_KEY_ROW* FindMultiLineKey(WORD wKeyId);

@@ -59,9 +59,7 @@ SETTINGS_KEY_RUN_ROW* LoadSettingsKeyRows()
             row.wParamRow = kNoLink;
             row.wSchemaRow = kNoLink;
             row.wOwnIndex = kNoLink;
-            for (WORD j = 0; j < wCount; ++j)
-                if (pStatic[j].wParentKeyId != 0 && pStatic[j].wParentKeyId == pStatic[i].wKeyId)
-                    row.dwParent = 1;
+            row.dwParent = IsParentKeyRow(i) ? 1 : 0;
         }
         std::memcpy(&pRows[i], &row, sizeof row);
     }
