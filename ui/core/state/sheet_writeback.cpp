@@ -12,6 +12,7 @@
 #include "ui/core/state/phone_book.h"
 #include "ui/core/state/sheet_state.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -25,17 +26,20 @@ constexpr BYTE kGraphicsCodeDither2 = 3;
 constexpr BYTE kGraphicsCodeDither4 = 4;
 constexpr BYTE kGraphicsCodeDitherType = 6;
 
-// Whether an earlier bound parameter writes the same devmode field: the later one is a copy that a sheet
-// shows in a second place (the commit keeps both alike), and the first one's value is what the devmode keeps.
-bool IsMirrorOfEarlierParam(WORD wParamId, const PARAM_BINDING_ROW& binding)
+// Which bound parameters, by id, have an earlier bound parameter writing the same devmode field: the later one
+// is a copy that a sheet shows in a second place (the commit keeps both alike), and the first one's value is
+// what the devmode keeps.
+std::array<bool, kBoundParamCount + 1> FindMirrorParams()
 {
-    for (WORD earlier = 1; earlier < wParamId; ++earlier) {
-        const PARAM_BINDING_ROW* other = FindParamBinding(earlier);
-        if (other != nullptr && other->wDevmodeSize != 0 && other->rule != BindRule::CoverCheck &&
-            other->wDevmodeOffset == binding.wDevmodeOffset)
-            return true;
+    std::array<bool, kBoundParamCount + 1> mirrors = {};
+    std::array<bool, sizeof(DRIVER_DEVMODE) + 1> written = {};   // by devmode offset: an earlier one writes it
+    for (WORD id = 1; id <= kBoundParamCount; ++id) {
+        const PARAM_BINDING_ROW* binding = FindParamBinding(id);
+        mirrors[id] = written[binding->wDevmodeOffset];
+        if (binding->wDevmodeSize != 0 && binding->rule != BindRule::CoverCheck)
+            written[binding->wDevmodeOffset] = true;
     }
-    return false;
+    return mirrors;
 }
 
 // The committed value of a cover switch (Front_Check, Back_Check) that shares the cover list's devmode byte.
@@ -84,13 +88,14 @@ bool IsEmptyText(const BYTE* pField, DWORD cbField)
 void WriteBoundParams(UI_STATE* pState, DRIVER_DEVMODE* pdm)
 {
     const WORD wCount = pState->wParamCount;
+    const auto mirrors = FindMirrorParams();
     for (WORD i = 0; i < wCount; ++i) {
         UIPARAM_RUN_ROW row;
         std::memcpy(&row, &pState->pParamRows[i], sizeof row);
         const PARAM_BINDING_ROW* binding = FindParamBinding(row.wParamId);
         if (binding == nullptr || binding->wDevmodeSize == 0 ||
             IsSpecialUiItem(row.wParamId) || binding->rule == BindRule::CoverCheck ||
-            IsMirrorOfEarlierParam(row.wParamId, *binding))
+            mirrors[row.wParamId])
             continue;
         BoundParamFields fields = {};
         if (!BindParamFields(pState, i, row, pdm, nullptr, &fields))

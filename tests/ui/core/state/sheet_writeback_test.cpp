@@ -169,6 +169,28 @@ TEST_F(SheetWriteback, ACoverIsOrderedOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(+m_dm->dmPrivate.env.lpBackCover, 1);
 }
 
+// A setting that a sheet shows in a second place is bound twice to one devmode field: the first binding's value
+// is the one the devmode keeps, whatever the second place holds.
+TEST_F(SheetWriteback, TheFirstOfTwoPlacesShowingASettingDecidesItsField)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    ASSERT_NE(m_state->lpUDPaperType, nullptr);
+    ASSERT_NE(m_state->lpUDPaperType2, nullptr);
+    Commit(m_state->lpUDPaperType, 3);
+    Commit(m_state->lpUDPaperType2, 5);
+    Commit(m_state->UDPaperWidth, 2100);
+    Commit(m_state->UDPaperWidth2, 1480);
+    Commit(m_state->UDPaperLength, 2970);
+    Commit(m_state->UDPaperLength2, 2100);
+    m_state->LogonUserNameSum = 0x1234;
+    m_state->LogonUserNameSumSaved = 0x5678;
+    ASSERT_NO_FATAL_FAILURE(WriteBack());
+    EXPECT_EQ(+m_dm->dmPrivate.env.lpUDPaperType, 3);
+    EXPECT_EQ(+m_dm->dmPrivate.env.UDPaperWidth, 2100);
+    EXPECT_EQ(+m_dm->dmPrivate.env.UDPaperLength, 2970);
+    EXPECT_EQ(+m_dm->dmPrivate.env.LogonUserNameSum, 0x1234u);
+}
+
 TEST_F(SheetWriteback, AFaxWithNumbersIsSentAtTheFaxQuality)
 {
     ASSERT_NO_FATAL_FAILURE(Build());
