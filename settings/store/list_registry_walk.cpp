@@ -195,6 +195,10 @@ public:
         WORD lastKey = 0;
         if (!LevelRange(m_store, m_rows, m_rowCount, path.wKeyRow, path, &firstKey, &lastKey))
             return;
+        // A value row of the second level names its values by key index, all in the section's key.
+        WCHAR sectionPath[kRegPathChars];
+        const bool sectionValues = path.wDepth == 2 && !IsListKeyRow(row) &&
+                                   BuildPrinterRegPath(sectionPath, kRegPathChars, m_printerName, section, nullptr);
         for (UINT i = firstKey; i <= lastKey; ++i) {
             path.wKeyIndex = static_cast<WORD>(i);
             path.wValueIndex = 0;
@@ -204,8 +208,8 @@ public:
                 if (IsListKeyRow(row)) {
                     if (Writing())
                         CreateKey(section, key);
-                } else {
-                    WalkValue(row, path, section, nullptr, key);
+                } else if (sectionValues) {
+                    WalkListValue(m_store, row.wItem, row.wGroup, &path, sectionPath, key, m_mode);
                 }
                 continue;
             }
@@ -213,11 +217,14 @@ public:
             WORD lastValue = 0;
             if (!LevelRange(m_store, m_rows, m_rowCount, path.wValueRow, path, &firstValue, &lastValue))
                 continue;
+            WCHAR keyPath[kRegPathChars];
+            if (!BuildPrinterRegPath(keyPath, kRegPathChars, m_printerName, section, key))
+                continue;
             for (UINT j = firstValue; j <= lastValue; ++j) {
                 path.wValueIndex = static_cast<WORD>(j);
                 WCHAR value[64];
                 FormatListName(value, row.szValue, j);
-                WalkValue(row, path, section, key, value);
+                WalkListValue(m_store, row.wItem, row.wGroup, &path, keyPath, value, m_mode);
             }
         }
     }
@@ -234,15 +241,6 @@ private:
         RegKeyGuard created;
         CreateRegKey(nullptr, GetUserRegRoot(), path, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, created.out(),
                      nullptr);
-    }
-
-    void WalkValue(const LIST_SCHEMA_ROW& row, const LIST_WALK_PATH& path, const WCHAR* section, const WCHAR* key,
-                   const WCHAR* valueName)
-    {
-        WCHAR keyPath[kRegPathChars];
-        if (!BuildPrinterRegPath(keyPath, kRegPathChars, m_printerName, section, key))
-            return;
-        WalkListValue(m_store, row.wItem, row.wGroup, &path, keyPath, valueName, m_mode);
     }
 
     SETTINGS_STORE* m_store;
