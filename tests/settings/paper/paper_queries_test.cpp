@@ -2,6 +2,7 @@
 #include "settings/paper/paper_queries.h"
 #include "settings/paper/paper_table.h"
 #include "settings/strings/res_strings.h"
+#include "support/paper_table_snapshot.h"
 #include "support/printer_fixture.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace {
-
-// The paper table is process-wide and changes in place; each test puts it back as it found it.
-class PaperTableSnapshot {
-public:
-    PaperTableSnapshot() : m_saved(GetPaperRows(), GetPaperRows() + kPaperRowCount + 1) {}
-    ~PaperTableSnapshot() { std::copy(m_saved.begin(), m_saved.end(), GetPaperRows()); }
-
-private:
-    std::vector<PAPER_SIZE_ENTRY> m_saved;
-};
 
 class PaperQueries : public ::testing::Test {
 private:

@@ -7,6 +7,7 @@
 #include "settings/params/custom_size_state.h"
 #include "settings/params/typed_list_fields.h"
 #include "settings/store/settings_store.h"
+#include "support/paper_table_snapshot.h"
 #include "ui_state_fixture.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,7 @@ TEST_F(UiStateTest, SavingWritesChangedSizesToThePrinterOnlyFromALocalSheet)
 
 TEST_F(UiStateTest, PaperTableShowsTheStatesSizesInTheirUnits)
 {
+    const PaperTableSnapshot keep;   // the texts formatted here would stay for the tests after this one
     CUSTOM_SIZE_ENTRY* pSizes = m_state->pStore->lpCustomSizes;
     ASSERT_NE(pSizes, nullptr);
     const CUSTOM_SIZE_ENTRY sizes[] = {
