@@ -1,7 +1,7 @@
 // watermark_fuzz.cpp - the user's watermark list as another program may have left it in the registry: the
 // count and any value of any entry, of any type and size. The list is then read as the watermark page reads it
 // (each entry held to its bounds and drawn on a picture of the paper) and as the drawing at the end of a page
-// reads it (a one-page job asking for one of its entries).
+// reads it (a one-page job on A5 asking for one of its entries).
 //
 // Every input starts from the user's default list, written once; what an input stored is put back after it.
 // Work whose outcome the input cannot change is done once: an entry that loads as it does from the default list
@@ -208,6 +208,9 @@ void PrintAPage(fuzz::World& world, BYTE flags, BYTE index)
     pdm->dmPrivate.lpGraphicsMode = (flags & 3) == 1 ? 1 : 2;
     pdm->dmPrivate.lpWatermarkOrder = (flags & 4) != 0 ? 2 : 1;
     pdm->dmPrivate.FirstPageOnly = (flags & 8) != 0 ? 1 : 0;
+    // On A5: a watermark makes the whole page raster, and on half an A4's area the page costs 40% fewer
+    // instructions for the same code reached (a smaller paper than A5 takes other paths).
+    pdm->dmPublic.dmPaperSize = DMPAPER_A5;
     fuzz::PrintOnePage(&pdm->dmPublic);
 }
 
