@@ -70,15 +70,6 @@ bool ColumnsRunAlong(const std::vector<LONG>& columns)
     return !columns.empty() && columns[0] >= 0;
 }
 
-// Bits s .. s + 7 of a one-bit row, bit s highest: a second byte only when they straddle two, so no byte past
-// the row's last bit is read.
-BYTE EightBitsAt(const BYTE* row, LONG s)
-{
-    const BYTE* at = row + (s >> 3);
-    const int k = s & 7;
-    return k == 0 ? at[0] : static_cast<BYTE>(at[0] << k | at[1] >> (8 - k));
-}
-
 // Sets every pixel of the visible rectangles whose mask bit is 1 to value, and leaves the rest: the mask runs
 // along the rows (ColumnsRunAlong), and its 0 bits are passed over a byte at a time. A one-bit destination
 // takes the mask's bits eight at a time, a whole destination byte each.

@@ -54,6 +54,15 @@ inline BYTE Rop3FromRop2(ULONG rop2)
     return rop3;
 }
 
+// Bits s .. s + 7 of a one-bit row, bit s highest: a second byte only when they straddle two, so no byte past
+// the row's last bit is read.
+inline BYTE EightBitsAt(const BYTE* row, LONG s)
+{
+    const BYTE* at = row + (s >> 3);
+    const int k = s & 7;
+    return k == 0 ? at[0] : static_cast<BYTE>(at[0] << k | at[1] >> (8 - k));
+}
+
 // The brush's colour at a destination pixel, as a destination value: the solid colour, or the pattern tiled
 // from the brush origin and put through its translation.
 class PatternReader {

@@ -51,6 +51,25 @@ BOOL PaintMask(SURFOBJ* pso, CLIPOBJ* pco, BRUSHOBJ* pbo, POINTL* pptlOrg, MIX m
     return drawn;
 }
 
+// Ors count pixels of a glyph row from column from into a mask row from column to: the mask's whole bytes eight
+// pixels at a time, its partial bytes pixel by pixel. Only the glyph's columns from .. from + count - 1 are
+// read, so bits past its width count for nothing.
+void OrGlyphRow(const BYTE* row, LONG from, BYTE* out, LONG to, LONG count)
+{
+    const LONG end = to + count;
+    const LONG shift = from - to;   // glyph column of a mask column
+    const auto orPixels = [&](LONG first, LONG last) {
+        for (LONG x = first; x < last; ++x)
+            if ((row[(x + shift) >> 3] >> (7 - ((x + shift) & 7))) & 1)
+                out[x >> 3] |= static_cast<BYTE>(0x80 >> (x & 7));
+    };
+    LONG x = std::min(end, (to + 7) & ~7L);
+    orPixels(to, x);
+    for (; x + 8 <= end; x += 8)
+        out[x >> 3] |= platform::engine::EightBitsAt(row, x + shift);
+    orPixels(x, end);
+}
+
 // The glyphs' bits gathered into one mask over their boxes (cut to the clip's bounds), painted in one blit.
 BOOL DrawGlyphs(SURFOBJ* pso, CLIPOBJ* pco, BRUSHOBJ* pbo, POINTL* pptlOrg, MIX mix,
                 const std::vector<PlacedGlyph>& glyphs)
@@ -92,13 +111,10 @@ BOOL DrawGlyphs(SURFOBJ* pso, CLIPOBJ* pco, BRUSHOBJ* pbo, POINTL* pptlOrg, MIX 
         if (platform::engine::IsEmptyRect(part))
             continue;
         const LONG glyphStride = GlyphStride(*glyph.bits);
-        for (LONG y = part.top; y < part.bottom; ++y) {
-            const BYTE* row = glyph.bits->aj + static_cast<size_t>(y - box.top) * glyphStride;
-            BYTE* out = mask.data() + static_cast<size_t>(y - area.top) * stride;
-            for (LONG x = part.left; x < part.right; ++x)
-                if ((row[(x - box.left) / 8] >> (7 - (x - box.left) % 8)) & 1)
-                    out[(x - area.left) / 8] |= static_cast<BYTE>(0x80 >> ((x - area.left) % 8));
-        }
+        for (LONG y = part.top; y < part.bottom; ++y)
+            OrGlyphRow(glyph.bits->aj + static_cast<size_t>(y - box.top) * glyphStride, part.left - box.left,
+                       mask.data() + static_cast<size_t>(y - area.top) * stride, part.left - area.left,
+                       part.right - part.left);
     }
     return PaintMask(pso, pco, pbo, pptlOrg, mix, area, static_cast<LONG>(stride), mask.data());
 }

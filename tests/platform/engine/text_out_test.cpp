@@ -125,3 +125,41 @@ TEST(EngTextOut, GlyphBitmapsOfAnotherStringObjectAreDrawn)
     EXPECT_EQ(Row(bitmap, 2), "..#..");
     EXPECT_EQ(Row(bitmap, 3), ".....");
 }
+
+TEST(EngTextOut, WideGlyphOfAnotherStringObjectLandsAtAnyColumnWithoutItsRowPadding)
+{
+    // A glyph 19 pixels wide (three bytes a row, the last five bits padding, set here as a careless driver might
+    // leave them) at columns on and off byte boundaries, next to a glyph of one pixel: each pixel lands where
+    // the bitmap shows it, and the padding nowhere.
+    BYTE wideBits[sizeof(GLYPHBITS) + 8] = {};
+    auto* wide = reinterpret_cast<GLYPHBITS*>(wideBits);
+    wide->ptlOrigin = {0, -2};
+    wide->sizlBitmap = {19, 2};
+    const BYTE rows[6] = {0xC3, 0x5A, 0xBF, 0x81, 0x00, 0x3F};
+    std::copy(std::begin(rows), std::end(rows), wide->aj);
+    BYTE dotBits[sizeof(GLYPHBITS) + 4] = {};
+    auto* dot = reinterpret_cast<GLYPHBITS*>(dotBits);
+    dot->ptlOrigin = {0, -1};
+    dot->sizlBitmap = {1, 1};
+    dot->aj[0] = 0xFF;
+    const std::string top = "##....##.#.##.#.#.#";
+    const std::string bottom = "#......#..........#";
+    for (const LONG x : {0L, 3L, 8L, 13L}) {
+        SCOPED_TRACE(testing::Message() << "column " << x);
+        GLYPHDEF wideDef = {};
+        wideDef.pgb = wide;
+        GLYPHDEF dotDef = {};
+        dotDef.pgb = dot;
+        GLYPHPOS pos[] = {{1, &wideDef, {x, 2}}, {2, &dotDef, {x + 22, 2}}};
+        STROBJ stro = {};
+        stro.cGlyphs = 2;
+        stro.pgp = pos;
+        TestBitmap bitmap(40, 3, BMF_1BPP);
+        auto ink = BrushObject::Solid(1, RGB(0, 0, 0));
+        ASSERT_TRUE(EngTextOut(bitmap.so(), &stro, nullptr, nullptr, nullptr, nullptr, ink->get(), nullptr, nullptr,
+                               R2_COPYPEN | R2_COPYPEN << 8));
+        EXPECT_EQ(Row(bitmap, 0), std::string(x, '.') + top + std::string(21 - x, '.'));
+        EXPECT_EQ(Row(bitmap, 1), std::string(x, '.') + bottom + "...#" + std::string(17 - x, '.'));
+        EXPECT_EQ(Row(bitmap, 2), std::string(40, '.'));
+    }
+}
