@@ -308,22 +308,31 @@ GlyphBits RenderBits(FT_GlyphSlot slot)
     const FT_Bitmap& bitmap = slot->bitmap;
     const unsigned widthBytes = (bitmap.width + 7) / 8;
     const BYTE lastMask = bitmap.width % 8 == 0 ? 0xFF : static_cast<BYTE>(0xFF << (8 - bitmap.width % 8));
-    // Byte i of row y, holding pixels 8i .. 8i + 7; pixels past the width (and bytes past the row) are clear.
-    const auto byteAt = [&](unsigned y, unsigned i) -> BYTE {
+    const auto rowAt = [&](unsigned y) { return bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch; };
+    // Byte i of a row, holding pixels 8i .. 8i + 7; pixels past the width (and bytes past the row) are clear.
+    const auto byteAt = [&](const BYTE* row, unsigned i) -> BYTE {
         if (i >= widthBytes)
             return 0;
-        const BYTE b = bitmap.buffer[static_cast<ptrdiff_t>(y) * bitmap.pitch + i];
-        return i + 1 == widthBytes ? static_cast<BYTE>(b & lastMask) : b;
+        return i + 1 == widthBytes ? static_cast<BYTE>(row[i] & lastMask) : row[i];
     };
+    // FreeType's bitmap hugs the outline's box, so only a row's first and last inked bytes are looked for, from
+    // its ends.
     unsigned left = bitmap.width, right = 0, top = bitmap.rows, bottom = 0;
-    for (unsigned y = 0; y < bitmap.rows; ++y)
-        for (unsigned i = 0; i < widthBytes; ++i)
-            if (const BYTE b = byteAt(y, i); b != 0) {
-                left = std::min(left, 8 * i + std::countl_zero(b));
-                right = std::max(right, 8 * i + 8 - std::countr_zero(b));
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const BYTE* row = rowAt(y);
+        unsigned first = 0;
+        while (first < widthBytes && byteAt(row, first) == 0)
+            ++first;
+        if (first == widthBytes)
+            continue;
+        unsigned last = widthBytes - 1;
+        while (byteAt(row, last) == 0)
+            --last;
+        left = std::min(left, 8 * first + std::countl_zero(byteAt(row, first)));
+        right = std::max(right, 8 * last + 8 - std::countr_zero(byteAt(row, last)));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
     if (left >= right)
         return bits;
     const LONG cx = static_cast<LONG>(right - left), cy = static_cast<LONG>(bottom - top);
@@ -331,15 +340,28 @@ GlyphBits RenderBits(FT_GlyphSlot slot)
     bits.origin = {slot->bitmap_left + static_cast<LONG>(left), static_cast<LONG>(top) - slot->bitmap_top};
     bits.size = {cx, cy};
     bits.rows.assign(stride * cy, 0);
-    // Pixels from left on, moved to the front of each row; every row is clear from right on.
+    // Pixels from left on, moved to the front of each row; every row is clear from right on. The bytes drawn
+    // from two bytes before the row's last one need no mask.
     const unsigned shift = left % 8;
+    const unsigned firstByte = left / 8;
+    const size_t plain = std::min<size_t>(stride, widthBytes - 1 - firstByte);
     for (unsigned y = top; y < bottom; ++y) {
+        const BYTE* row = rowAt(y);
+        const BYTE* in = row + firstByte;
         BYTE* out = bits.rows.data() + (y - top) * stride;
-        for (size_t j = 0; j < stride; ++j) {
-            const unsigned i = left / 8 + static_cast<unsigned>(j);
-            unsigned value = static_cast<unsigned>(byteAt(y, i)) << shift;
+        size_t j = 0;
+        if (shift == 0) {
+            std::memcpy(out, in, plain);
+            j = plain;
+        } else {
+            for (; j < plain; ++j)
+                out[j] = static_cast<BYTE>(in[j] << shift | in[j + 1] >> (8 - shift));
+        }
+        for (; j < stride; ++j) {
+            const unsigned i = firstByte + static_cast<unsigned>(j);
+            unsigned value = static_cast<unsigned>(byteAt(row, i)) << shift;
             if (shift != 0)
-                value |= byteAt(y, i + 1) >> (8 - shift);
+                value |= byteAt(row, i + 1) >> (8 - shift);
             out[j] = static_cast<BYTE>(value);
         }
     }
