@@ -5,14 +5,18 @@
 #include "host/faults.h"
 #include "host/text.h"
 #include "host/ui.h"
+#include "settings/paper/paper_queries.h"
+#include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
 #include "ui/core/built_sheet_fixture.h"
+#include "support/shown_boxes.h"
 #include "ui/core/item_state_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 class CommitSettingsTest : public ItemStateTest {
 protected:
@@ -201,7 +205,29 @@ TEST_F(CommitSettingsTest, AMissingCoverImageIsDroppedWithoutAGroupToNameIt)
     EXPECT_EQ(Record(&m_state->FaxCover_Image).wCommitted, 1);
 }
 
-using FaxBecomesPrint = BuiltSheetTest;
+// The notice is worded from the resource texts and names the papers, as an open sheet holds and names them.
+class FaxBecomesPrint : public BuiltSheetTest {
+protected:
+    void SetUp() override
+    {
+        BuiltSheetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(InitResStrings(), nullptr);
+        m_holdsStrings = true;
+        LoadPaperNames();
+    }
+
+    void TearDown() override
+    {
+        if (m_holdsStrings)
+            TermResStrings();
+        BuiltSheetTest::TearDown();
+    }
+
+private:
+    bool m_holdsStrings = false;
+};
 
 TEST_F(FaxBecomesPrint, PrintReselectsWhatItForbidsAndTheNoticeNamesIt)
 {
@@ -218,13 +244,15 @@ TEST_F(FaxBecomesPrint, PrintReselectsWhatItForbidsAndTheNoticeNamesIt)
     EXPECT_TRUE(host::UserScriptFailures().empty());
     EXPECT_EQ(GetItemValue(114), 257);
     EXPECT_EQ(GetItemCommittedValue(114), 257);
-    int boxes = 0;
-    std::string shown;
-    for (const std::string& line : host::ShownRecord()) {
-        boxes += line.rfind("box ", 0) == 0;
-        shown += line;
+    const std::vector<std::string> boxes = ShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    // Each text as the record quotes it (a line feed as "\n"), less the quotes; never empty, which any box holds.
+    const auto quoted = [](LPCWSTR text) {
+        const std::string inQuotes = QuoteShownText(host::ToUtf8(text != nullptr ? text : u""));
+        return inQuotes.substr(1, inQuotes.size() - 2);
+    };
+    for (const std::string& text : { quoted(GetResString(kIdsFaxSettingsChanged)), quoted(GetOptionValueName(114, 257)) }) {
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(boxes[0].find(text), std::string::npos) << text << " in " << boxes[0];
     }
-    EXPECT_EQ(boxes, 1);
-    EXPECT_NE(shown.find(host::ToUtf8(GetResString(kIdsFaxSettingsChanged))), std::string::npos) << shown;
-    EXPECT_NE(shown.find(host::ToUtf8(GetOptionValueName(114, 257))), std::string::npos) << shown;
 }
