@@ -6,6 +6,7 @@
 #include "ui/core/rules/constraint_index.h"
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/prohibition_tables.h"
+#include "settings/strings/res_strings.h"
 #include "ui/core/sheet_state_fixture.h"
 
 #include <initializer_list>
@@ -27,10 +28,19 @@ protected:
 
     void TearDown() override
     {
+        if (m_holdsResTexts)
+            TermResStrings();
         UseProhibitionTables(nullptr);
         InitUiTables();
         BindItemValues(nullptr);   // the tables are process-wide: leave them pointing at nothing freed
         SheetStateTest::TearDown();
+    }
+
+    // Holds the resource texts as an open sheet does, until TearDown: a message a test reads is worded from them.
+    void HoldResTexts()
+    {
+        ASSERT_NE(InitResStrings(), nullptr);
+        m_holdsResTexts = true;
     }
 
     // Sets current values by control id, in order.
@@ -53,4 +63,7 @@ protected:
     }
 
     PROHIBITION_TABLES m_tables = {};
+
+private:
+    bool m_holdsResTexts = false;
 };

@@ -6,7 +6,6 @@
 #include "host/text.h"
 #include "host/ui.h"
 #include "settings/paper/paper_queries.h"
-#include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
 #include "ui/core/built_sheet_fixture.h"
 #include "support/shown_boxes.h"
@@ -213,20 +212,9 @@ protected:
         BuiltSheetTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NE(InitResStrings(), nullptr);
-        m_holdsStrings = true;
+        HoldResTexts();
         LoadPaperNames();
     }
-
-    void TearDown() override
-    {
-        if (m_holdsStrings)
-            TermResStrings();
-        BuiltSheetTest::TearDown();
-    }
-
-private:
-    bool m_holdsStrings = false;
 };
 
 TEST_F(FaxBecomesPrint, PrintReselectsWhatItForbidsAndTheNoticeNamesIt)
