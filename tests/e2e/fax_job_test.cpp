@@ -324,13 +324,7 @@ TEST_F(FaxJob, AnInsertListGoesWithAFaxOnlyWhenItsPagesLeadTheJob)
     tab.TabTextAlign = 2;
     tab.TabTextFontStyle = 1;
     tab.TabTextFontSize = 12;
-    INDEX_PAPER_SETTINGS paper = {};
-    paper.TabPaperSize = 1033;
-    paper.TabIndexNum = 5;
-    paper.TabTopMargin = 34;
-    paper.TabBottomMargin = 34;
-    paper.TabIndexSpace = 10;
-    StoreInsertList(m_hPrinter, kPrinterName, {InsertEntry(6, u"1"), after, tab}, paper);
+    StoreInsertList(m_hPrinter, kPrinterName, {InsertEntry(6, u"1"), after, tab}, DefaultTabPaper());
 
     SampleJobOptions printed;
     printed.paper = DMPAPER_A4;

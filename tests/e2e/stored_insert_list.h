@@ -26,6 +26,18 @@ inline INTERSHEET_ENTRY InsertEntry(SHORT type, const std::u16string& pages)
     return entry;
 }
 
+// The default index paper: A4 tabs, five to a set.
+inline INDEX_PAPER_SETTINGS DefaultTabPaper()
+{
+    INDEX_PAPER_SETTINGS paper = {};
+    paper.TabPaperSize = 1033;
+    paper.TabIndexNum = 5;
+    paper.TabTopMargin = 34;
+    paper.TabBottomMargin = 34;
+    paper.TabIndexSpace = 10;
+    return paper;
+}
+
 // Stores the entries and the index paper, and the tab text look when one is given, as the user's list 1 of the
 // printer. The first job on a fresh world seeds the lists with their defaults, so a test prints once before it
 // stores.

@@ -26,18 +26,6 @@ protected:
     }
 };
 
-// The default index paper: A4 tabs, five to a set.
-INDEX_PAPER_SETTINGS DefaultTabPaper()
-{
-    INDEX_PAPER_SETTINGS paper = {};
-    paper.TabPaperSize = 1033;
-    paper.TabIndexNum = 5;
-    paper.TabTopMargin = 34;
-    paper.TabBottomMargin = 34;
-    paper.TabIndexSpace = 10;
-    return paper;
-}
-
 // An index sheet before page 2 with the tab's number and text look given.
 INTERSHEET_ENTRY TabEntry(WORD number, WORD direction, WORD position, WORD style, WORD size)
 {
