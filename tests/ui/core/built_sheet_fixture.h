@@ -10,6 +10,7 @@
 #include "ui/core/sheet_state_fixture.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class BuiltSheetTest : public SheetStateTest {
@@ -28,8 +29,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_holdsResTexts)
-            TermResStrings();
+        m_resTexts.reset();
         UseProhibitionTables(nullptr);
         InitUiTables();
         BindItemValues(nullptr);   // the tables are process-wide: leave them pointing at nothing freed
@@ -39,8 +39,8 @@ protected:
     // Holds the resource texts as an open sheet does, until TearDown: a message a test reads is worded from them.
     void HoldResTexts()
     {
-        ASSERT_NE(InitResStrings(), nullptr);
-        m_holdsResTexts = true;
+        m_resTexts.emplace();
+        ASSERT_NE(GetResModuleHandle(), nullptr);
     }
 
     // Sets current values by control id, in order.
@@ -65,5 +65,5 @@ protected:
     PROHIBITION_TABLES m_tables = {};
 
 private:
-    bool m_holdsResTexts = false;
+    std::optional<ResStringsReference> m_resTexts;
 };
