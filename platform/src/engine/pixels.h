@@ -128,11 +128,21 @@ public:
                 std::memset(line + left, static_cast<BYTE>(value), static_cast<size_t>(right - left));
             break;
         default: {
+            if (right <= left)
+                break;
+            // The first pixel is written, then the filled part is copied after itself, doubling each time: a
+            // few copies per row instead of one per pixel.
             const size_t bytes = BitsPerPixel(m_format) / 8;
             const BYTE pixel[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8),
                                    static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 24)};
-            for (BYTE* at = line + left * bytes; at < line + right * bytes; at += bytes)
-                std::memcpy(at, pixel, bytes);
+            BYTE* const start = line + static_cast<size_t>(left) * bytes;
+            const size_t total = static_cast<size_t>(right - left) * bytes;
+            std::memcpy(start, pixel, bytes);
+            for (size_t done = bytes; done < total;) {
+                const size_t chunk = done < total - done ? done : total - done;
+                std::memcpy(start + done, start, chunk);
+                done += chunk;
+            }
             break;
         }
         }
