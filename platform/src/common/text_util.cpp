@@ -102,7 +102,13 @@ int CompareNoCase(std::u16string_view a, std::u16string_view b)
 
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b)
 {
-    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+    if (a.size() != b.size())
+        return false;
+    // Names looked up among their siblings often share a long start ("Item01", "Item02"): their last
+    // characters tell most of them apart at once.
+    if (!a.empty() && a.back() != b.back() && FoldCase(a.back()) != FoldCase(b.back()))
+        return false;
+    return CompareNoCase(a, b) == 0;
 }
 
 std::u16string UpperCase(std::u16string_view text)

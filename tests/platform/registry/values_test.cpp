@@ -70,6 +70,32 @@ TEST_F(RegistryValues, KeepTheirTypeAndBytesExactlyAsWritten)
     }
 }
 
+// Names are found whatever their case, also among siblings that share all but their last character, where
+// that last character differs only in case (letters with and without accents, full-width letters).
+TEST_F(RegistryValues, AreFoundInAnyCaseAmongSiblingsThatDifferAtTheirEnd)
+{
+    const WCHAR* stored[] = {u"Slot1", u"Slot2", u"SlotA", u"Slot\u00E4", u"Slot\uFF41", u"Slot"};
+    for (std::size_t i = 0; i < std::size(stored); ++i)
+        ASSERT_EQ(Set(stored[i], REG_BINARY, Bytes({static_cast<int>(i)})), ERROR_SUCCESS);
+    struct Case { const WCHAR* asked; int found; };   // found: the index in stored, -1 for none
+    const Case cases[] = {
+        {u"SLOT2", 1}, {u"slota", 2}, {u"SLOT\u00C4", 3}, {u"slot\uFF21", 4}, {u"sLOT", 5},
+        {u"Slot3", -1}, {u"SlotB", -1}, {u"Slo", -1}, {u"Slot22", -1}, {u"Slot\u00E5", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        BYTE data = 0xAB;
+        DWORD cb = 1;
+        const LONG result = RegQueryValueExW(m_key, c.asked, nullptr, nullptr, &data, &cb);
+        if (c.found < 0) {
+            EXPECT_EQ(result, ERROR_FILE_NOT_FOUND);
+        } else {
+            ASSERT_EQ(result, ERROR_SUCCESS);
+            EXPECT_EQ(data, c.found);
+        }
+    }
+}
+
 TEST_F(RegistryValues, QueryAnswersTheSizeFirstAndLeavesAShortBufferAlone)
 {
     ASSERT_EQ(Set(u"Six", REG_BINARY, Bytes({1, 2, 3, 4, 5, 6})), ERROR_SUCCESS);
