@@ -12,7 +12,7 @@
 #include "win/winbase.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -101,7 +101,10 @@ bool LoadProfile(const std::filesystem::path& host, ProfileLines& lines)
     std::ifstream in(host, std::ios::binary);
     if (!in)
         return false;
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in blocks: read a character at a time, a lookup cost more in reading the file than in searching it.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string content = bytes.str();
     for (size_t start = 0; start < content.size();) {
         size_t end = content.find('\n', start);
         const size_t next = end == std::string::npos ? content.size() : end + 1;

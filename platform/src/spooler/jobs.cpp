@@ -10,6 +10,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -208,5 +209,8 @@ std::vector<std::filesystem::path> host::JobFiles(const std::u16string& printerN
 std::string host::ReadJobFile(const std::filesystem::path& jobFile)
 {
     std::ifstream in(jobFile, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    return bytes.str();
 }
