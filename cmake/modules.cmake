@@ -36,6 +36,9 @@ function(qn_driver_module module core)
     qn_hidden_visibility(${module})
     qn_windows_dll(${module})
     target_link_libraries(${module} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${core}>" settings platform)
+    if(QN_FUZZ)
+        target_link_options(${module} PRIVATE ${QN_FUZZ_WRAPPED_COMPARES})
+    endif()
 endfunction()
 
 # Limits a module's dynamic symbols to the given entry points with a linker version script: template code the

@@ -6,6 +6,7 @@
 // allocates at every call. A finding's report still shows where the fault happened; its minimised input, checked
 // in under regressions/, replays in the test build (fuzz_replay_<name>) with the full stacks. Options given in
 // ASAN_OPTIONS still win over these.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -36,4 +37,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();
     return 0;
+}
+
+// libFuzzer takes the values it puts into inputs from comparisons of four and eight bytes; those of one and two
+// bytes feed only its value profile, which these runs leave off. Their callbacks cost as much as the others'
+// (under the emulator a call and its return are each a lookup of translated code), so the driver's modules and
+// the programs are linked to these empty ones instead. A run with -use_value_profile=1 gets no profile of them.
+extern "C" {
+__attribute__((visibility("default"), no_sanitize("coverage")))
+void __wrap___sanitizer_cov_trace_cmp1(std::uint8_t, std::uint8_t) {}
+__attribute__((visibility("default"), no_sanitize("coverage")))
+void __wrap___sanitizer_cov_trace_const_cmp1(std::uint8_t, std::uint8_t) {}
+__attribute__((visibility("default"), no_sanitize("coverage")))
+void __wrap___sanitizer_cov_trace_cmp2(std::uint16_t, std::uint16_t) {}
+__attribute__((visibility("default"), no_sanitize("coverage")))
+void __wrap___sanitizer_cov_trace_const_cmp2(std::uint16_t, std::uint16_t) {}
 }
