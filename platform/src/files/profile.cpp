@@ -101,7 +101,7 @@ bool LoadProfile(const std::filesystem::path& host, ProfileLines& lines)
     std::ifstream in(host, std::ios::binary);
     if (!in)
         return false;
-    // Read in blocks: read a character at a time, a lookup cost more in reading the file than in searching it.
+    // Read in blocks, not a character at a time: every lookup reads the file again.
     std::ostringstream bytes;
     bytes << in.rdbuf();
     const std::string content = bytes.str();
