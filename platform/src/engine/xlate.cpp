@@ -105,7 +105,7 @@ SourceTranslation::SourceTranslation(const XLATEOBJ* pxlo, ULONG bitsPerPixel, u
         return;   // each value is translated as it comes
     m_identity = true;
     for (ULONG value = 0; value < values; ++value) {
-        m_table[value] = TranslateValue(pxlo, value);
+        m_table[value] = m_object != nullptr ? m_object->Translate(value) : TranslateValue(pxlo, value);
         m_identity = m_identity && m_table[value] == value;
     }
     m_tableSize = values;
