@@ -175,6 +175,126 @@ void CopyRows(const PixelAccess& dest, const PixelAccess& src, const RasterJob& 
     }
 }
 
+// The values of pixels left .. left + count - 1 of row y (all inside the surface), the format chosen once.
+void ReadRow(const PixelAccess& pixels, LONG y, LONG left, LONG count, ULONG* out)
+{
+    const BYTE* at = pixels.Line(y);
+    switch (pixels.Format()) {
+    case BMF_8BPP:
+        for (LONG i = 0; i < count; ++i)
+            out[i] = at[left + i];
+        break;
+    case BMF_16BPP:
+        at += 2 * left;
+        for (LONG i = 0; i < count; ++i, at += 2)
+            out[i] = at[0] | at[1] << 8;
+        break;
+    case BMF_24BPP:
+        at += 3 * left;
+        for (LONG i = 0; i < count; ++i, at += 3)
+            out[i] = at[0] | at[1] << 8 | static_cast<ULONG>(at[2]) << 16;
+        break;
+    case BMF_32BPP:
+        std::memcpy(out, at + 4 * left, static_cast<size_t>(count) * 4);
+        break;
+    default:
+        for (LONG i = 0; i < count; ++i)
+            out[i] = pixels.Get(left + i, y);
+        break;
+    }
+}
+
+// Sets pixels left .. left + count - 1 of row y (all inside the surface) to the values.
+void WriteRow(const PixelAccess& pixels, LONG y, LONG left, LONG count, const ULONG* values)
+{
+    BYTE* at = pixels.Line(y);
+    switch (pixels.Format()) {
+    case BMF_8BPP:
+        for (LONG i = 0; i < count; ++i)
+            at[left + i] = static_cast<BYTE>(values[i]);
+        break;
+    case BMF_16BPP:
+        at += 2 * left;
+        for (LONG i = 0; i < count; ++i, at += 2) {
+            at[0] = static_cast<BYTE>(values[i]);
+            at[1] = static_cast<BYTE>(values[i] >> 8);
+        }
+        break;
+    case BMF_24BPP:
+        at += 3 * left;
+        for (LONG i = 0; i < count; ++i, at += 3) {
+            at[0] = static_cast<BYTE>(values[i]);
+            at[1] = static_cast<BYTE>(values[i] >> 8);
+            at[2] = static_cast<BYTE>(values[i] >> 16);
+        }
+        break;
+    case BMF_32BPP:
+        std::memcpy(at + 4 * left, values, static_cast<size_t>(count) * 4);
+        break;
+    default:
+        for (LONG i = 0; i < count; ++i)
+            pixels.Set(left + i, y, values[i]);
+        break;
+    }
+}
+
+// d[i] = ROP3 of (p, s[i], d[i]) for one row: the operations an icon or a masked picture is drawn with (an AND
+// of its mask, then an XOR or OR of its colours) as plain loops, the rest through the truth table.
+void CombineRow(BYTE rop3, ULONG p, const ULONG* s, ULONG* d, LONG count, ULONG valueMask)
+{
+    switch (rop3) {
+    case 0x88:
+        for (LONG i = 0; i < count; ++i)
+            d[i] = s[i] & d[i] & valueMask;
+        break;
+    case 0x66:
+        for (LONG i = 0; i < count; ++i)
+            d[i] = (s[i] ^ d[i]) & valueMask;
+        break;
+    case 0xEE:
+        for (LONG i = 0; i < count; ++i)
+            d[i] = (s[i] | d[i]) & valueMask;
+        break;
+    default:
+        for (LONG i = 0; i < count; ++i)
+            d[i] = ApplyRop3(rop3, p, s[i], d[i]) & valueMask;
+        break;
+    }
+}
+
+// One ROP3 with a source whose columns run along the destination's, and no pattern or one colour (p): row by
+// row, the row's source values read and translated at once, then combined with the destination's. Pixels
+// without a source pixel keep the destination's, as in the pixel loop.
+void RopRows(const PixelAccess& dest, const PixelAccess& src, const RasterJob& job, const std::vector<RECTL>& visible,
+             const SourceTranslation& translate, BYTE rop3, ULONG p, ULONG valueMask)
+{
+    const LONG shift = job.sourceX[0] - job.destRect.left;   // source column of a destination column
+    const bool readDestination = Rop3UsesDestination(rop3);
+    std::vector<ULONG> s;
+    std::vector<ULONG> d;
+    for (const RECTL& r : visible) {
+        const LONG right = static_cast<LONG>(std::min<int64_t>(r.right, int64_t{src.Width()} - shift));
+        if (r.left >= right)
+            continue;
+        const LONG count = right - r.left;
+        s.resize(static_cast<size_t>(count));
+        d.assign(static_cast<size_t>(count), 0);
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            const LONG sy = job.sourceY[static_cast<size_t>(y - job.destRect.top)];
+            if (sy < 0 || sy >= src.Height())
+                continue;
+            ReadRow(src, sy, r.left + shift, count, s.data());
+            if (!translate.IsIdentity())
+                for (ULONG& value : s)
+                    value = translate(value);
+            if (readDestination)
+                ReadRow(dest, y, r.left, count, d.data());
+            CombineRow(rop3, p, s.data(), d.data(), count, valueMask);
+            WriteRow(dest, y, r.left, count, d.data());
+        }
+    }
+}
+
 } // namespace
 
 BOOL RunRasterJob(RasterJob& job)
@@ -237,6 +357,10 @@ BOOL RunRasterJob(RasterJob& job)
     const SourceTranslation translate(needSource ? job.xlate : nullptr, BitsPerPixel(src.Format()), pixelCount);
     if (oneRop && foreground == kRop3Source && ColumnsRunAlong(job.sourceX)) {
         CopyRows(dest, src, job, visible, translate, valueMask);
+        return TRUE;
+    }
+    if (oneRop && needSource && ColumnsRunAlong(job.sourceX) && (!needPattern || pattern.IsSolid())) {
+        RopRows(dest, src, job, visible, translate, foreground, needPattern ? pattern.At(0, 0) : 0, valueMask);
         return TRUE;
     }
     for (const RECTL& r : visible) {

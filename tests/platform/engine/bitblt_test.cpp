@@ -20,6 +20,31 @@ ULONG RopByBits(BYTE rop3, ULONG p, ULONG s, ULONG d, ULONG valueMask)
 
 constexpr ULONG kFormats[] = {BMF_1BPP, BMF_4BPP, BMF_8BPP, BMF_16BPP, BMF_24BPP, BMF_32BPP};
 
+// An indexed palette of the entries, or a direct one of the mode when there are none.
+platform::engine::Palette PaletteOf(const std::vector<ULONG>& entries, ULONG direct)
+{
+    platform::engine::Palette p;
+    p.iMode = entries.empty() ? direct : PAL_INDEXED;
+    p.entries = entries;
+    return p;
+}
+
+// Whether a blit of the rectangle from src draws destination pixel (x, y): inside the rectangle, with a source
+// pixel under it, and inside the clip's rectangles (no clip when there are none).
+bool Drawn(LONG x, LONG y, const RECTL& r, POINTL src, const TestBitmap& source, const std::vector<RECTL>& clip)
+{
+    const LONG sx = x - r.left + src.x;
+    const LONG sy = y - r.top + src.y;
+    if (x < r.left || x >= r.right || y < r.top || y >= r.bottom || sx >= source.cx() || sy >= source.cy())
+        return false;
+    if (clip.empty())
+        return true;
+    for (const RECTL& v : clip)
+        if (x >= v.left && x < v.right && y >= v.top && y < v.bottom)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(EngBitBlt, AppliesEachRop3WithSourceAndSolidBrushOnEveryFormat)
@@ -49,6 +74,71 @@ TEST(EngBitBlt, AppliesEachRop3WithSourceAndSolidBrushOnEveryFormat)
                             inside ? RopByBits(static_cast<BYTE>(rop), brushValue,
                                                source.Get(x - r.left + src.x, y - r.top + src.y), d, dest.ValueMask())
                                    : d;
+                        ASSERT_EQ(dest.Get(x, y), expected) << "pixel " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// An icon's AND mask and XOR colours, and the other ROP3s, from a source of another format through its
+// translation: where the source ends or the clip hides a pixel, the destination keeps its own.
+TEST(EngBitBlt, AppliesEachRop3ToTheTranslatedSourceWhereTheSourceReaches)
+{
+    using platform::engine::XlateObject;
+    const ROP4 rops[] = {0x8888, 0x6666, 0xEEEE, 0x4444, 0x3333, 0xBBBB, 0xB8B8, 0xC0C0, 0x1111};
+    struct Case {
+        ULONG sourceFormat, destFormat;
+        std::vector<ULONG> from, to;   // indexed palettes' entries; empty for a BGR (source) or RGB one
+    };
+    const ULONG black = RGB(0, 0, 0), white = RGB(255, 255, 255), grey = RGB(128, 128, 128);
+    const Case cases[] = {
+        {BMF_8BPP, BMF_24BPP, {black, grey, white, RGB(10, 20, 30)}, {}},   // an icon onto a screen
+        {BMF_8BPP, BMF_32BPP, {white, black}, {}},
+        {BMF_4BPP, BMF_16BPP, {grey, white}, {}},
+        {BMF_1BPP, BMF_8BPP, {black, white}, {grey, white, black}},
+        {BMF_24BPP, BMF_24BPP, {}, {}},   // red and blue trade places
+        {BMF_32BPP, BMF_1BPP, {}, {black, white}},
+    };
+    struct Placement {
+        RECTL rect;
+        POINTL source;
+        std::vector<RECTL> clip;   // none when empty
+    };
+    const Placement placements[] = {
+        {{0, 0, 41, 6}, {0, 0}, {}},    // past the source's right and bottom
+        {{3, 1, 30, 5}, {5, 1}, {}},
+        {{1, 0, 40, 6}, {2, 0}, {{0, 0, 11, 3}, {17, 2, 41, 6}}},
+    };
+    for (const Case& c : cases) {
+        XlateObject xlate(PaletteOf(c.from, PAL_BGR), PaletteOf(c.to, PAL_RGB));
+        for (const Placement& at : placements) {
+            for (ROP4 rop : rops) {
+                SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " placement " << (&at - placements)
+                                                << " rop " << std::hex << rop);
+                TestBitmap source(33, 5, c.sourceFormat, BMF_TOPDOWN);
+                TestBitmap dest(41, 6, c.destFormat, 0);
+                source.Scramble(21);
+                dest.Scramble(22);
+                const std::vector<ULONG> before = dest.Pixels();
+                const ULONG brushValue = 0x5AC3E187 & dest.ValueMask();
+                auto brush = platform::engine::BrushObject::Solid(brushValue, RGB(1, 2, 3));
+                auto clip = at.clip.empty() ? nullptr : platform::engine::ClipObject::FromRectangles(at.clip);
+                RECTL r = at.rect;
+                POINTL src = at.source;
+                ASSERT_TRUE(EngBitBlt(dest.so(), source.so(), nullptr, clip ? clip->get() : nullptr, xlate.get(), &r,
+                                      &src, nullptr, brush->get(), nullptr, rop));
+                for (LONG y = 0; y < dest.cy(); ++y) {
+                    for (LONG x = 0; x < dest.cx(); ++x) {
+                        const ULONG d = before[y * dest.cx() + x];
+                        const ULONG expected =
+                            Drawn(x, y, r, src, source, at.clip)
+                                ? RopByBits(static_cast<BYTE>(rop), brushValue,
+                                            XLATEOBJ_iXlate(xlate.get(),
+                                                            source.Get(x - r.left + src.x, y - r.top + src.y)),
+                                            d, dest.ValueMask())
+                                : d;
                         ASSERT_EQ(dest.Get(x, y), expected) << "pixel " << x << "," << y;
                     }
                 }
@@ -232,7 +322,6 @@ TEST(EngBitBlt, ARectangleReachingFarOffTheSurfaceTakesItsSourceFromItsOwnCorner
 // the clip or the source leaves it.
 TEST(EngCopyBits, CopiesEachPixelThroughItsTranslationWhateverTheFormatsAndOffsets)
 {
-    using platform::engine::Palette;
     using platform::engine::XlateObject;
     enum class Kind { None, Trivial, Palettes, Foreign };
     struct Case {
@@ -285,21 +374,15 @@ TEST(EngCopyBits, CopiesEachPixelThroughItsTranslationWhateverTheFormatsAndOffse
         std::unique_ptr<XlateObject> object;
         XLATEOBJ foreign = {};
         XLATEOBJ* xlate = nullptr;
-        const auto paletteOf = [](const std::vector<ULONG>& entries, ULONG direct) {
-            Palette p;
-            p.iMode = entries.empty() ? direct : PAL_INDEXED;
-            p.entries = entries;
-            return p;
-        };
         switch (c.kind) {
         case Kind::None:
             break;
         case Kind::Trivial:
-            object = std::make_unique<XlateObject>(paletteOf({}, PAL_RGB), paletteOf({}, PAL_RGB));
+            object = std::make_unique<XlateObject>(PaletteOf({}, PAL_RGB), PaletteOf({}, PAL_RGB));
             xlate = object->get();
             break;
         case Kind::Palettes:
-            object = std::make_unique<XlateObject>(paletteOf(c.from, PAL_BGR), paletteOf(c.to, PAL_RGB));
+            object = std::make_unique<XlateObject>(PaletteOf(c.from, PAL_BGR), PaletteOf(c.to, PAL_RGB));
             xlate = object->get();
             break;
         case Kind::Foreign:   // a record the engine did not make: read by its own table
@@ -326,16 +409,9 @@ TEST(EngCopyBits, CopiesEachPixelThroughItsTranslationWhateverTheFormatsAndOffse
                     for (LONG x = 0; x < dest.cx(); ++x) {
                         const LONG sx = x - r.left + src.x;
                         const LONG sy = y - r.top + src.y;
-                        bool copied = x >= r.left && x < r.right && y >= r.top && y < r.bottom && sx < source.cx() &&
-                                      sy < source.cy();
-                        if (!at.clip.empty()) {
-                            bool visible = false;
-                            for (const RECTL& v : at.clip)
-                                visible = visible || (x >= v.left && x < v.right && y >= v.top && y < v.bottom);
-                            copied = copied && visible;
-                        }
-                        const ULONG expected = copied ? XLATEOBJ_iXlate(xlate, source.Get(sx, sy)) & dest.ValueMask()
-                                                      : before[y * dest.cx() + x];
+                        const ULONG expected = Drawn(x, y, r, src, source, at.clip)
+                                                   ? XLATEOBJ_iXlate(xlate, source.Get(sx, sy)) & dest.ValueMask()
+                                                   : before[y * dest.cx() + x];
                         ASSERT_EQ(dest.Get(x, y), expected) << "pixel " << x << "," << y;
                     }
                 }
