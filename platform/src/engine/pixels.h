@@ -100,6 +100,71 @@ public:
         }
     }
 
+    // The values of pixels left .. left + count - 1 of row y (all inside the surface), as Get reads them one by
+    // one, the format chosen once for the row.
+    void GetRow(LONG y, LONG left, LONG count, ULONG* out) const
+    {
+        const BYTE* at = Line(y);
+        switch (m_format) {
+        case BMF_8BPP:
+            for (LONG i = 0; i < count; ++i)
+                out[i] = at[left + i];
+            break;
+        case BMF_16BPP:
+            at += 2 * left;
+            for (LONG i = 0; i < count; ++i, at += 2)
+                out[i] = at[0] | at[1] << 8;
+            break;
+        case BMF_24BPP:
+            at += 3 * left;
+            for (LONG i = 0; i < count; ++i, at += 3)
+                out[i] = at[0] | at[1] << 8 | static_cast<ULONG>(at[2]) << 16;
+            break;
+        case BMF_32BPP:
+            std::memcpy(out, at + 4 * left, static_cast<size_t>(count) * 4);
+            break;
+        default:
+            for (LONG i = 0; i < count; ++i)
+                out[i] = Get(left + i, y);
+            break;
+        }
+    }
+
+    // Sets pixels left .. left + count - 1 of row y (all inside the surface) to the values, as Set would one by
+    // one.
+    void SetRow(LONG y, LONG left, LONG count, const ULONG* values) const
+    {
+        BYTE* at = Line(y);
+        switch (m_format) {
+        case BMF_8BPP:
+            for (LONG i = 0; i < count; ++i)
+                at[left + i] = static_cast<BYTE>(values[i]);
+            break;
+        case BMF_16BPP:
+            at += 2 * left;
+            for (LONG i = 0; i < count; ++i, at += 2) {
+                at[0] = static_cast<BYTE>(values[i]);
+                at[1] = static_cast<BYTE>(values[i] >> 8);
+            }
+            break;
+        case BMF_24BPP:
+            at += 3 * left;
+            for (LONG i = 0; i < count; ++i, at += 3) {
+                at[0] = static_cast<BYTE>(values[i]);
+                at[1] = static_cast<BYTE>(values[i] >> 8);
+                at[2] = static_cast<BYTE>(values[i] >> 16);
+            }
+            break;
+        case BMF_32BPP:
+            std::memcpy(at + 4 * left, values, static_cast<size_t>(count) * 4);
+            break;
+        default:
+            for (LONG i = 0; i < count; ++i)
+                Set(left + i, y, values[i]);
+            break;
+        }
+    }
+
     // Sets pixels left .. right - 1 of row y to value, as Set would one by one: whole bytes at once where a
     // byte holds only pixels of the run.
     void FillRow(LONG y, LONG left, LONG right, ULONG value) const

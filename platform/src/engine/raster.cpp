@@ -175,69 +175,6 @@ void CopyRows(const PixelAccess& dest, const PixelAccess& src, const RasterJob& 
     }
 }
 
-// The values of pixels left .. left + count - 1 of row y (all inside the surface), the format chosen once.
-void ReadRow(const PixelAccess& pixels, LONG y, LONG left, LONG count, ULONG* out)
-{
-    const BYTE* at = pixels.Line(y);
-    switch (pixels.Format()) {
-    case BMF_8BPP:
-        for (LONG i = 0; i < count; ++i)
-            out[i] = at[left + i];
-        break;
-    case BMF_16BPP:
-        at += 2 * left;
-        for (LONG i = 0; i < count; ++i, at += 2)
-            out[i] = at[0] | at[1] << 8;
-        break;
-    case BMF_24BPP:
-        at += 3 * left;
-        for (LONG i = 0; i < count; ++i, at += 3)
-            out[i] = at[0] | at[1] << 8 | static_cast<ULONG>(at[2]) << 16;
-        break;
-    case BMF_32BPP:
-        std::memcpy(out, at + 4 * left, static_cast<size_t>(count) * 4);
-        break;
-    default:
-        for (LONG i = 0; i < count; ++i)
-            out[i] = pixels.Get(left + i, y);
-        break;
-    }
-}
-
-// Sets pixels left .. left + count - 1 of row y (all inside the surface) to the values.
-void WriteRow(const PixelAccess& pixels, LONG y, LONG left, LONG count, const ULONG* values)
-{
-    BYTE* at = pixels.Line(y);
-    switch (pixels.Format()) {
-    case BMF_8BPP:
-        for (LONG i = 0; i < count; ++i)
-            at[left + i] = static_cast<BYTE>(values[i]);
-        break;
-    case BMF_16BPP:
-        at += 2 * left;
-        for (LONG i = 0; i < count; ++i, at += 2) {
-            at[0] = static_cast<BYTE>(values[i]);
-            at[1] = static_cast<BYTE>(values[i] >> 8);
-        }
-        break;
-    case BMF_24BPP:
-        at += 3 * left;
-        for (LONG i = 0; i < count; ++i, at += 3) {
-            at[0] = static_cast<BYTE>(values[i]);
-            at[1] = static_cast<BYTE>(values[i] >> 8);
-            at[2] = static_cast<BYTE>(values[i] >> 16);
-        }
-        break;
-    case BMF_32BPP:
-        std::memcpy(at + 4 * left, values, static_cast<size_t>(count) * 4);
-        break;
-    default:
-        for (LONG i = 0; i < count; ++i)
-            pixels.Set(left + i, y, values[i]);
-        break;
-    }
-}
-
 // d[i] = ROP3 of (p, s[i], d[i]) for one row: the operations an icon or a masked picture is drawn with (an AND
 // of its mask, then an XOR or OR of its colours) as plain loops, the rest through the truth table.
 void CombineRow(BYTE rop3, ULONG p, const ULONG* s, ULONG* d, LONG count, ULONG valueMask)
@@ -283,14 +220,14 @@ void RopRows(const PixelAccess& dest, const PixelAccess& src, const RasterJob& j
             const LONG sy = job.sourceY[static_cast<size_t>(y - job.destRect.top)];
             if (sy < 0 || sy >= src.Height())
                 continue;
-            ReadRow(src, sy, r.left + shift, count, s.data());
+            src.GetRow(sy, r.left + shift, count, s.data());
             if (!translate.IsIdentity())
                 for (ULONG& value : s)
                     value = translate(value);
             if (readDestination)
-                ReadRow(dest, y, r.left, count, d.data());
+                dest.GetRow(y, r.left, count, d.data());
             CombineRow(rop3, p, s.data(), d.data(), count, valueMask);
-            WriteRow(dest, y, r.left, count, d.data());
+            dest.SetRow(y, r.left, count, d.data());
         }
     }
 }
