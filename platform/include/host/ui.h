@@ -18,7 +18,8 @@
 //                                             text or its index
 //   dblclick ID "text" | dblclick ID #N       double-clicks a list view's row
 //   scroll ID N                               moves a trackbar's or scroll bar's thumb to N; scrolls a list
-//                                             view's columns N pixels to the left (its horizontal bar)
+//                                             view's columns N pixels to the left (its horizontal bar), a list
+//                                             box's rows to show row N first (its vertical bar)
 //   column ID N                               clicks the header of column N (from 0) of a list view
 //   spin ID N                                 clicks an up-down's arrow N times (negative: the down arrow)
 //   point ID X Y                              points the mouse at (X, Y) of the control's client area

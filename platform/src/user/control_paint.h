@@ -33,6 +33,18 @@ struct ScrollBarLook {
 };
 void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled, bool focused);
 
+// Where a scroll bar's parts lie in its rectangle: the arrow buttons at its two ends and the thumb (empty on a
+// bar that shows none), as DrawScrollBar draws them.
+struct ScrollBarParts {
+    RECT first;   // the up or left arrow
+    RECT last;    // the down or right arrow
+    RECT thumb;
+};
+ScrollBarParts LayOutScrollBar(const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled);
+// What a click at the point of the bar does, as the bar tells its owner: SB_LINEUP or SB_LINEDOWN on an
+// arrow, SB_PAGEUP or SB_PAGEDOWN in the channel before or after the thumb; SB_ENDSCROLL on the thumb.
+WORD ScrollBarCodeAt(const RECT& rc, bool vertical, const ScrollBarLook& look, POINT at);
+
 // The colour of a control's text: grey when it is disabled.
 void SetControlTextColor(HDC hdc, HWND control, COLORREF enabledColor);
 

@@ -159,4 +159,120 @@ bool ItemListControl::Answer(const Codes& codes, UINT msg, WPARAM wParam, LPARAM
     return true;
 }
 
+UINT ItemListControl::RowHeight(size_t index) const
+{
+    if (variableHeight && index < list.items.size())
+        return list.items[index].height;
+    return itemHeight;
+}
+
+int ItemListControl::RowsShown(int from, LONG height) const
+{
+    const int count = static_cast<int>(list.items.size());
+    int shown = 0;
+    LONG used = 0;
+    for (int i = std::max(from, 0); i < count; ++i) {
+        used += static_cast<LONG>(RowHeight(static_cast<size_t>(i)));
+        if (used > height)
+            break;
+        ++shown;
+    }
+    return std::max(shown, 1);
+}
+
+int ItemListControl::LastTop(LONG height) const
+{
+    int first = static_cast<int>(list.items.size());
+    LONG used = 0;
+    while (first > 0) {
+        used += static_cast<LONG>(RowHeight(static_cast<size_t>(first - 1)));
+        if (used > height)
+            break;
+        --first;
+    }
+    // Not even the last row shows whole: it is the furthest the rows go.
+    return std::min(first, std::max(static_cast<int>(list.items.size()) - 1, 0));
+}
+
+bool ItemListControl::ScrollTo(int index, LONG height)
+{
+    const int next = std::clamp(index, 0, LastTop(height));
+    const bool moved = next != top;
+    top = next;
+    return moved;
+}
+
+bool ItemListControl::ScrollIntoView(int index, LONG height)
+{
+    if (!list.Valid(static_cast<WPARAM>(index)))
+        return false;
+    int next = std::min(top, index);
+    // Down from the first row shown until the row ends within the area.
+    LONG below = 0;
+    for (int i = next; i <= index; ++i)
+        below += static_cast<LONG>(RowHeight(static_cast<size_t>(i)));
+    while (next < index && below > height)
+        below -= static_cast<LONG>(RowHeight(static_cast<size_t>(next++)));
+    return ScrollTo(next, height);
+}
+
+int ItemListControl::TopAfterScroll(WORD code, int thumb, LONG height) const
+{
+    const int page = RowsShown(top, height);
+    switch (code) {
+    case SB_LINEUP:        return top - 1;
+    case SB_LINEDOWN:      return top + 1;
+    case SB_PAGEUP:        return top - page;
+    case SB_PAGEDOWN:      return top + page;
+    case SB_TOP:           return 0;
+    case SB_BOTTOM:        return LastTop(height);
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return thumb;
+    default:               return top;
+    }
+}
+
+RowsLayout ItemListControl::LayOutRows(const RECT& area, bool barAllowed, bool barAlways) const
+{
+    RowsLayout layout;
+    layout.rows = area;
+    layout.scrolls = LastTop(area.bottom - area.top) > 0;
+    if (!barAllowed || (!layout.scrolls && !barAlways))
+        return layout;
+    const LONG width = std::min<LONG>(GetSystemMetrics(SM_CXVSCROLL), area.right - area.left);
+    layout.bar = {area.right - width, area.top, area.right, area.bottom};
+    layout.rows.right = layout.bar.left;
+    return layout;
+}
+
+ScrollBarLook ItemListControl::BarLook(LONG height) const
+{
+    const int count = static_cast<int>(list.items.size());
+    return {0, std::max(count - 1, 0), static_cast<UINT>(RowsShown(top, height)), top};
+}
+
+int ItemListControl::RowAt(const RECT& rows, LONG y) const
+{
+    LONG at = rows.top;
+    for (size_t i = static_cast<size_t>(std::max(top, 0)); i < list.items.size(); ++i) {
+        at += static_cast<LONG>(RowHeight(i));
+        if (y < at)
+            return y >= rows.top ? static_cast<int>(i) : -1;
+    }
+    return -1;
+}
+
+RECT ItemListControl::RowRect(const RECT& rows, size_t index) const
+{
+    LONG y = rows.top;
+    if (index >= static_cast<size_t>(std::max(top, 0))) {
+        for (size_t i = static_cast<size_t>(std::max(top, 0)); i < index; ++i)
+            y += static_cast<LONG>(RowHeight(i));
+    } else {
+        for (size_t i = index; i < static_cast<size_t>(top); ++i)
+            y -= static_cast<LONG>(RowHeight(i));
+    }
+    return {rows.left, y, rows.right, y + static_cast<LONG>(RowHeight(index))};
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include "user/control_paint.h"
 #include "user/controls.h"
 
 namespace platform {
@@ -36,11 +37,20 @@ struct ItemList {
     LRESULT TextLength(WPARAM index) const;
 };
 
-// What a list box and a combo box keep alike: the items, the selection, the focus and the row height, and the
-// owner-drawn kind of their rows.
+// Where a list's rows show in an area (a list box's client area, a combo box's dropped list): the rows, and at
+// their right the vertical scroll bar when one is shown.
+struct RowsLayout {
+    RECT rows = {};
+    RECT bar = {};          // empty: no bar
+    bool scrolls = false;   // the rows do not all show at once: the bar is enabled
+};
+
+// What a list box and a combo box keep alike: the items, the selection, the focus, the row height and the first
+// row shown, and the owner-drawn kind of their rows.
 struct ItemListControl : UserControl {
     ItemList list;
     int selection = -1;
+    int top = 0;                  // the first row shown
     bool focused = false;
     UINT itemHeight = 0;
     UINT ctlType = 0;             // ODT_LISTBOX or ODT_COMBOBOX
@@ -65,6 +75,28 @@ struct ItemListControl : UserControl {
     bool Answer(const Codes& codes, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // WM_SETFOCUS and WM_KILLFOCUS: the focus shown, and the parent told with the code given (0: nothing).
     void FocusChanged(HWND control, bool gained, UINT code);
+
+    // ---- the rows shown, in an area so many pixels high ----
+    UINT RowHeight(size_t index) const;
+    // How many rows from `from` show whole (at least one, which may show in part).
+    int RowsShown(int from, LONG height) const;
+    // The furthest the rows scroll: the first row shown when the last row ends at the area's bottom.
+    int LastTop(LONG height) const;
+    // Sets the first row shown, kept within 0 .. LastTop; true when the rows moved.
+    bool ScrollTo(int index, LONG height);
+    // Scrolls as little as brings the row whole into view (a row higher than the area to its top).
+    bool ScrollIntoView(int index, LONG height);
+    // The first row shown after the scroll bar's action (WM_VSCROLL's code, and the thumb's position).
+    int TopAfterScroll(WORD code, int thumb, LONG height) const;
+    // The rows and the bar in the area: the bar SM_CXVSCROLL wide when barAllowed (WS_VSCROLL) and the rows do
+    // not all show, or always with barAlways (LBS_DISABLENOSCROLL), disabled then.
+    RowsLayout LayOutRows(const RECT& area, bool barAllowed, bool barAlways) const;
+    // The bar's look: its range is the rows, its page those shown, its position the first shown.
+    ScrollBarLook BarLook(LONG height) const;
+    // The row at a point of the rows' rectangle, or -1 below the last.
+    int RowAt(const RECT& rows, LONG y) const;
+    // A row's rectangle in the rows' rectangle (above it for a row scrolled away above).
+    RECT RowRect(const RECT& rows, size_t index) const;
 };
 
 } // namespace platform

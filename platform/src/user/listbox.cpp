@@ -3,6 +3,10 @@
 // sends LBN_SELCHANGE when it changed the selection, after the click has brought the focus, and so does an arrow
 // key that moves the selection. With LBS_USETABSTOPS a row's tabs go to the stops LB_SETTABSTOPS set (dialog
 // units), every 32 dialog units without them.
+// Rows that do not all show scroll: with WS_VSCROLL a scroll bar stands at the right inside the list's edge
+// (LBS_DISABLENOSCROLL keeps it, disabled, when they all show), LB_SETCURSEL and the arrow, Page, Home and End
+// keys bring the selection into view, and the list is made a whole number of rows high unless
+// LBS_NOINTEGRALHEIGHT.
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "user/item_list.h"
@@ -15,15 +19,16 @@ namespace {
 constexpr UINT kDefaultItemHeight = 13;
 constexpr int kDefaultTabStop = 32;         // dialog units
 constexpr int kTextIndent = 2;              // pixels before a row's text
+constexpr LONG kEdge = 2;                   // the sunken edge of a list with a border
 
 // The selection is the single-selection list's; a multiple-selection list marks its items.
 struct ListBoxState : ItemListControl {
     int caret = 0;
-    int top = 0;
     std::vector<int> tabStops;              // dialog units; empty: every kDefaultTabStop
 
     ListBoxState() : ItemListControl(ODT_LISTBOX, kDefaultItemHeight) {}
     bool UserPick(HWND hwnd, int index) override;
+    bool UserScroll(HWND hwnd, int position) override;
 };
 
 constexpr ItemListControl::Codes kCodes = {LB_GETITEMDATA, LB_SETITEMDATA,      LB_GETTEXT, LB_GETTEXTLEN,
@@ -45,27 +50,60 @@ void Notify(HWND hwnd, const WindowRecord& window, UINT code)
         NotifyCommand(hwnd, code);
 }
 
-UINT RowHeight(const ListBoxState& state, size_t index)
+bool Bordered(const WindowRecord& window)
 {
-    if (state.variableHeight && index < state.list.items.size())
-        return state.list.items[index].height;
-    return state.itemHeight;
+    return (window.exStyle & WS_EX_CLIENTEDGE) != 0 || (window.style & WS_BORDER) != 0;
 }
 
-RECT RowRect(HWND hwnd, const ListBoxState& state, size_t index)
+// Where the rows and the scroll bar go: the client area inside the edge.
+RowsLayout Layout(HWND hwnd, const WindowRecord& window, const ListBoxState& state)
 {
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    LONG y = 0;
-    for (size_t i = static_cast<size_t>(std::max(state.top, 0)); i < index; ++i)
-        y += static_cast<LONG>(RowHeight(state, i));
-    return {0, y, rc.right, y + static_cast<LONG>(RowHeight(state, index))};
+    RECT area;
+    GetClientRect(hwnd, &area);
+    if (Bordered(window))
+        InflateRect(&area, -kEdge, -kEdge);
+    area.right = std::max(area.right, area.left);
+    area.bottom = std::max(area.bottom, area.top);
+    return state.LayOutRows(area, (window.style & WS_VSCROLL) != 0, (window.style & LBS_DISABLENOSCROLL) != 0);
+}
+
+LONG RowsHeight(HWND hwnd, const WindowRecord& window, const ListBoxState& state)
+{
+    const RECT rows = Layout(hwnd, window, state).rows;
+    return rows.bottom - rows.top;
+}
+
+RECT RowRect(HWND hwnd, const WindowRecord& window, const ListBoxState& state, size_t index)
+{
+    return state.RowRect(Layout(hwnd, window, state).rows, index);
+}
+
+// Scrolls the row into view, redrawing when the rows moved.
+void ShowRow(HWND hwnd, WindowRecord& window, ListBoxState& state, int index)
+{
+    if (state.ScrollIntoView(index, RowsHeight(hwnd, window, state)))
+        window.invalid = true;
+}
+
+// Unless LBS_NOINTEGRALHEIGHT, the list is made so high that no row shows in part: its height is cut to whole
+// rows (a list too low for one row keeps its height).
+void FitWholeRows(HWND hwnd, WindowRecord& window, const ListBoxState& state)
+{
+    if ((window.style & LBS_NOINTEGRALHEIGHT) != 0 || state.variableHeight || state.itemHeight == 0)
+        return;
+    const LONG height = RowsHeight(hwnd, window, state);
+    const LONG part = height % static_cast<LONG>(state.itemHeight);
+    if (height >= static_cast<LONG>(state.itemHeight) && part != 0)
+        window.rect.bottom -= part;
 }
 
 bool ListBoxState::UserPick(HWND hwnd, int index)
 {
     if (!list.Valid(static_cast<WPARAM>(index)))
         return false;
+    // The user scrolls a row out of view into it before clicking it.
+    if (const auto shown = FindWindowRecord(hwnd))
+        ShowRow(hwnd, *shown, *this, index);
     if (!ClickFocus(hwnd))
         return IsWindow(hwnd) != FALSE;   // the click went to whoever kept the focus
     const auto window = FindWindowRecord(hwnd);
@@ -82,6 +120,28 @@ bool ListBoxState::UserPick(HWND hwnd, int index)
         selection = index;
     }
     Notify(hwnd, *window, LBN_SELCHANGE);
+    return true;
+}
+
+// The thumb dragged to the position: the list hears its bar as WM_VSCROLL (SB_THUMBTRACK at each row on the way,
+// SB_THUMBPOSITION where it is let go, then SB_ENDSCROLL).
+bool ListBoxState::UserScroll(HWND hwnd, int position)
+{
+    const auto window = FindWindowRecord(hwnd);
+    if (window == nullptr)
+        return false;
+    const RowsLayout layout = Layout(hwnd, *window, *this);
+    if (IsRectEmpty(&layout.bar) || !layout.scrolls)
+        return false;   // no bar, or one that cannot be moved
+    const int to = std::clamp(position, 0, LastTop(layout.rows.bottom - layout.rows.top));
+    for (int at = top; at != to && IsWindow(hwnd);) {
+        at += to > at ? 1 : -1;
+        SendMessageW(hwnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(at)), 0);
+    }
+    if (IsWindow(hwnd))
+        SendMessageW(hwnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(to)), 0);
+    if (IsWindow(hwnd))
+        SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
     return true;
 }
 
@@ -119,38 +179,58 @@ void DrawTabbedText(HWND hwnd, HDC hdc, const ListBoxState& state, const std::u1
     }
 }
 
-// An arrow, Home or End moves the selection of a single-selection list as the user sees it.
-void MoveSelection(HWND hwnd, const WindowRecord& window, ListBoxState& state, UINT vk)
+// An arrow, Page Up, Page Down, Home or End moves the selection of a single-selection list as the user sees it,
+// and the list scrolls to show it. Page Down goes to the last row shown whole, or from there a page further;
+// Page Up likewise to the first.
+void MoveSelection(HWND hwnd, WindowRecord& window, ListBoxState& state, UINT vk)
 {
     const int count = static_cast<int>(state.list.items.size());
     if (count == 0 || Multiple(window) || (window.style & LBS_NOSEL) != 0)
         return;
-    int next = state.selection;
+    const LONG height = RowsHeight(hwnd, window, state);
+    const int page = state.RowsShown(state.top, height);
+    const int current = state.selection;
+    int next = current;
     switch (vk) {
-    case VK_DOWN: case VK_RIGHT: next = std::min(next + 1, count - 1); break;
-    case VK_UP:   case VK_LEFT:  next = std::max(next - 1, 0); break;
+    case VK_DOWN: case VK_RIGHT: next = std::min(current + 1, count - 1); break;
+    case VK_UP:   case VK_LEFT:  next = std::max(current - 1, 0); break;
     case VK_HOME: next = 0; break;
     case VK_END:  next = count - 1; break;
+    case VK_NEXT: {
+        const int lastShown = state.top + page - 1;
+        next = std::min(current >= state.top && current < lastShown ? lastShown : current + page - 1, count - 1);
+        next = std::max(next, 0);
+        break;
+    }
+    case VK_PRIOR:
+        next = std::max(current > state.top ? state.top : current - page + 1, 0);
+        break;
     default:      return;
     }
-    if (next == state.selection)
+    if (next == current)
         return;
     state.selection = state.caret = next;
-    if (const auto record = FindWindowRecord(hwnd); record != nullptr)
-        record->invalid = true;
+    window.invalid = true;
+    ShowRow(hwnd, window, state, next);
     Notify(hwnd, window, LBN_SELCHANGE);
 }
 
-void PaintList(HWND hwnd, HDC hdc, const WindowRecord& window, const ListBoxState& state)
+void PaintList(HWND hwnd, HDC hdc, const WindowRecord& window, ListBoxState& state)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     const HBRUSH brush = PrepareControlDc(hwnd, hdc, WM_CTLCOLORLISTBOX);
     FillRect(hdc, &rc, ReallyEnabled(hwnd) ? brush : GetSysColorBrush(COLOR_BTNFACE));
     SetBkMode(hdc, TRANSPARENT);
+    // Rows taken away or a list made lower since: the rows keep within their range.
+    state.ScrollTo(state.top, RowsHeight(hwnd, window, state));
+    const RowsLayout layout = Layout(hwnd, window, state);
+    // A row that shows in part is cut at the rows' edge, not drawn over the bar or the border.
+    const int saved = SaveDC(hdc);
+    IntersectClipRect(hdc, layout.rows.left, layout.rows.top, layout.rows.right, layout.rows.bottom);
     for (size_t i = static_cast<size_t>(std::max(state.top, 0)); i < state.list.items.size(); ++i) {
-        const RECT row = RowRect(hwnd, state, i);
-        if (row.top >= rc.bottom)
+        const RECT row = state.RowRect(layout.rows, i);
+        if (row.top >= layout.rows.bottom)
             break;
         const bool selected = Multiple(window) ? state.list.items[i].selected : static_cast<int>(i) == state.selection;
         const bool focus = state.focused && static_cast<int>(i) == state.caret;
@@ -176,7 +256,11 @@ void PaintList(HWND hwnd, HDC hdc, const WindowRecord& window, const ListBoxStat
         if (focus)
             DrawFocusRect(hdc, &row);
     }
-    if ((window.exStyle & WS_EX_CLIENTEDGE) != 0 || (window.style & WS_BORDER) != 0)
+    RestoreDC(hdc, saved);
+    if (!IsRectEmpty(&layout.bar))
+        DrawScrollBar(hdc, layout.bar, /*vertical=*/true, state.BarLook(layout.rows.bottom - layout.rows.top),
+                      layout.scrolls && ReallyEnabled(hwnd), /*focused=*/false);
+    if (Bordered(window))
         DrawEdge(hdc, &rc, EDGE_SUNKEN, BF_RECT);
 }
 
@@ -200,6 +284,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         state->variableHeight = (window->style & LBS_OWNERDRAWVARIABLE) != 0;
         if ((window->style & LBS_OWNERDRAWFIXED) != 0)
             state->itemHeight = state->Measure(hwnd, 0, 0, state->itemHeight);
+        FitWholeRows(hwnd, *window, *state);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -211,6 +296,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LB_DELETESTRING:
         if (!state->Remove(wParam))
             return LB_ERR;
+        state->ScrollTo(state->top, RowsHeight(hwnd, *window, *state));
         window->invalid = true;
         return static_cast<LRESULT>(list.items.size());
     case LB_RESETCONTENT:
@@ -231,6 +317,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (!list.Valid(wParam))
             return LB_ERR;
         state->selection = state->caret = static_cast<int>(wParam);
+        ShowRow(hwnd, *window, *state, state->selection);
         return static_cast<LRESULT>(wParam);
     case LB_GETCURSEL:
         return multiple ? state->caret : state->selection;
@@ -271,8 +358,10 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (multiple)
             return LB_ERR;
         const int found = list.Find(static_cast<int>(wParam), reinterpret_cast<const WCHAR*>(lParam), false);
-        if (found >= 0)
+        if (found >= 0) {
             state->selection = state->caret = found;
+            ShowRow(hwnd, *window, *state, found);
+        }
         window->invalid = true;
         return found;
     }
@@ -286,24 +375,26 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         window->invalid = true;
         return 0;
     case LB_GETITEMHEIGHT:
-        return static_cast<LRESULT>(RowHeight(*state, wParam));
+        return static_cast<LRESULT>(state->RowHeight(wParam));
     case LB_GETITEMRECT:
         if (!list.Valid(wParam) || lParam == 0)
             return LB_ERR;
-        *reinterpret_cast<RECT*>(lParam) = RowRect(hwnd, *state, wParam);
+        *reinterpret_cast<RECT*>(lParam) = RowRect(hwnd, *window, *state, wParam);
         return 1;
     case LB_GETTOPINDEX:
         return state->top;
     case LB_SETTOPINDEX:
+        // The item goes to the top, or the rows scroll as far as they go.
         if (!list.Valid(wParam) && wParam != 0)
             return LB_ERR;
-        state->top = static_cast<int>(wParam);
-        window->invalid = true;
+        if (state->ScrollTo(static_cast<int>(wParam), RowsHeight(hwnd, *window, *state)))
+            window->invalid = true;
         return 0;
     case LB_SETCARETINDEX:
         if (!list.Valid(wParam))
             return LB_ERR;
         state->caret = static_cast<int>(wParam);
+        ShowRow(hwnd, *window, *state, state->caret);
         return 0;
     case LB_GETCARETINDEX:
         return state->caret;
@@ -320,9 +411,28 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         MoveSelection(hwnd, *window, *state, static_cast<UINT>(wParam));
         return 0;
-    case WM_LBUTTONDOWN:
-        ClickFocus(hwnd);
+    case WM_VSCROLL: {
+        // From the list's own bar: the rows follow it.
+        const LONG height = RowsHeight(hwnd, *window, *state);
+        if (state->ScrollTo(state->TopAfterScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), height), height))
+            window->invalid = true;
         return 0;
+    }
+    case WM_LBUTTONDOWN: {
+        ClickFocus(hwnd);
+        // On the bar: its arrows scroll by a row, the channel by a page.
+        const RowsLayout layout = Layout(hwnd, *window, *state);
+        const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (IsWindow(hwnd) && layout.scrolls && PtInRect(&layout.bar, at)) {
+            const WORD code = ScrollBarCodeAt(layout.bar, /*vertical=*/true,
+                                              state->BarLook(layout.rows.bottom - layout.rows.top), at);
+            if (code != SB_ENDSCROLL)
+                SendMessageW(hwnd, WM_VSCROLL, code, 0);
+            if (IsWindow(hwnd))
+                SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+        }
+        return 0;
+    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         // The focus is told without LBS_NOTIFY, which is only for the user's choices.

@@ -4,7 +4,8 @@
 // tells it after (LVN_ITEMCHANGED), one row at a time and the row losing the selection (or the focus) first;
 // the parent's own changes inside those notifications nest. A user's click on a row then sends NM_CLICK; a
 // click on a column's header sends LVN_COLUMNCLICK (unless the header is not a button, LVS_NOSORTHEADER). Columns
-// wider together than the list get a horizontal scroll bar at its bottom, which moves the header and the rows.
+// wider together than the list get a horizontal scroll bar at its bottom, which moves the header and the rows;
+// more rows than show get a vertical one at its right, and a row the user picks is scrolled into view first.
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "common/text_util.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr LONG kRowHeight = 16;
 constexpr LONG kHeaderHeight = 18;
 constexpr LONG kScrollBarHeight = 16;       // a horizontal scroll bar's (SM_CYHSCROLL)
+constexpr LONG kScrollBarWidth = 16;        // a vertical scroll bar's (SM_CXVSCROLL)
 constexpr LONG kScrollLine = 8;             // what a click on the bar's arrow scrolls
 constexpr UINT kOwnerDrawnListView = 102;   // ODT_LISTVIEW
 
@@ -144,7 +146,9 @@ bool ListViewState::UserPick(HWND hwnd, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= rows.size())
         return false;
-    if (!ClickFocus(hwnd))
+    // The user scrolls a row out of view into it before clicking it.
+    SendMessageW(hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    if (!IsWindow(hwnd) || !ClickFocus(hwnd))
         return IsWindow(hwnd) != FALSE;   // the click went to whoever kept the focus
     const auto window = FindWindowRecord(hwnd);
     if (window == nullptr)
@@ -192,23 +196,65 @@ LONG ColumnsWidth(const ListViewState& lv)
     return width;
 }
 
-// The horizontal scroll bar along the bottom of the client area, where the columns are wider than the list;
-// empty when they are not.
+LONG HeaderHeight(const WindowRecord& window)
+{
+    return HasHeader(window) ? kHeaderHeight : 0;
+}
+
+// The scroll bars: the horizontal one along the bottom of the client area where the columns are wider than
+// the list, the vertical one along its right where the rows are more than show; each empty when not shown, and
+// each takes its room from the other's test.
+struct ScrollBars {
+    RECT horizontal = {};
+    RECT vertical = {};
+};
+
+ScrollBars BarsOf(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
+{
+    ScrollBars bars;
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    if ((window.style & LVS_NOSCROLL) != 0)
+        return bars;
+    const LONG rowsHeight = rc.bottom - HeaderHeight(window);
+    const auto rowsOverflow = [&](LONG height) {
+        return static_cast<LONG>(lv.rows.size()) * static_cast<LONG>(lv.rowHeight) > height;
+    };
+    const auto columnsOverflow = [&](LONG width) { return !lv.columns.empty() && ColumnsWidth(lv) > width; };
+    bool vertical = rowsOverflow(rowsHeight);
+    const bool horizontal = columnsOverflow(rc.right - (vertical ? kScrollBarWidth : 0));
+    if (horizontal && !vertical)
+        vertical = rowsOverflow(rowsHeight - kScrollBarHeight);
+    const LONG right = vertical ? std::max(rc.right - kScrollBarWidth, rc.left) : rc.right;
+    const LONG bottom = horizontal ? std::max(rc.bottom - kScrollBarHeight, rc.top) : rc.bottom;
+    if (horizontal || (vertical && columnsOverflow(right)))
+        bars.horizontal = {rc.left, std::max(rc.bottom - kScrollBarHeight, rc.top), right, rc.bottom};
+    if (vertical)
+        bars.vertical = {right, rc.top, rc.right, IsRectEmpty(&bars.horizontal) ? rc.bottom : bottom};
+    return bars;
+}
+
 RECT HorizontalBar(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
+{
+    return BarsOf(hwnd, window, lv).horizontal;
+}
+
+// The width the columns show in: the client area less the vertical bar.
+LONG ViewWidth(HWND hwnd, const ListViewState& lv)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
-    if ((window.style & LVS_NOSCROLL) != 0 || lv.columns.empty() || ColumnsWidth(lv) <= rc.right)
-        return {0, 0, 0, 0};
-    return {rc.left, std::max(rc.bottom - kScrollBarHeight, rc.top), rc.right, rc.bottom};
+    const auto window = FindWindowRecord(hwnd);
+    if (window == nullptr)
+        return rc.right;
+    const RECT vertical = BarsOf(hwnd, *window, lv).vertical;
+    return rc.right - (vertical.right - vertical.left);
 }
 
 // The furthest the columns scroll: until the last one's end reaches the list's right side.
 LONG MaxScroll(HWND hwnd, const ListViewState& lv)
 {
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    return std::max(ColumnsWidth(lv) - rc.right, 0L);
+    return std::max(ColumnsWidth(lv) - ViewWidth(hwnd, lv), 0L);
 }
 
 // Scrolls the columns to x (kept within the columns), redrawing when they moved.
@@ -243,10 +289,9 @@ bool ListViewState::UserColumnClick(HWND hwnd, int column)
         left += columns[static_cast<size_t>(c)].width;
     // A header scrolled out of sight is scrolled into it first, as the user would.
     const LONG middle = left + columns[static_cast<size_t>(column)].width / 2;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    if (middle - this->left < 0 || middle - this->left >= rc.right)
-        ScrollColumns(hwnd, *window, *this, middle - rc.right / 2);
+    const LONG width = ViewWidth(hwnd, *this);
+    if (middle - this->left < 0 || middle - this->left >= width)
+        ScrollColumns(hwnd, *window, *this, middle - width / 2);
     const LPARAM at = MAKELONG(middle - this->left, kHeaderHeight / 2);
     SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
     if (IsWindow(hwnd))
@@ -367,6 +412,23 @@ int RowsPerPage(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
     return std::max<LONG>(1, (rc.bottom - header - (bar.bottom - bar.top)) / static_cast<LONG>(lv.rowHeight));
 }
 
+// The vertical bar's look: its range is the rows, its page those shown, its position the first shown.
+ScrollBarLook RowsBarLook(HWND hwnd, const WindowRecord& window, const ListViewState& lv)
+{
+    return {0, std::max(static_cast<int>(lv.rows.size()) - 1, 0), static_cast<UINT>(RowsPerPage(hwnd, window, lv)),
+            lv.top};
+}
+
+// Scrolls the rows so that the first shown is index, within the rows' range; redraws when they moved.
+void ScrollRows(HWND hwnd, WindowRecord& window, ListViewState& lv, int index)
+{
+    const int last = std::max(static_cast<int>(lv.rows.size()) - RowsPerPage(hwnd, window, lv), 0);
+    const int top = std::clamp(index, 0, last);
+    if (top != lv.top)
+        window.invalid = true;
+    lv.top = top;
+}
+
 void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, ListViewState& lv)
 {
     lv.left = std::clamp(lv.left, 0L, MaxScroll(hwnd, lv));   // columns narrowed or taken away since
@@ -439,8 +501,17 @@ void PaintListView(HWND hwnd, HDC hdc, const WindowRecord& window, ListViewState
             DrawFocusRect(hdc, &row);
     }
     if (!IsRectEmpty(&bar))
-        DrawScrollBar(hdc, bar, /*vertical=*/false, {0, ColumnsWidth(lv) - 1, static_cast<UINT>(rc.right), lv.left},
+        DrawScrollBar(hdc, bar, /*vertical=*/false,
+                      {0, ColumnsWidth(lv) - 1, static_cast<UINT>(bar.right - bar.left), lv.left},
                       ReallyEnabled(hwnd), /*focused=*/false);
+    const RECT vertical = BarsOf(hwnd, window, lv).vertical;
+    if (!IsRectEmpty(&vertical))
+        DrawScrollBar(hdc, vertical, /*vertical=*/true, RowsBarLook(hwnd, window, lv), ReallyEnabled(hwnd),
+                      /*focused=*/false);
+    if (!IsRectEmpty(&bar) && !IsRectEmpty(&vertical)) {
+        const RECT corner = {vertical.left, vertical.bottom, vertical.right, bar.bottom};
+        FillRect(hdc, &corner, GetSysColorBrush(COLOR_BTNFACE));
+    }
     if ((window.exStyle & WS_EX_CLIENTEDGE) != 0 || (window.style & WS_BORDER) != 0)
         DrawEdge(hdc, &rc, EDGE_SUNKEN, BF_RECT);
 }
@@ -773,6 +844,16 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: {
         const LONG x = static_cast<short>(LOWORD(lParam));
         const LONG y = static_cast<short>(HIWORD(lParam));
+        const RECT vertical = BarsOf(hwnd, *window, *lv).vertical;
+        if (PtInRect(&vertical, POINT{x, y})) {
+            // An arrow scrolls by a row, the channel beside the thumb by a page.
+            const int page = RowsPerPage(hwnd, *window, *lv);
+            const WORD code = ScrollBarCodeAt(vertical, /*vertical=*/true, RowsBarLook(hwnd, *window, *lv), POINT{x, y});
+            const int by = code == SB_LINEUP ? -1 : code == SB_LINEDOWN ? 1 : code == SB_PAGEUP ? -page
+                           : code == SB_PAGEDOWN ? page : 0;
+            ScrollRows(hwnd, *window, *lv, lv->top + by);
+            return 0;
+        }
         const RECT bar = HorizontalBar(hwnd, *window, *lv);
         if (PtInRect(&bar, POINT{x, y})) {
             // An arrow scrolls by a little, the channel beside the thumb by the list's width.

@@ -200,23 +200,61 @@ ScrollData* BarOf(HWND hwnd, int bar, std::shared_ptr<WindowRecord>& window)
 
 } // namespace
 
+ScrollBarParts LayOutScrollBar(const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled)
+{
+    const LONG length = vertical ? rc.bottom - rc.top : rc.right - rc.left;
+    const LONG across = vertical ? rc.right - rc.left : rc.bottom - rc.top;
+    const LONG arrow = std::min(across, length / 2);
+    ScrollBarParts parts = {};
+    parts.first = vertical ? RECT{rc.left, rc.top, rc.right, rc.top + arrow} : RECT{rc.left, rc.top, rc.left + arrow, rc.bottom};
+    parts.last = vertical ? RECT{rc.left, rc.bottom - arrow, rc.right, rc.bottom}
+                          : RECT{rc.right - arrow, rc.top, rc.right, rc.bottom};
+    // The thumb: as long as the page is of the range (at least half the bar's width), where the position lies.
+    const long long span = static_cast<long long>(look.maximum) - look.minimum + 1;
+    const LONG channel = length - 2 * arrow;
+    if (!enabled || span <= 0 || channel <= 0 || (look.page != 0 && look.page >= span))
+        return parts;
+    LONG thumb = look.page != 0 ? static_cast<LONG>(channel * static_cast<long long>(look.page) / span) : across;
+    thumb = std::clamp<LONG>(thumb, std::min<LONG>(across / 2 + 1, channel), channel);
+    const long long lastPosition =
+        std::max<long long>(static_cast<long long>(look.maximum) - std::max<long long>(look.page - 1LL, 0), look.minimum);
+    const long long travel = lastPosition - look.minimum;
+    const long long along = std::clamp<long long>(static_cast<long long>(look.position) - look.minimum, 0, travel);
+    const LONG offset = travel > 0 ? static_cast<LONG>((channel - thumb) * along / travel) : 0;
+    parts.thumb = vertical ? RECT{rc.left, rc.top + arrow + offset, rc.right, rc.top + arrow + offset + thumb}
+                           : RECT{rc.left + arrow + offset, rc.top, rc.left + arrow + offset + thumb, rc.bottom};
+    return parts;
+}
+
+WORD ScrollBarCodeAt(const RECT& rc, bool vertical, const ScrollBarLook& look, POINT at)
+{
+    const ScrollBarParts parts = LayOutScrollBar(rc, vertical, look, /*enabled=*/true);
+    if (PtInRect(&parts.first, at))
+        return SB_LINEUP;
+    if (PtInRect(&parts.last, at))
+        return SB_LINEDOWN;
+    if (IsRectEmpty(&parts.thumb))
+        return SB_ENDSCROLL;
+    const LONG along = vertical ? at.y : at.x;
+    if (along < (vertical ? parts.thumb.top : parts.thumb.left))
+        return SB_PAGEUP;
+    if (along >= (vertical ? parts.thumb.bottom : parts.thumb.right))
+        return SB_PAGEDOWN;
+    return SB_ENDSCROLL;
+}
+
 void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& look, bool enabled, bool focused)
 {
     // The channel is checkered, enabled or not; the buttons and the thumb are drawn over it.
     FillDithered(hdc, rc);
-    const LONG length = vertical ? rc.bottom - rc.top : rc.right - rc.left;
-    const LONG across = vertical ? rc.right - rc.left : rc.bottom - rc.top;
-    const LONG arrow = std::min(across, length / 2);
-    RECT first = vertical ? RECT{rc.left, rc.top, rc.right, rc.top + arrow} : RECT{rc.left, rc.top, rc.left + arrow, rc.bottom};
-    RECT last = vertical ? RECT{rc.left, rc.bottom - arrow, rc.right, rc.bottom}
-                         : RECT{rc.right - arrow, rc.top, rc.right, rc.bottom};
-    for (RECT* box : {&first, &last}) {
+    ScrollBarParts parts = LayOutScrollBar(rc, vertical, look, enabled);
+    for (RECT* box : {&parts.first, &parts.last}) {
         FillRect(hdc, box, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(hdc, box, EDGE_RAISED, BF_RECT);
     }
     const auto arrows = [&](LONG offset, COLORREF ink) {
-        RECT a = first;
-        RECT b = last;
+        RECT a = parts.first;
+        RECT b = parts.last;
         OffsetRect(&a, offset, offset);
         OffsetRect(&b, offset, offset);
         DrawArrow(hdc, a, vertical, false, ink);
@@ -227,21 +265,9 @@ void DrawScrollBar(HDC hdc, const RECT& rc, bool vertical, const ScrollBarLook& 
     if (!enabled)
         arrows(1, GetSysColor(COLOR_3DHIGHLIGHT));
     arrows(0, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_3DSHADOW));
-    // The thumb: as long as the page is of the range (at least the bar's width), where the position lies.
-    const long long span = static_cast<long long>(look.maximum) - look.minimum + 1;
-    const LONG channel = length - 2 * arrow;
-    if (!enabled || span <= 0 || channel <= 0 || (look.page != 0 && look.page >= span))
+    if (IsRectEmpty(&parts.thumb))
         return;
-    LONG thumb = look.page != 0 ? static_cast<LONG>(channel * static_cast<long long>(look.page) / span) : across;
-    thumb = std::clamp<LONG>(thumb, std::min<LONG>(across / 2 + 1, channel), channel);
-    const long long lastPosition =
-        std::max<long long>(static_cast<long long>(look.maximum) - std::max<long long>(look.page - 1LL, 0), look.minimum);
-    const long long travel = lastPosition - look.minimum;
-    const LONG offset = travel > 0 ? static_cast<LONG>((channel - thumb) *
-                                                       (static_cast<long long>(look.position) - look.minimum) / travel)
-                                   : 0;
-    RECT box = vertical ? RECT{rc.left, rc.top + arrow + offset, rc.right, rc.top + arrow + offset + thumb}
-                        : RECT{rc.left + arrow + offset, rc.top, rc.left + arrow + offset + thumb, rc.bottom};
+    RECT box = parts.thumb;
     FillRect(hdc, &box, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(hdc, &box, EDGE_RAISED, BF_RECT);
     if (focused) {

@@ -1,6 +1,10 @@
 // controls_test.cpp - edits, combo boxes and list boxes: which notifications they send and when, the edit's
-// limit, nesting of notifications, and a click that first moves the focus.
+// limit, nesting of notifications, and a click that first moves the focus; a list box of more rows than it shows
+// scrolling to the row chosen.
 #include "platform/user/dialog_fixture.h"
+#include "host/text.h"
+
+#include <algorithm>
 
 using namespace dialog_test;
 
@@ -409,4 +413,156 @@ TEST_F(Controls, APickPastTheEndOfAListSaysHowManyItemsItHas)
         EXPECT_EQ(failures.front(), c.failure);
         host::ClearUserScript();
     }
+}
+
+// A list box of more rows than it shows: its own dialog's list (13-pixel rows in a list 40 dialog units high) with
+// twenty rows, the first chosen and the focus on it.
+class ScrollingList : public Controls {
+protected:
+    struct Seen {
+        LRESULT selection = LB_ERR;
+        LRESULT top = LB_ERR;
+        RECT row = {};      // the selected row
+        RECT client = {};
+    };
+
+    // Runs the steps, then reads the list as Cancel is clicked.
+    Seen RunSteps(const std::string& steps)
+    {
+        Seen seen;
+        Rec().react[CommandKey(IDCANCEL, BN_CLICKED)] = [&seen](HWND dialog, WPARAM, LPARAM) {
+            const HWND list = GetDlgItem(dialog, kIdList);
+            seen.selection = SendMessageW(list, LB_GETCURSEL, 0, 0);
+            seen.top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(seen.selection), reinterpret_cast<LPARAM>(&seen.row));
+            GetClientRect(list, &seen.client);
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        };
+        RunControls([](HWND dialog) { Fill(GetDlgItem(dialog, kIdList), 20); }, steps + "  click 2\n");
+        return seen;
+    }
+
+    static void Fill(HWND list, int rows)
+    {
+        for (int i = 0; i < rows; ++i) {
+            const std::u16string text = u"row " + host::FromUtf8(std::to_string(i));
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        SendMessageW(list, LB_SETCURSEL, 0, 0);
+        SetFocus(list);
+    }
+
+    static bool Shows(const RECT& row, const RECT& client) { return row.top >= client.top && row.bottom <= client.bottom; }
+};
+
+TEST_F(ScrollingList, APickOrAKeyBringsTheRowChosenIntoView)
+{
+    struct Case {
+        const char* steps;
+        LRESULT selection;
+        bool scrolled;   // the first row shown is no longer the first
+    };
+    const Case cases[] = {
+        {"  pick 1704 #19\n", 19, true},
+        {"  key 1704 end\n", 19, true},
+        {"  key 1704 end\n  key 1704 home\n", 0, false},
+        {"  key 1704 pagedown\n  key 1704 pagedown\n", -1, true},
+        {"  pick 1704 #12\n  key 1704 down\n  key 1704 down\n", 14, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const Seen seen = RunSteps(c.steps);
+        if (c.selection >= 0) {
+            EXPECT_EQ(seen.selection, c.selection);
+        }
+        EXPECT_TRUE(Shows(seen.row, seen.client)) << "row " << seen.selection << " at " << seen.row.top << ".."
+                                                  << seen.row.bottom << " of 0.." << seen.client.bottom;
+        EXPECT_EQ(seen.top > 0, c.scrolled) << seen.top;
+    }
+}
+
+TEST_F(ScrollingList, ItsBarScrollsTheRowsWithinTheirRange)
+{
+    // The thumb dragged: row 5 shows first, the chosen row 0 out of view; past the end it stops at the last page.
+    const Seen dragged = RunSteps("  scroll 1704 5\n");
+    EXPECT_EQ(dragged.top, 5);
+    EXPECT_FALSE(Shows(dragged.row, dragged.client));
+    const Seen furthest = RunSteps("  scroll 1704 40\n");
+    const Seen end = RunSteps("  key 1704 end\n");
+    EXPECT_EQ(furthest.top, end.top) << "no further than shows the last row at the bottom";
+}
+
+TEST_F(ScrollingList, MessagesScrollAsWindowsDocumentsThem)
+{
+    RunControls([](HWND dialog) {
+        const HWND list = GetDlgItem(dialog, kIdList);
+        Fill(list, 20);
+        RECT client, row;
+        GetClientRect(list, &client);
+        // LB_SETCURSEL scrolls the row chosen into view.
+        EXPECT_EQ(SendMessageW(list, LB_SETCURSEL, 15, 0), 15);
+        SendMessageW(list, LB_GETITEMRECT, 15, reinterpret_cast<LPARAM>(&row));
+        EXPECT_TRUE(Shows(row, client));
+        // LB_SETTOPINDEX puts the row at the top, or scrolls as far as the rows go.
+        EXPECT_EQ(SendMessageW(list, LB_SETTOPINDEX, 3, 0), 0);
+        EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 3);
+        EXPECT_EQ(SendMessageW(list, LB_SETTOPINDEX, 19, 0), 0);
+        const LRESULT last = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+        EXPECT_LT(last, 19);
+        SendMessageW(list, LB_GETITEMRECT, 19, reinterpret_cast<LPARAM>(&row));
+        EXPECT_TRUE(Shows(row, client)) << "the last row ends within the list";
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(last - 1), reinterpret_cast<LPARAM>(&row));
+        EXPECT_FALSE(Shows(row, client)) << "and the row above the first shown is out of view";
+        EXPECT_EQ(SendMessageW(list, LB_SETTOPINDEX, 20, 0), LB_ERR);
+        // Rows taken away until all show: the first row shows first again.
+        for (int i = 0; i < 18; ++i)
+            SendMessageW(list, LB_DELETESTRING, 0, 0);
+        EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0);
+    });
+}
+
+TEST_F(Controls, AListBoxShowsWholeRowsAndItsBarOnlyWhenItsRowsDoNotAllShow)
+{
+    const HWND window = CreateWindowExW(0, u"#32770", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 80, nullptr, nullptr,
+                                        nullptr, nullptr);
+    const auto make = [window](DWORD style, LONG x, int rows) {
+        const HWND list = CreateWindowExW(0, u"ListBox", u"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | style, x, 0, 90, 40,
+                                          window, nullptr, nullptr, nullptr);
+        for (int i = 0; i < rows; ++i)
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"row"));
+        return list;
+    };
+    const HWND many = make(0, 0, 20);
+    const HWND few = make(0, 100, 2);
+    const HWND kept = make(LBS_DISABLENOSCROLL, 200, 2);
+    const HWND exact = make(LBS_NOINTEGRALHEIGHT, 300, 2);
+    // 13-pixel rows: 40 pixels are cut to three whole rows unless the list asks to keep its height.
+    const auto height = [](HWND list) {
+        RECT rect;
+        GetWindowRect(list, &rect);
+        return rect.bottom - rect.top;
+    };
+    EXPECT_EQ(height(many), 39);
+    EXPECT_EQ(height(exact), 40);
+    // The bar's column, a few pixels in from each list's right: the window's white where no bar stands.
+    const host::Picture picture = host::WindowPicture(window);
+    const auto white = [&picture](LONG x) {
+        for (LONG y = 2; y < 36; ++y) {
+            const size_t i = (static_cast<size_t>(y) * picture.width + x) * 3;
+            if (picture.rgb[i] != 0xFF || picture.rgb[i + 1] != 0xFF || picture.rgb[i + 2] != 0xFF)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(white(85)) << "twenty rows: a bar";
+    EXPECT_TRUE(white(185)) << "two rows: none";
+    EXPECT_FALSE(white(285)) << "LBS_DISABLENOSCROLL: a bar, disabled";
+    // A click on the bar's lower arrow scrolls by a row; on the disabled bar, not at all.
+    SendMessageW(many, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(82, 35));
+    EXPECT_EQ(SendMessageW(many, LB_GETTOPINDEX, 0, 0), 1);
+    SendMessageW(kept, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(82, 35));
+    EXPECT_EQ(SendMessageW(kept, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(few, LB_GETTOPINDEX, 0, 0), 0);
+    DestroyWindow(window);
 }

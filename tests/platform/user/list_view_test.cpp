@@ -392,3 +392,34 @@ TEST_F(ListViews, ColumnsWiderThanTheListScrollUnderAHorizontalBar)
     EXPECT_EQ(furthest, clientRight) << "the last column's end at the list's right side";
     EXPECT_EQ(Told(), (std::vector<std::string>{"COLUMNCLICK -1 column 0"})) << "scrolled back into sight first";
 }
+
+TEST_F(ListViews, ARowPickedOutOfViewIsScrolledIntoItBesideAVerticalBar)
+{
+    // Twenty rows in a list of three: a pick of the last scrolls it into view; a click on the vertical bar's lower
+    // arrow scrolls by a row.
+    LRESULT topAfterArrow = -1, topAfterPick = -1;
+    RECT last = {}, client = {};
+    Rec().react[CommandKey(IDCANCEL, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
+        const HWND list = GetDlgItem(dialog, kIdListView);
+        topAfterPick = SendMessageW(list, LVM_GETTOPINDEX, 0, 0);
+        last.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, 19, reinterpret_cast<LPARAM>(&last));
+        GetClientRect(list, &client);
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    };
+    RunList(
+        [&](HWND, HWND list) {
+            AddRows(list, {u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"11", u"12", u"13", u"14", u"15",
+                           u"16", u"17", u"18", u"19"});
+            RECT rc;
+            GetClientRect(list, &rc);
+            SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right - 4, rc.bottom - 4));
+            topAfterArrow = SendMessageW(list, LVM_GETTOPINDEX, 0, 0);
+        },
+        "  pick 1901 #19\n");
+    EXPECT_EQ(topAfterArrow, 1);
+    EXPECT_GT(topAfterPick, 1);
+    EXPECT_LE(last.bottom, client.bottom) << "the row picked shows";
+    EXPECT_EQ(Told().back(), "NM_CLICK 19");
+}

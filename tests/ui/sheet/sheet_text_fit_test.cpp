@@ -2,7 +2,8 @@
 // font: each dialog template of the resource library with all its controls shown and every option name the item
 // table gives its combo boxes, and the pages of the document sheet as the driver fills them, each item of their
 // lists chosen in turn. A text that does not show whole is reported with its template, its control and the text;
-// so is a control lying over another, and two controls of a template with the same access key.
+// so is a list whose chosen row does not show whole, a control lying over another, and two controls of a template
+// with the same access key.
 #include "host/resource_data.h"
 #include "host/text.h"
 #include "host/ui.h"
@@ -61,10 +62,13 @@ bool OutOfSight(HWND hwnd)
     return !IntersectRect(&both, &own, &client);
 }
 
+bool OnChosenRow(HWND list, const RECT& drawnIn);
+
 // The texts of the windows in `within` (itself and its descendants) that do not show whole as `top`, their
 // top-level window, is drawn now (or, without a top, as `within` alone is drawn again: a combo box after a new
 // choice, which costs far less than the whole picture). A list scrolls to what it does not show: there a text
-// counts as cut only when it is wider than its cell (a list view's column, a list box's row or tab column).
+// counts as cut only when it is wider than its cell (a list view's column, a list box's row or tab column), or
+// when it is on the list box's chosen row, which the list must show whole.
 std::vector<std::string> CutTextsOf(const std::string& where, HWND top, HWND within)
 {
     host::TakeCutTexts();
@@ -78,19 +82,61 @@ std::vector<std::string> CutTextsOf(const std::string& where, HWND top, HWND wit
             continue;
         const std::string kind = ClassOf(cut.window);
         const bool scrolls = kind == "ListBox" || kind == "SysListView32";
-        if (scrolls && cut.needed.left >= cut.drawnIn.left && cut.needed.right <= cut.drawnIn.right)
+        if (scrolls && cut.needed.left >= cut.drawnIn.left && cut.needed.right <= cut.drawnIn.right &&
+            !(kind == "ListBox" && OnChosenRow(cut.window, cut.drawnIn)))
             continue;
         found.push_back(Describe(where, cut));
     }
     return found;
 }
 
-// The cut texts of the window as each item of each of its combo boxes is chosen in turn (as they stand, and as
-// each name of names, when given, for the combo of that id); every combo box is left as it was.
+// The list box's chosen row (none: empty), in its client coordinates.
+RECT ChosenRow(HWND list)
+{
+    RECT row = {};
+    const LRESULT chosen = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (chosen >= 0)
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(chosen), reinterpret_cast<LPARAM>(&row));
+    return row;
+}
+
+bool OnChosenRow(HWND list, const RECT& drawnIn)
+{
+    const RECT row = ChosenRow(list);
+    return !IsRectEmpty(&row) && drawnIn.top >= row.top && drawnIn.bottom <= row.bottom;
+}
+
+// "template 700 control 705 ListBox: row #35 chosen at 468..481, the list shows 0..176" when the list box's chosen
+// row lies out of its view: the user does not see what is chosen.
+std::vector<std::string> ChosenRowOutOfView(const std::string& where, HWND list)
+{
+    const RECT row = ChosenRow(list);
+    RECT client;
+    GetClientRect(list, &client);
+    if (IsRectEmpty(&row) || (row.top >= client.top && row.bottom <= client.bottom))
+        return {};
+    return {where + " control " + std::to_string(GetDlgCtrlID(list)) + " ListBox: row #" +
+            std::to_string(SendMessageW(list, LB_GETCURSEL, 0, 0)) + " chosen at " + Span(row.top, row.bottom) +
+            ", the list shows " + Span(client.top, client.bottom)};
+}
+
+// The cut texts of the window as each item of each of its combo boxes and list boxes is chosen in turn, and a list
+// box's chosen row out of its view; every combo box and list box is left as it was.
 std::vector<std::string> CutTextsOfEachChoice(const std::string& where, HWND dialog)
 {
     std::vector<std::string> found;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == "ListBox" && IsWindowVisible(child) && !OutOfSight(child)) {
+            const LRESULT chosen = SendMessageW(child, LB_GETCURSEL, 0, 0);
+            const LRESULT top = SendMessageW(child, LB_GETTOPINDEX, 0, 0);
+            const LRESULT count = SendMessageW(child, LB_GETCOUNT, 0, 0);
+            for (LRESULT i = 0; i < count && SendMessageW(child, LB_SETCURSEL, static_cast<WPARAM>(i), 0) == i; ++i)
+                for (const std::vector<std::string>& cuts : {CutTextsOf(where, nullptr, child), ChosenRowOutOfView(where, child)})
+                    found.insert(found.end(), cuts.begin(), cuts.end());
+            SendMessageW(child, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+            SendMessageW(child, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+            continue;
+        }
         if (ClassOf(child) != "ComboBox" || !IsWindowVisible(child))
             continue;
         const LRESULT chosen = SendMessageW(child, CB_GETCURSEL, 0, 0);
