@@ -104,6 +104,8 @@ constexpr const char* kUsage =
     "    click ID | check ID | uncheck ID        clicks a control (check boxes: only when not so already)\n"
     "    type ID \"text\" | paste ID \"text\"      types or pastes into an edit\n"
     "    pick ID \"text\" | pick ID #N            chooses an item of a combo box, list box, list view or tab\n"
+    "    drop ID                                 clicks a combo box's arrow: its list drops down and is saved\n"
+    "                                            over its window as OUT/list-<ID>.png, then closes unchosen\n"
     "    key [ID] NAME                           tab, backtab, enter, escape, up, down, left, right, space, ...;\n"
     "                                            f1 asks for help on the control, shift+f10 and apps for its\n"
     "                                            context help\n"
@@ -515,9 +517,12 @@ int main(int argc, char** argv)
                            savedAll;
     };
     // A popup menu is saved as it opens (OUT/menu-<the page's template>.png), and its items are listed: the
-    // library menu draws them itself, so the record of what was shown holds no text for them.
+    // library menu draws them itself, so the record of what was shown holds no text for them. A combo box's
+    // dropped list is saved over its window (OUT/list-<the combo box's id>.png).
     host::OnWindowShown([&](HWND window, const std::string& name) {
         save(window, name);
+        if (name.rfind("list ", 0) == 0)
+            savedAll = host::SaveWindowPicture(window, options.out / ("list-" + name.substr(5) + ".png")) && savedAll;
         if (name.rfind("menu ", 0) != 0)
             return;
         savedAll = host::SaveWindowPicture(window, options.out / ("menu-" + name.substr(5) + ".png")) && savedAll;

@@ -17,6 +17,10 @@
 //   pick ID "text" | pick ID #N               chooses an item (combo box, list box, list view row, tab) by its
 //                                             text or its index
 //   dblclick ID "text" | dblclick ID #N       double-clicks a list view's row
+//   drop ID                                   clicks a combo box's arrow: its list drops down (CBN_DROPDOWN
+//                                             first), is shown to the hook of windows shown as "list ID" with
+//                                             the combo box's top-level window, whose picture then holds it,
+//                                             and closes again with a second click on the arrow (CBN_CLOSEUP)
 //   scroll ID N                               moves a trackbar's or scroll bar's thumb to N; scrolls a list
 //                                             view's columns N pixels to the left (its horizontal bar), a list
 //                                             box's rows to show row N first (its vertical bar)
@@ -73,6 +77,10 @@ bool TypeText(HWND edit, std::u16string_view text);
 bool PasteText(HWND edit, std::u16string_view text);
 bool PressKey(HWND control, UINT vk);
 bool PickItem(HWND control, int index);
+// A click on a combo box's arrow: its list drops down and stays open until CloseDropDownList or a pick.
+bool DropDownList(HWND combo);
+// A second click on the arrow: the dropped list closes, nothing chosen.
+bool CloseDropDownList(HWND combo);
 bool DoubleClickItem(HWND control, int index);
 bool ScrollTo(HWND control, int position);
 // The mouse pointed at a point of the control's client area, no button held: the window under it (a static or
@@ -83,7 +91,8 @@ bool PointMouse(HWND control, POINT at);
 bool DragMouse(HWND control, POINT from, POINT to);
 bool ClickColumnHeader(HWND listView, int column);
 
-// A top-level window's picture, drawn as it looks now (the window need not be visible).
+// A top-level window's picture, drawn as it looks now (the window need not be visible), with the lists its
+// combo boxes have dropped down over it; the picture grows to hold a list that reaches past the window.
 struct Picture {
     long width = 0;
     long height = 0;
@@ -111,7 +120,8 @@ std::vector<CutText> TakeCutTexts();
 void SetSheetCaptionSuffix(std::u16string_view suffix);
 
 // A hook that sees every top-level window as it is shown by a modal loop, before the script acts in it (a host
-// program saves its picture there).
+// program saves its picture there), and a combo box's top-level window as the script's "drop" holds its list
+// open ("list ID").
 void OnWindowShown(std::function<void(HWND window, const std::string& name)> shown);
 // A hook that sees the same windows as the user leaves them, as the user made them: a dialog as it closes
 // (before it goes), a sheet's page ("page ID", the sheet's window) as another is shown or the sheet closes.

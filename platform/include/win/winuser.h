@@ -872,6 +872,8 @@ static_assert(sizeof(HELPINFO) == 28);
 #define CB_GETITEMHEIGHT     0x0154
 #define CB_GETDROPPEDSTATE   0x0157
 #define CB_FINDSTRINGEXACT   0x0158
+#define CB_GETTOPINDEX       0x015B
+#define CB_SETTOPINDEX       0x015C
 
 #define CB_OKAY     0
 #define CB_ERR      (-1)

@@ -1,7 +1,10 @@
 // combobox.cpp - the combo box class: a selection field over a drop-down list (CBS_DROPDOWNLIST, and
 // CBS_DROPDOWN whose field holds free text), sorted or not, owner-drawn or not. Setting the selection by
 // message tells the parent nothing; a user's pick from the list sends CBN_DROPDOWN, CBN_SELCHANGE,
-// CBN_SELENDOK and CBN_CLOSEUP, after the click has brought the focus.
+// CBN_SELENDOK and CBN_CLOSEUP, after the click has brought the focus. A click on the arrow drops the list down
+// (CBN_DROPDOWN first, so the parent may fill it) as a popup of the "ComboLBox" class below the field, as wide
+// as the combo box and as high as it was made less its field, cut to whole rows and to the items; its rows
+// scroll to show the selection, with a scroll bar when they do not all show.
 #include "user/control_paint.h"
 #include "user/controls.h"
 #include "user/item_list.h"
@@ -12,13 +15,25 @@ namespace {
 
 constexpr UINT kDefaultItemHeight = 15;
 
+constexpr LONG kFieldEdges = 6;     // the field's sunken edge and margin, above and below its item
+constexpr int kTextIndent = 2;       // pixels before a dropped row's text
+constexpr LONG kListFrame = 2;       // the dropped list's border, above and below its rows
+
 struct ComboState : ItemListControl {
     bool dropped = false;
+    HWND droppedList = nullptr;   // the list's popup while it is dropped down by the user
     UINT fieldHeight = kDefaultItemHeight;
     size_t limit = 0;
 
     ComboState() : ItemListControl(ODT_COMBOBOX, kDefaultItemHeight) {}
     bool UserPick(HWND hwnd, int index) override;
+    HWND UserDropDown(HWND hwnd) override;
+    bool UserCloseUp(HWND hwnd) override;
+};
+
+// The dropped list's window knows its combo box.
+struct DroppedListState : ControlState {
+    HWND combo = nullptr;
 };
 
 constexpr ItemListControl::Codes kCodes = {CB_GETITEMDATA, CB_SETITEMDATA,      CB_GETLBTEXT, CB_GETLBTEXTLEN,
@@ -40,32 +55,161 @@ void Select(WindowRecord& window, ComboState& state, int index)
     window.invalid = true;
 }
 
+LONG FieldHeight(const ComboState& state)
+{
+    return static_cast<LONG>(state.fieldHeight) + kFieldEdges;
+}
+
+// Where the list drops, on the screen: below the field, or above it when it would pass the screen's bottom.
+RECT DroppedListRect(HWND hwnd, const WindowRecord& window, const ComboState& state)
+{
+    RECT combo;
+    GetWindowRect(hwnd, &combo);
+    const LONG room = std::max<LONG>(window.rect.bottom - window.rect.top - FieldHeight(state) - kListFrame,
+                                     static_cast<LONG>(state.RowHeight(0)));
+    LONG rows = 0;
+    for (size_t i = 0; i < state.list.items.size(); ++i) {
+        const LONG row = static_cast<LONG>(state.RowHeight(i));
+        if (rows > 0 && rows + row > room)
+            break;
+        rows += row;
+    }
+    rows = std::max(rows, static_cast<LONG>(state.itemHeight));
+    const LONG top = combo.top + FieldHeight(state);
+    if (top + rows + kListFrame > kScreenHeight && combo.top - rows - kListFrame >= 0)
+        return {combo.left, combo.top - rows - kListFrame, combo.right, combo.top};
+    return {combo.left, top, combo.right, top + rows + kListFrame};
+}
+
+void CloseDroppedList(ComboState& state)
+{
+    const HWND list = state.droppedList;
+    state.droppedList = nullptr;
+    state.dropped = false;
+    if (list != nullptr)
+        DestroyWindow(list);
+}
+
 bool ComboState::UserPick(HWND hwnd, int index)
 {
     if (!list.Valid(static_cast<WPARAM>(index)))
         return false;
-    if (!ClickFocus(hwnd))
+    const bool open = droppedList != nullptr;
+    if (!open && !ClickFocus(hwnd))
         return IsWindow(hwnd) != FALSE;   // the click went to whoever kept the focus
     const auto window = FindWindowRecord(hwnd);
-    dropped = true;
-    NotifyCommand(hwnd, CBN_DROPDOWN);
-    if (!IsWindow(hwnd))
-        return true;
+    if (!open) {
+        dropped = true;
+        NotifyCommand(hwnd, CBN_DROPDOWN);
+        if (!IsWindow(hwnd))
+            return true;
+    }
     Select(*window, *this, index);
     NotifyCommand(hwnd, CBN_SELCHANGE);
     if (IsWindow(hwnd))
         NotifyCommand(hwnd, CBN_SELENDOK);
-    dropped = false;
-    if (IsWindow(hwnd))
-        NotifyCommand(hwnd, CBN_CLOSEUP);
+    if (!IsWindow(hwnd))
+        return true;
+    CloseDroppedList(*this);
+    NotifyCommand(hwnd, CBN_CLOSEUP);
     return true;
+}
+
+HWND ComboState::UserDropDown(HWND hwnd)
+{
+    const auto window = FindWindowRecord(hwnd);
+    if (window == nullptr || (window->style & 3) == CBS_SIMPLE)
+        return nullptr;   // a simple combo box's list always shows
+    if (droppedList != nullptr)
+        return droppedList;
+    if (!ClickFocus(hwnd))
+        return nullptr;
+    dropped = true;
+    NotifyCommand(hwnd, CBN_DROPDOWN);
+    // The parent may have changed the items as the list drops, or destroyed the combo box.
+    auto* state = IsWindow(hwnd) ? window->Control<ComboState>() : nullptr;
+    if (state == nullptr || !state->dropped)
+        return nullptr;
+    const RECT at = DroppedListRect(hwnd, *window, *state);
+    // The rows start where they were left, kept within the items, and move to show the selection.
+    const LONG rowsHeight = at.bottom - at.top - kListFrame;
+    state->ScrollTo(state->top, rowsHeight);
+    state->ScrollIntoView(state->selection, rowsHeight);
+    const HWND list = CreateWindowExW(WS_EX_TOOLWINDOW, u"ComboLBox", u"", WS_POPUP | WS_BORDER, at.left, at.top,
+                                      at.right - at.left, at.bottom - at.top, TopLevelOf(hwnd), nullptr, nullptr,
+                                      nullptr);
+    std::shared_ptr<WindowRecord> listWindow;
+    auto* listState = list != nullptr ? ControlStateOf<DroppedListState>(list, listWindow) : nullptr;
+    if (listState == nullptr) {
+        state->dropped = false;
+        return nullptr;
+    }
+    listState->combo = hwnd;
+    state->droppedList = list;
+    ShowWindow(list, SW_SHOWNA);
+    window->invalid = true;
+    return list;
+}
+
+bool ComboState::UserCloseUp(HWND hwnd)
+{
+    if (droppedList == nullptr)
+        return false;
+    CloseDroppedList(*this);
+    if (const auto window = FindWindowRecord(hwnd))
+        window->invalid = true;
+    NotifyCommand(hwnd, CBN_CLOSEUP);
+    return true;
+}
+
+// The dropped list's rows, the selection highlighted, in the combo box's font and colours; owner-drawn rows are
+// drawn by the combo box's owner.
+void PaintDroppedList(HWND hwnd, HDC hdc, HWND combo)
+{
+    const auto comboWindow = FindWindowRecord(combo);
+    auto* state = comboWindow != nullptr ? comboWindow->Control<ComboState>() : nullptr;
+    if (state == nullptr)
+        return;
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    const HBRUSH brush = PrepareControlDc(combo, hdc, WM_CTLCOLORLISTBOX);
+    FillRect(hdc, &rc, brush);
+    SetBkMode(hdc, TRANSPARENT);
+    const RowsLayout layout = state->LayOutRows(rc, (comboWindow->style & WS_VSCROLL) != 0,
+                                                (comboWindow->style & CBS_DISABLENOSCROLL) != 0);
+    const int saved = SaveDC(hdc);
+    IntersectClipRect(hdc, layout.rows.left, layout.rows.top, layout.rows.right, layout.rows.bottom);
+    for (size_t i = static_cast<size_t>(std::max(state->top, 0)); i < state->list.items.size(); ++i) {
+        const RECT row = state->RowRect(layout.rows, i);
+        if (row.top >= layout.rows.bottom)
+            break;
+        const bool selected = static_cast<int>(i) == state->selection;
+        if (OwnerDrawn(*comboWindow)) {
+            DrawItemByOwner(combo, hdc, ODT_COMBOBOX, static_cast<UINT>(i), ODA_DRAWENTIRE,
+                            selected ? ODS_SELECTED : 0, row, state->list.items[i].data);
+            continue;
+        }
+        if (selected) {
+            FillRect(hdc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        } else {
+            SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+        }
+        RECT text = row;
+        text.left += kTextIndent;
+        DrawTextW(hdc, state->list.items[i].text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    RestoreDC(hdc, saved);
+    if (!IsRectEmpty(&layout.bar))
+        DrawScrollBar(hdc, layout.bar, /*vertical=*/true, state->BarLook(layout.rows.bottom - layout.rows.top),
+                      layout.scrolls, /*focused=*/false);
 }
 
 void PaintCombo(HWND hwnd, HDC hdc, const WindowRecord& window, const ComboState& state)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
-    rc.bottom = std::min<LONG>(rc.bottom, static_cast<LONG>(state.fieldHeight) + 6);
+    rc.bottom = std::min<LONG>(rc.bottom, FieldHeight(state));
     const HBRUSH brush = PrepareControlDc(hwnd, hdc, WM_CTLCOLOREDIT);
     FillRect(hdc, &rc, ReallyEnabled(hwnd) ? brush : GetSysColorBrush(COLOR_BTNFACE));
     RECT edge = rc;
@@ -181,6 +325,19 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return state->dropped ? TRUE : FALSE;
+    case CB_GETTOPINDEX:
+        return state->top;
+    case CB_SETTOPINDEX: {
+        // The item goes to the top of the list, or the rows scroll as far as they go when it drops.
+        if (!list.Valid(wParam))
+            return CB_ERR;
+        const RECT at = DroppedListRect(hwnd, *window, *state);
+        state->ScrollTo(static_cast<int>(wParam), at.bottom - at.top - kListFrame);
+        if (state->droppedList != nullptr)
+            if (const auto dropped = FindWindowRecord(state->droppedList))
+                dropped->invalid = true;
+        return 0;
+    }
     case CB_LIMITTEXT:
         state->limit = wParam;
         return TRUE;
@@ -207,9 +364,28 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
         state->FocusChanged(hwnd, msg == WM_SETFOCUS, msg == WM_SETFOCUS ? CBN_SETFOCUS : CBN_KILLFOCUS);
         return 0;
+    case WM_DESTROY:
+        // The dropped list goes with its combo box.
+        CloseDroppedList(*state);
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
     default:
         return ControlDefault(hwnd, msg, wParam, lParam,
                               [hwnd, window, state](HDC hdc) { PaintCombo(hwnd, hdc, *window, *state); });
+    }
+}
+
+LRESULT CALLBACK DroppedListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    std::shared_ptr<WindowRecord> window;
+    auto* state = ControlStateOf<DroppedListState>(hwnd, window);
+    if (state == nullptr)
+        return window != nullptr ? DefWindowProcW(hwnd, msg, wParam, lParam) : 0;
+    const HWND combo = state->combo;
+    switch (msg) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;   // the dialog keeps its activation and the combo box the focus
+    default:
+        return ControlDefault(hwnd, msg, wParam, lParam, [hwnd, combo](HDC hdc) { PaintDroppedList(hwnd, hdc, combo); });
     }
 }
 

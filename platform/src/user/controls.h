@@ -22,6 +22,8 @@ LRESULT CALLBACK UpDownProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The list a combo box drops down (the system's "ComboLBox" class), a popup over the combo box's window.
+LRESULT CALLBACK DroppedListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // The window a popup menu is shown in (the system's menu class).
 LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -40,6 +42,11 @@ struct UserControl : ControlState {
     virtual int FindItem(HWND, const std::u16string&) { return -1; }
     // Clicks the header of a list view's column.
     virtual bool UserColumnClick(HWND, int) { return false; }
+    // A combo box's list dropped down as a click on its arrow drops it; it stays open until UserCloseUp (or a
+    // pick). The list's window, or null.
+    virtual HWND UserDropDown(HWND) { return nullptr; }
+    // The dropped list closed as a second click on the arrow closes it, nothing chosen.
+    virtual bool UserCloseUp(HWND) { return false; }
 };
 
 // The window and the state of a built-in control, the state made at its first message; null when the window

@@ -28,6 +28,7 @@ constexpr SystemClassRow kSystemClasses[] = {
     {u"msctls_updown32",   UpDownProc,        0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
     {u"msctls_trackbar32", TrackbarProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
     {u"SysListView32",     ListViewProc,      0,              CS_DBLCLKS | CS_PARENTDC, 0,                 false},
+    {u"ComboLBox",         DroppedListProc,   0,              CS_DBLCLKS | CS_SAVEBITS, 0,                 false},
     {u"#32768",            MenuWindowProc,    0,              CS_SAVEBITS | CS_DBLCLKS, COLOR_MENU + 1,    false},
     {nullptr,              nullptr,           0,              0,                        0,                 false},
 };

@@ -3,9 +3,12 @@
 #include "user/controls.h"
 #include "user/dialog_manager.h"
 #include "user/user_actions.h"
+#include "common/text_util.h"
 #include "common/world_state.h"
 #include "host/ui.h"
 #include "user/painting.h"
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -212,6 +215,21 @@ bool PickItem(HWND control, int index)
     return user != nullptr && user->UserPick(control, index);
 }
 
+bool DropDownList(HWND combo)
+{
+    if (!Reachable(combo))
+        return false;
+    auto* user = FindWindowRecord(combo)->Control<UserControl>();
+    return user != nullptr && user->UserDropDown(combo) != nullptr;
+}
+
+bool CloseDropDownList(HWND combo)
+{
+    const auto window = FindWindowRecord(combo);
+    auto* user = window != nullptr ? window->Control<UserControl>() : nullptr;
+    return user != nullptr && user->UserCloseUp(combo);
+}
+
 bool ClickColumnHeader(HWND control, int column)
 {
     if (!Reachable(control))
@@ -266,6 +284,42 @@ Picture WindowPicture(HWND window)
     picture.width = taken.width;
     picture.height = taken.height;
     picture.rgb = taken.rgb;
+    // The lists its combo boxes dropped down lie over it, as on the screen; where one reaches past the window the
+    // picture grows, with the desktop around.
+    const HWND top = TopLevelOf(window);
+    const auto topWindow = FindWindowRecord(top);
+    if (topWindow == nullptr || picture.width <= 0)
+        return picture;
+    POINT origin = {topWindow->rect.left, topWindow->rect.top};   // the picture's top-left corner on the screen
+    for (const auto& list : AllWindows()) {
+        if (list->IsChild() || !list->Visible() || list->owner != top || !EqualsNoCase(list->cls->name, u"ComboLBox"))
+            continue;
+        const platform::WindowPicture drop = TakeWindowPicture(list->hwnd);
+        const RECT was = {origin.x, origin.y, origin.x + picture.width, origin.y + picture.height};
+        const RECT over = {list->rect.left, list->rect.top, list->rect.left + drop.width, list->rect.top + drop.height};
+        RECT all;
+        UnionRect(&all, &was, &over);
+        Picture grown;
+        grown.width = all.right - all.left;
+        grown.height = all.bottom - all.top;
+        grown.rgb.resize(static_cast<size_t>(grown.width) * grown.height * 3);
+        const COLORREF desktop = GetSysColor(COLOR_BACKGROUND);
+        for (size_t i = 0; i < grown.rgb.size(); i += 3) {
+            grown.rgb[i] = GetRValue(desktop);
+            grown.rgb[i + 1] = GetGValue(desktop);
+            grown.rgb[i + 2] = GetBValue(desktop);
+        }
+        const auto paste = [&grown, &all](const std::vector<unsigned char>& rgb, long width, long height, const RECT& at) {
+            for (long y = 0; y < height; ++y)
+                std::copy_n(rgb.data() + static_cast<size_t>(y) * width * 3, width * 3,
+                            grown.rgb.data() + (static_cast<size_t>(at.top - all.top + y) * grown.width +
+                                                static_cast<size_t>(at.left - all.left)) * 3);
+        };
+        paste(picture.rgb, picture.width, picture.height, was);
+        paste(drop.rgb, drop.width, drop.height, over);
+        origin = {all.left, all.top};
+        picture = std::move(grown);
+    }
     return picture;
 }
 

@@ -195,6 +195,7 @@ constexpr VerbRow kVerbs[] = {
     {"key", "k", "dialog box sheet"},
     {"pick", "np", "dialog sheet"},
     {"dblclick", "np", "dialog sheet"},
+    {"drop", "n", "dialog sheet"},
     {"context", "n", "dialog sheet"},
     {"scroll", "nn", "dialog sheet"},
     {"column", "nn", "dialog sheet"},
@@ -563,6 +564,18 @@ bool RunControlStep(HWND window, const ScriptNode& step, std::string& reason)
         }
         done = step.verb == "pick" ? host::PickItem(control, static_cast<int>(index))
                                    : host::DoubleClickItem(control, static_cast<int>(index));
+    } else if (step.verb == "drop") {
+        // The list held open is shown to the host (which saves the window's picture with it) and recorded.
+        done = host::DropDownList(control);
+        if (done) {
+            const int count = ItemCount(control);
+            const LRESULT top = SendMessageW(control, CB_GETTOPINDEX, 0, 0);
+            RecordShown("list " + std::to_string(id) + " of " + DescribeWindow(TopLevelOf(control)) + ": " +
+                        std::to_string(count) + (count == 1 ? " item" : " items") + ", first shown #" +
+                        std::to_string(top));
+            NotifyWindowShown(TopLevelOf(control), "list " + std::to_string(id));
+            host::CloseDropDownList(control);
+        }
     } else if (step.verb == "column") {
         long column = -1;
         IsNumber(step.args[1], &column);

@@ -1,6 +1,6 @@
 // controls_test.cpp - edits, combo boxes and list boxes: which notifications they send and when, the edit's
 // limit, nesting of notifications, and a click that first moves the focus; a list box of more rows than it shows
-// scrolling to the row chosen.
+// scrolling to the row chosen, and a combo box's list dropped down.
 #include "platform/user/dialog_fixture.h"
 #include "host/text.h"
 
@@ -565,4 +565,53 @@ TEST_F(Controls, AListBoxShowsWholeRowsAndItsBarOnlyWhenItsRowsDoNotAllShow)
     EXPECT_EQ(SendMessageW(kept, LB_GETTOPINDEX, 0, 0), 0);
     EXPECT_EQ(SendMessageW(few, LB_GETTOPINDEX, 0, 0), 0);
     DestroyWindow(window);
+}
+
+TEST_F(Controls, ADropStepShowsTheComboBoxsListOpenAfterItsParentFilledIt)
+{
+    // The parent fills the list as it drops (CBN_DROPDOWN comes first); the hook sees the dialog with the list open
+    // over it, the third row chosen; then the list closes with nothing chosen.
+    Rec().react[CommandKey(kIdCombo, CBN_DROPDOWN)] = [](HWND dialog, WPARAM, LPARAM) {
+        for (const WCHAR* paper : {u"A4", u"A3", u"Letter"})
+            SendDlgItemMessageW(dialog, kIdCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(paper));
+        SendDlgItemMessageW(dialog, kIdCombo, CB_SETCURSEL, 2, 0);
+        return TRUE;
+    };
+    std::string shown;
+    host::Picture open, closed;
+    LRESULT droppedAfter = -1;
+    host::OnWindowShown([&](HWND window, const std::string& name) {
+        if (name.rfind("list ", 0) == 0) {
+            shown = name;
+            open = host::WindowPicture(window);
+        }
+    });
+    Rec().react[CommandKey(IDCANCEL, BN_CLICKED)] = [&](HWND dialog, WPARAM, LPARAM) {
+        droppedAfter = SendDlgItemMessageW(dialog, kIdCombo, CB_GETDROPPEDSTATE, 0, 0);
+        SetFocus(GetDlgItem(dialog, kIdCombo));
+        closed = host::WindowPicture(dialog);
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    };
+    RunControls([](HWND) {}, "  drop 1703\n  click 2\n");
+    host::OnWindowShown(nullptr);
+    EXPECT_EQ(shown, "list 1703");
+    ASSERT_GE(Rec().log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(Rec().log.begin(), Rec().log.begin() + 3),
+              (std::vector<std::string>{Command(kIdCombo, CBN_SETFOCUS), Command(kIdCombo, CBN_DROPDOWN),
+                                        Command(kIdCombo, CBN_CLOSEUP)}));
+    EXPECT_EQ(droppedAfter, FALSE);
+    const auto records = host::ShownRecord();
+    EXPECT_NE(std::find(records.begin(), records.end(), "list 1703 of dialog 170: 3 items, first shown #0"),
+              records.end());
+    // The chosen row highlighted in the open list, beside the focused field both pictures show.
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const auto highlighted = [highlight](const host::Picture& picture) {
+        size_t count = 0;
+        for (size_t i = 0; i + 2 < picture.rgb.size(); i += 3)
+            count += picture.rgb[i] == GetRValue(highlight) && picture.rgb[i + 1] == GetGValue(highlight) &&
+                     picture.rgb[i + 2] == GetBValue(highlight);
+        return count;
+    };
+    EXPECT_GT(highlighted(open), highlighted(closed) + 50);
 }
