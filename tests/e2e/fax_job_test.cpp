@@ -162,6 +162,76 @@ TEST_F(FaxJob, EachCoverTellsTheDocumentsPageCount)
     EXPECT_EQ(CharactersOnSheet(layout, 0).find("Pages:"), std::string::npos);
 }
 
+TEST_F(FaxJob, WithPagesPerSheetTheCoverHasASheetOfItsOwnAndEachPageFollowsOnce)
+{
+    // The cover is a page of its own: it does not take a cell of the document's first sheet (drawn over the
+    // first page), and the document's layout starts on the sheet after it, each page in its place once.
+    struct Case {
+        int pagesPerSheet;
+        std::size_t destinations;
+        int pages;
+        const char* documentPaper;   // the document's sheets: turned for two pages a sheet
+    };
+    const Case cases[] = {
+        {2, 1, 4, "pps A4 L"},
+        {2, 2, 3, "pps A4 L"},
+        {4, 1, 4, "pps A4 P"},
+        {4, 2, 5, "pps A4 P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pages << " pages, " << c.pagesPerSheet << " a sheet, to "
+                                        << c.destinations);
+        SampleJobOptions options = FaxOptions(/*grouping=*/1);
+        options.fax.destinations.resize(c.destinations);
+        options.pagesPerSheet = c.pagesPerSheet;
+        const std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, options);
+        ASSERT_FALSE(devmode.empty());
+        host::SetUserScript("box \"Fax\"\n  answer ok\n");
+        const SampleJob job = PrintSampleDocument(kPrinterName, devmode, c.pages);
+        ASSERT_TRUE(job.printed) << job.failure;
+        const std::vector<std::string> transmissions = SplitTransmissions(host::ReadJobFile(job.jobFile));
+        ASSERT_EQ(transmissions.size(), c.destinations);
+        const int documentSheets = (c.pages + c.pagesPerSheet - 1) / c.pagesPerSheet;
+        for (std::size_t i = 0; i < transmissions.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "transmission " << i + 1);
+            const JobLayout layout = ReadJobLayout(transmissions[i]);
+            EXPECT_EQ(layout.fault, "");
+            EXPECT_TRUE(layout.closed);
+            ASSERT_EQ(layout.sheets, 1 + documentSheets);
+            const std::string cover = CharactersOnSheet(layout, 0);
+            EXPECT_NE(cover.find("Pages: " + std::to_string(c.pages)), std::string::npos) << cover;
+            EXPECT_EQ(cover.find("Page 1 of"), std::string::npos) << "no page of the document: " << cover;
+            EXPECT_EQ(layout.CountOnSheet(0, "phf"), 0u) << "none of a page's shapes on the cover's sheet";
+            for (int sheet = 0; sheet < layout.sheets; ++sheet) {
+                EXPECT_EQ(layout.CountOnSheet(sheet, "pps"), 1u) << "sheet " << sheet << " has its own setup";
+                EXPECT_EQ(layout.CountOnSheet(sheet, "prn"), 1u) << "sheet " << sheet;
+            }
+            const JobCommand* coverPaper = FirstOnSheet(layout, 0, "pps");
+            ASSERT_NE(coverPaper, nullptr);
+            EXPECT_EQ(coverPaper->text, "pps A4 P") << "the cover's sheet stands as its page";
+            for (int page = 1; page <= c.pages; ++page) {
+                SCOPED_TRACE(testing::Message() << "page " << page);
+                const std::string label = "Page " + std::to_string(page) + " of " + std::to_string(c.pages);
+                const int home = 1 + (page - 1) / c.pagesPerSheet;
+                for (int sheet = 0; sheet < layout.sheets; ++sheet) {
+                    const std::string text = CharactersOnSheet(layout, sheet);
+                    const std::size_t at = text.find(label);
+                    EXPECT_EQ(at != std::string::npos, sheet == home) << "sheet " << sheet;
+                    if (at != std::string::npos) {
+                        EXPECT_EQ(text.find(label, at + 1), std::string::npos) << "once, sheet " << sheet;
+                    }
+                }
+            }
+            for (int sheet = 1; sheet < layout.sheets; ++sheet) {
+                const JobCommand* paper = FirstOnSheet(layout, sheet, "pps");
+                ASSERT_NE(paper, nullptr);
+                EXPECT_EQ(paper->text, c.documentPaper) << "sheet " << sheet;
+            }
+        }
+        EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(FaxJob, AllDestinationsInOneGroupMakeOneTransmission)
 {
     const std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, FaxOptions(/*grouping=*/0));

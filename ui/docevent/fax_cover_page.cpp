@@ -3,6 +3,7 @@
 #include "ui/docevent/fax_cover_page.h"
 #include "settings/base/global_memory.h"
 #include "settings/devmode/job_settings_record.h"
+#include "settings/devmode/layout_table.h"
 #include "settings/registry/reg_key_guard.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/registry/registry_services.h"
@@ -183,6 +184,16 @@ BOOL PrepareCoverPageState(const FAX_JOB_STATE& snapshot, const FAX_COVER_PAPER_
     return TRUE;
 }
 
+void SetCoverSheetLayout(FAX_JOB_STATE* pState)
+{
+    if (pState->Layout_Check != 1)
+        return;
+    pState->Layout_Check = 0;
+    pState->lpLayout = kLayoutSinglePage;
+    // The document's layout may have turned its sheets against its pages; the cover's sheet stands as its page.
+    pState->privateValues.dmOrientation = pState->bOrientation;
+}
+
 void LoadFaxCoverForJob(LPCWSTR printerName, FAX_COVER_RECORD* pRecord)
 {
     std::memset(pRecord, 0, sizeof *pRecord);
@@ -252,14 +263,19 @@ BOOL PrintFaxCoverPage(BYTE* pSettings, HDC hdc, const FAX_DESTINATION_LIST* pDe
     WCHAR printerName[CCHDEVICENAME];
     JobPrinterName(pSettings, printerName);
 
-    // The cover's own paper, when the user fixed one; else the job's.
+    // The cover's own paper, when the user fixed one; else the job's. Either way a sheet of its own.
     const FAX_JOB_STATE* pPageState = pSnapshot;
     const FAX_COVER_PAPER_ROW* pPaper =
         flags[kCoverA4PFix] == 1 ? FindFaxCoverPaper(GetFaxCoverPaper(printerName)) : nullptr;
+    auto* pCover = cover.as<FAX_JOB_STATE>();
     if (pPaper != nullptr) {
-        auto* pCover = cover.as<FAX_JOB_STATE>();
         if (!PrepareCoverPageState(*pSnapshot, *pPaper, pCover))
             return FALSE;
+    } else {
+        std::memcpy(pCover, pSnapshot, sizeof *pCover);
+    }
+    SetCoverSheetLayout(pCover);
+    if (std::memcmp(pCover, pSnapshot, sizeof *pCover) != 0) {
         if (!ApplyFaxJobState(hdc, pCover)) {
             ApplyFaxJobState(hdc, pSnapshot);
             return FALSE;

@@ -47,6 +47,11 @@ BOOL FaxRectToDevice(const RECTL& rect, LONG resolution, RECTL* pPixels);
 // untouched) for a paper without margins, a resolution other than 200, 400 or 600, or a job paper of no size.
 BOOL PrepareCoverPageState(const FAX_JOB_STATE& snapshot, const FAX_COVER_PAPER_ROW& paper, FAX_JOB_STATE* pCover);
 
+// The cover is a page of its own: whatever the document lays on its sheets (N-up), the cover's page state puts
+// one page on a sheet, at its own size, the sheet standing as the page does. The document's layout, and its
+// page count, come back with the snapshot, so that its first page starts the next sheet.
+void SetCoverSheetLayout(FAX_JOB_STATE* pState);
+
 // The user's cover record for the printer into *pRecord; an empty record when it cannot be loaded (the fax
 // cover group is switched off in this build, or memory is short). Stored texts are kept as read; their
 // readers bound them by their fields.
@@ -63,9 +68,9 @@ void FillCoverContext(COVER_CONTEXT* pContext, HDC hdc, const BYTE* flags, const
 constexpr DWORD kFaxPagesUnknown = 0xFFFFFFFF;
 
 // Prints the cover page: snapshot of the page state, the cover paper's state when the cover flag A4PFix asks
-// for it, the page (StartPage, MM_TEXT, the sheet, EndPage), and the snapshot sent back. The page-count line
-// shows pages, the document's page count. 1 printed; 0 when any step fails, with the page state put back all
-// the same. pSettings is the job settings record.
+// for it, the cover's sheet of its own, the page (StartPage, MM_TEXT, the sheet, EndPage), and the snapshot
+// sent back. The page-count line shows pages, the document's page count. 1 printed; 0 when any step fails,
+// with the page state put back all the same. pSettings is the job settings record.
 BOOL PrintFaxCoverPage(BYTE* pSettings, HDC hdc, const FAX_DESTINATION_LIST* pDestinations, DWORD first,
                        DWORD end, const DATE_STAMP* pStamp, DWORD pages);
 
