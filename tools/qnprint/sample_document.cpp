@@ -101,7 +101,7 @@ bool HoldsText(const JobLayout& layout, int sheet)
 // watermark and the named insert list.
 struct SheetPlan {
     std::vector<WORD> chapters;
-    bool onePagePerSheet = true;
+    int pagesPerSheet = 1;
     SampleWatermark watermark;
     BYTE insertList = 0;
 };
@@ -113,7 +113,7 @@ SheetPlan ReadSheetPlan(const std::vector<BYTE>& devmode)
         return plan;
     const auto* pdm = reinterpret_cast<const DRIVER_DEVMODE*>(devmode.data());
     const PRIVATE_DEVMODE& priv = pdm->dmPrivate;
-    plan.onePagePerSheet = priv.Layout_Check != 1 || CellsPerSheet(priv.lpLayout) == 1;
+    plan.pagesPerSheet = priv.Layout_Check == 1 ? static_cast<int>(CellsPerSheet(priv.lpLayout)) : 1;
     if (priv.Watermark_Use == 1) {
         plan.watermark.index = priv.WatermarkIndex;
         plan.watermark.order = priv.lpWatermarkOrder;
@@ -142,7 +142,7 @@ int ShowSheets(const JobLayout& layout, const SheetPlan& plan)
     for (int sheet = 0; sheet < layout.sheets; ++sheet) {
         const std::string duplex = SheetCommand(layout, sheet, "ppd");
         const bool twoSided = duplex != "-" && duplex != "ppd N";
-        const bool chapter = plan.onePagePerSheet &&
+        const bool chapter = plan.pagesPerSheet == 1 &&
                              std::find(plan.chapters.begin(), plan.chapters.end(), sheet + 1) != plan.chapters.end();
         const bool back = twoSided && nextIsBack && !chapter;
         nextIsBack = twoSided && !back;
@@ -212,10 +212,16 @@ void AnswerBoxes(int answer)
     host::ClearShownRecord();
 }
 
+// How many destinations the job puts in one transmission.
+std::size_t GroupSize(const SampleFax& fax)
+{
+    return fax.grouping == 1 ? 1 : 100;
+}
+
 // The destinations of transmission n (from 0), as the job groups them.
 std::string GroupDestinations(const SampleFax& fax, std::size_t n)
 {
-    const std::size_t size = fax.grouping == 1 ? 1 : 100;
+    const std::size_t size = GroupSize(fax);
     std::string names;
     for (std::size_t i = n * size; i < fax.destinations.size() && i < (n + 1) * size; ++i)
         names += (names.empty() ? "" : ", ") + host::ToUtf8(host::FromAnsi(fax.destinations[i].name)) + " (" +
@@ -223,29 +229,45 @@ std::string GroupDestinations(const SampleFax& fax, std::size_t n)
     return names;
 }
 
-// Each transmission of a fax job: to whom, its title, its cover page and the document's pages after it.
-bool ShowTransmissions(const std::string& bytes, const SampleFax& fax, int pageCount)
+// What follows the cover page: the document's pages, or with several pages a sheet its sheets.
+std::string DocumentSheets(int sheets, int pagesPerSheet)
+{
+    if (pagesPerSheet == 1)
+        return std::to_string(sheets) + (sheets == 1 ? " page" : " pages") + " of the document";
+    return std::to_string(sheets) + (sheets == 1 ? " sheet" : " sheets") + " of the document's pages, " +
+           std::to_string(pagesPerSheet) + " a sheet";
+}
+
+// Each transmission of a fax job: to whom, its title, its cover page and the document's pages after it. False
+// when the transmissions are not those the destinations make or one is not as it should be, each time saying
+// why.
+bool ShowTransmissions(const std::string& bytes, const SampleFax& fax, int pageCount, int pagesPerSheet)
 {
     const std::vector<std::string> transmissions = SplitTransmissions(bytes);
     bool wellFormed = true;
     std::printf("\nfax: %zu transmission%s\n", transmissions.size(), transmissions.size() == 1 ? "" : "s");
+    const std::size_t expected = (fax.destinations.size() + GroupSize(fax) - 1) / GroupSize(fax);
+    if (transmissions.size() != expected) {
+        std::printf("  expected %zu: %zu destination%s, %zu a transmission\n", expected, fax.destinations.size(),
+                    fax.destinations.size() == 1 ? "" : "s", GroupSize(fax));
+        wellFormed = false;
+    }
     for (std::size_t n = 0; n < transmissions.size(); ++n) {
         const JobLayout layout = ReadJobLayout(transmissions[n]);
         std::string title = "-";
         for (const std::string& line : layout.pjlLines)
             if (line.rfind("@PJL COMMENT Title : ", 0) == 0 && line.size() >= 23)
                 title = "\"" + line.substr(21, line.size() - 23) + "\"";   // without the closing " ;"
-        std::printf("  %zu. to %s\n     %s, %d sheet%s: the cover page (%zu texts, %zu rectangles), then %d "
-                    "page%s of the document; %zu bytes\n",
+        std::printf("  %zu. to %s\n     %s, %d sheet%s: the cover page (%zu texts, %zu rectangles), then %s; "
+                    "%zu bytes\n",
                     n + 1, GroupDestinations(fax, n).c_str(), title.c_str(), layout.sheets,
                     layout.sheets == 1 ? "" : "s", layout.CountOnSheet(0, "txo"), layout.CountOnSheet(0, "rct"),
-                    layout.sheets - 1, layout.sheets == 2 ? "" : "s", transmissions[n].size());
-        if (!layout.fault.empty()) {
-            std::printf("     not well formed: %s\n", layout.fault.c_str());
+                    DocumentSheets(layout.sheets - 1, pagesPerSheet).c_str(), transmissions[n].size());
+        const std::string fault = TransmissionFault(layout, pageCount, pagesPerSheet);
+        if (!fault.empty()) {
+            std::printf("     %s\n", fault.c_str());
             wellFormed = false;
         }
-        if (layout.sheets != pageCount + 1)
-            wellFormed = false;
     }
     return wellFormed;
 }
@@ -346,9 +368,12 @@ bool PrintAndShowSampleDocument(const std::u16string& printerName, const SampleJ
     if (plan.insertList != 0)
         ShowInsertList(printerName, plan.insertList);
     if (!options.fax.destinations.empty()) {
-        const bool sent = ShowTransmissions(bytes, options.fax, pageCount);
-        std::printf("\nsample document (%d pages) sent as a fax: job %s, %zu bytes\n", pageCount,
-                    job.jobFile.c_str(), bytes.size());
+        const bool sent = ShowTransmissions(bytes, options.fax, pageCount, plan.pagesPerSheet);
+        if (!job.drawn)
+            std::printf("  %s: the job lacks part of the drawing\n", job.failure.c_str());
+        std::printf("\nsample document (%d pages) %s: job %s, %zu bytes\n", pageCount,
+                    sent ? "sent as a fax" : "not sent as the fax it should be (see above)", job.jobFile.c_str(),
+                    bytes.size());
         return sent && job.drawn;
     }
     const JobLayout layout = ReadJobLayout(bytes);

@@ -77,3 +77,20 @@ std::vector<std::string> SplitTransmissions(const std::string& job)
         start = next;
     }
 }
+
+std::string TransmissionFault(const JobLayout& layout, int pageCount, int pagesPerSheet)
+{
+    if (!layout.fault.empty())
+        return "not well formed: " + layout.fault;
+    if (!layout.closed)
+        return "not well formed: it does not end with the closing UEL";
+    const int perSheet = pagesPerSheet > 1 ? pagesPerSheet : 1;
+    const int sheets = 1 + (pageCount + perSheet - 1) / perSheet;
+    if (layout.sheets == sheets)
+        return {};
+    return "it has " + std::to_string(layout.sheets) + (layout.sheets == 1 ? " sheet" : " sheets") +
+           " where its cover page and the document's " + std::to_string(pageCount) +
+           (pageCount == 1 ? " page" : " pages") +
+           (perSheet > 1 ? ", " + std::to_string(perSheet) + " a sheet," : std::string()) + " take " +
+           std::to_string(sheets);
+}

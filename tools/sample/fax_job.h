@@ -1,8 +1,9 @@
 #pragma once
 // fax_job.h - the sample document sent as a fax: the phone book the property sheet would leave for the job,
-// the devmode's fax fields, and the job's transmissions read apart again.
+// the devmode's fax fields, and the job's transmissions read apart again and checked.
 
 #include "settings/devmode/driver_devmode.h"
+#include "tools/sample/job_layout.h"
 
 #include <string>
 #include <vector>
@@ -29,3 +30,8 @@ void SetSampleFaxFields(DRIVER_DEVMODE& dm, DWORD phoneBookNumber, WORD destinat
 // A fax job's bytes as its transmissions, each a whole job from its UEL and "@PJL" to its closing UEL; a job
 // that is no fax is one transmission.
 std::vector<std::string> SplitTransmissions(const std::string& job);
+
+// What is wrong with one transmission (as ReadJobLayout reads it) of the sample document of pageCount pages sent
+// as a fax with pagesPerSheet pages a sheet, in words a user reads: not well formed, not ended, or not the
+// cover page's sheet followed by the document's sheets. Empty when it is as it should be.
+std::string TransmissionFault(const JobLayout& layout, int pageCount, int pagesPerSheet);

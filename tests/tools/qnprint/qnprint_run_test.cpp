@@ -106,4 +106,14 @@ TEST_F(Qnprint, ACancelledJobFailsTheRunAndLeavesNoJobFile)
         EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " stays";
 }
 
+TEST_F(Qnprint, AFaxWithPagesPerSheetIsACoverSheetThenTheDocumentsSheets)
+{
+    const ToolRun run = RunQnprint({"--fax", "Tanaka=0312345678", "--pages", "4", "--pages-per-sheet", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(Holds(run.out, "\"QN-804C sample\", 3 sheets: the cover page (")) << run.out;
+    EXPECT_TRUE(Holds(run.out, "), then 2 sheets of the document's pages, 2 a sheet; ")) << run.out;
+    EXPECT_TRUE(Holds(run.out, "\nsample document (4 pages) sent as a fax: job ")) << run.out;
+    EXPECT_FALSE(Holds(run.out, " where its cover page ")) << run.out;
+}
+
 } // namespace
