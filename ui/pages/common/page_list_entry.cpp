@@ -140,6 +140,14 @@ int ParsePageList(const WCHAR* text, int length, int maxDigits)
     return kPageListValid;
 }
 
+int ParseFinishedPageList(const WCHAR* text, int length, int maxDigits)
+{
+    const int code = ParsePageList(text, length, maxDigits);
+    if (code == kPageListValid && text != nullptr && length > 0 && text[length - 1] == u'-')
+        return kPageListBadHyphen;
+    return code;
+}
+
 int ShowPageListError(HWND hwnd, UINT captionId, int code, int kind)
 {
     TextBuffer text(kMessageChars);

@@ -17,6 +17,11 @@ constexpr int kPageListTooMany = 5;
 // the first fault's code. A trailing ',' or '-' is valid here. No text or a length below 1 is valid.
 int ParsePageList(const WCHAR* text, int length, int maxDigits);
 
+// ParsePageList's answer for a list the user is done with (at OK, or as its edit is left), where a range still
+// open at the end ("2,4-") is a misplaced hyphen: the page parser would drop its first page without a word. The
+// key filter takes such a text on the way to "4-6"; every page-list field checks what it takes with this.
+int ParseFinishedPageList(const WCHAR* text, int length, int maxDigits);
+
 // Shows the message of a fault code in a box captioned by a string id. The kind is the caller's: 1 insert-sheet
 // pages, 2 the count of chapter pages, 3 the entry of chapter pages or the count of cover pages, 4 a range
 // while pages carry their own sides, 5 the entry of cover pages. 1 shown, 0 when its texts could not be

@@ -141,13 +141,10 @@ BOOL StoreCoverInsertPages(HWND hDlg, UI_STATE* pState)
     WCHAR text[kPageTextRoom] = {};
     GetDlgItemTextW(hDlg, kIdCoverInsertPages, text, kPageTextRoom);
     const int length = static_cast<int>(BoundedTextLength(text, kPageTextRoom - 1));
-    int code = ParsePageList(text, length, kCoverInsertPageDigits);
-    // A range left open at the end ("2,4-") would lose its first page without a word: it is refused.
-    if (code == kPageListValid && length > 0 && text[length - 1] == u'-')
-        code = kPageListBadHyphen;
     WORD pages[kCoverInsertPages] = {};
-    const int count = CheckTypedPageList(hDlg, kIdsCoverInsertCaption, code, text, pages, kCoverInsertPages,
-                                         kCoverEntryKind, kCoverCountKind);
+    const int count = CheckTypedPageList(hDlg, kIdsCoverInsertCaption,
+                                         ParseFinishedPageList(text, length, kCoverInsertPageDigits), text, pages,
+                                         kCoverInsertPages, kCoverEntryKind, kCoverCountKind);
     if (count < 0)
         return RefusePages(hDlg);
     SetPageSlot(&pState->pagenumStr, static_cast<SHORT>(count), kInsertPageSlot, pages);

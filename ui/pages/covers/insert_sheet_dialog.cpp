@@ -510,7 +510,7 @@ BOOL CheckInsertSheetInput(INSERT_SHEET_DIALOG_CONTEXT* pContext)
         RefusePages(hDlg);
         return FALSE;
     }
-    int fault = ParsePageList(text, length, kMaxDigits);
+    const int fault = ParseFinishedPageList(text, length, kMaxDigits);
     if (fault != kPageListValid || (IndexPaperOn(pState) && TextHolds(text, u',', u'-'))) {
         if (fault != kPageListValid)
             ShowPageListError(hDlg, kIdsInsertSheetCaption, fault, kInsertPagesKind);

@@ -69,8 +69,9 @@ BOOL ValidateChapterPages(HWND hPage)
     WCHAR text[kChapterTextRoom];
     const int length = ReadChapterText(hPage, text);
     WORD pages[kPageSlotCapacity] = {};
-    const int count = CheckTypedPageList(hPage, kIdsChapterCaption, ParsePageList(text, length, kChapterPageDigits),
-                                         text, pages, kPageSlotCapacity, kChapterEntryKind, kChapterCountKind);
+    const int count = CheckTypedPageList(hPage, kIdsChapterCaption,
+                                         ParseFinishedPageList(text, length, kChapterPageDigits), text, pages,
+                                         kPageSlotCapacity, kChapterEntryKind, kChapterCountKind);
     if (count < 0)
         return RefuseChapterPages(hPage);
     SetPageSlot(&pState->pagenumStr, static_cast<SHORT>(count), kChapterPageSlot, pages);

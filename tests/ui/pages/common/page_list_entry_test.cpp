@@ -209,3 +209,197 @@ TEST_F(PageListMessages, WithoutMemoryForItsTextsNoBoxIsShown)
 }
 
 } // namespace
+
+// The three fields that take a list of pages, each filled in the document sheet as a user fills it: the text
+// entered, its window OKed, and what the sheet hands back and keeps.
+#include "settings/devmode/driver_devmode.h"
+#include "settings/pagelist/page_list_text.h"
+#include "settings/pagelist/page_slots.h"
+#include "settings/store/list_schema.h"
+#include "settings/store/settings_store.h"
+#include "settings/strings/text_copy.h"
+#include "host/text.h"
+#include "support/shown_boxes.h"
+
+#include <iterator>
+#include <ostream>
+#include <tuple>
+
+namespace {
+
+enum class PageListField { ChapterPages, CoverInsertPages, InsertSheetPages };
+
+struct PageListFieldRow {
+    PageListField field;
+    const char* name;
+    const char* caption;         // of the boxes its refusals show
+    const char* opening;         // the sheet's steps up to the window that holds the field
+    const char* indent;          // of the steps in that window
+    int edit;
+    const char* closing;         // the sheet's steps after that window's OK
+};
+
+const PageListFieldRow kPageListFields[] = {
+    // Chapters start new sheets of a two-sided job: bookbinding first, whose box has the setup page give way.
+    {PageListField::ChapterPages, "ChapterPages", "Chapter Start",
+     "sheet\n  page 300\n  check 301\n    box \"Bookbinding\"\n      answer yes\n  check 310\n  check 314\n", "  ",
+     315, ""},
+    {PageListField::CoverInsertPages, "CoverInsertPages", "Cover Insertion",
+     "sheet\n  page 200\n  check 240\n    dialog 2800\n", "      ", 2804, "  click 1\n"},
+    {PageListField::InsertSheetPages, "InsertSheetPages", "Insert Sheets",
+     "sheet\n  page 200\n  check 215\n  click 250\n    dialog 2400\n", "      ", 2403, "  click 1\n"},
+};
+
+constexpr const char* kOpenRange =
+    "The page numbers contain a hyphen at the start or at the end, next to another separator, or a second hyphen in "
+    "one range. Enter page numbers and ranges separated by commas, for example 1,3,5-12.";
+constexpr const char* kDoubleComma =
+    "The page numbers contain a comma at the start or next to another separator. Enter page numbers and ranges "
+    "separated by commas, for example 1,3,5-12.";
+
+struct PageListInput {
+    const char* name;
+    const char* step;            // typed where the key filter takes every character, else pasted past it
+    const char* text;
+    const char* message;         // the refusal's text; null: taken
+    const char* stored;          // the pages kept, as the sheet shows them again
+};
+
+const PageListInput kPageListInputs[] = {
+    {"OpenRangeAfterAPage", "type", "2,4-", kOpenRange, nullptr},
+    {"OpenRangeAlone", "type", "4-", kOpenRange, nullptr},
+    {"HyphenAlone", "paste", "-", kOpenRange, nullptr},
+    {"ClosedRange", "type", "2,4-6", nullptr, "2,4-6"},
+    {"DoubleComma", "paste", "2,,4", kDoubleComma, nullptr},
+    {"TrailingComma", "type", "2,4,", nullptr, "2,4"},
+};
+
+// What a failure names of a case.
+void PrintTo(const PageListFieldRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+void PrintTo(const PageListInput& input, std::ostream* os)
+{
+    *os << input.step << " \"" << input.text << "\"";
+}
+
+// After a refusal the user, still in the same window, enters this instead and OKs again.
+constexpr const char* kCorrected = "9";
+
+class PageListFields : public PrinterWorldTest,
+                       public testing::WithParamInterface<std::tuple<PageListFieldRow, PageListInput>> {
+protected:
+    void SetUp() override
+    {
+        PrinterWorldTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The printer has the cover sheet feeder that cover insertion takes: a printer-wide setting.
+        DRIVER_DEVMODE printerWide = {};
+        ASSERT_EQ(DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName),
+                                      &printerWide.dmPublic, nullptr, DM_OUT_BUFFER),
+                  IDOK);
+        printerWide.dmPrivate.env.lpCoverSheetTray = 2;
+        ASSERT_EQ(SetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY,
+                                  reinterpret_cast<BYTE*>(&printerWide), sizeof printerWide),
+                  static_cast<DWORD>(ERROR_SUCCESS));
+        host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
+    }
+
+    void TearDown() override
+    {
+        host::OnUserScriptFailure({});
+        host::ClearUserScript();
+        PrinterWorldTest::TearDown();
+    }
+
+    // The sheet's answer to the user's steps, and the devmode it hands back.
+    LONG RunSheet(const std::string& script, DRIVER_DEVMODE& devmode)
+    {
+        host::ClearShownRecord();
+        host::SetUserScript(script);
+        return DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName), &devmode.dmPublic, nullptr,
+                                   DM_IN_PROMPT | DM_OUT_BUFFER);
+    }
+
+    // The pages the field keeps, as page-list text: chapters and covers in the devmode's page slots, insert
+    // sheets in the user's named list that the sheet stored.
+    std::string StoredPages(PageListField field, const DRIVER_DEVMODE& devmode)
+    {
+        BYTE count = 0;
+        WORD pages[kPageSlotCapacity] = {};
+        WCHAR text[std::size(INTERSHEET_ENTRY{}.Page) + 1] = {};
+        switch (field) {
+        case PageListField::ChapterPages:
+        case PageListField::CoverInsertPages:
+            GetPageSlot(GetPageSlotRecord(&devmode.dmPrivate.env),
+                        field == PageListField::ChapterPages ? kChapterPageSlot : kInsertPageSlot, &count, pages);
+            if (count > 0)
+                PageNumbersToText(pages, count, text, std::size(text));
+            return host::ToUtf8(text);
+        case PageListField::InsertSheetPages:
+            return StoredInsertSheetPages(devmode.dmPrivate.env.lpInterSheetList);
+        }
+        return "";
+    }
+
+    // The pages of each entry of the stored named list, one line each.
+    std::string StoredInsertSheetPages(BYTE list)
+    {
+        LIST_SCHEMA_SET schemas = {};
+        SETTINGS_STORE* store = NewSettingsStore();
+        std::string pages;
+        if (list >= 1 && LoadListSchemas(&schemas) && store != nullptr &&
+            LoadSettingsStore(store, &schemas, nullptr, kPrinterName, m_hPrinter)) {
+            const INTERSHEET_LIST& stored = store->lpInterSheet->lpLists[list - 1];
+            for (SHORT i = 0; i < stored.PageListNum; ++i) {
+                WCHAR text[std::size(INTERSHEET_ENTRY{}.Page) + 1] = {};
+                ReadTextField(&stored.lpEntries[i].Page, text);
+                pages += (i == 0 ? "" : "\n") + host::ToUtf8(text);
+            }
+        }
+        FreeSettingsStore(&store);
+        FreeListSchemas(&schemas);
+        return pages;
+    }
+};
+
+TEST_P(PageListFields, OkTakesAFinishedListAndRefusesAnUnfinishedOneWithItsMessage)
+{
+    const auto& [field, input] = GetParam();
+    const std::string in = field.indent;
+    const std::string edit = std::to_string(field.edit);
+    std::string script = std::string(field.opening) + in + input.step + " " + edit + " \"" + input.text + "\"\n" +
+                         in + "click 1\n";
+    if (input.message != nullptr) {
+        // The window stays: the user answers the box and is still there to enter the pages again.
+        script += in + "  box \"" + field.caption + "\"\n" + in + "    answer ok\n" + in + "type " + edit + " \"" +
+                  kCorrected + "\"\n" + in + "click 1\n";
+    }
+    script += field.closing;
+    DRIVER_DEVMODE devmode = {};
+    ASSERT_EQ(RunSheet(script, devmode), IDOK) << script;
+
+    std::vector<std::string> refusals;
+    for (const std::string& box : ShownBoxes())
+        if (box.rfind("box " + QuoteShownText(field.caption), 0) == 0)
+            refusals.push_back(box.substr(0, box.rfind(" owner ")));
+    if (input.message == nullptr) {
+        EXPECT_EQ(refusals, std::vector<std::string>{});
+        EXPECT_EQ(StoredPages(field.field, devmode), input.stored);
+    } else {
+        const std::string box = "box " + QuoteShownText(field.caption) + " " + QuoteShownText(input.message) +
+                                " 0x00000030";
+        EXPECT_EQ(refusals, std::vector<std::string>{box});
+        EXPECT_EQ(StoredPages(field.field, devmode), kCorrected) << "nothing of the refused text is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, PageListFields,
+                         testing::Combine(testing::ValuesIn(kPageListFields), testing::ValuesIn(kPageListInputs)),
+                         [](const testing::TestParamInfo<PageListFields::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+} // namespace
