@@ -5,8 +5,8 @@
 // operations below is binding.
 #include "customnt/vqddigfx/nup_layout.h"
 #include "customnt/vqddigfx/band_image.h"
-#include "customnt/vqddigfx/nup_cell_order.h"
 #include "settings/devmode/layout_table.h"
+#include "settings/devmode/nup_cell_order.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +20,14 @@ bool IsSinglePageLayout(BYTE lpLayout)
 {
     const LAYOUT_ROW* row = FindLayout(lpLayout);
     return row != nullptr && row->cPages == 1;
+}
+
+// The sheet lies with its longer side across (the cells run along it) when the layout's cells turn a portrait
+// page, or leave a landscape page as it is.
+bool SheetLiesLandscape(BYTE lpLayout, SHORT orientation)
+{
+    const bool portrait = orientation != DMORIENT_LANDSCAPE;
+    return LayoutTurnsSheet(lpLayout) == portrait;
 }
 
 LONG Narrow(LONGLONG value)
@@ -39,7 +47,7 @@ DWORD PlaceNupCells(PDEV* pdev, BYTE lpLayout, SHORT orientation, LONG width, LO
 {
     const PRIVATE_DEVMODE& dm = pdev->devmode.dmPrivate;
     const bool portrait = orientation != DMORIENT_LANDSCAPE;
-    const bool turned = LayoutTurnsSheet(lpLayout) ? portrait : !portrait;
+    const bool turned = SheetLiesLandscape(lpLayout, orientation);
     const NUP_GRID grid = GetNupGrid(lpLayout, portrait);
     const LONGLONG pw = dm.paperWidthPixels;
     const LONGLONG pl = dm.paperLengthPixels;
@@ -158,12 +166,7 @@ DWORD GetNupCellIndex(DWORD page, BYTE lpLayout, BYTE lpOrder, SHORT orientation
     if (cells < 2)
         return 0;
     const DWORD index = (page % cells + cells - 1) % cells;   // (page - 1) mod cells, page 0 included
-    if (cells == 2)
-        return lpOrder == 1 ? index : page % 2;
-    if (lpOrder == 3)
-        return index;
-    const NUP_CELL_ORDER_ROW* row = FindNupCellOrder(cells, lpOrder, orientation == DMORIENT_LANDSCAPE);
-    return row != nullptr ? row->cell[index] : 0;
+    return NupCellOfPage(cells, lpOrder, SheetLiesLandscape(lpLayout, orientation), index);
 }
 
 DWORD ComputeNupLayout(PDEV* pdev)

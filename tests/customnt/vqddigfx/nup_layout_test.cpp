@@ -6,6 +6,7 @@
 #include "pdl/vxcmn/vxcmnnt.h"
 #include "support/rect_compare.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,14 +67,15 @@ TEST(NupCellIndex, PagesFillTheirSheetsInEachLayoutsOrder)
         {10, 5, 1, {0, 2, 1, 3}},   // page 2 goes down, page 3 across
         {10, 6, 2, {1, 3, 0, 2}},
         { 4, 5, 2, {0, 2, 1, 3}},
-        // Six cells: the layout computed for a landscape page runs otherwise.
+        // Six cells: three across the landscape sheet of portrait pages, two across the portrait sheet of
+        // landscape ones.
         { 5, 3, 2, {0, 1, 2, 3, 4, 5}},
-        { 5, 4, 2, {2, 1, 0, 5, 4, 3}},
-        { 5, 5, 2, {0, 3, 1, 4, 2, 5}},
-        { 5, 6, 2, {2, 5, 1, 4, 0, 3}},
-        { 5, 4, 1, {1, 0, 3, 2, 5, 4}},
-        { 5, 5, 1, {0, 2, 4, 1, 3, 5}},
-        { 5, 6, 1, {1, 3, 5, 0, 2, 4}},
+        { 5, 4, 1, {2, 1, 0, 5, 4, 3}},
+        { 5, 5, 1, {0, 3, 1, 4, 2, 5}},
+        { 5, 6, 1, {2, 5, 1, 4, 0, 3}},
+        { 5, 4, 2, {1, 0, 3, 2, 5, 4}},
+        { 5, 5, 2, {0, 2, 4, 1, 3, 5}},
+        { 5, 6, 2, {1, 3, 5, 0, 2, 4}},
         // Nine and sixteen cells.
         { 6, 4, 1, {2, 1, 0, 5, 4, 3, 8, 7, 6}},
         { 6, 5, 2, {0, 3, 6, 1, 4, 7, 2, 5, 8}},
@@ -142,6 +144,48 @@ TEST_F(NupLayout, CellsAndScaleOfEachLayoutInExactIntegers)
         EXPECT_EQ(Copy(block.bComputed), 0u) << "no page begun yet";
         NextCase();
     }
+}
+
+// Where each page of a sheet lands, as (column, row) of the cells' placements on the sheet, goes the way the
+// order's name says: 3 "Right, then Down", 4 "Left, then Down", 5 "Down, then Right", 6 "Down, then Left".
+TEST_F(NupLayout, EachOrderFillsTheSheetTheWayItsNameSays)
+{
+    for (const BYTE layout : {10, 5, 6, 7})
+        for (const SHORT orientation : {1, 2})
+            for (BYTE order = 3; order <= 6; ++order) {
+                SCOPED_TRACE(testing::Message() << "layout " << int{layout} << ", order " << int{order}
+                                                << ", orientation " << orientation);
+                ASSERT_NE(EnableLayout(layout, orientation), nullptr);
+                ComputeNupLayout(m_pdev);
+                const DWORD cells = CellsPerSheet(layout);
+                std::vector<LONG> lefts;
+                std::vector<LONG> tops;
+                for (DWORD c = 0; c < cells; ++c) {
+                    lefts.push_back(Placement(m_pdev, c).left);
+                    tops.push_back(Placement(m_pdev, c).top);
+                }
+                std::sort(lefts.begin(), lefts.end());
+                lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+                std::sort(tops.begin(), tops.end());
+                tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+                const LONG columns = static_cast<LONG>(lefts.size());
+                const LONG rows = static_cast<LONG>(tops.size());
+                ASSERT_EQ(static_cast<DWORD>(columns * rows), cells);
+
+                const bool downFirst = order >= 5;
+                const bool fromRight = order == 4 || order == 6;
+                for (DWORD page = 1; page <= cells; ++page) {
+                    const RECTL at = Placement(m_pdev, GetNupCellIndex(page, layout, order, orientation));
+                    const LONG column = static_cast<LONG>(std::find(lefts.begin(), lefts.end(), at.left) -
+                                                          lefts.begin());
+                    const LONG row = static_cast<LONG>(std::find(tops.begin(), tops.end(), at.top) - tops.begin());
+                    const LONG i = static_cast<LONG>(page - 1);
+                    const LONG along = downFirst ? i / rows : i % columns;
+                    EXPECT_EQ(column, fromRight ? columns - 1 - along : along) << "page " << page;
+                    EXPECT_EQ(row, downFirst ? i % rows : i / columns) << "page " << page;
+                }
+                NextCase();
+            }
 }
 
 TEST_F(NupLayout, APageThatFitsItsCellExactlyIsNotShifted)
