@@ -2,6 +2,7 @@
 // sheet, page order and one sheet, each a sheet centred in its square with what lies on it, drawn on the
 // library's canvas over the mask of its sheet.
 #include "res/bitmap_canvas.h"
+#include "settings/devmode/nup_cell_order.h"
 #include "ui/pages/common/picture_list_bitmaps.h"
 
 #include <utility>
@@ -99,22 +100,17 @@ Canvas TwoPageOrder(bool portraitPages, bool reversed)
     return canvas;
 }
 
-// Four pages in a grid, visited in order k as the printer fills a sheet's cells for lpOrder 3 + k: right then
+// Four pages in a grid, visited as the printer fills the cells of a 4-page sheet for lpOrder 3 + k: right then
 // down, left then down (from the right), down then right, down then left.
 Canvas GridOrder(bool landscapeSheet, UINT k)
 {
     Canvas canvas = PagesOnSheet(landscapeSheet, 2, 2);
     const Box sheet = SheetBox(landscapeSheet);
-    // (column, row) of the four visits, per order.
-    static constexpr POINT kVisits[kGridOrders][4] = {
-        {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-        {{1, 0}, {0, 0}, {1, 1}, {0, 1}},
-        {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
-        {{1, 0}, {1, 1}, {0, 0}, {0, 1}},
-    };
     POINT points[4];
-    for (int i = 0; i < 4; ++i)
-        points[i] = Centre(Cell(sheet, 2, 2, kVisits[k][i].x, kVisits[k][i].y));
+    for (DWORD i = 0; i < 4; ++i) {
+        const DWORD cell = NupCellOfPage(4, static_cast<BYTE>(3 + k), landscapeSheet, i);
+        points[i] = Centre(Cell(sheet, 2, 2, static_cast<LONG>(cell % 2), static_cast<LONG>(cell / 2)));
+    }
     OrderPath(canvas, points, 4);
     return canvas;
 }
@@ -123,9 +119,10 @@ void DrawOrderPictures(BitmapSet& set)
 {
     set.AddMask(kBmpOrderMaskPortraitSheet, ListSheet(false));
     set.AddMask(kBmpOrderMaskLandscapeSheet, ListSheet(true));
-    for (int value = 0; value < 2; ++value) {
-        set.AddImage(kBmpTwoPageOrder[value][0], TwoPageOrder(true, value == 1));
-        set.AddImage(kBmpTwoPageOrder[value][1], TwoPageOrder(false, value == 1));
+    for (BYTE value = 1; value <= 2; ++value) {
+        const bool reversed = NupCellOfPage(2, value, false, 0) != 0;
+        set.AddImage(kBmpTwoPageOrder[value - 1][0], TwoPageOrder(true, reversed));
+        set.AddImage(kBmpTwoPageOrder[value - 1][1], TwoPageOrder(false, reversed));
     }
     for (UINT k = 0; k < kGridOrders; ++k) {
         set.AddImage(kBmpGridOrderPortraitSheet + k, GridOrder(false, k));

@@ -6,6 +6,7 @@
 // centred on one point, so that the parts line up.
 #include "res/bitmap_canvas.h"
 
+#include "settings/devmode/nup_cell_order.h"
 #include "ui/pages/common/preview_bitmap_ids.h"
 
 #include <algorithm>
@@ -400,50 +401,31 @@ void AddMarginMarks(BitmapSet& set)
 
 // ---- Order arrows and the one-per-sheet mark ----
 
-// The arrow of page order 1..6 in a box: orders 1 and 2 run along the box (forwards, backwards), 3 goes left
-// then down row by row, 4 down then left column by column, 5 down and 6 up.
+// The arrow of page order 1..6 in a box, drawn through the centres of the cells the printer fills, in the
+// order it fills them: orders 1 and 2 through the two halves of the box along its longer side, orders 3 to 6
+// through its four quarters as pages fill a sheet of four. The other sheets follow the same way (across or down
+// first, from the left or from the right) over more cells, so the one arrow tells every layout's order.
 Canvas OrderArrow(UINT order, LONG width, LONG height)
 {
     Canvas c(width, height);
     const Ink ink = Ink::Red;
     constexpr LONG kHead = 4;
-    const bool alongX = width >= height;
-    switch (order) {
-    case 1:
-    case 2: {
-        const bool forwards = order == 1;
-        if (alongX) {
-            const LONG y = height / 2 - 1;
-            forwards ? ThickArrow(c, 1, y, width - 2, y, kHead, ink) : ThickArrow(c, width - 2, y, 1, y, kHead, ink);
-        } else {
-            const LONG x = width / 2 - 1;
-            forwards ? ThickArrow(c, x, 1, x, height - 2, kHead, ink) : ThickArrow(c, x, height - 2, x, 1, kHead, ink);
-        }
-        break;
+    const bool two = order <= 2;
+    const LONG columns = two && width < height ? 1 : 2;
+    const LONG rows = two && width >= height ? 1 : 2;
+    const DWORD cells = static_cast<DWORD>(columns * rows);
+    POINT points[4] = {};
+    for (DWORD i = 0; i < cells; ++i) {
+        const LONG cell = static_cast<LONG>(NupCellOfPage(cells, static_cast<BYTE>(order), false, i));
+        const LONG column = cell % columns;
+        const LONG row = cell / columns;
+        points[i] = {width * (2 * column + 1) / (2 * columns), height * (2 * row + 1) / (2 * rows)};
     }
-    case 3: {
-        const LONG top = height / 4;
-        const LONG bottom = height * 3 / 4;
-        ThickLine(c, width - 3, top, 2, top, ink);
-        ThickLine(c, 2, top, width - 3, bottom, ink);
-        ThickArrow(c, width - 3, bottom, 2, bottom, kHead, ink);
-        break;
-    }
-    case 4: {
-        const LONG right = width * 3 / 4;
-        const LONG left = width / 4;
-        ThickLine(c, right, 2, right, height - 3, ink);
-        ThickLine(c, right, height - 3, left, 2, ink);
-        ThickArrow(c, left, 2, left, height - 3, kHead, ink);
-        break;
-    }
-    case 5:
-        ThickArrow(c, width / 2 - 1, 2, width / 2 - 1, height - 3, kHead, ink);
-        break;
-    default:
-        ThickArrow(c, width / 2 - 1, height - 3, width / 2 - 1, 2, kHead, ink);
-        break;
-    }
+    for (DWORD i = 1; i + 1 < cells; ++i)
+        ThickLine(c, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, ink);
+    const POINT& from = points[cells - 2];
+    const POINT& to = points[cells - 1];
+    ThickArrow(c, from.x, from.y, to.x, to.y, kHead, ink);
     return c;
 }
 

@@ -1,8 +1,11 @@
 // preview_plan_test.cpp - which bitmaps the preview pictures blit, where and how, for states of the paper view,
-// the machine view and the finishing strip; the paper view's texts; the rectangles a change invalidates; and
-// that every bitmap a plan names is in the resource library and lands on the sheet it is drawn on.
+// the machine view and the finishing strip; the paper view's texts; the rectangles a change invalidates; that
+// every bitmap a plan names is in the resource library and lands on the sheet it is drawn on; and that the order
+// arrows go through the sheet as the job fills its cells.
 #include "ui/pages/common/preview_plan.h"
 
+#include "settings/devmode/layout_table.h"
+#include "settings/devmode/nup_cell_order.h"
 #include "settings/paper/paper_ids.h"
 #include "settings/paper/paper_queries.h"
 #include "settings/strings/res_strings.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -659,4 +663,235 @@ TEST_F(PreviewPlanTest, EveryMarkIsInTheLibraryAndLandsOnItsSheet)
                 << surface.cy << " sheet";
         }
     }
+}
+
+// ---- The order arrows against the order the job fills its cells in ----
+
+namespace {
+
+// The red pixels of a bitmap of the library: an order arrow's strokes.
+struct RedPixels {
+    LONG width = 0;
+    LONG height = 0;
+    std::vector<bool> red;
+
+    bool At(LONG x, LONG y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && red[static_cast<std::size_t>(y) * width + x];
+    }
+    // A stroke is two pixels thick, and a slanted one is drawn on whole pixels: one pixel of slack.
+    bool Near(LONG x, LONG y) const
+    {
+        for (LONG dy = -1; dy <= 1; ++dy)
+            for (LONG dx = -1; dx <= 1; ++dx)
+                if (At(x + dx, y + dy))
+                    return true;
+        return false;
+    }
+    bool Any() const { return std::find(red.begin(), red.end(), true) != red.end(); }
+};
+
+RedPixels RedOf(UINT id)
+{
+    RedPixels out;
+    const HBITMAP hbm = LoadResBitmap(g_library, id);
+    if (hbm == nullptr)
+        return out;
+    BITMAP info = {};
+    GetObjectW(hbm, sizeof info, &info);
+    out.width = info.bmWidth;
+    out.height = info.bmHeight;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+    bmi.bmiHeader.biWidth = info.bmWidth;
+    bmi.bmiHeader.biHeight = -info.bmHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(info.bmWidth) * info.bmHeight);
+    const HDC hdc = CreateCompatibleDC(nullptr);
+    GetDIBits(hdc, hbm, 0, info.bmHeight, pixels.data(), &bmi, DIB_RGB_COLORS);
+    DeleteDC(hdc);
+    DeleteObject(hbm);
+    for (const DWORD p : pixels) {
+        const BYTE r = static_cast<BYTE>(p >> 16);
+        const BYTE g = static_cast<BYTE>(p >> 8);
+        const BYTE b = static_cast<BYTE>(p);
+        out.red.push_back(r > 150 && g < 80 && b < 80);
+    }
+    return out;
+}
+
+// The cells (column, row) an arrow goes through, in a grid of its box, tail first.
+struct ArrowPath {
+    LONG columns = 0;
+    LONG rows = 0;
+    std::vector<POINT> cells;
+};
+
+// Reads an arrow as a path through the centres of its box's cells: the two halves along the longer side, or
+// the four quarters. Two centres are joined when a red stroke runs between them; the path is the one way
+// through every centre along those strokes, and it runs towards the end with the head (more red in its cell).
+ArrowPath ReadArrow(const RedPixels& px)
+{
+    const bool wide = px.width >= px.height;
+    const std::pair<LONG, LONG> grids[] = {{2, 2}, {wide ? 2 : 1, wide ? 1 : 2}};
+    for (const auto& [columns, rows] : grids) {
+        std::vector<POINT> centres;
+        for (LONG row = 0; row < rows; ++row)
+            for (LONG column = 0; column < columns; ++column)
+                centres.push_back({px.width * (2 * column + 1) / (2 * columns),
+                                   px.height * (2 * row + 1) / (2 * rows)});
+        const auto joined = [&](std::size_t a, std::size_t b) {
+            for (int eighth = 1; eighth < 8; ++eighth) {
+                const LONG x = centres[a].x + (centres[b].x - centres[a].x) * eighth / 8;
+                const LONG y = centres[a].y + (centres[b].y - centres[a].y) * eighth / 8;
+                if (!px.Near(x, y))
+                    return false;
+            }
+            return true;
+        };
+        std::size_t strokes = 0;
+        for (std::size_t a = 0; a < centres.size(); ++a)
+            for (std::size_t b = a + 1; b < centres.size(); ++b)
+                strokes += joined(a, b) ? 1 : 0;
+        if (strokes != centres.size() - 1)
+            continue;   // a path through n centres has n - 1 strokes
+        std::vector<std::size_t> order(centres.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        do {
+            bool along = true;
+            for (std::size_t i = 1; along && i < order.size(); ++i)
+                along = joined(order[i - 1], order[i]);
+            if (!along)
+                continue;
+            // The end cell holds half a stroke and the head, the first cell half a stroke alone.
+            const auto redIn = [&](std::size_t i) {
+                const LONG column = static_cast<LONG>(i) % columns;
+                const LONG row = static_cast<LONG>(i) / columns;
+                int count = 0;
+                for (LONG y = px.height * row / rows; y < px.height * (row + 1) / rows; ++y)
+                    for (LONG x = px.width * column / columns; x < px.width * (column + 1) / columns; ++x)
+                        count += px.At(x, y) ? 1 : 0;
+                return count;
+            };
+            if (redIn(order.back()) <= redIn(order.front()))
+                continue;   // the other way round
+            ArrowPath path{columns, rows, {}};
+            for (const std::size_t i : order)
+                path.cells.push_back({static_cast<LONG>(i) % columns, static_cast<LONG>(i) / columns});
+            return path;
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    return {};
+}
+
+// The arrow's way on a sheet of columns x rows: from the corner it starts in, across (or down) first, as it
+// goes through its own two or four cells.
+std::vector<POINT> WayOnSheet(const ArrowPath& arrow, LONG columns, LONG rows)
+{
+    if (arrow.cells.size() < 2)
+        return {};
+    const POINT first = arrow.cells[0];
+    const bool fromRight = arrow.columns == 2 && first.x == 1;
+    const bool fromBottom = arrow.rows == 2 && first.y == 1;
+    const bool acrossFirst = arrow.cells[1].y == first.y;
+    std::vector<POINT> way;
+    const LONG outer = acrossFirst ? rows : columns;
+    const LONG inner = acrossFirst ? columns : rows;
+    for (LONG i = 0; i < outer; ++i)
+        for (LONG j = 0; j < inner; ++j) {
+            const LONG column = acrossFirst ? j : i;
+            const LONG row = acrossFirst ? i : j;
+            way.push_back({fromRight ? columns - 1 - column : column, fromBottom ? rows - 1 - row : row});
+        }
+    return way;
+}
+
+std::string CellsInOrder(const std::vector<POINT>& cells)
+{
+    std::string text;
+    for (const POINT& cell : cells)
+        text += "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+    return text;
+}
+
+} // namespace
+
+// For every order the order list offers on a layout, both orientations, one original and two on a sheet: the
+// arrow the preview draws goes through the sheet's cells as the job fills them. The job takes a page's cell
+// from NupCellOfPage and lays the cells out row by row on the grid GetNupGrid gives, the rows along the sheet's
+// longer side when the sheet lies landscape.
+TEST_F(PreviewPlanTest, EachOrderArrowRunsAsTheJobFillsTheSheetsCells)
+{
+    g_library = m_cell->hModule;
+    constexpr WORD kPortrait = 1;
+    constexpr WORD kLandscape = 2;
+    struct Layout { BYTE lpLayout; std::vector<BYTE> orders; };
+    const Layout layouts[] = {
+        { 8, {1, 2}},          // two pages: the list offers the first two orders
+        {10, {3, 4, 5, 6}},    // four, six, nine and sixteen: the four orders of a grid
+        { 5, {3, 4, 5, 6}},
+        { 6, {3, 4, 5, 6}},
+        { 7, {3, 4, 5, 6}},
+    };
+    for (const bool twoOriginals : {false, true})
+        for (const Layout& layout : layouts)
+            for (const WORD orientation : {kPortrait, kLandscape})
+                for (const BYTE order : layout.orders) {
+                    SCOPED_TRACE(testing::Message() << "lpLayout " << int{layout.lpLayout} << ", lpOrder "
+                                                    << int{order} << ", orientation " << orientation
+                                                    << (twoOriginals ? ", two originals" : ""));
+                    Pick(m_state->lpOrientation, orientation);
+                    Pick(m_state->lpLayout, layout.lpLayout);
+                    Pick(m_state->lpOrder, order);
+                    m_state->Layout_Check2.wCurrent = twoOriginals ? 0 : 1;
+                    m_state->Nup_Check.wCurrent = twoOriginals ? 0 : 1;
+                    m_state->POD_Check.wCurrent = twoOriginals ? 1 : 0;
+                    m_state->POD_Nup_Check.wCurrent = twoOriginals ? 1 : 0;
+                    m_state->POD_OnePerSheet_Check.wCurrent = twoOriginals ? 1 : 0;
+                    PAPER_VIEW_STATE view;
+                    ComputePaperViewState(m_state, &view);
+                    UINT paperId = 0;
+                    UINT layoutId = 0;
+                    ChoosePaperBitmaps(&view, &paperId, &layoutId);
+                    PREVIEW_PLAN plan;
+                    PlanPaperView(&view, LibrarySize(layoutId, nullptr), LibrarySize, nullptr, &plan);
+
+                    // The job's pages of a sheet, by (column, row).
+                    const bool portrait = orientation == kPortrait;
+                    const NUP_GRID grid = GetNupGrid(layout.lpLayout, portrait);
+                    const DWORD cells = CellsPerSheet(layout.lpLayout);
+                    const bool landscapeSheet = LayoutTurnsSheet(layout.lpLayout) == portrait;
+                    std::vector<POINT> printed;
+                    for (DWORD i = 0; i < cells; ++i) {
+                        const LONG cell = static_cast<LONG>(NupCellOfPage(cells, order, landscapeSheet, i));
+                        printed.push_back({cell % grid.columns, cell / grid.columns});
+                    }
+                    if (!twoOriginals) {
+                        EXPECT_EQ(view.bLandscape != 0, landscapeSheet) << "the preview's sheet lies otherwise";
+                    }
+
+                    int arrows = 0;
+                    for (UINT i = 0; i < plan.count; ++i) {
+                        if (plan.blits[i].rop != SRCINVERT)
+                            continue;
+                        const RedPixels red = RedOf(plan.blits[i].bitmapId);
+                        if (!red.Any())
+                            continue;
+                        ++arrows;
+                        const ArrowPath arrow = ReadArrow(red);
+                        if (arrow.cells.empty()) {
+                            ADD_FAILURE() << "bitmap " << plan.blits[i].bitmapId << " draws no way through its cells";
+                            continue;
+                        }
+                        if (arrow.cells.size() == 2) {
+                            EXPECT_EQ(arrow.columns, grid.columns) << "the arrow runs across the pages' line";
+                            EXPECT_EQ(arrow.rows, grid.rows) << "the arrow runs across the pages' line";
+                        }
+                        EXPECT_EQ(CellsInOrder(WayOnSheet(arrow, grid.columns, grid.rows)), CellsInOrder(printed))
+                            << "bitmap " << plan.blits[i].bitmapId << " shows another order than the job prints";
+                    }
+                    EXPECT_EQ(arrows, twoOriginals ? 2 : 1) << "an arrow on each original";
+                }
 }
