@@ -81,3 +81,16 @@ constexpr DWORD NupCellOfPage(DWORD cells, BYTE lpOrder, bool landscapeSheet, DW
     const NUP_CELL_ORDER_ROW* row = FindNupCellOrder(cells, lpOrder, landscapeSheet);
     return row != nullptr ? row->cell[index] : 0;
 }
+
+// The order a layout takes when the layout is chosen: one page a sheet and the booklet (lpLayout 1 and 8) take the
+// plain orders 1 and 2, several pages a sheet the cell orders 3 to 6, since any other order leaves every page of
+// such a sheet in its first cell. An order already of the layout's kind is kept.
+constexpr WORD OrderForLayout(WORD lpLayout, WORD lpOrder)
+{
+    const bool single = lpLayout == 1 || lpLayout == 8;
+    if (single && lpOrder >= 3 && lpOrder <= 6)
+        return 1;
+    if (!single && (lpOrder == 1 || lpOrder == 2))
+        return 3;
+    return lpOrder;
+}

@@ -4,6 +4,9 @@
 #include "host/printers.h"
 #include "job_sheets.h"
 #include "support/printer_fixture.h"
+#include "settings/devmode/driver_devmode.h"
+#include "settings/devmode/layout_table.h"
+#include "settings/devmode/nup_cell_order.h"
 #include "tools/sample/sample_job.h"
 
 #include <algorithm>
@@ -120,5 +123,31 @@ TEST_P(SampleDocument, PrintsAWellFormedJobOfItsSheetsWithTheOptionsInItsHeader)
 
 INSTANTIATE_TEST_SUITE_P(OptionSets, SampleDocument, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The pages of a sheet land in cells of their own: the sample job's devmode takes the order the page couples to
+// its layout, as any order outside the cell orders stacks every page of a sheet in its first cell.
+TEST_F(PrinterWorldTest, EachPagesPerSheetChoicePutsTheSheetsPagesInCellsOfTheirOwn)
+{
+    for (const int pagesPerSheet : {2, 4, 6, 9, 16}) {
+        SCOPED_TRACE(pagesPerSheet);
+        SampleJobOptions options;
+        options.pagesPerSheet = pagesPerSheet;
+        const std::vector<BYTE> devmode = SampleJobDevmode(kPrinterName, options);
+        ASSERT_GE(devmode.size(), sizeof(DRIVER_DEVMODE));
+        const PRIVATE_DEVMODE& priv = reinterpret_cast<const DRIVER_DEVMODE*>(devmode.data())->dmPrivate;
+        const DWORD cells = CellsPerSheet(priv.lpLayout);
+        ASSERT_EQ(cells, static_cast<DWORD>(pagesPerSheet));
+        for (const bool landscapeSheet : {false, true}) {
+            std::vector<bool> taken(cells, false);
+            for (DWORD page = 0; page < cells; ++page) {
+                const DWORD cell = NupCellOfPage(cells, priv.lpOrder, landscapeSheet, page);
+                ASSERT_LT(cell, cells);
+                EXPECT_FALSE(taken[cell]) << "page " << page + 1 << " lands on another page (order " << int(priv.lpOrder)
+                                          << ")";
+                taken[cell] = true;
+            }
+        }
+    }
+}
 
 } // namespace

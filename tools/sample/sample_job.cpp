@@ -5,6 +5,7 @@
 #include "settings/base/private_escape_codes.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/devmode/layout_table.h"
+#include "settings/devmode/nup_cell_order.h"
 #include "settings/pagelist/page_slots.h"
 #include "tools/sample/sample_pages.h"
 
@@ -187,6 +188,8 @@ std::vector<BYTE> SampleJobDevmode(const std::u16string& printerName, const Samp
         if (layout != nullptr) {
             pDriver->dmPrivate.Layout_Check = layout->lpLayout != kLayoutSinglePage ? 1 : 0;
             pDriver->dmPrivate.lpLayout = layout->lpLayout;
+            // As the page couples them: the order the printer fills the sheet's cells in.
+            pDriver->dmPrivate.lpOrder = static_cast<BYTE>(OrderForLayout(layout->lpLayout, pDriver->dmPrivate.lpOrder));
         }
         SetFinishing(*pDriver, options.finishing);
         SetWatermark(*pDriver, options.watermark);

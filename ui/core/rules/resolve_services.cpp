@@ -2,6 +2,7 @@
 #include "ui/core/rules/resolve_services.h"
 
 #include "settings/base/global_memory.h"
+#include "settings/devmode/nup_cell_order.h"
 #include "settings/paper/feature_table.h"
 #include "settings/params/ui_state_store.h"
 #include "settings/store/intersheet_lists.h"
@@ -204,13 +205,7 @@ void CoupleLayoutOrder(UI_STATE*, CHANGE_LIST* pChanges)
         if (entry.wControl != kIdNupCombo && entry.wControl != kIdFinishingNupCombo)
             continue;
         const WORD orderControl = entry.wControl == kIdNupCombo ? kIdOrderCombo : kIdFinishingOrderCombo;
-        WORD order = GetItemValue(orderControl);
-        // One page per sheet and booklets take the plain orders; several pages per sheet the layout orders.
-        const bool single = entry.wNew == 1 || entry.wNew == 8;
-        if (single && order >= 3 && order <= 6)
-            order = 1;
-        else if (!single && (order == 1 || order == 2))
-            order = 3;
+        const WORD order = OrderForLayout(entry.wNew, GetItemValue(orderControl));
         const int listed = FindChange(pChanges, orderControl);
         if (listed >= 0) {
             pChanges->pEntries[listed].wPrevious = previous;
