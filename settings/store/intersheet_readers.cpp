@@ -83,6 +83,11 @@ BOOL ReadInterSheetCount(LPCWSTR printerName, UINT listNumber, DWORD* count)
     return TRUE;
 }
 
+bool IsValidInterSheetCount(DWORD count)
+{
+    return count <= kInterSheetEntryCapacity;
+}
+
 BOOL ReadInterSheetRecord(LPCWSTR printerName, UINT listNumber, UINT index, INTERSHEET_ENTRY* entry)
 {
     if (entry == nullptr)

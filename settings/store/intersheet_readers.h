@@ -9,6 +9,9 @@
 // the caller can refuse it. 1; 0, output untouched, for a null name or output, a list outside 1..10, or when
 // the lists cannot be read (memory, or the group disabled).
 BOOL ReadInterSheetCount(LPCWSTR printerName, UINT listNumber, DWORD* count);
+// Whether a count as ReadInterSheetCount answers it is one a list can hold: 0 to kInterSheetEntryCapacity. Any
+// other is a damaged store, whose list a job takes as no list and prints no insert sheets of.
+bool IsValidInterSheetCount(DWORD count);
 
 // A copy of entry index (from 0) of list n. 0, output untouched, also when the index is at or beyond the
 // list's count or beyond the entries a list holds, or when the stored entry could not be read whole (a value

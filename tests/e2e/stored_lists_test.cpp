@@ -89,6 +89,9 @@ TEST_F(StoredLists, WideNamesLineUpAndADamagedCountIsShownAsDamaged)
     EditStoredLists([](SETTINGS_STORE& store) {
         CopyText(&store.lpInterSheet->lpLists[2].Name, u"\u5831\u544A\u66F8");   // three full-width characters
         store.lpInterSheet->lpLists[3].PageListNum = -5;
+        // One past the entries a list holds: a job takes the list as none, whatever its first entries say.
+        store.lpInterSheet->lpLists[4].PageListNum = static_cast<SHORT>(kInterSheetEntryCapacity + 1);
+        CopyText(&store.lpInterSheet->lpLists[4].lpEntries[0].Page, u"2");
     });
 
     const std::string text = DescribeStoredLists(kPrinterName);
@@ -96,4 +99,6 @@ TEST_F(StoredLists, WideNamesLineUpAndADamagedCountIsShownAsDamaged)
     EXPECT_TRUE(Shows(text, "   3 \"\u5831\u544A\u66F8\"             0 entries\n")) << text;
     EXPECT_TRUE(Shows(text, "   4 \"Insert List 4\"      damaged (the stored count is -5)\n")) << text;
     EXPECT_FALSE(Shows(text, "-5 entries")) << text;
+    EXPECT_TRUE(Shows(text, "   5 \"Insert List 5\"      damaged (the stored count is 129)\n   6 ")) << text;
+    EXPECT_FALSE(Shows(text, "128 entries")) << text;
 }

@@ -4,6 +4,7 @@
 
 #include "host/text.h"
 #include "settings/registry/registry_paths.h"
+#include "settings/store/intersheet_readers.h"
 #include "settings/store/list_schema.h"
 #include "settings/store/settings_store.h"
 #include "win/windows.h"
@@ -37,12 +38,17 @@ void Append(std::string& out, const char* format, ...)
     out += line;
 }
 
+std::string DamagedCount(LONG count)
+{
+    return "damaged (the stored count is " + std::to_string(count) + ")";
+}
+
 // A stored count of entries as the listing says it: "3", or with the noun "3 entries", "1 entry". A count the
 // list cannot hold (below 0, above its capacity) is a damaged store, not a number of entries.
 std::string EntryCount(SHORT count, std::size_t capacity, bool withNoun = false)
 {
     if (count < 0 || static_cast<std::size_t>(count) > capacity)
-        return "damaged (the stored count is " + std::to_string(count) + ")";
+        return DamagedCount(count);
     return std::to_string(count) + (!withNoun ? "" : count == 1 ? " entry" : " entries");
 }
 
@@ -62,7 +68,10 @@ bool HasStoredSettings(const std::u16string& printerName)
     return subKeys != 0 || values != 0;
 }
 
-void DescribeInsertLists(std::string& out, const INTERSHEET_GROUP* group)
+// The lists with their entries. Loading the store takes a count above the capacity as the capacity, but a job
+// reads the count as stored and takes such a list as no list: the listing judges each count as stored, as the
+// job does.
+void DescribeInsertLists(std::string& out, const INTERSHEET_GROUP* group, const std::u16string& printerName)
 {
     if (group == nullptr || group->lpLists == nullptr) {
         out += "insert lists: switched off\n";
@@ -71,9 +80,13 @@ void DescribeInsertLists(std::string& out, const INTERSHEET_GROUP* group)
     out += "insert lists:\n";
     for (UINT n = 0; n < kInterSheetListCount; ++n) {
         const INTERSHEET_LIST& list = group->lpLists[n];
-        const SHORT count = list.PageListNum;
+        DWORD stored = 0;
+        const bool damaged =
+            ReadInterSheetCount(printerName.c_str(), n + 1, &stored) && !IsValidInterSheetCount(stored);
+        const SHORT count = damaged ? SHORT{0} : SHORT{list.PageListNum};
         Append(out, "  %2u %s %s\n", n + 1, PadColumns(Quoted(Text(list.Name)), 20).c_str(),
-               EntryCount(count, kInterSheetEntryCapacity, /*withNoun=*/true).c_str());
+               damaged ? DamagedCount(static_cast<LONG>(stored)).c_str()
+                       : EntryCount(count, kInterSheetEntryCapacity, /*withNoun=*/true).c_str());
         for (SHORT i = 0; i < count && i < static_cast<SHORT>(kInterSheetEntryCapacity); ++i) {
             const INTERSHEET_ENTRY& entry = list.lpEntries[i];
             const SHORT type = entry.Type, tray = entry.Tray;
@@ -184,7 +197,7 @@ std::string DescribeStoredLists(const std::u16string& printerName)
     LIST_SCHEMA_SET schemas = {};
     SETTINGS_STORE* store = LoadStoredLists(printerName, schemas, out);
     if (store != nullptr) {
-        DescribeInsertLists(out, store->lpInterSheet);
+        DescribeInsertLists(out, store->lpInterSheet, printerName);
         DescribeForms(out, store->lpForm);
         DescribeWatermarks(out, store->lpWatermark);
         DescribeFontPairs(out, store->lpFontSub);

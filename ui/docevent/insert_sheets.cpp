@@ -49,8 +49,7 @@ JobListLookup FindJobInsertList(HDC hdc, JOB_INSERT_LIST* pList)
 UINT UsableEntryCount(const JOB_INSERT_LIST& list)
 {
     DWORD count = 0;
-    if (!ReadInterSheetCount(list.printerName, list.listNumber, &count) || count < 1 ||
-        count > kInterSheetEntryCapacity)
+    if (!ReadInterSheetCount(list.printerName, list.listNumber, &count) || !IsValidInterSheetCount(count))
         return 0;
     return static_cast<UINT>(count);
 }
