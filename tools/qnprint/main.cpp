@@ -13,6 +13,9 @@
 #include "host/world.h"
 #include "settings/devmode/devmode_defaults.h"
 #include "settings/devmode/layout_table.h"
+#include "settings/paper/feature_ids.h"
+#include "settings/paper/feature_query.h"
+#include "settings/paper/range_option_table.h"
 #include "settings/pagelist/page_list_text.h"
 #include "settings/strings/res_library.h"
 #include "win/windows.h"
@@ -105,6 +108,35 @@ int ParseCount(std::string_view text, int lowest, int highest)
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < lowest || value > highest)
         return 0;
     return value;
+}
+
+// The minimum and maximum the driver's range table gives a numeric feature: what the sheet's edits take and what
+// the driver keeps in a devmode. An empty range (nothing accepted) for a feature the table lacks.
+struct VALUE_RANGE {
+    int minimum;
+    int maximum;
+};
+
+VALUE_RANGE FeatureRange(WORD feature)
+{
+    FEATURE_ROWS rows = {};
+    if (FindFeatureOptions(feature, &rows) != OptionTable::Range || rows.pRange == nullptr)
+        return {1, 0};
+    return {rows.pRange->sMinimum, rows.pRange->sMaximum};
+}
+
+// A whole number within the feature's range into *pValue; false, *pValue untouched, for anything else.
+template <typename T>
+bool ParseInFeatureRange(std::string_view text, WORD feature, T* pValue)
+{
+    const VALUE_RANGE range = FeatureRange(feature);
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < range.minimum ||
+        value > range.maximum)
+        return false;
+    *pValue = static_cast<T>(value);
+    return true;
 }
 
 // "on" or "off" into *pOn; false for anything else.
@@ -214,11 +246,13 @@ bool ParseCover(std::string_view text, BYTE* pCover, WORD* pInserterTray)
 }
 
 // An option that takes a value: its name, what it accepts (said when a value is refused) and how it is read
-// into the command line; the reader answers false for a value it does not take.
+// into the command line; the reader answers false for a value it does not take. A numeric setting of the driver
+// names its feature: what it accepts is then the range table's "MIN to MAX", followed by `accepts`.
 struct VALUE_OPTION {
     const char* name;      // nullptr ends the table
     const char* accepts;
     bool (*read)(std::string_view value, CommandLine& line);
+    WORD rangeFeature = kOptionTableEnd;   // kOptionTableEnd: not a range of the driver's
 };
 
 constexpr VALUE_OPTION kValueOptions[] = {
@@ -232,10 +266,9 @@ constexpr VALUE_OPTION kValueOptions[] = {
      [](std::string_view v, CommandLine& l) {
          return (l.options.orientation = FindNamedValue(kOrientations, v)) != 0;
      }},
-    {"--copies", "1 to 999",
-     [](std::string_view v, CommandLine& l) {
-         return (l.options.copies = static_cast<SHORT>(ParseCount(v, 1, 999))) != 0;
-     }},
+    {"--copies", "",
+     [](std::string_view v, CommandLine& l) { return ParseInFeatureRange(v, kFeatureCopies, &l.options.copies); },
+     kFeatureCopies},
     {"--duplex", "none, long or short",
      [](std::string_view v, CommandLine& l) { return (l.options.duplex = FindNamedValue(kDuplexModes, v)) != 0; }},
     {"--pages-per-sheet", "1, 2, 4, 6, 9 or 16",
@@ -263,14 +296,16 @@ constexpr VALUE_OPTION kValueOptions[] = {
      [](std::string_view v, CommandLine& l) {
          return (l.options.finishing.bindingMargin = static_cast<BYTE>(FindNamedValue(kMarginEdges, v))) != 0;
      }},
-    {"--margin-front", "1 to 50 (millimetres)",
+    {"--margin-front", " (millimetres)",
      [](std::string_view v, CommandLine& l) {
-         return (l.options.finishing.marginFront = static_cast<BYTE>(ParseCount(v, 1, 50))) != 0;
-     }},
-    {"--margin-back", "1 to 50 (millimetres)",
+         return ParseInFeatureRange(v, kFeatureFrontMargin, &l.options.finishing.marginFront);
+     },
+     kFeatureFrontMargin},
+    {"--margin-back", " (millimetres)",
      [](std::string_view v, CommandLine& l) {
-         return (l.options.finishing.marginBack = static_cast<BYTE>(ParseCount(v, 1, 50))) != 0;
-     }},
+         return ParseInFeatureRange(v, kFeatureBackMargin, &l.options.finishing.marginBack);
+     },
+     kFeatureBackMargin},
     {"--image-shift", "on or off",
      [](std::string_view v, CommandLine& l) { return ParseSwitch(v, &l.options.finishing.imageShift); }},
     {"--insert-list", "1 to 10",
@@ -306,6 +341,15 @@ constexpr VALUE_OPTION kValueOptions[] = {
     {nullptr, nullptr, nullptr},
 };
 
+// What the option takes, as a refusal says it.
+std::string AcceptedValues(const VALUE_OPTION& row)
+{
+    if (row.rangeFeature == kOptionTableEnd)
+        return row.accepts;
+    const VALUE_RANGE range = FeatureRange(row.rangeFeature);
+    return std::to_string(range.minimum) + " to " + std::to_string(range.maximum) + row.accepts;
+}
+
 const VALUE_OPTION* FindValueOption(std::string_view name)
 {
     for (const VALUE_OPTION* row = kValueOptions; row->name != nullptr; ++row)
@@ -338,13 +382,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line)
             return false;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "qnprint: %s needs a value: %s; see qnprint --help\n", argv[i], row->accepts);
+            std::fprintf(stderr, "qnprint: %s needs a value: %s; see qnprint --help\n", argv[i],
+                         AcceptedValues(*row).c_str());
             return false;
         }
         ++i;
         if (!row->read(argv[i], line)) {
             std::fprintf(stderr, "qnprint: %s %s: it takes %s; see qnprint --help\n", argv[i - 1], argv[i],
-                         row->accepts);
+                         AcceptedValues(*row).c_str());
             return false;
         }
     }

@@ -22,11 +22,13 @@ TEST_F(Qnprint, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
     };
     const Case cases[] = {
         {{"--bogus"}, "qnprint: --bogus is not an option; qnprint --help lists them\n"},
-        {{"--margin-front", "99"}, "qnprint: --margin-front 99: it takes 1 to 50 (millimetres); see qnprint --help\n"},
+        {{"--margin-front", "51"}, "qnprint: --margin-front 51: it takes 0 to 50 (millimetres); see qnprint --help\n"},
+        {{"--margin-back", "-1"}, "qnprint: --margin-back -1: it takes 0 to 50 (millimetres); see qnprint --help\n"},
+        {{"--copies", "10000"}, "qnprint: --copies 10000: it takes 1 to 9999; see qnprint --help\n"},
         {{"--paper", "A7"}, "qnprint: --paper A7: it takes A3, A4, A5, B4, B5, LETTER or LEGAL; see qnprint --help\n"},
         {{"--pages-per-sheet", "3"}, "qnprint: --pages-per-sheet 3: it takes 1, 2, 4, 6, 9 or 16; see qnprint --help\n"},
         {{"--front-cover", "3"}, "qnprint: --front-cover 3: it takes blank, printed, 1 or 2; see qnprint --help\n"},
-        {{"--copies"}, "qnprint: --copies needs a value: 1 to 999; see qnprint --help\n"},
+        {{"--copies"}, "qnprint: --copies needs a value: 1 to 9999; see qnprint --help\n"},
         {{"--form-prompt", "yes"}, "qnprint: --form-prompt goes with --print-form; see qnprint --help\n"},
     };
     for (const Case& c : cases) {
