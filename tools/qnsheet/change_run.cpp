@@ -1,6 +1,8 @@
-// change_run.cpp - a user's change of one setting on a headless page, resolved by the constraint engine.
+// change_run.cpp - a user's change of one setting on a headless page, resolved by the constraint engine; the
+// setting's own page, opened on the settings, says whether the user may change it and what it shows afterwards.
 #include "change_run.h"
 #include "built_state.h"
+#include "control_listing.h"
 #include "setting_text.h"
 
 #include "host/text.h"
@@ -10,11 +12,15 @@
 #include "ui/core/rules/item_table.h"
 #include "ui/core/rules/resolve_loop.h"
 #include "ui/core/rules/rule_tables.h"
+#include "ui/sheet/page_table.h"
 #include "win/commctrl.h"
+#include "win/compstui.h"
+#include "win/prsht.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -28,9 +34,85 @@ HWND MakeControl(HWND page, WORD id, const char16_t* cls, DWORD style)
                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
 }
 
+// The dialog procedure of the sheet's tab with that template; null for a sub-dialog, which no tab holds.
+DLGPROC FindPageProc(WORD page)
+{
+    for (const SHEET_PAGE_ROW* rows : {GetDocumentPageRows(), GetDevicePageRows()})
+        for (const SHEET_PAGE_ROW* row = rows; row->wDialogId != 0; ++row)
+            if (row->wDialogId == page)
+                return row->pfnDlgProc;
+    return nullptr;
+}
+
+// The common property-sheet function as the pages reach it through the state: every call succeeds.
+LONG_PTR CALLBACK AnswerSheetFunction(HANDLE, UINT, LPARAM, LPARAM)
+{
+    return 1;
+}
+
+// The control's page as the sheet makes it on the state's settings, shown and active, so that the tool reads
+// what the page itself shows of a control (its enable state, its text, its range) instead of working it out
+// again; destroyed when it goes. No window for a control of a sub-dialog.
+class ObservedPage {
+public:
+    ObservedPage(const BuiltSheetState& built, WORD page) : m_state(built.state())
+    {
+        const DLGPROC proc = FindPageProc(page);
+        if (proc == nullptr)
+            return;
+        if (m_state->pfnComPropSheet == nullptr)
+            m_state->pfnComPropSheet = AnswerSheetFunction;
+        m_sheet = CreateWindowExW(0, u"#32770", u"Sheet", WS_POPUP | WS_VISIBLE, 0, 0, 600, 440, nullptr, nullptr,
+                                  nullptr, nullptr);
+        m_sheetPage.dwSize = sizeof m_sheetPage;
+        m_sheetPage.hInstance = built.module();
+        m_sheetPage.pszTemplate = MAKEINTRESOURCEW(page);
+        m_sheetPage.lParam = reinterpret_cast<LPARAM>(&m_state);
+        m_page = m_sheet != nullptr ? CreateDialogParamW(built.module(), MAKEINTRESOURCEW(page), m_sheet, proc,
+                                                         reinterpret_cast<LPARAM>(&m_sheetPage))
+                                    : nullptr;
+        if (m_page == nullptr)
+            return;
+        ShowWindow(m_page, SW_SHOW);
+        NMHDR header = {m_sheet, 0, static_cast<UINT>(PSN_SETACTIVE)};
+        SendMessageW(m_page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    }
+    ~ObservedPage()
+    {
+        if (m_page != nullptr)
+            DestroyWindow(m_page);
+        if (m_sheet != nullptr)
+            DestroyWindow(m_sheet);
+    }
+    ObservedPage(const ObservedPage&) = delete;
+    ObservedPage& operator=(const ObservedPage&) = delete;
+
+    // The page's window of the control; null when the page was not made or has no such control.
+    HWND Control(WORD id) const { return m_page != nullptr ? GetDlgItem(m_page, id) : nullptr; }
+
+private:
+    UI_STATE* m_state;   // the page's PROPSHEETPAGE holds its address, as the sheet's does
+    PROPSHEETPAGEW m_sheetPage = {};
+    HWND m_sheet = nullptr;
+    HWND m_page = nullptr;
+};
+
+// The values the user can give the control on its page: a trackbar's range as the page set it, else the
+// setting's own range. False for a setting without a range.
+bool PageRange(HWND shown, WORD control, SHORT* pMinimum, SHORT* pMaximum)
+{
+    if (!SettingRange(control, pMinimum, pMaximum))
+        return false;
+    if (shown != nullptr && GetItemKind(control) == kItemTrackbar) {
+        *pMinimum = static_cast<SHORT>(SendMessageW(shown, TBM_GETRANGEMIN, 0, 0));
+        *pMaximum = static_cast<SHORT>(SendMessageW(shown, TBM_GETRANGEMAX, 0, 0));
+    }
+    return true;
+}
+
 // Puts the control on the page showing its current value and makes the user's change on it; what went wrong,
-// or empty.
-std::string MakeUserChange(HWND page, WORD control, WORD value)
+// or empty. A trackbar offers the range the page's own offers.
+std::string MakeUserChange(HWND page, WORD control, WORD value, SHORT minimum, SHORT maximum)
 {
     const LONG kind = GetItemKind(control);
     switch (kind) {
@@ -77,18 +159,23 @@ std::string MakeUserChange(HWND page, WORD control, WORD value)
     }
     case kItemTrackbar: {
         const HWND bar = MakeControl(page, control, TRACKBAR_CLASSW, 0);
-        SendMessageW(bar, TBM_SETRANGE, FALSE, MAKELPARAM(0, 0x7FFF));
-        return host::ScrollTo(bar, value) ? "" : "the trackbar refused the position";
+        SendMessageW(bar, TBM_SETRANGEMIN, FALSE, minimum);
+        SendMessageW(bar, TBM_SETRANGEMAX, FALSE, maximum);
+        return host::ScrollTo(bar, static_cast<SHORT>(value)) ? "" : "the trackbar refused the position";
     }
     default:
         return "control " + std::to_string(control) + " is not a setting a user changes";
     }
 }
 
-// The control as the page shows it once the change is resolved: the page shows the setting's value, whatever
-// the user's click left in the control.
-std::string Shown(WORD control)
+// The control as the page shows it once the change is resolved, read from the page's own window; for a control
+// of a sub-dialog, which the tool does not open, the setting's value as the dialog would show it.
+std::string Shown(HWND window, WORD control)
 {
+    if (window != nullptr) {
+        const std::string text = ShownControlValue(window);
+        return (text.empty() ? "no value" : text) + (IsWindowEnabled(window) ? "" : " (disabled)");
+    }
     const WORD value = GetItemValue(control);
     std::string shown;
     switch (GetItemKind(control)) {
@@ -198,8 +285,25 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
     if (!built)
         return lines;
     UI_STATE* state = built.state();
+    // The user's own sheet, which lets its settings be changed.
+    state->MayEdit = 1;
 
     const auto [control, value] = change;
+    state->CurrentDialogId = GetItemPage(control);
+    std::string fault;
+    SHORT minimum = 0;
+    SHORT maximum = 0;
+    // What the page shows before the change: a control it keeps disabled is one the user cannot change.
+    auto observed = std::make_unique<ObservedPage>(built, GetItemPage(control));
+    const HWND shown = observed->Control(control);
+    const bool enabled = shown != nullptr ? IsWindowEnabled(shown) != FALSE
+                                          : FindUiItem(control) == nullptr || IsControlEnabled(control);
+    const bool ranged = PageRange(shown, control, &minimum, &maximum);
+    // The page takes its trackbar's position itself, outside the constraint engine: the user moves the page's
+    // own. Every other change is made on a control of the tool's and resolved as the page resolves it.
+    const bool onPageTrackbar = shown != nullptr && GetItemKind(control) == kItemTrackbar;
+    if (!onPageTrackbar)
+        observed.reset();
     state->CurrentDialogId = GetItemPage(control);
     const HWND page = CreateWindowExW(0, u"#32770", u"page", WS_POPUP | WS_VISIBLE, 0, 0, 420, 300, nullptr,
                                       nullptr, nullptr, nullptr);
@@ -209,24 +313,32 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
     std::string script;
     for (int i = 0; i < kBoxesAnswered; ++i)
         script += "box\n  answer " + answer + "\n";
-    std::string fault;
     try {
         host::SetUserScript(script);
     } catch (const std::invalid_argument&) {
         fault = "\"" + answer + "\" is no answer a message box takes";
     }
-    if (fault.empty() && FindUiItem(control) != nullptr && !IsControlEnabled(control))
+    if (fault.empty() && !enabled)
         fault = DisabledReason(control);
-    if (fault.empty())
-        fault = page != nullptr ? MakeUserChange(page, control, value) : "no page window";
+    if (fault.empty() && ranged)
+        fault = OutOfRangeText(control, value, minimum, maximum);
+    if (fault.empty()) {
+        host::ClearShownRecord();
+        if (onPageTrackbar) {
+            fault = host::ScrollTo(shown, static_cast<SHORT>(value)) ? "" : "the trackbar refused the position";
+        } else {
+            fault = page != nullptr ? MakeUserChange(page, control, value, minimum, maximum) : "no page window";
+            if (fault.empty())
+                ResolveControlChange(page, state, control);
+        }
+    }
+    observed.reset();
     if (!fault.empty()) {
         lines.push_back("not changed: " + fault);
     } else {
-        host::ClearShownRecord();
-        ResolveControlChange(page, state, control);
-        for (const std::string& shown : host::ShownRecord())
-            if (shown.rfind("box ", 0) == 0)
-                lines.push_back("shown: " + shown + (BoxAsks(shown) ? "\nanswered: " + answer : "\nclosed: OK"));
+        for (const std::string& box : host::ShownRecord())
+            if (box.rfind("box ", 0) == 0)
+                lines.push_back("shown: " + box + (BoxAsks(box) ? "\nanswered: " + answer : "\nclosed: OK"));
         const std::map<WORD, WORD> now = Values();
         int changed = 0;
         for (const auto& [id, after] : now) {
@@ -240,11 +352,14 @@ std::vector<std::string> RunUserChange(HANDLE printer, const DEVMODEW* devmode, 
         if (changed == 0)
             lines.push_back("no setting changed");
     }
-    if (FindUiItem(control) != nullptr)
-        lines.push_back("the page shows " + std::to_string(control) + " " + Label(control) + ": " + Shown(control));
-    *pMade = FindUiItem(control) != nullptr && GetItemValue(control) == value;
-    host::ClearUserScript();
     if (page != nullptr)
         DestroyWindow(page);
+    *pMade = FindUiItem(control) != nullptr && GetItemValue(control) == value;
+    if (FindUiItem(control) != nullptr) {
+        const ObservedPage after(built, GetItemPage(control));
+        lines.push_back("the page shows " + std::to_string(control) + " " + Label(control) + ": " +
+                        Shown(after.Control(control), control));
+    }
+    host::ClearUserScript();
     return lines;
 }

@@ -63,6 +63,13 @@ std::string ControlValue(HWND control, const std::u16string& className)
 
 } // namespace
 
+std::string ShownControlValue(HWND control)
+{
+    WCHAR className[64] = {};
+    GetClassNameW(control, className, 64);
+    return ControlValue(control, className);
+}
+
 std::vector<std::string> ListPageControls(HWND sheet)
 {
     std::vector<std::string> lines;

@@ -10,3 +10,7 @@
 // One line per control of the sheet's current page, in the page's child order, e.g.
 // `301 Button enabled checked` or `318 ComboBox disabled "Half Fold"`. Controls without an id are left out.
 std::vector<std::string> ListPageControls(HWND sheet);
+
+// What the control shows as ListPageControls says it: "checked" or "unchecked", an edit's or a static's text and
+// a combo box's chosen item in quotes, "position N" of a trackbar; empty for a control that shows no value.
+std::string ShownControlValue(HWND control);

@@ -59,8 +59,10 @@ constexpr const char* kUsage =
     "box or radio button, types the number) and lets the driver resolve it against the other settings: it prints\n"
     "each message shown with the answer given to a box that asks (--answer, yes by default; a notice is closed\n"
     "with OK), every setting that ended changed and the control as the page shows it, e.g. --change 130=1 --set\n"
-    "804=2 (staple, with a finisher installed). A control the page keeps disabled is refused with the reason,\n"
-    "and a change not made (refused, or undone after a No) makes the exit status 1.\n"
+    "804=2 (staple, with a finisher installed). A control the page keeps disabled is refused with the reason, as\n"
+    "is a number outside what the control takes (the range of its setting, or of the page's trackbar: --change\n"
+    "630=-2 for the lightest print density), and a change not made (refused, or undone after a No) makes the exit\n"
+    "status 1. The control as the page shows it is read from the page itself, opened on the settings.\n"
     "\n"
     "--dialog opens the watermark editor (1100), user settings (1800), confidential output (2000), transparency\n"
     "interleaf (2020), custom paper size (2200, for the original size), binding margin (2300), tab text details\n"
@@ -95,7 +97,8 @@ constexpr const char* kUsage =
     "--set opens the document sheet (not the device sheet) on a devmode with settings made first, as an\n"
     "application hands one in (DM_IN_BUFFER); each value is set as given, not resolved, as in the other modes\n"
     "(the zoom follows the papers as the setup page makes it); a --set of a control id no setting has, or one\n"
-    "the devmode cannot keep (another setting decides it, or it is the device sheet's), is refused with why:\n"
+    "the devmode cannot keep (another setting decides it, or it is the device sheet's), or a number outside its\n"
+    "setting's range (the driver's range table says it), is refused with why:\n"
     "e.g. --set 106=2 --set 111=8 for an A3 landscape original, --set 123=1 --set 132=1 --set 133=2 for\n"
     "two-sided printing along the long edge.\n"
     "The script is one step a line, indented below the window it is done in:\n"
@@ -153,17 +156,19 @@ struct Options {
     bool help = false;
 };
 
-// "ID=VALUE" as a setting to make; false when it is not two numbers of 0 to 65535.
+// "ID=VALUE" as a setting to make; false when the id is not a number of 0 to 65535 or the value not one of
+// -32768 to 65535. A negative value is kept as its 16-bit word, as the settings below zero keep theirs; whether
+// the setting takes it is its range's to say, once the settings are built.
 bool ParseChange(std::string_view text, std::pair<WORD, WORD>& change)
 {
     unsigned id = 0;
-    unsigned value = 0;
+    int value = 0;
     const char* end = text.data() + text.size();
     const auto first = std::from_chars(text.data(), end, id);
     if (first.ec != std::errc() || first.ptr == end || *first.ptr != '=')
         return false;
     const auto second = std::from_chars(first.ptr + 1, end, value);
-    if (second.ec != std::errc() || second.ptr != end || id > 0xFFFF || value > 0xFFFF)
+    if (second.ec != std::errc() || second.ptr != end || id > 0xFFFF || value < -0x8000 || value > 0xFFFF)
         return false;
     change = { static_cast<WORD>(id), static_cast<WORD>(value) };
     return true;
@@ -194,7 +199,7 @@ constexpr VALUE_OPTION kValueOptions[] = {
     {"--script", "a file of steps",
      [](std::string_view v, Options& o) { return !(o.script = std::string(v)).empty(); }},
     {"--out", "a folder", [](std::string_view v, Options& o) { return !(o.out = std::string(v)).empty(); }},
-    {"--change", "ID=VALUE, a control id and a value of 0 to 65535 (e.g. 301=1)",
+    {"--change", "ID=VALUE, a control id and a number its setting takes (e.g. 301=1 or 630=-2)",
      [](std::string_view v, Options& o) { return o.userChange = ParseChange(v, o.change); }},
     {"--answer", "yes, no, ok or cancel",
      [](std::string_view v, Options& o) {
@@ -209,7 +214,7 @@ constexpr VALUE_OPTION kValueOptions[] = {
          o.dialog = id.first;
          return true;
      }},
-    {"--set", "ID=VALUE, a control id and a value of 0 to 65535 (e.g. 612=1)",
+    {"--set", "ID=VALUE, a control id and a number its setting takes (e.g. 612=1 or 630=-2)",
      [](std::string_view v, Options& o) {
          std::pair<WORD, WORD> change;
          if (!ParseChange(v, change))
@@ -550,7 +555,7 @@ int main(int argc, char** argv)
         DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
                             reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr, DM_OUT_BUFFER);
     }
-    if (const std::string fault = UnknownSettingFault(printer, devmode, options.changes); !fault.empty()) {
+    if (const std::string fault = RefusedSettingFault(printer, devmode, options.changes); !fault.empty()) {
         std::fprintf(stderr, "qnsheet: %s\n", fault.c_str());
         ClosePrinter(printer);
         return 2;

@@ -61,13 +61,24 @@ std::vector<BYTE> DevmodeWithSettings(HANDLE printer, const std::vector<BYTE>& d
     return written;
 }
 
-std::string UnknownSettingFault(HANDLE printer, const std::vector<BYTE>& devmode,
+std::string RefusedSettingFault(HANDLE printer, const std::vector<BYTE>& devmode,
                                 const std::vector<std::pair<WORD, WORD>>& changes)
 {
     if (changes.empty())
         return {};
     const BuiltSheetState built(printer, reinterpret_cast<const DEVMODEW*>(devmode.data()),
                                 static_cast<DWORD>(devmode.size()), changes);
-    return built && !built.unknownControls().empty() ? UnknownControlText(built.unknownControls().front(), changes)
-                                                     : std::string();
+    if (!built)
+        return {};
+    if (!built.unknownControls().empty())
+        return UnknownControlText(built.unknownControls().front(), changes);
+    for (const auto& [control, value] : changes) {
+        SHORT minimum = 0;
+        SHORT maximum = 0;
+        if (!SettingRange(control, &minimum, &maximum))
+            continue;
+        if (const std::string fault = OutOfRangeText(control, value, minimum, maximum); !fault.empty())
+            return "--set " + std::to_string(control) + "=" + ValueText(control, value) + ": " + fault;
+    }
+    return {};
 }

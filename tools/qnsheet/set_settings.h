@@ -15,7 +15,9 @@
 std::vector<BYTE> DevmodeWithSettings(HANDLE printer, const std::vector<BYTE>& devmode,
                                       const std::vector<std::pair<WORD, WORD>>& changes, std::string& fault);
 
-// "--set ID=VALUE: no setting has the control id ID" for the first of `changes` whose control no setting has;
-// empty when every one names a setting (or the state cannot be built, which the mode itself reports).
-std::string UnknownSettingFault(HANDLE printer, const std::vector<BYTE>& devmode,
+// "--set ID=VALUE: no setting has the control id ID" for the first of `changes` whose control no setting has,
+// else "--set ID=VALUE: ID Label takes MIN to MAX" for the first whose value lies outside its setting's range;
+// empty when every one names a setting and a value it takes (or the state cannot be built, which the mode
+// itself reports).
+std::string RefusedSettingFault(HANDLE printer, const std::vector<BYTE>& devmode,
                                 const std::vector<std::pair<WORD, WORD>>& changes);

@@ -5,10 +5,34 @@
 #include "ui/core/rules/item_queries.h"
 #include "ui/core/rules/item_table.h"
 
+#include <cstring>
+
 std::string Label(WORD control)
 {
     const LPCWSTR label = GetItemLabel(control);
     return label != nullptr && label[0] != 0 ? host::ToUtf8(label) : std::string("control");
+}
+
+bool SettingRange(WORD control, SHORT* pMinimum, SHORT* pMaximum)
+{
+    const LONG kind = GetItemKind(control);
+    const void* field = GetItemValuePtr(control);
+    if ((kind != kItemNumber && kind != kItemTrackbar) || field == nullptr)
+        return false;
+    VALUE_RECORD record;
+    std::memcpy(&record, field, sizeof record);
+    *pMinimum = static_cast<SHORT>(record.wMinimum);
+    *pMaximum = static_cast<SHORT>(record.wMaximum);
+    return true;
+}
+
+std::string OutOfRangeText(WORD control, WORD value, SHORT minimum, SHORT maximum)
+{
+    const SHORT signedValue = static_cast<SHORT>(value);
+    if (signedValue >= minimum && signedValue <= maximum)
+        return {};
+    return std::to_string(control) + " " + Label(control) + " takes " + std::to_string(minimum) + " to " +
+           std::to_string(maximum);
 }
 
 std::string ValueText(WORD control, WORD value)
@@ -19,6 +43,10 @@ std::string ValueText(WORD control, WORD value)
         if (name != nullptr && name[0] != 0)
             return host::ToUtf8(name) + " (" + std::to_string(value) + ")";
     }
+    SHORT minimum = 0;
+    SHORT maximum = 0;
+    if (SettingRange(control, &minimum, &maximum) && minimum < 0)
+        return std::to_string(static_cast<SHORT>(value));
     return std::to_string(value);
 }
 

@@ -53,7 +53,7 @@ TEST_F(Qnsheet, AChangeOfADisabledControlIsRefusedWithWhatItNeeds)
                                            "to be Finisher (2), Saddle Finisher (3) or Inner Output Tray (4); it is "
                                            "Not Installed (1)"))
         << refused.out;
-    EXPECT_TRUE(HasOutputLine(refused.out, "the page shows 130 Staple: not checked (disabled)")) << refused.out;
+    EXPECT_TRUE(HasOutputLine(refused.out, "the page shows 130 Staple: unchecked (disabled)")) << refused.out;
     EXPECT_FALSE(Holds(refused.out, "setting 130")) << refused.out;
 
     const ToolRun made = RunQnsheet({"--change", "130=1", "--set", "804=2"});
@@ -62,13 +62,70 @@ TEST_F(Qnsheet, AChangeOfADisabledControlIsRefusedWithWhatItNeeds)
     EXPECT_TRUE(HasOutputLine(made.out, "the page shows 130 Staple: checked")) << made.out;
 }
 
+TEST_F(Qnsheet, AChangeOfAControlThePageDisablesByItsStateIsRefused)
+{
+    // The zoom has no rule of its own: the setup page keeps it disabled while it does not follow the papers.
+    const ToolRun run = RunQnsheet({"--change", "116=150"});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_TRUE(HasOutputLine(run.out, "not changed: 116 Zoom is disabled on its page")) << run.out;
+    EXPECT_TRUE(HasOutputLine(run.out, "the page shows 116 Zoom: \"100\" (disabled)")) << run.out;
+    EXPECT_FALSE(Holds(run.out, "setting 116")) << run.out;
+}
+
+TEST_F(Qnsheet, TheControlIsShownWithTheTextItsPageShows)
+{
+    struct Case {
+        const char* change;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // The tray decides the paper type: the page's list says so in its one entry.
+        {"122=3", "the page shows 122 Paper Type: \"(Set by the paper tray)\" (disabled)"},
+        {"133=3", "the page shows 133 Two-Sided: \"Long Edge\" (disabled)"},
+        {"111=9", "the page shows 111 Original Size: \"A4\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const ToolRun run = RunQnsheet({"--change", c.change});
+        EXPECT_TRUE(HasOutputLine(run.out, c.shown)) << run.out << run.err;
+    }
+}
+
+TEST_F(Qnsheet, NumbersAreTakenWithinTheRangesOfTheSettingsAndThePage)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* line;   // on stdout, or on stderr for a refused --set
+    };
+    const Case cases[] = {
+        {{"--change", "630=-2"}, 0, "setting 630 Print Density: 0 -> -2"},
+        {{"--change", "630=1"}, 1, "not changed: 630 Print Density takes -2 to 0"},
+        {{"--change", "103=9999"}, 0, "setting 103 Copies: 1 -> 9999"},
+        {{"--change", "103=10000"}, 1, "not changed: 103 Copies takes 1 to 9999"},
+        {{"--options", "--set", "630=-2"}, 0, nullptr},
+        {{"--options", "--set", "630=3"}, 2, "qnsheet: --set 630=3: 630 Print Density takes -2 to 2"},
+        {{"--options", "--set", "103=0"}, 2, "qnsheet: --set 103=0: 103 Copies takes 1 to 9999"},
+        {{"--options", "--set", "2306=0"}, 0, nullptr},
+        {{"--options", "--set", "2306=51"}, 2, "qnsheet: --set 2306=51: 2306 Front Margin takes 0 to 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ToolRun run = RunQnsheet(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        if (c.line != nullptr) {
+            EXPECT_TRUE(HasOutputLine(c.exitCode == 2 ? run.err : run.out, c.line)) << run.out << run.err;
+        }
+    }
+}
+
 TEST_F(Qnsheet, AChangeUndoneAfterNoShowsTheControlAsThePageDoesAndFails)
 {
     const ToolRun run = RunQnsheet({"--change", "301=1", "--answer", "no"});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_TRUE(HasOutputLine(run.out, "answered: no")) << run.out;
     EXPECT_TRUE(HasOutputLine(run.out, "no setting changed")) << run.out;
-    EXPECT_TRUE(HasOutputLine(run.out, "the page shows 301 Bookbinding: not checked")) << run.out;
+    EXPECT_TRUE(HasOutputLine(run.out, "the page shows 301 Bookbinding: unchecked")) << run.out;
 }
 
 TEST_F(Qnsheet, ANoticeIsClosedNotAnswered)
@@ -255,11 +312,11 @@ TEST_F(Qnsheet, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
          "qnsheet: --dialog 9999: it takes one of 1100, 1800, 2000, 2020, 2200, 2300, 2430, 2450, 2500, 2520, 2540, "
          "2560, 2720, 2800, 2820, 2830; see qnsheet --help\n"},
         {{"--set", "103=abc"},
-         "qnsheet: --set 103=abc: it takes ID=VALUE, a control id and a value of 0 to 65535 (e.g. 612=1); see "
-         "qnsheet --help\n"},
+         "qnsheet: --set 103=abc: it takes ID=VALUE, a control id and a number its setting takes (e.g. 612=1 or "
+         "630=-2); see qnsheet --help\n"},
         {{"--change", "142=x"},
-         "qnsheet: --change 142=x: it takes ID=VALUE, a control id and a value of 0 to 65535 (e.g. 301=1); see "
-         "qnsheet --help\n"},
+         "qnsheet: --change 142=x: it takes ID=VALUE, a control id and a number its setting takes (e.g. 301=1 or "
+         "630=-2); see qnsheet --help\n"},
         {{"--answer", "maybe"}, "qnsheet: --answer maybe: it takes yes, no, ok or cancel; see qnsheet --help\n"},
         {{"--device", "--set", "612=1"},
          "qnsheet: --set goes with the document sheet, not --device; see qnsheet --help\n"},
