@@ -2,7 +2,7 @@
 // Q73MZR34.zsf) into a folder, at build time, with the driver's own library writer: each is the document sheet's
 // settings with a few changes, saved as a library entry, then marked as a preset ("attributes=0"), which only
 // the driver's own files carry.
-//     qnpresets <output folder>
+//     qnpresets FOLDER
 #include "../qnsheet/built_state.h"
 
 #include "host/printers.h"
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -20,6 +21,11 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: qnpresets FOLDER\n"
+    "Writes the five sets of settings that come with the QN-804C driver (Q73MZR30.zsf to Q73MZR34.zsf) into the\n"
+    "folder, made with the driver's own library writer; the build runs it to put them beside the modules.\n";
 
 struct Preset {
     const char16_t* name;
@@ -68,8 +74,22 @@ bool WritePreset(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, const
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    // A folder is named as it is; anything else that looks like an option is one qnpresets does not have, and
+    // must not become a folder of that name.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            std::fprintf(stderr, "qnpresets: %s is not an option; qnpresets --help lists them\n", argv[i]);
+            return 2;
+        }
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: qnpresets <output folder>\n");
+        std::fprintf(stderr, "qnpresets: it takes one folder; see qnpresets --help\n");
         return 2;
     }
     const std::filesystem::path out = std::filesystem::absolute(argv[1]);
