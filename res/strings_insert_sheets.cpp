@@ -11,7 +11,7 @@ static const host::StringResource kRows[] = {
     {kIdsInsertKindColumn,           u"Print Kind"},
     {kIdsInsertBindingColumn,        u"Edge"},
     {kIdsTabTextColumn,              u"Tab Text"},
-    {kIdsTabNumberColumn,            u"Tab No."},
+    {kIdsTabNumberColumn,            u"Position"},   // a tab's place in its set; the summary's watermark place
     {kIdsDocumentRow,                u"Document"},
     {kIdsLongEdgeBound,              u"Long"},
     {kIdsShortEdgeBound,             u"Short"},

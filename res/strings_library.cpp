@@ -109,7 +109,6 @@ static const host::StringResource kRows[] = {
     {kIdsSummaryDegrees,         u"degrees"},
     {kIdsSummaryDensity,         u"Density"},
     {kIdsSummaryPercent,         u"%"},
-    {kIdsSummaryPosition,        u"Position"},
     {kIdsSummaryWatermarkList,   u"Watermarks"},
     {kIdsSummaryFontHeading,     u"Fonts"},
     {kIdsSummaryPrinterFonts,    u"Printer Fonts"},

@@ -252,6 +252,7 @@ TEST_F(SummaryGenerators, TheWatermarkShowsTheCurrentEntryAndTheListWithoutItsFi
                                 std::u16string(33, u'C');
 
     Set({{501, 1}});
+    // The place is worded as the insert list words a tab's place in its set: the two share one text.
     const std::u16string on = Run(SummarizeWatermark);
     EXPECT_EQ(on, T(kIdsSummaryWatermarkUse) + u"\t" + T(kIdsSummaryOn) + u"\r\n  " + T(kIdsSummaryWatermarkText) +
                       u"\tDRAFT\r\n  " + T(kIdsSummaryWatermarkLayer) + u"\t" + T(26416) + u"\r\n  " +
@@ -259,7 +260,7 @@ TEST_F(SummaryGenerators, TheWatermarkShowsTheCurrentEntryAndTheListWithoutItsFi
                       u"\tArial\r\n  " + T(kIdsSummaryFontStyle) + u"\t" + T(21116) + u"\r\n  " +
                       T(kIdsSummaryFontSize) + u"\t72 " + T(kIdsSummaryPoints) + u"\r\n  " + T(kIdsSummaryAngle) +
                       u"\t45 " + T(kIdsSummaryDegrees) + u"\r\n  " + T(kIdsSummaryDensity) + u"\t80 " +
-                      T(kIdsSummaryPercent) + u"\r\n  " + T(kIdsSummaryPosition) + u"\t(10, 20)" + list);
+                      T(kIdsSummaryPercent) + u"\r\n  " + T(kIdsTabNumberColumn) + u"\t(10, 20)" + list);
 
     Set({{501, 0}});
     EXPECT_EQ(Run(SummarizeWatermark), T(kIdsSummaryWatermarkUse) + u"\t" + T(kIdsSummaryOff) + list)

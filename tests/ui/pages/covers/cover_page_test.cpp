@@ -149,9 +149,9 @@ TEST_F(CoverPage, TheListsColumnsAreHeadedByWhatTheyShow)
         SendMessageW(ListView(), LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&header));
         headers.push_back(host::ToUtf8(text));
     }
-    // The tab's text, then its number in the set (" 1/5*"), as the insert-sheet dialog names them.
+    // The tab's text, then its place in the set (" 1/5*"); the settings summary words a watermark's place alike.
     EXPECT_EQ(headers[4], "Tab Text");
-    EXPECT_EQ(headers[5], "Tab No.");
+    EXPECT_EQ(headers[5], "Position");
 }
 
 TEST_F(CoverPage, TheDocumentsRowNeverStaysSelected)
