@@ -551,7 +551,9 @@ UINT SummarizeWatermark(WCHAR* pText, UINT position, UI_STATE* pState, WORD)
     if (IsOn(kItemWatermark) && current < count) {
         WATERMARK_ENTRY entry;
         std::memcpy(&entry, pEntries + current, sizeof entry);
-        out.AlignedLine(u"\r\n  ", kIdsSummaryWatermarkText, FieldText(&entry.Text).sz);
+        // The first entry is the one without text: it is named as the watermark lists name it.
+        out.AlignedLine(u"\r\n  ", kIdsSummaryWatermarkText,
+                        current == 0 ? Res(kIdsNoWatermark) : FieldText(&entry.Text).sz);
         out.AlignedLine(u"\r\n  ", kIdsSummaryWatermarkLayer,
                         ValueText(SummaryValueList::WatermarkLayer, ListValue(pState->lpWatermarkOrder)));
         out.Line(u"\r\n  %s\t%s", Res(kIdsSummaryFirstPageOnly), OnOff(kItemFirstPageOnly).sz);

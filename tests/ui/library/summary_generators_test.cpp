@@ -266,6 +266,16 @@ TEST_F(SummaryGenerators, TheWatermarkShowsTheCurrentEntryAndTheListWithoutItsFi
     EXPECT_EQ(Run(SummarizeWatermark), T(kIdsSummaryWatermarkUse) + u"\t" + T(kIdsSummaryOff) + list)
         << "the list whether on or off";
 
+    // The first entry, the one without text, is named as the watermark lists name it.
+    Set({{501, 1}});
+    m_state->bWatermarkCurrent = 0;
+    const std::u16string none = Run(SummarizeWatermark);
+    EXPECT_EQ(none.rfind(T(kIdsSummaryWatermarkUse) + u"\t" + T(kIdsSummaryOn) + u"\r\n  " +
+                             T(kIdsSummaryWatermarkText) + u"\t" + T(kIdsNoWatermark) + u"\r\n",
+                         0),
+              0u)
+        << host::ToUtf8(none);
+
     // A current index outside the list names no watermark: no entry lines, the list still.
     Set({{501, 1}});
     m_state->bWatermarkCurrent = 3;
