@@ -47,7 +47,7 @@ static const host::StringResource kRows[] = {
     {kIdsFinishingNupLabel,             u"N-up"},
     {kIdsFinishingOrderLabel,           u"Order"},
     {kIdsPageBorderLabel,               u"Page Border"},
-    {kIdsOneSheetLabel,                 u"One Sheet"},
+    {kIdsOneSheetLabel,                 u"Merge onto One Sheet"},   // as its check box reads
     {kIdsBindingMarginLabel,            u"Binding Margin"},
     {kIdsTwoSidedLabel,                 u"Two-Sided"},
     {kIdsCenterFinishingLabel,          u"Center Finishing"},

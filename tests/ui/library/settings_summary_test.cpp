@@ -173,8 +173,9 @@ std::u16string Plain(std::u16string text)
     return plain;
 }
 
-// The watermark's layer and the form's transparency read in the summary as their pages show them.
-TEST_F(SettingsSummary, TheLayersAreNamedAsTheirPagesShowThem)
+// The watermark's layer, the form's transparency and the merging onto one sheet read in the summary as their
+// pages show them.
+TEST_F(SettingsSummary, SettingsAreNamedAsTheirPagesShowThem)
 {
     const auto caption = [this](UINT page, int control) {
         // A page is a child window: it is made in a sheet's frame.
@@ -196,6 +197,10 @@ TEST_F(SettingsSummary, TheLayersAreNamedAsTheirPagesShowThem)
     }
     const std::u16string forms = Plain(Summary(m_state, 3));
     EXPECT_NE(forms.find(u"\r\n  " + caption(400, 405) + u"\t"), std::u16string::npos) << host::ToUtf8(forms);
+    Set({{301, 1}, {308, 1}});
+    UpdateControlRules(nullptr, m_state);
+    const std::u16string finishing = Plain(Summary(m_state, 2));
+    EXPECT_NE(finishing.find(u"\r\n  " + caption(300, 308) + u"\t"), std::u16string::npos) << host::ToUtf8(finishing);
 }
 
 } // namespace
