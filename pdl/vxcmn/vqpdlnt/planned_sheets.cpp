@@ -1,15 +1,14 @@
 // planned_sheets.cpp - the sheets of the page plan around the document's pages.
 #include "pdl/vxcmn/vqpdlnt/planned_sheets.h"
 #include "customnt/vqddigfx/alloc_list.h"
-#include "customnt/vqddigfx/tab_geometry.h"
 #include "pdl/vxcmn/vqpdlnt/page_commands.h"
 #include "pdl/vxcmn/vqpdlnt/page_plan.h"
 #include "pdl/vxcmn/vqpdlnt/page_setup.h"
 #include "pdl/vxcmn/vqpdlnt/page_values.h"
 #include "pdl/vxcmn/vqpdlnt/tab_capture.h"
 #include "settings/paper/paper_table.h"
+#include "settings/paper/tab_layout.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -36,23 +35,15 @@ RECTL SheetRect(PDEV* pdev, const PLANNED_SHEET& sheet)
 
 // The tab's place on the sheet in tenths of a millimetre: the insert paper block says how the tabs share the
 // sheet's edge, the sheet's tab description which tab it is and how its text lies. The strip lies on the right
-// of a portrait sheet and along the bottom of a landscape one. The captured text's body grows from the place
-// outwards for direction 1 and back towards the sheet for the turned directions 2 and 3, whose place therefore
-// lies a text height further out.
+// of a portrait sheet and along the bottom of a landscape one.
 POINTL TabPlace(const PLANNED_SHEET& sheet)
 {
     INDEX_PAPER_SETTINGS paper;
     std::memcpy(&paper, sheet.insertPaper, sizeof paper);
     const LONG strip = sheet.sOrientation == DMORIENT_PORTRAIT ? 1 : 2;
-    const LONG side = sheet.sTextDirection == 1 ? 1 : 2;
-    // A tab number the set does not have (0 before automatic numbering, or one beyond the set) takes the
-    // nearest tab, so the text stays on the sheet's strip.
-    const LONG index = std::clamp<LONG>(sheet.sTabNumber - 1, 0, std::max<LONG>(paper.TabIndexNum - 1, 0));
-    POINTL place = {0, 0};
-    TabPosition(strip, paper.TabPaperSize, paper.TabIndexNum, index, paper.TabTopMargin,
-                paper.TabIndexSpace, paper.TabBottomMargin, paper.TabTextPosition, sheet.sTextAlign,
-                sheet.sFontSize, side, &place);
-    return place;
+    TAB_TEXT_PLACE place = {};
+    FindTabTextPlace(paper, strip, sheet.sTabNumber, sheet.sTextDirection, sheet.sTextAlign, sheet.sFontSize, &place);
+    return place.place;
 }
 
 // The sides the plan puts around page p, in a job block of their number; null (with *pCount 0) when there
@@ -118,8 +109,8 @@ int PdlDrawPlannedItem(PDEV* pdev, const PLANNED_SHEET& sheet)
     tab.y *= 10;
     const LONG dpi = pdev->devmode.dmPrivate.dmPublicCopy.dmYResolution;
     if (dpi > 0) {
-        tab.x -= 2540000 / dpi;
-        tab.y -= 2540000 / dpi;
+        tab.x -= kTabTextOrigin * 2540 / dpi;
+        tab.y -= kTabTextOrigin * 2540 / dpi;
     }
     PdlOutputOrigin(pdev, tab.x, tab.y);
     PdlOutputDefaultColors(pdev);
