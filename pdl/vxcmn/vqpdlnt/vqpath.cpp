@@ -9,6 +9,7 @@
 #include "pdl/vxcmn/vqpdlnt/pens.h"
 #include "pdl/vxcmn/vqpdlnt/rop_writer.h"
 #include "pdl/vxcmn/vqpdlnt/vqbrush.h"
+#include "pdl/vxcmn/vqpdlnt/vxientnt.h"
 #include "pdl/vxcmn/vxcmnnt.h"
 
 namespace {
@@ -17,6 +18,36 @@ constexpr ULONG kWhite = 0xFFFFFF;
 constexpr ULONG kAdditionsRopNot = 2313;    // 9 in both bytes: page additions of drawing mode 2
 constexpr ULONG kAdditionsRopPen = 3341;    // 13 in both bytes: every other drawing mode
 constexpr int kStrokeSlot = 1;              // "phf" and "phs" act on the grouped writer's path
+constexpr ULONG kFullScale = 10000;
+
+// A path drawn into the tab capture (the clip path of a tab text) is played later on the tab sheet at full
+// scale, as the captured text is: the N-up placement of the page's drawing must not move or shrink it.
+class FullScaleWhileCapturing {
+public:
+    explicit FullScaleWhileCapturing(PDEV* pdev)
+        : m_pdev(pdev), m_scale(pdev->ulScale), m_xOffset(pdev->xOffset), m_yOffset(pdev->yOffset)
+    {
+        if (!PdlIsCapturingTabText(pdev))
+            return;
+        pdev->ulScale = kFullScale;
+        pdev->xOffset = 0;
+        pdev->yOffset = 0;
+    }
+    ~FullScaleWhileCapturing()
+    {
+        m_pdev->ulScale = m_scale;
+        m_pdev->xOffset = m_xOffset;
+        m_pdev->yOffset = m_yOffset;
+    }
+    FullScaleWhileCapturing(const FullScaleWhileCapturing&) = delete;
+    FullScaleWhileCapturing& operator=(const FullScaleWhileCapturing&) = delete;
+
+private:
+    PDEV* m_pdev;
+    DWORD m_scale;
+    LONG m_xOffset;
+    LONG m_yOffset;
+};
 
 void MarkDrawnUnlessBlank(PDEV* pdev, BRUSHOBJ* pboFill, BRUSHOBJ* pboPen)
 {
@@ -73,6 +104,7 @@ void WriteFillOutline(PDEV* pdev, BRUSHOBJ* pbo)
 
 BOOL WritePathFill(PDEV* pdev, PATHOBJ* ppo, CLIPOBJ* pco, BRUSHOBJ* pbo, MIX mix, FLONG flOptions)
 {
+    const FullScaleWhileCapturing fullScale(pdev);
     RECTL browserBounds;
     const bool bounded = vqpath::BrowserFillBounds(pdev, ppo, browserBounds);
     if (!PdlOutputClip(pdev, pco, bounded ? &browserBounds : nullptr))
@@ -101,6 +133,7 @@ BOOL WritePathFill(PDEV* pdev, PATHOBJ* ppo, CLIPOBJ* pco, BRUSHOBJ* pbo, MIX mi
 
 BOOL WritePathStroke(PDEV* pdev, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHOBJ* pbo, LINEATTRS* pla, MIX mix)
 {
+    const FullScaleWhileCapturing fullScale(pdev);
     if (pxo != nullptr)
         TraceTransformKind(XFORMOBJ_iGetXform(pxo, nullptr));
     if (!PdlOutputClip(pdev, pco, nullptr))
@@ -121,6 +154,7 @@ BOOL WritePathStroke(PDEV* pdev, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUS
 BOOL WritePathStrokeAndFill(PDEV* pdev, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHOBJ* pboStroke,
                             LINEATTRS* pla, BRUSHOBJ* pboFill, MIX mixFill, FLONG flOptions)
 {
+    const FullScaleWhileCapturing fullScale(pdev);
     if (pxo != nullptr)
         TraceTransformKind(XFORMOBJ_iGetXform(pxo, nullptr));
     if (!PdlOutputClip(pdev, pco, nullptr))

@@ -7,6 +7,7 @@
 #include "support/job_text.h"
 #include "pdl/vxcmn/vqpdlnt/job_control.h"
 #include "pdl/vxcmn/vqpdlnt/page_setup.h"
+#include "pdl/vxcmn/vqpdlnt/tab_capture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -527,6 +528,28 @@ TEST_F(Clips, WhileTheApplicationClipsToAPathNoClipIsWritten)
     EXPECT_EQ(PdlEscape(m_pdev, CLIP_TO_PATH, sizeof mode, &mode, 0, nullptr), 1u);
     EXPECT_TRUE(PdlOutputClip(m_pdev, nullptr, nullptr));
     EXPECT_EQ(Take(), "cps 0;\n") << "after the restore the drawing's own clip is selected";
+}
+
+TEST_F(Clips, AClipPathDrawnIntoTheTabCaptureKeepsFullScaleAsTheCapturedTextDoes)
+{
+    ASSERT_NE(OpenPage(), nullptr);
+    ASSERT_TRUE(CreateTabRecords(m_pdev, 1));
+    m_pdev->ulScale = 5000;   // a 2-up page: its drawing is halved and moved into its cell
+    m_pdev->xOffset = 100;
+    m_pdev->yOffset = 200;
+    StartTabTextCapture(m_pdev);
+    WORD mode = CLIP_SAVE;
+    EXPECT_EQ(PdlEscape(m_pdev, CLIP_TO_PATH, sizeof mode, &mode, 0, nullptr), 1u);
+    PATHOBJ* box = Path({{10, 20, PT_MOVETO}, {50, 20, PT_LINETO}, {50, 80, PT_LINETO | PT_CLOSEFIGURE}});
+    LINEATTRS la = CosmeticLine();
+    EXPECT_TRUE(PdlStrokePath(&m_surface, box, nullptr, nullptr, Solid(0), nullptr, &la, 0x0B0B));
+    StopTabTextCapture(m_pdev);
+    const JOB_EXTRA_RECORD* pContext = PdlGetContext(m_pdev);
+    const std::string captured(reinterpret_cast<const char*>(pContext->pTabCapture), pContext->cbTabCapture);
+    EXPECT_NE(captured.find("phb 3;\nmta 10 20;\nltr 2 40 0 0 60;\nphc;\nphe;\n"), std::string::npos) << captured;
+    EXPECT_EQ(DWORD{m_pdev->ulScale}, 5000u) << "the page's own drawing keeps its cell";
+    EXPECT_EQ(LONG{m_pdev->xOffset}, 100);
+    EXPECT_EQ(LONG{m_pdev->yOffset}, 200);
 }
 
 TEST_F(Clips, ScalingMovesAndShrinksClipsButKeepsThemAPixelWide)
