@@ -208,10 +208,23 @@ void PrintTabTexts(HDC hdc)
     FreeLockedBlock(pEntries);
 }
 
-BOOL DrawTabText(HDC hdc, const INDEX_PAPER_SETTINGS*, const INTERSHEET_ENTRY* pEntry, int side)
+BOOL DrawTabText(HDC hdc, const INDEX_PAPER_SETTINGS* pIndexPaper, const INTERSHEET_ENTRY* pEntry, int side)
 {
     if (pEntry == nullptr || !BeginTabCapture(hdc))
         return FALSE;
+    // The front's version goes onto portrait sheets, whose strip runs down the right (strip 1), the back's onto
+    // landscape ones (strip 2). A text longer than its tab is cut at the tab's edges: past them it would print
+    // onto the gap and the next tab.
+    TAB_TEXT_PLACE place = {};
+    TabTextClip clip = TabTextClip::Refused;
+    if (pIndexPaper != nullptr && FindTabTextPlace(*pIndexPaper, side == kTabFront ? 1 : 2, pEntry->PrnTabIndexNo,
+                                                   pEntry->TabTextOrient, pEntry->TabTextAlign,
+                                                   pEntry->TabTextFontSize, &place))
+        clip = BeginTabTextClip(hdc, TabTextClipRect(hdc, place));
+    if (clip == TabTextClip::Outside) {
+        EndTabCapture(hdc);
+        return TRUE;   // nothing drawn could reach the tab: its version stays empty
+    }
     // The entry's texts are read within their fields and terminated: the stored list is anyone's.
     WCHAR face[std::size(INTERSHEET_ENTRY{}.TabTextFontName)] = {};
     std::memcpy(face, reinterpret_cast<const BYTE*>(pEntry) + offsetof(INTERSHEET_ENTRY, TabTextFontName),
@@ -222,6 +235,8 @@ BOOL DrawTabText(HDC hdc, const INDEX_PAPER_SETTINGS*, const INTERSHEET_ENTRY* p
     text[std::size(text) - 1] = u'\0';
     const BOOL drawn = DrawTextInBox(hdc, side, face, pEntry->TabTextFontSize, pEntry->TabTextFontStyle,
                                      pEntry->TabTextOrient, pEntry->TabTextAlign, text);
+    if (clip == TabTextClip::Set)
+        EndTabTextClip(hdc);
     EndTabCapture(hdc);
     return drawn;
 }

@@ -28,7 +28,9 @@ DWORD CountIndexSheets(HDC hdc);
 void PrintTabTexts(HDC hdc);
 
 // One side (1 front, 2 back) of an entry's tab text, drawn between the escapes that make the graphics module
-// capture it. The result of DrawTextInBox, 0 when the capture did not start.
+// capture it, and cut at the edges of the entry's tab on the index paper (not cut without index paper). The
+// result of DrawTextInBox; 0 when the capture did not start; 1 with nothing drawn when the tab lies where the
+// device's page cannot reach it.
 BOOL DrawTabText(HDC hdc, const INDEX_PAPER_SETTINGS* pIndexPaper, const INTERSHEET_ENTRY* pEntry, int side);
 
 // Tab-text sides.

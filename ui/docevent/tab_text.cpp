@@ -1,6 +1,7 @@
 // tab_text.cpp - the font, alignment and place of a tab text, and its drawing on the printer device context.
 #include "ui/docevent/tab_text.h"
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -9,7 +10,6 @@ namespace {
 constexpr int kTabTextAlong = 2;
 constexpr int kFirstPosition = 1;
 constexpr int kLastPosition = 3;
-constexpr LONG kTextOrigin = 1000;
 constexpr LONG kFrontEscapement = 900;
 constexpr LONG kTurnedAround = 1800;
 constexpr LONG kBoldWeight = 700;
@@ -94,6 +94,17 @@ private:
     HGDIOBJ m_brush;
 };
 
+// A length on the index sheet (tenths of a millimetre) in device pixels at the resolution.
+LONG SheetToPixels(LONG tenths, LONG dpi)
+{
+    return static_cast<LONG>(std::lround(static_cast<double>(tenths) * dpi / 254));
+}
+
+BOOL SendClipToPath(HDC hdc, WORD mode)
+{
+    return ExtEscape(hdc, CLIP_TO_PATH, sizeof mode, reinterpret_cast<LPCSTR>(&mode), 0, nullptr) > 0;
+}
+
 } // namespace
 
 TAB_TEXT_FONT PlanTabTextFont(HDC hdc, int side, const WCHAR* face, int points, int style, int direction,
@@ -117,10 +128,10 @@ TAB_TEXT_FONT PlanTabTextFont(HDC hdc, int side, const WCHAR* face, int points, 
 POINT PlaceTabText(int side, int direction, LONG textHeight)
 {
     if (direction != kTabTextAcross)
-        return {kTextOrigin, kTextOrigin};
+        return {kTabTextOrigin, kTabTextOrigin};
     if (side == 1)
-        return {kTextOrigin - textHeight / 4, kTextOrigin};
-    return {kTextOrigin, kTextOrigin - textHeight / 4};
+        return {kTabTextOrigin - textHeight / 4, kTabTextOrigin};
+    return {kTabTextOrigin, kTabTextOrigin - textHeight / 4};
 }
 
 BOOL DrawTextInBox(HDC hdc, int side, const WCHAR* face, int points, int style, int direction, int position,
@@ -145,4 +156,43 @@ BOOL DrawTextInBox(HDC hdc, int side, const WCHAR* face, int points, int style, 
     if (font != nullptr)
         DeleteObject(font);
     return TRUE;
+}
+
+RECT TabTextClipRect(HDC hdc, const TAB_TEXT_PLACE& place)
+{
+    const LONG dpi = GetDeviceCaps(hdc, LOGPIXELSY);
+    const auto x = [&](LONG tenths) { return kTabTextOrigin + SheetToPixels(tenths - place.place.x, dpi); };
+    const auto y = [&](LONG tenths) { return kTabTextOrigin + SheetToPixels(tenths - place.place.y, dpi); };
+    return {x(place.tab.left), y(place.tab.top), x(place.tab.right), y(place.tab.bottom)};
+}
+
+TabTextClip BeginTabTextClip(HDC hdc, const RECT& rc)
+{
+    // GDI hands the driver no path that misses the page, and the clip would then be whatever path the printer
+    // held before.
+    const RECT page = {0, 0, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, VERTRES)};
+    RECT onPage = {};
+    if (!IntersectRect(&onPage, &rc, &page))
+        return TabTextClip::Outside;
+    if (!SendClipToPath(hdc, CLIP_SAVE))
+        return TabTextClip::Refused;
+    ExtEscape(hdc, BEGIN_PATH, 0, nullptr, 0, nullptr);
+    const int saved = SaveDC(hdc);
+    SetMapMode(hdc, MM_TEXT);
+    // The outline is only the clip's path: stroked through a mix that keeps the page as it is, it leaves no ink
+    // even where the printer strokes it.
+    SetROP2(hdc, R2_NOP);
+    SelectObject(hdc, GetStockObject(NULL_BRUSH));
+    SelectObject(hdc, GetStockObject(BLACK_PEN));
+    const POINT corners[] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.right, rc.bottom}, {rc.left, rc.bottom}};
+    Polygon(hdc, corners, static_cast<int>(std::size(corners)));
+    RestoreDC(hdc, saved);
+    ExtEscape(hdc, END_PATH, 0, nullptr, 0, nullptr);
+    SendClipToPath(hdc, CLIP_INCLUSIVE);
+    return TabTextClip::Set;
+}
+
+void EndTabTextClip(HDC hdc)
+{
+    SendClipToPath(hdc, CLIP_RESTORE);
 }
