@@ -12,6 +12,9 @@ enum class Fault {
     FileCopy,        // CopyFileW answers FALSE with ERROR_DISK_FULL, the target left as it was
     FileDelete,      // DeleteFileW answers FALSE with ERROR_ACCESS_DENIED, the file left in place
     LoadLibrary,     // LoadLibraryW answers NULL with ERROR_MOD_NOT_FOUND, as for a module that is not there
+    DiskFull,        // WriteFile, WritePrivateProfileStringW and CopyFileW run out of room half-way: the first half
+                     // of what the call had to write (the buffer, the rewritten profile, the source's bytes) is
+                     // left in the file, and the call answers FALSE with ERROR_DISK_FULL
     Count            // not a fault: the number of kinds
 };
 

@@ -36,7 +36,7 @@ void OnWorldReset(std::function<void()> reset);
 
 // Fault injection: true when this call of that kind is to fail (see host/faults.h).
 enum class FaultKind {
-    GlobalAlloc, WritePrinter, RegistryWrite, FileWrite, UserName, FileCopy, FileDelete, LoadLibrary
+    GlobalAlloc, WritePrinter, RegistryWrite, FileWrite, UserName, FileCopy, FileDelete, LoadLibrary, DiskFull
 };
 bool ShouldFail(FaultKind kind);
 

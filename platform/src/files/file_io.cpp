@@ -211,9 +211,12 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
         return FALSE;
     }
     const auto* bytes = static_cast<const BYTE*>(lpBuffer);
+    // A disk that fills up half-way takes the first half of the buffer.
+    const bool diskFull = platform::ShouldFail(platform::FaultKind::DiskFull);
+    const DWORD room = diskFull ? nNumberOfBytesToWrite / 2 : nNumberOfBytesToWrite;
     DWORD done = 0;
     while (done < nNumberOfBytesToWrite) {
-        const ssize_t put = ::pwrite64(file->fd, bytes + done, nNumberOfBytesToWrite - done, file->position + done);
+        const ssize_t put = done < room ? ::pwrite64(file->fd, bytes + done, room - done, file->position + done) : 0;
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {

@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 using platform::FilesMutex;
@@ -91,6 +94,15 @@ BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bF
     }
 
     std::error_code ec;
+    if (platform::ShouldFail(platform::FaultKind::DiskFull)) {
+        // The disk fills up half-way: the target holds the first half of the source's bytes.
+        std::ifstream in(from, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(to, std::ios::binary | std::ios::trunc).write(bytes.data(),
+                                                                    static_cast<std::streamsize>(bytes.size() / 2));
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         SetLastError(platform::ErrorFromErrno(ec.value()));

@@ -130,10 +130,18 @@ bool SaveProfile(const std::filesystem::path& host, const ProfileLines& lines)
         content += line.bytes;
         content += "\r\n";
     }
+    // The file is rewritten whole: a disk that fills up on the way leaves it cut short.
+    const bool diskFull = platform::ShouldFail(platform::FaultKind::DiskFull);
+    if (diskFull)
+        content.resize(content.size() / 2);
     std::ofstream out(host, std::ios::binary | std::ios::trunc);
     if (out)
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
+    if (diskFull) {
+        SetLastError(ERROR_DISK_FULL);
+        return false;
+    }
     if (!out) {
         std::error_code ec;
         const bool folderExists = std::filesystem::is_directory(host.parent_path(), ec);

@@ -1,5 +1,6 @@
 // file_ops_test.cpp - DeleteFileW, CopyFileW and MoveFileW.
 #include "files_test_util.h"
+#include "host/faults.h"
 #include "support/world_fixture.h"
 
 using FileOps = WorldTest;
@@ -187,4 +188,39 @@ TEST_F(FileOps, AFileMovedWhileOpenIsDeletedUnderItsNewName)
     EXPECT_TRUE(CloseHandle(file));
     EXPECT_FALSE(FileExists(kTarget));
     EXPECT_EQ(FileBytes(kSource), "a new file under the old name");
+}
+
+// A disk that fills up in the middle of a write leaves what was written before it ran out.
+TEST_F(FileOps, ADiskThatFillsUpLeavesTheFirstHalfOfTheWrite)
+{
+    PutFile(kSource, "0123456789");
+    PutFile(kTarget, "an older, longer content");
+    host::InjectFault(host::Fault::DiskFull, 1);
+    SetLastError(0);
+    EXPECT_FALSE(CopyFileW(kSource, kTarget, FALSE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    EXPECT_EQ(FileBytes(kTarget), "01234");
+
+    const HANDLE file = CreateFileW(u"C:\\TEMP\\written.bin", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, "abcd", 4, &written, nullptr));
+    host::InjectFault(host::Fault::DiskFull, 1);
+    SetLastError(0);
+    EXPECT_FALSE(WriteFile(file, "efghij", 6, &written, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    EXPECT_EQ(written, 3u);
+    CloseHandle(file);
+    EXPECT_EQ(FileBytes(u"C:\\TEMP\\written.bin"), "abcdefg");
+
+    // A profile is rewritten whole: the second write leaves half of the file it would have made.
+    const char16_t* profile = u"C:\\TEMP\\cut.ini";
+    ASSERT_TRUE(WritePrivateProfileStringW(u"S", u"first", u"1", profile));
+    host::InjectFault(host::Fault::DiskFull, 2);
+    EXPECT_TRUE(WritePrivateProfileStringW(u"S", u"second", u"2", profile));
+    SetLastError(0);
+    EXPECT_FALSE(WritePrivateProfileStringW(u"S", u"third", u"3", profile));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    const std::string whole = "[S]\r\nfirst=1\r\nsecond=2\r\nthird=3\r\n";
+    EXPECT_EQ(FileBytes(profile), whole.substr(0, whole.size() / 2));
 }
