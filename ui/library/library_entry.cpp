@@ -322,28 +322,27 @@ BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPC
     if (!WriteLibrarySections(pEntry, working) || (holdsSettings && !SaveEntrySettings(pEntry->pSettings, working)))
         return FALSE;
 
-    WCHAR copy[MAX_PATH];
-    if (!MakeTempCopy(u"ppp", working, copy))
-        return FALSE;
     const bool moves = !SameFileText(pEntry->Folder, pEntry->WrittenFolder) ||
                        !SameFileText(pEntry->FileName, pEntry->WrittenFileName) ||
                        !SameFileText(pEntry->Extension, pEntry->WrittenExtension);
     WCHAR former[MAX_PATH] = {};
-    if (moves && !MakeLibraryPath(pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension, former)) {
-        RemoveFile(nullptr, copy);
+    if (moves && !MakeLibraryPath(pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension, former))
         return FALSE;
-    }
+    // The file is made whole under a temporary name beside the target and only then takes its place: a copy
+    // that breaks off (the disk is full) never leaves a file cut short under the entry's name, nor truncates
+    // the file it was to replace.
+    WCHAR copy[MAX_PATH];
+    if (!MakeFolderCopy(pEntry->Folder, u"ppp", working, copy))
+        return FALSE;
     // The target first and the former file after it: a failure on the way never leaves the entry without a file.
-    if (!CopyOneFile(nullptr, copy, pszTarget, FALSE)) {
+    if (!ReplaceWithFile(pszTarget, copy)) {
         RemoveFile(nullptr, copy);
         return FALSE;
     }
     if (moves && !RemoveFile(nullptr, former)) {
         RemoveFile(nullptr, pszTarget);
-        RemoveFile(nullptr, copy);
         return FALSE;
     }
-    RemoveFile(nullptr, copy);
     CopyText(&pEntry->WrittenFolder, pEntry->Folder);
     CopyText(&pEntry->WrittenFileName, pEntry->FileName);
     CopyText(&pEntry->WrittenExtension, pEntry->Extension);

@@ -33,9 +33,9 @@ LIBRARY_ENTRY* NewLibraryEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LP
 void FreeLibraryEntry(LIBRARY_ENTRY* pEntry);
 
 // Writes a changed or new entry's file at the target path: its sections (and its settings, where the entry
-// holds them) go into the working copy, a temporary copy of that replaces the target, and then the file at the
-// entry's former place, when it moved, is deleted. Any failure leaves the target, the former file and the
-// entry's state as they were. TRUE without work for a clean entry; FALSE for an entry without settings or a
+// holds them) go into the working copy, a copy of that is made whole under a temporary name in the target's
+// folder and then takes the target's place, and then the file at the entry's former place, when it moved, is
+// deleted. Any failure leaves the target, the former file and the entry's state as they were. TRUE without work for a clean entry; FALSE for an entry without settings or a
 // read-only one.
 BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget);
 

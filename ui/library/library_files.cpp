@@ -32,9 +32,18 @@ BOOL MakeTempCopy(LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut)
     const DWORD length = GetTempPathW(MAX_PATH, folder);
     if (length == 0 || length >= MAX_PATH)
         return FALSE;
-    WCHAR temp[MAX_PATH] = {};
-    if (GetTempFileNameW(folder, pszPrefix, 0, temp) == 0)
+    return MakeFolderCopy(folder, pszPrefix, pszSource, pszOut);
+}
+
+BOOL MakeFolderCopy(LPCWSTR pszFolder, LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut)
+{
+    if (pszOut == nullptr)
         return FALSE;
+    pszOut[0] = u'\0';
+    WCHAR temp[MAX_PATH] = {};
+    if (pszFolder == nullptr || GetTempFileNameW(pszFolder, pszPrefix, 0, temp) == 0)
+        return FALSE;
+    // A copy that breaks off (the disk is full) may leave part of the file: it goes with the name.
     if (pszSource != nullptr && pszSource[0] != u'\0' && !CopyOneFile(nullptr, pszSource, temp, FALSE)) {
         RemoveFile(nullptr, temp);
         return FALSE;
@@ -44,6 +53,37 @@ BOOL MakeTempCopy(LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut)
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         SetFileAttributesW(temp, attributes & ~FILE_ATTRIBUTE_READONLY);
     CopyTextCut(pszOut, MAX_PATH, temp);
+    return TRUE;
+}
+
+BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole)
+{
+    if (pszTarget == nullptr || pszWhole == nullptr)
+        return FALSE;
+    // No file of that name yet: the whole file takes the name in one step.
+    if (GetFileAttrs(nullptr, pszTarget) == INVALID_FILE_ATTRIBUTES)
+        return MoveFileW(pszWhole, pszTarget);
+    // The file there steps aside under a free name of its folder, and comes back when the whole one cannot
+    // take its place: the name never reaches half a file, and a failure loses nothing.
+    WCHAR folder[MAX_PATH] = {};
+    CopyTextCut(folder, MAX_PATH, pszTarget);
+    WCHAR* slash = nullptr;
+    for (WCHAR* c = folder; *c != u'\0'; ++c)
+        if (*c == u'\\')
+            slash = c;
+    if (slash == nullptr)
+        return FALSE;
+    *slash = u'\0';
+    WCHAR aside[MAX_PATH] = {};
+    if (GetTempFileNameW(folder, u"ppp", 0, aside) == 0)
+        return FALSE;
+    if (!RemoveFile(nullptr, aside) || !MoveFileW(pszTarget, aside))
+        return FALSE;
+    if (!MoveFileW(pszWhole, pszTarget)) {
+        MoveFileW(aside, pszTarget);
+        return FALSE;
+    }
+    RemoveFile(nullptr, aside);
     return TRUE;
 }
 

@@ -12,6 +12,12 @@ BOOL MakeLibraryPath(LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension, L
 // when one is given (an empty or null source leaves it empty), made writable. Its path into pszOut (MAX_PATH
 // characters); FALSE, with nothing left behind, when it cannot be made or the copy fails.
 BOOL MakeTempCopy(LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut);
+// The same in the given folder: a file that is to take the place of one there is made whole beside it first.
+BOOL MakeFolderCopy(LPCWSTR pszFolder, LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut);
+// Puts the whole file in the target's place, replacing a target that is there (which steps aside under a
+// temporary name of its folder until the whole file has its name): the target is never cut short. FALSE, with
+// the target as it was, when it cannot be replaced.
+BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole);
 
 // Whether the file exists and may be replaced: none of the read-only, hidden, system and directory attributes.
 BOOL IsFileWritable(LPCWSTR pszPath);

@@ -168,6 +168,22 @@ void AppendLibraryEntry(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry)
     pLibrary->Count = position + 1;
 }
 
+// Whether the index as last committed lists the entry's file: a new entry that took the place of the entry of
+// that file keeps the place when its own write fails, since the file is still there as it was.
+bool IsFileIndexed(const LIBRARY_CONTEXT* pLibrary, const LIBRARY_ENTRY* pEntry)
+{
+    DWORD count = 0;
+    if (!ReadIndexCount(pLibrary, &count))
+        return false;
+    for (DWORD slot = 0; slot < count && slot < kLibraryMaxEntries; ++slot) {
+        INDEX_FILE_INFO info;
+        if (ReadFileInfo(pLibrary, slot, &info) && SameFileText(info.Path, pEntry->Folder) &&
+            SameFileText(info.Name, pEntry->FileName) && SameFileText(info.Extent, pEntry->Extension))
+            return true;
+    }
+    return false;
+}
+
 void ShowStoreMessage(const LIBRARY_CONTEXT* pLibrary, UINT idsCaption, UINT idsText)
 {
     ShowLibraryBox(pLibrary->hOwner, idsCaption, GetResString(idsText), MB_ICONEXCLAMATION);
@@ -213,10 +229,11 @@ BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary)
             WriteLibraryEntryFile(pLibrary, pEntry, target))
             continue;
         if (pEntry->State == kEntryNew) {
-            // A new entry without its file leaves the index; one that took the place of an entry of the same file
-            // keeps that place, since the file it names is still there.
+            // A new entry whose file was not written leaves the library; one that took the place of an entry of
+            // the same file keeps that place, since the file it names is still there. A file that was there but
+            // not in the library stays out of it.
             ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
-            if (GetFileAttrs(nullptr, target) == INVALID_FILE_ATTRIBUTES) {
+            if (GetFileAttrs(nullptr, target) == INVALID_FILE_ATTRIBUTES || !IsFileIndexed(pLibrary, pEntry)) {
                 FreeLibraryEntry(pEntry);
                 pLibrary->Entries[pLibrary->Order[position]] = nullptr;
                 dropped = true;

@@ -3,12 +3,14 @@
 // that a refusal writes nothing.
 #include "ui/library/save_settings_dialog.h"
 
+#include "host/faults.h"
 #include "ui/library/library_fixture.h"
 #include "ui/library/settings_summary.h"
 #include "win/commctrl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +65,27 @@ protected:
         WCHAR text[600] = {};
         GetDlgItemTextW(dialog, id, text, 600);
         return text;
+    }
+
+    // The dialog starts in the folder of the last save.
+    static void RememberSaveFolder(const std::u16string& folder)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, ProfilePath().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr), ERROR_SUCCESS);
+        RegSetValueExW(key, u"UsetSave SaveFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                       static_cast<DWORD>((folder.size() + 1) * sizeof(WCHAR)));
+        RegCloseKey(key);
+    }
+
+    // The names of the files in the settings folder, in order.
+    static std::vector<std::string> FolderFiles()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(host::MapWindowsPath(kFolder)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::function<void(HWND)> m_onShown;
@@ -251,6 +274,50 @@ TEST_F(SaveSettingsDialog, AFullLibraryEndsTheDialogAtOnce)
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find(Quote(Format(kIdsLibraryFull, 25))), std::string::npos) << Boxes()[0];
     EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+// The folder's disk fills up at one of the writes a save makes (the first, one among the settings, the copy
+// that makes the file): the user is told that the settings could not be saved, and no file, no part of one
+// and no entry is left; a file the save was to replace keeps what it held.
+TEST_F(SaveSettingsDialog, ASaveTheDiskCannotHoldLeavesNoFileNorEntryBehind)
+{
+    RememberSaveFolder(kFolder);
+    EXPECT_EQ(Open("  type 2505 \"First\"\n  click 1\n"), IDOK);
+    // How many writes a save makes, counted while one is made.
+    constexpr unsigned kFar = 100000;
+    m_onShown = [](HWND) { host::InjectFault(host::Fault::DiskFull, kFar); };
+    EXPECT_EQ(Open("  type 2505 \"Second\"\n  click 1\n"), IDOK);
+    const unsigned writes = kFar - host::FaultCountdown(host::Fault::DiskFull);
+    host::ClearFaults();
+    ASSERT_GT(writes, 2u);
+    WriteFile(PathOf(kFolder, u"Existing"), {});
+    const std::string existing = FileBytes(PathOf(kFolder, u"Existing"));
+    const std::string index = Dump();
+    const std::vector<std::string> files = FolderFiles();
+    const std::vector<std::string> notSaved = {Warning(kIdsTargetNotWritable), Warning(kIdsEntryNotMade)};
+
+    // Each save takes seconds: the writes where a failure leaves something different behind.
+    for (const unsigned nth : {1u, writes / 2, writes}) {
+        for (const bool replaces : {false, true}) {
+            if (replaces && nth != writes)
+                continue;   // before the last write nothing reaches the folder
+            SCOPED_TRACE("write " + std::to_string(nth) + (replaces ? " replacing a file" : " of a new file"));
+            m_onShown = [nth](HWND) { host::InjectFault(host::Fault::DiskFull, nth); };
+            const std::string name = replaces ? "Existing" : "Third";
+            EXPECT_EQ(Open("  type 2505 \"" + name + "\"\n  click 1\n" + (replaces ? Answered("yes") : "") +
+                           Answered("ok") + "  click 2\n"),
+                      IDCANCEL);
+            host::ClearFaults();
+            ASSERT_FALSE(Boxes().empty());
+            EXPECT_NE(std::find(notSaved.begin(), notSaved.end(), Boxes().back()), notSaved.end()) << Boxes().back();
+            EXPECT_EQ(Boxes().size(), replaces ? 2u : 1u);
+            EXPECT_EQ(FolderFiles(), files);
+            EXPECT_EQ(FileBytes(PathOf(kFolder, u"Existing")), existing);
+            EXPECT_EQ(Dump(), index);
+            EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        }
+    }
+    EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"First", u"Second"}));
 }
 
 } // namespace
