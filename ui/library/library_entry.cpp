@@ -247,6 +247,16 @@ LIBRARY_ENTRY* ReadLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LP
     pEntry->State = kEntryClean;
     if (const DWORD refused = CheckEntryHeader(pLibrary, pEntry, atOpen); refused != kReadEntryDone)
         return FailRead(pEntry, pCode, refused);
+    // The settings of a file cut short would come back as defaults where the file stops. Registering it is
+    // refused; at an opening it keeps its place in the library (so that the entries after it keep theirs) but
+    // holds no settings, so that it is never recalled nor written.
+    if (!EndsWithWholeLine(path)) {
+        if (!atOpen)
+            return FailRead(pEntry, pCode, kReadEntryDamaged);
+        if (pCode != nullptr)
+            *pCode = kReadEntryDone;
+        return pEntry;
+    }
 
     WCHAR working[MAX_PATH];
     if (!MakeTempCopy(u"zsf", path, working))

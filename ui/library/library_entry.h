@@ -18,11 +18,13 @@ constexpr DWORD kReadEntryReadOnlyVersion = 17;  // another version in a file th
 constexpr DWORD kReadEntryNoCopy = 18;           // the working copy could not be made
 constexpr DWORD kReadEntryNoClone = 19;
 constexpr DWORD kReadEntryNoSettings = 20;       // the working copy could not be read
+constexpr DWORD kReadEntryDamaged = 21;          // the file was cut short, when registered
 
 // Reads the entry of folder\name.extension: its name, comment and header, a working copy of the file and a
 // clone of the source state that names it (with the file's settings read in when the library loads them).
 // Null with a code when it fails; a file of another system, model or version has told the user why (at open,
-// or when registered). Nothing is left behind on failure.
+// or when registered). Nothing is left behind on failure. A file cut short is read at open as an entry
+// without settings (no working copy, no clone), which is never recalled nor written.
 LIBRARY_ENTRY* ReadLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName,
                                 LPCWSTR pszExtension, DWORD* pCode, BOOL atOpen);
 // A new entry (state new, kind user, named after its file, with the current header) holding a clone of the

@@ -87,6 +87,22 @@ BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole)
     return TRUE;
 }
 
+BOOL EndsWithWholeLine(LPCWSTR pszPath)
+{
+    const HANDLE file = OpenFileHandle(nullptr, pszPath, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return FALSE;
+    char end[2] = {};
+    DWORD read = 0;
+    const bool whole = GetFileLength(nullptr, file) >= sizeof end &&
+                       SetFilePointer(file, -static_cast<LONG>(sizeof end), nullptr, FILE_END) !=
+                           INVALID_SET_FILE_POINTER &&
+                       ReadFileBytes(nullptr, file, end, sizeof end, &read) && read == sizeof end &&
+                       end[0] == '\r' && end[1] == '\n';
+    CloseFileHandle(nullptr, file);
+    return whole ? TRUE : FALSE;
+}
+
 BOOL IsFileWritable(LPCWSTR pszPath)
 {
     if (pszPath == nullptr || pszPath[0] == u'\0')

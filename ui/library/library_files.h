@@ -19,6 +19,11 @@ BOOL MakeFolderCopy(LPCWSTR pszFolder, LPCWSTR pszPrefix, LPCWSTR pszSource, LPW
 // the target as it was, when it cannot be replaced.
 BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole);
 
+// Whether the file ends with a whole line: its writer ends every line with CR LF, so a file that stops inside
+// a line was cut short (a disk that filled up, a copy that broke off). FALSE too when it cannot be read or is
+// empty.
+BOOL EndsWithWholeLine(LPCWSTR pszPath);
+
 // Whether the file exists and may be replaced: none of the read-only, hidden, system and directory attributes.
 BOOL IsFileWritable(LPCWSTR pszPath);
 // Whether a new file can be made in the folder: a probe of a fresh name is created and deleted again. FALSE for

@@ -2,6 +2,7 @@
 #include "ui/library/library_messages.h"
 
 #include "settings/strings/res_strings.h"
+#include "settings/strings/string_ids.h"
 
 namespace {
 
@@ -46,4 +47,9 @@ BOOL AskLibraryConfirm(HWND hDlg, int controlId, UINT idsCaption, UINT idsText)
         return TRUE;
     ReturnToControl(hDlg, controlId);
     return FALSE;
+}
+
+void ShowEntryNotRecalled(HWND hOwner)
+{
+    ShowLibraryWarning(hOwner, 0, kIdsRegisterCaption, kIdsFileNotReadable);
 }

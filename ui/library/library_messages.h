@@ -15,3 +15,6 @@ void ShowLibraryWarning(HWND hDlg, int controlId, UINT idsCaption, UINT idsText)
 void ShowLibraryWarningText(HWND hDlg, int controlId, UINT idsCaption, LPCWSTR pszText);
 // Asks with Yes and No; TRUE on Yes, else the control is focused and selected as for a warning.
 BOOL AskLibraryConfirm(HWND hDlg, int controlId, UINT idsCaption, UINT idsText);
+
+// Tells the user that the chosen entry was not recalled: its file cannot be read (it was cut short).
+void ShowEntryNotRecalled(HWND hOwner);

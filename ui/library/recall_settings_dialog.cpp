@@ -130,7 +130,7 @@ void OnOk(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     const UINT position = pRecord->Selection >= 0 ? static_cast<UINT>(pRecord->Selection) : kLibraryMaxEntries;
     if (!ApplyLibraryEntry(pRecord->pLibrary, position, pRecord->pSheet, pRecord->pRecallOptions)) {
         // Nothing was recalled: the user hears so and may choose another entry.
-        ShowLibraryWarning(hDlg, 0, kIdsRegisterCaption, kIdsFileNotReadable);
+        ShowEntryNotRecalled(hDlg);
         return;
     }
     EndDialog(hDlg, IDOK);

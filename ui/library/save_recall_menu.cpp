@@ -193,6 +193,9 @@ BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)
     if (IsMenuEntryItem(wId) && position < kLibraryMaxEntries) {
         ReadRecallOptions(pOptions, pState);
         recalled = ApplyLibraryEntry(pLibrary, position, pState, pOptions);
+        // An entry the menu listed whose file cannot be recalled is not passed over in silence.
+        if (!recalled && position < pLibrary->Count)
+            ShowEntryNotRecalled(hPage);
     }
     FreeLibraryFlags(pOptions);
     SettingsLibraryClose(pLibrary);

@@ -20,7 +20,8 @@ BOOL IsStoredSettingMenuId(WORD wId);
 // Whether the id is one of the menu's items (its two lines, its commands and its stored settings).
 BOOL IsLibraryMenuItem(UINT id);
 // Recalls the stored setting of that command into the sheet's state with the sheet's recall options; FALSE
-// when the library cannot be opened, the command names no entry or the recall fails.
+// when the library cannot be opened, the command names no entry or the recall fails (the user is told when
+// the entry's file cannot be recalled).
 BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId);
 
 // The bitmap id of the icon drawn beside a menu item (the picture, not its mask); an item without an icon of

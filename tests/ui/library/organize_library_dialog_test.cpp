@@ -258,6 +258,12 @@ TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWith
     const char binary[] = "\x00\xFF\xFE[QN_SETTING\x01\x02\x00name=*x*\n";
     bytes(u"Binary", std::string(binary, sizeof binary - 1));
     bytes(u"Truncated", "[QN_SETTING LIBRARY NAME]\r\nname=*Cut*\r\n[QN_SETTING LIBRARY DRIVERINFO]\r\nmanufac");
+    // A file this driver wrote, its header whole but its settings cut short inside a line.
+    std::string saved = FileBytes(PathOf(kFolder, u"Mine"));
+    const size_t named = saved.find("name=*Mine*");
+    ASSERT_NE(named, std::string::npos);
+    saved.replace(named, 11, "name=*Copy*");
+    bytes(u"CutSettings", saved.substr(0, saved.size() - 3));
     put(u"Held", nullptr);
 
     struct Case {
@@ -285,6 +291,7 @@ TEST_F(OrganizeLibraryDialog, RegistersASettingsFileAndRefusesEachHostileOneWith
         {u"Empty.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
         {u"Binary.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
         {u"Truncated.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
+        {u"CutSettings.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
         {u"Held.zsf", {"ok"}, kIdsRegisterCaption, kIdsFileNotReadable, exclamation, false},
     };
     const HANDLE held = CreateFileW(PathOf(other, u"Held").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,

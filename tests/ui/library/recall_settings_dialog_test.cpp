@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,21 @@ TEST_F(RecallSettingsDialog, ARecallThatFailsIsToldAndTheDialogStaysOpen)
     EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
                                                       Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
     EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
+}
+
+TEST_F(RecallSettingsDialog, AnEntryWhoseFileWasCutShortIsToldAndNothingOfItIsRecalled)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveEntry(u"Cut");
+    const std::u16string path = PathOf(kFolder, u"Cut");
+    const std::string whole = FileBytes(path);
+    std::ofstream(host::MapWindowsPath(path), std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 3);
+    m_state->Sort_Check.wCurrent = 0;
+    EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n  click 2\n"), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
+                                                      Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
+    EXPECT_EQ(LibraryNames(), std::vector<std::u16string>{u"Cut"}) << "the entry keeps its place";
 }
 
 TEST_F(RecallSettingsDialog, ASheetThatMayNotBeEditedStillRecallsTheFirstEntry)

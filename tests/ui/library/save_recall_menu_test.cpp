@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +218,37 @@ TEST_F(SaveRecallMenu, OneClickRecallsAnEntryAndResolvesIt)
     EXPECT_TRUE(IsStoredSettingMenuId(2649));
     EXPECT_FALSE(IsStoredSettingMenuId(2599));
     EXPECT_FALSE(IsStoredSettingMenuId(2650));
+}
+
+// A stored file cut short (a copy that broke off, a disk that filled up) keeps its place on the menu, but a
+// click on it recalls nothing of it and says why; the entry after it keeps its place and recalls its own.
+TEST_F(SaveRecallMenu, AFileCutShortIsRefusedWithAMessageAndNothingOfItIsRecalled)
+{
+    m_state->Sort_Check.wCurrent = 1;
+    SaveUserEntries(2);
+    const std::u16string path = PathOf(kFolder, u"User0");
+    const std::string whole = FileBytes(path);
+    ASSERT_GT(whole.size(), 100u);
+    size_t half = whole.size() / 2;
+    while (whole.compare(half - 2, 2, "\r\n") == 0)
+        --half;   // inside a line
+    const std::string refused = Box(Res(kIdsRegisterCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
+    for (const size_t length : {half, whole.size() - 1}) {
+        SCOPED_TRACE(std::to_string(length) + " of " + std::to_string(whole.size()) + " bytes");
+        std::ofstream(host::MapWindowsPath(path), std::ios::binary | std::ios::trunc) << whole.substr(0, length);
+        m_state->Sort_Check.wCurrent = 0;
+        ClickLibrary("menu 300\n  command 2625\nbox \"" + Res(kIdsRegisterCaption) + "\"\n  answer ok\n");
+        ASSERT_EQ(Menus().size(), 1u);
+        EXPECT_NE(Menus()[0].find("2625 \"\" 2626 \"\" -"), std::string::npos) << Menus()[0];
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].substr(0, Boxes()[0].rfind(" owner")), refused.substr(0, refused.rfind(" owner")));
+        EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
+        EXPECT_EQ(FileBytes(path), whole.substr(0, length)) << "the file is left for the user to mend";
+        EXPECT_EQ(IndexNumber(u"Count", u"count"), 2);
+    }
+    ClickLibrary("menu 300\n  command 2626\n");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1);
 }
 
 TEST_F(SaveRecallMenu, ItsCommandsOpenTheLibrarysDialogsOnTheSheet)
