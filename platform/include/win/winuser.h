@@ -502,6 +502,23 @@ PLATFORM_API BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc);
 PLATFORM_API int  WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 PLATFORM_API BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon);
 
+// DrawState: an image (text, bitmap, icon or the caller's drawing) in a state's look
+typedef BOOL (CALLBACK* DRAWSTATEPROC)(HDC hdc, LPARAM lData, WPARAM wData, int cx, int cy);
+#define DST_COMPLEX    0x0000
+#define DST_TEXT       0x0001
+#define DST_PREFIXTEXT 0x0002
+#define DST_ICON       0x0003
+#define DST_BITMAP     0x0004
+#define DSS_NORMAL     0x0000
+#define DSS_UNION      0x0010
+#define DSS_DISABLED   0x0020
+#define DSS_MONO       0x0080
+#define DSS_HIDEPREFIX 0x0200
+#define DSS_PREFIXONLY 0x0400
+#define DSS_RIGHT      0x8000
+PLATFORM_API BOOL WINAPI DrawStateW(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData, WPARAM wData,
+                                    int x, int y, int cx, int cy, UINT uFlags);
+
 // ---- the mouse and cursors ----------------------------------------------------------------------------------
 #define IDC_ARROW   MAKEINTRESOURCEW(32512)
 #define IDC_IBEAM   MAKEINTRESOURCEW(32513)

@@ -119,7 +119,7 @@ void PaintButton(HWND hwnd, HDC hdc)
         InflateRect(&label, 2, 0);
         FillRect(hdc, &label, brush);
         InflateRect(&label, -2, 0);
-        DrawTextW(hdc, text.c_str(), -1, &label, DT_SINGLELINE);
+        DrawControlText(hdc, hwnd, text, label, DT_SINGLELINE);
         return;
     }
     if (push) {
@@ -135,7 +135,7 @@ void PaintButton(HWND hwnd, HDC hdc)
         InflateRect(&label, -3, -2);
         if (state->pushed)
             OffsetRect(&label, 1, 1);
-        DrawTextW(hdc, text.c_str(), -1, &label, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        DrawControlText(hdc, hwnd, text, label, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
         if (state->focused) {
             RECT focus = rc;
             InflateRect(&focus, -4, -4);
@@ -171,8 +171,8 @@ void PaintButton(HWND hwnd, HDC hdc)
                                                     : COLOR_WINDOWTEXT));
     }
     RECT label = leftText ? RECT{rc.left, rc.top, box.left - 4, rc.bottom} : RECT{box.right + 4, rc.top, rc.right, rc.bottom};
-    DrawTextW(hdc, text.c_str(), -1, &label,
-              DT_VCENTER | ((window->style & BS_MULTILINE) != 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    DrawControlText(hdc, hwnd, text, label,
+                    DT_VCENTER | ((window->style & BS_MULTILINE) != 0 ? DT_WORDBREAK : DT_SINGLELINE));
     if (state->focused && !text.empty()) {
         RECT focus = label;
         DrawTextW(hdc, text.c_str(), -1, &focus, DT_SINGLELINE | DT_CALCRECT);

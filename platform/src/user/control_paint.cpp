@@ -77,6 +77,13 @@ void SetControlTextColor(HDC hdc, HWND control, COLORREF enabledColor)
     SetTextColor(hdc, ReallyEnabled(control) ? enabledColor : GetSysColor(COLOR_GRAYTEXT));
 }
 
+int DrawControlText(HDC hdc, HWND control, const std::u16string& text, RECT& rc, UINT format)
+{
+    if (!ReallyEnabled(control) && (format & DT_CALCRECT) == 0)
+        return DrawEtchedText(hdc, text, rc, format);
+    return DrawTextW(hdc, text.c_str(), -1, &rc, format);
+}
+
 LRESULT ControlDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, const std::function<void(HDC)>& paint)
 {
     const auto window = FindWindowRecord(hwnd);

@@ -48,6 +48,10 @@ WORD ScrollBarCodeAt(const RECT& rc, bool vertical, const ScrollBarLook& look, P
 // The colour of a control's text: grey when it is disabled.
 void SetControlTextColor(HDC hdc, HWND control, COLORREF enabledColor);
 
+// A control's text (DrawTextW's format) in the DC's colours, or etched, as the classic look draws the text of a
+// disabled control. Answers the text's height.
+int DrawControlText(HDC hdc, HWND control, const std::u16string& text, RECT& rc, UINT format);
+
 // What every control does alike: keeps its font (WM_SETFONT, WM_GETFONT), paints all of itself in WM_PAINT
 // with paint (so WM_ERASEBKGND does nothing), redraws when enabled or disabled; the rest is DefWindowProcW's.
 LRESULT ControlDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, const std::function<void(HDC)>& paint);

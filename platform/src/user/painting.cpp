@@ -49,9 +49,15 @@ const bool kForgetsDcsWithTheWorld = (OnWorldReset([] {
                                       }),
                                       true);
 
+// While set, the text drawn is the highlight of an etched text, a pixel off the text itself: the text is noted
+// (or not) by its own drawing.
+bool g_etchHighlight = false;
+
 // Notes a text a window's DC drew whose lines (the needed box) do not lie within what could show of them.
 void NoteIfCut(HDC hdc, std::u16string_view text, const RECT& needed, const RECT& drawnIn, bool clipped)
 {
+    if (g_etchHighlight)
+        return;
     const auto found = WindowDcs().find(hdc);
     if (found == WindowDcs().end() || found->second == nullptr || needed.left >= needed.right)
         return;
@@ -234,6 +240,21 @@ OwnTextLines::OwnTextLines()
 OwnTextLines::~OwnTextLines()
 {
     --g_ownLines;
+}
+
+int DrawEtchedText(HDC hdc, std::u16string_view text, const RECT& rc, UINT format)
+{
+    const COLORREF old = SetTextColor(hdc, GetSysColor(COLOR_3DHIGHLIGHT));
+    RECT highlight = rc;
+    OffsetRect(&highlight, 1, 1);
+    g_etchHighlight = true;
+    DrawTextW(hdc, text.data(), static_cast<int>(text.size()), &highlight, format);
+    g_etchHighlight = false;
+    SetTextColor(hdc, GetSysColor(COLOR_3DSHADOW));
+    RECT shadow = rc;
+    const int height = DrawTextW(hdc, text.data(), static_cast<int>(text.size()), &shadow, format);
+    SetTextColor(hdc, old);
+    return height;
 }
 
 HFONT DefaultDialogFont()
@@ -576,4 +597,221 @@ BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon)
     const RECT box = {X, Y, X + 32, Y + 32};
     FillRect(hDC, &box, GetSysColorBrush(COLOR_WINDOW));
     return FrameRect(hDC, &box, GetSysColorBrush(COLOR_WINDOWTEXT)) ? TRUE : FALSE;
+}
+
+namespace platform {
+namespace {
+
+// What DrawStateW draws: its kind, the text of a text image, and its size.
+struct StateImage {
+    UINT type;
+    std::u16string_view text;
+    UINT textFormat;
+    LPARAM data;
+    WPARAM extra;
+    DRAWSTATEPROC draw;
+    int cx;
+    int cy;
+};
+
+// Draws the image in its own look with its top left corner at (x, y) of a DC.
+BOOL DrawStateImage(HDC hdc, const StateImage& image, int x, int y)
+{
+    switch (image.type) {
+    case DST_TEXT:
+    case DST_PREFIXTEXT: {
+        RECT rc = {x, y, x + image.cx, y + image.cy};
+        DrawTextW(hdc, image.text.data(), static_cast<int>(image.text.size()), &rc, image.textFormat);
+        return TRUE;
+    }
+    case DST_ICON:
+        return DrawIcon(hdc, x, y, reinterpret_cast<HICON>(image.data));
+    case DST_BITMAP: {
+        const HDC source = CreateCompatibleDC(hdc);
+        const HGDIOBJ old = source != nullptr ? SelectObject(source, reinterpret_cast<HBITMAP>(image.data)) : nullptr;
+        const BOOL drawn = old != nullptr && BitBlt(hdc, x, y, image.cx, image.cy, source, 0, 0, SRCCOPY);
+        if (old != nullptr)
+            SelectObject(source, old);
+        if (source != nullptr)
+            DeleteDC(source);
+        return drawn;
+    }
+    default: {
+        // The caller draws on a memory DC of the image's size; what it leaves is copied over the DC's pixels,
+        // which the memory DC starts with where they can be read back.
+        const HDC memory = CreateCompatibleDC(hdc);
+        const HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(hdc, image.cx, image.cy) : nullptr;
+        BOOL drawn = FALSE;
+        if (bitmap != nullptr) {
+            const HGDIOBJ old = SelectObject(memory, bitmap);
+            const RECT all = {0, 0, image.cx, image.cy};
+            if (!BitBlt(memory, 0, 0, image.cx, image.cy, hdc, x, y, SRCCOPY))
+                FillRect(memory, &all, GetSysColorBrush(COLOR_WINDOW));
+            SelectObject(memory, GetCurrentObject(hdc, OBJ_FONT));
+            SetTextColor(memory, GetTextColor(hdc));
+            SetBkColor(memory, GetBkColor(hdc));
+            SetBkMode(memory, GetBkMode(hdc));
+            drawn = image.draw(memory, image.data, image.extra, image.cx, image.cy) &&
+                    BitBlt(hdc, x, y, image.cx, image.cy, memory, 0, 0, SRCCOPY);
+            SelectObject(memory, GetStockObject(SYSTEM_FONT));
+            SelectObject(memory, old);
+            DeleteObject(bitmap);
+        }
+        if (memory != nullptr)
+            DeleteDC(memory);
+        return drawn;
+    }
+    }
+}
+
+// The image's shape, drawn black on white and split at white: a monochrome bitmap whose 0 bits are the
+// image. Null when it cannot be made.
+HBITMAP StateImageShape(HDC hdc, const StateImage& image)
+{
+    const HDC colour = CreateCompatibleDC(hdc);
+    const HDC mono = CreateCompatibleDC(hdc);
+    const HBITMAP picture = CreateCompatibleBitmap(hdc, image.cx, image.cy);
+    HBITMAP shape = CreateBitmap(image.cx, image.cy, 1, 1, nullptr);
+    if (colour != nullptr && mono != nullptr && picture != nullptr && shape != nullptr) {
+        const HGDIOBJ oldPicture = SelectObject(colour, picture);
+        const HGDIOBJ oldShape = SelectObject(mono, shape);
+        const RECT all = {0, 0, image.cx, image.cy};
+        FillRect(colour, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SelectObject(colour, GetCurrentObject(hdc, OBJ_FONT));
+        SetTextColor(colour, RGB(0, 0, 0));
+        SetBkColor(colour, RGB(255, 255, 255));
+        SetBkMode(colour, TRANSPARENT);
+        const BOOL drawn = DrawStateImage(colour, image, 0, 0);
+        SelectObject(colour, GetStockObject(SYSTEM_FONT));
+        if (!drawn || !BitBlt(mono, 0, 0, image.cx, image.cy, colour, 0, 0, SRCCOPY)) {
+            SelectObject(mono, oldShape);
+            DeleteObject(shape);
+            shape = nullptr;
+        } else {
+            SelectObject(mono, oldShape);
+        }
+        SelectObject(colour, oldPicture);
+    } else if (shape != nullptr) {
+        DeleteObject(shape);
+        shape = nullptr;
+    }
+    if (picture != nullptr)
+        DeleteObject(picture);
+    if (mono != nullptr)
+        DeleteDC(mono);
+    if (colour != nullptr)
+        DeleteDC(colour);
+    return shape;
+}
+
+// Paints the brush where the shape's bits are 0, at (x, y); the rest of the DC stays.
+void PaintShape(HDC hdc, HBITMAP shape, int x, int y, int cx, int cy, HBRUSH brush)
+{
+    constexpr DWORD kPatternWhereSourceIsBlack = 0x00B8074A;   // ((D xor P) and S) xor P
+    const HDC mono = CreateCompatibleDC(hdc);
+    if (mono == nullptr)
+        return;
+    const HGDIOBJ oldShape = SelectObject(mono, shape);
+    const COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
+    const COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
+    const HGDIOBJ oldBrush = SelectObject(hdc, brush);
+    BitBlt(hdc, x, y, cx, cy, mono, 0, 0, kPatternWhereSourceIsBlack);
+    SelectObject(hdc, oldBrush);
+    SetBkColor(hdc, oldBack);
+    SetTextColor(hdc, oldText);
+    SelectObject(mono, oldShape);
+    DeleteDC(mono);
+}
+
+} // namespace
+} // namespace platform
+
+BOOL WINAPI DrawStateW(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData, WPARAM wData, int x, int y,
+                       int cx, int cy, UINT uFlags)
+{
+    using namespace platform;
+    if (DcOrFail(hdc) == nullptr)
+        return FALSE;
+    StateImage image = {uFlags & 0x000F, {}, DT_SINGLELINE | DT_NOCLIP, lData, wData, qfnCallBack, cx, cy};
+    const UINT state = uFlags & (DSS_UNION | DSS_DISABLED | DSS_MONO);
+    switch (image.type) {
+    case DST_TEXT:
+    case DST_PREFIXTEXT: {
+        const auto* text = reinterpret_cast<LPCWSTR>(lData);
+        if (text == nullptr)
+            return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
+        image.text = wData != 0 ? std::u16string_view(text, wData) : std::u16string_view(text);
+        if (image.type == DST_TEXT)
+            image.textFormat |= DT_NOPREFIX;
+        if ((uFlags & DSS_RIGHT) != 0)
+            image.textFormat |= DT_RIGHT;
+        // Only a prefix's underline is asked for: texts here carry none.
+        if ((uFlags & DSS_PREFIXONLY) != 0)
+            return TRUE;
+        if (cx == 0 || cy == 0) {
+            RECT measured = {0, 0, 0, 0};
+            DrawTextW(hdc, image.text.data(), static_cast<int>(image.text.size()), &measured,
+                      image.textFormat | DT_CALCRECT);
+            image.cx = cx != 0 ? cx : measured.right;
+            image.cy = cy != 0 ? cy : measured.bottom;
+        }
+        break;
+    }
+    case DST_ICON:
+        if (lData == 0)
+            return SetLastError(ERROR_INVALID_CURSOR_HANDLE), FALSE;
+        image.cx = cx != 0 ? cx : GetSystemMetrics(SM_CXICON);
+        image.cy = cy != 0 ? cy : GetSystemMetrics(SM_CYICON);
+        break;
+    case DST_BITMAP: {
+        BITMAP bm = {};
+        if (GetObjectW(reinterpret_cast<HBITMAP>(lData), sizeof bm, &bm) == 0)
+            return SetLastError(ERROR_INVALID_HANDLE), FALSE;
+        image.cx = cx != 0 ? cx : bm.bmWidth;
+        image.cy = cy != 0 ? cy : bm.bmHeight;
+        break;
+    }
+    case DST_COMPLEX:
+        if (qfnCallBack == nullptr || cx <= 0 || cy <= 0)
+            return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
+        break;
+    default:
+        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
+    }
+    if (image.cx <= 0 || image.cy <= 0)
+        return TRUE;
+    if (state == DSS_NORMAL)
+        return DrawStateImage(hdc, image, x, y);
+    if ((state & DSS_DISABLED) != 0 && image.type != DST_COMPLEX && image.type != DST_BITMAP &&
+        image.type != DST_ICON) {
+        RECT rc = {x, y, x + image.cx, y + image.cy};
+        DrawEtchedText(hdc, image.text, rc, image.textFormat);
+        return TRUE;
+    }
+    const HBITMAP shape = StateImageShape(hdc, image);
+    if (shape == nullptr)
+        return FALSE;
+    if ((state & DSS_DISABLED) != 0) {
+        // Embossed, as a disabled text is: the highlight a pixel down and to the right, the shadow in place.
+        PaintShape(hdc, shape, x + 1, y + 1, image.cx, image.cy, GetSysColorBrush(COLOR_3DHIGHLIGHT));
+        PaintShape(hdc, shape, x, y, image.cx, image.cy, GetSysColorBrush(COLOR_3DSHADOW));
+    } else if ((state & DSS_MONO) != 0) {
+        PaintShape(hdc, shape, x, y, image.cx, image.cy, hbrFore);
+    } else {
+        // Union: the image dithered with the highlight colour, every other pixel of its shape.
+        DrawStateImage(hdc, image, x, y);
+        const HDC mono = CreateCompatibleDC(hdc);
+        if (mono != nullptr) {
+            const HGDIOBJ old = SelectObject(mono, shape);
+            const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+            for (int row = 0; row < image.cy; ++row)
+                for (int column = (row & 1); column < image.cx; column += 2)
+                    if (GetPixel(mono, column, row) == RGB(0, 0, 0))
+                        SetPixel(hdc, x + column, y + row, highlight);
+            SelectObject(mono, old);
+            DeleteDC(mono);
+        }
+    }
+    DeleteObject(shape);
+    return TRUE;
 }

@@ -2,6 +2,7 @@
 // painting.h - drawing windows onto their top-level window's picture: the device contexts windows hand out,
 // painting what is invalid, and the pictures the host takes.
 
+#include <string_view>
 #include <vector>
 #include "user/window_table.h"
 
@@ -22,6 +23,10 @@ struct OwnTextLines {
     OwnTextLines(const OwnTextLines&) = delete;
     OwnTextLines& operator=(const OwnTextLines&) = delete;
 };
+
+// A text in the classic look of a disabled one, etched into the face: in the highlight colour a pixel down and
+// to the right, then in the shadow colour in its place (DrawTextW's format). Answers the text's height.
+int DrawEtchedText(HDC hdc, std::u16string_view text, const RECT& rc, UINT format);
 
 // Sends WM_PAINT to every visible window of the tree that waits for it, parents before children.
 void PaintInvalidWindows(HWND hwnd);

@@ -82,7 +82,7 @@ void PaintStatic(HWND hwnd, HDC hdc, const StaticState& state)
         format |= DT_WORDBREAK;
     if ((window->style & SS_CENTERIMAGE) != 0)
         format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
-    DrawTextW(hdc, window->text.c_str(), -1, &rc, format);
+    DrawControlText(hdc, hwnd, window->text, rc, format);
 }
 
 } // namespace

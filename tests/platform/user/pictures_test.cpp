@@ -48,6 +48,105 @@ TEST_F(Pictures, AControlsStateShowsInThePicture)
     DestroyWindow(dialog);
 }
 
+// The text of a disabled static, check box and radio button is etched into the face, as the classic look draws
+// it: the shadow colour where the text is, the highlight colour a pixel down and to the right of it. An enabled
+// label has no highlight in it.
+TEST_F(Pictures, ADisabledControlsTextIsEtched)
+{
+    const HWND dialog = CreateDialogParamW(m_module, MAKEINTRESOURCEW(kSimpleDialog), nullptr, RecordingDlgProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const COLORREF highlight = GetSysColor(COLOR_3DHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_3DSHADOW);
+    // The label's pixels of a colour, and of those how many have the shadow up and to the left of them; the
+    // check box and the radio button from past their box.
+    struct Count {
+        int colour = 0;
+        int belowShadow = 0;
+    };
+    const auto count = [&](const host::Picture& picture, int id, LONG skip, COLORREF wanted) {
+        RECT outer;
+        RECT inner;
+        GetWindowRect(dialog, &outer);
+        GetWindowRect(GetDlgItem(dialog, id), &inner);
+        const auto at = [&](LONG x, LONG y) {
+            const size_t i = static_cast<size_t>((y * picture.width + x) * 3);
+            return RGB(picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]);
+        };
+        Count found;
+        for (LONG y = inner.top - outer.top + 1; y < inner.bottom - outer.top; ++y)
+            for (LONG x = inner.left - outer.left + skip + 1; x < inner.right - outer.left; ++x)
+                if (at(x, y) == wanted) {
+                    ++found.colour;
+                    found.belowShadow += at(x - 1, y - 1) == shadow ? 1 : 0;
+                }
+        return found;
+    };
+    const struct {
+        int id;
+        LONG skip;
+    } kLabels[] = {{kIdLabel, 0}, {kIdCheck, 17}, {kIdRadio1, 17}};
+    const auto enabled = host::WindowPicture(dialog);
+    for (const auto& label : kLabels)
+        EXPECT_EQ(count(enabled, label.id, label.skip, highlight).colour, 0) << label.id;
+    for (const auto& label : kLabels)
+        EnableWindow(GetDlgItem(dialog, label.id), FALSE);
+    const auto disabled = host::WindowPicture(dialog);
+    for (const auto& label : kLabels) {
+        const Count lit = count(disabled, label.id, label.skip, highlight);
+        EXPECT_GT(lit.colour, 3) << label.id << ": the highlight beside the text";
+        EXPECT_GT(lit.belowShadow, lit.colour / 2) << label.id << ": a pixel down and to the right of the text";
+        EXPECT_GT(count(disabled, label.id, label.skip, shadow).colour, 3) << label.id << ": the text in the shadow colour";
+    }
+    DestroyWindow(dialog);
+}
+
+// DrawStateW embosses a disabled bitmap's shape (whatever is not white) as it etches a text: the highlight a
+// pixel down and to the right, the shadow in place; around it the DC keeps its pixels. Monochrome draws the
+// shape in the brush given.
+TEST_F(Pictures, DrawStateEmbossesADisabledBitmapsShape)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC target = CreateCompatibleDC(screen);
+    const HDC source = CreateCompatibleDC(screen);
+    const HBITMAP canvas = CreateCompatibleBitmap(screen, 12, 12);
+    const HBITMAP image = CreateCompatibleBitmap(screen, 8, 8);
+    SelectObject(target, canvas);
+    const HGDIOBJ old = SelectObject(source, image);
+    PatBlt(source, 0, 0, 8, 8, WHITENESS);
+    const RECT square = {2, 2, 5, 5};
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(source, &square, red);
+    SelectObject(source, old);
+    const COLORREF face = RGB(10, 20, 30);
+    const HBRUSH faceBrush = CreateSolidBrush(face);
+    for (const UINT state : {UINT{DSS_DISABLED}, UINT{DSS_MONO}}) {
+        const RECT all = {0, 0, 12, 12};
+        FillRect(target, &all, faceBrush);
+        ASSERT_TRUE(DrawStateW(target, faceBrush == nullptr ? nullptr : GetSysColorBrush(COLOR_WINDOWTEXT), nullptr,
+                               reinterpret_cast<LPARAM>(image), 0, 1, 1, 0, 0, DST_BITMAP | state));
+        // The square lies at (3, 3) to (5, 5) of the target.
+        if (state == DSS_DISABLED) {
+            EXPECT_EQ(GetPixel(target, 3, 3), GetSysColor(COLOR_3DSHADOW));
+            EXPECT_EQ(GetPixel(target, 5, 5), GetSysColor(COLOR_3DSHADOW));
+            EXPECT_EQ(GetPixel(target, 6, 6), GetSysColor(COLOR_3DHIGHLIGHT)) << "a pixel down and right";
+            EXPECT_EQ(GetPixel(target, 6, 4), GetSysColor(COLOR_3DHIGHLIGHT));
+        } else {
+            EXPECT_EQ(GetPixel(target, 4, 4), GetSysColor(COLOR_WINDOWTEXT));
+            EXPECT_EQ(GetPixel(target, 6, 6), face);
+        }
+        EXPECT_EQ(GetPixel(target, 2, 2), face) << "the white of the bitmap leaves the DC's pixels";
+        EXPECT_EQ(GetPixel(target, 8, 8), face);
+    }
+    EXPECT_FALSE(DrawStateW(target, nullptr, nullptr, 0, 0, 0, 0, 0, 0, DST_BITMAP | DSS_DISABLED)) << "no bitmap";
+    DeleteObject(faceBrush);
+    DeleteObject(red);
+    DeleteDC(source);
+    DeleteDC(target);
+    DeleteObject(image);
+    DeleteObject(canvas);
+    ReleaseDC(nullptr, screen);
+}
+
 TEST_F(Pictures, APictureIsSavedAsPng)
 {
     const HWND dialog = CreateDialogParamW(m_module, MAKEINTRESOURCEW(kSimpleDialog), nullptr, RecordingDlgProc, 0);
