@@ -235,7 +235,11 @@ BOOL DrawMenuItem(const DRAWITEMSTRUCT* pItem)
     const RECT& rc = pItem->rcItem;
     const LPCWSTR text = ItemText(pItem->itemData);
     if (IsMenuHeaderItem(pItem->itemID)) {
+        // The headings cannot be chosen: the menu shows them grey, as it shows every item that cannot.
+        const bool grey = (pItem->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
+        const COLORREF oldColour = grey ? SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT)) : GetTextColor(hdc);
         TextOutW(hdc, rc.left + kIconLeft, TextTop(hdc, rc), text, lstrlenW(text));
+        SetTextColor(hdc, oldColour);
         return TRUE;
     }
     const bool selected = (pItem->itemState & ODS_SELECTED) != 0;

@@ -203,7 +203,10 @@ void PaintMenuWindow(HWND hwnd, HDC hdc, const MenuWindowState& state)
             dis.CtlType = ODT_MENU;
             dis.itemID = static_cast<UINT>(item.id);
             dis.itemAction = ODA_DRAWENTIRE;
-            dis.itemState = (grey ? ODS_GRAYED : 0) | ((item.flags & MF_CHECKED) != 0 ? ODS_CHECKED : 0);
+            // A grayed item is drawn grey, a disabled one as disabled: the owner is told which.
+            dis.itemState = ((item.flags & MF_GRAYED) != 0 ? ODS_GRAYED : 0) |
+                            ((item.flags & MF_DISABLED) != 0 ? ODS_DISABLED : 0) |
+                            ((item.flags & MF_CHECKED) != 0 ? ODS_CHECKED : 0);
             dis.hwndItem = reinterpret_cast<HWND>(state.menu);
             dis.hDC = hdc;
             dis.rcItem = rc;

@@ -178,6 +178,34 @@ TEST_F(SaveRecallMenu, ListsPresetsAndUserEntriesByPositionUnderTheCommands)
     EXPECT_EQ(g_drawn, drawn);
 }
 
+TEST_F(SaveRecallMenu, ItsHeadingIsGreyAndItsCommandsInTheMenusText)
+{
+    // The menu's picture as it is shown: the heading is its first item, 20 pixels high inside the menu's edge.
+    static host::Picture picture;
+    picture = {};
+    host::OnWindowShown([](HWND window, const std::string& name) {
+        if (name == "menu 300")
+            picture = host::WindowPicture(window);
+    });
+    ClickLibrary("menu 300\n  dismiss\n");
+    host::OnWindowShown({});
+    ASSERT_GT(picture.height, 48);
+    const auto count = [](LONG top, LONG bottom, COLORREF colour) {
+        int found = 0;
+        for (LONG y = top; y < bottom; ++y)
+            for (LONG x = 2; x < picture.width - 2; ++x) {   // inside the menu's frame
+                const size_t i = static_cast<size_t>((y * picture.width + x) * 3);
+                found += RGB(picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]) == colour ? 1 : 0;
+            }
+        return found;
+    };
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    const COLORREF text = GetSysColor(COLOR_MENUTEXT);
+    EXPECT_GT(count(6, 22, grey), 10) << "the heading";
+    EXPECT_EQ(count(6, 22, text), 0) << "the heading";
+    EXPECT_GT(count(26, 42, text), 10) << "the save command";
+}
+
 TEST_F(SaveRecallMenu, AnEmptyLibraryShowsNoEntriesAndAFullOneNoSaveCommand)
 {
     ClickLibrary("menu 300\n  dismiss\n");
