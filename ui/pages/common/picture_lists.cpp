@@ -149,8 +149,9 @@ void DrawPictureListItem(const DRAWITEMSTRUCT* pItem, PictureList list, const UI
         GetListItemPicture(list, static_cast<WORD>(pItem->itemData), ListCurrentValue(pState->lpOrientation, kPortrait),
                            ListCurrentValue(pState->lpLayout), pState->POD_Nup_Check.wCurrent == 1 ? TRUE : FALSE);
     if (picture.image != 0)
-        DrawMaskedPair(hdc, pItem->rcItem.left + kPictureLeft, (pItem->rcItem.top + pItem->rcItem.bottom) / 2,
-                       FindListBitmap(bitmaps, picture.mask), FindListBitmap(bitmaps, picture.image));
+        (disabled ? DrawDisabledMaskedPair : DrawMaskedPair)(
+            hdc, pItem->rcItem.left + kPictureLeft, (pItem->rcItem.top + pItem->rcItem.bottom) / 2,
+            FindListBitmap(bitmaps, picture.mask), FindListBitmap(bitmaps, picture.image));
     if (list == PictureList::PageOrder)
         return;   // the order is told by its picture alone
 

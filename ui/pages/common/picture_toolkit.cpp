@@ -251,6 +251,31 @@ int DrawMaskedPair(HDC hdc, int x, int yCentre, HBITMAP hbmMask, HBITMAP hbmImag
     return size.cx;
 }
 
+int DrawDisabledMaskedPair(HDC hdc, int x, int yCentre, HBITMAP hbmMask, HBITMAP hbmImage)
+{
+    const SIZE size = BitmapSize(hbmMask);
+    if (hdc == nullptr || hbmImage == nullptr || size.cx == 0 || size.cy == 0)
+        return 0;
+    const HDC hdcMem = CreateCompatibleDC(hdc);
+    const HBITMAP hbmPicture = hdcMem != nullptr ? CreateCompatibleBitmap(hdc, size.cx, size.cy) : nullptr;
+    int drawn = 0;
+    if (hbmPicture != nullptr) {
+        // The picture on white: what stays white is the face, the rest is the shape embossed.
+        const HGDIOBJ hOld = SelectObject(hdcMem, hbmPicture);
+        PatBlt(hdcMem, 0, 0, size.cx, size.cy, WHITENESS);
+        BlitWhole(hdcMem, 0, 0, hbmMask, SRCAND);
+        BlitWhole(hdcMem, 0, 0, hbmImage, SRCINVERT);
+        SelectObject(hdcMem, hOld);
+        if (DrawStateW(hdc, nullptr, nullptr, reinterpret_cast<LPARAM>(hbmPicture), 0, x, yCentre - size.cy / 2,
+                       size.cx, size.cy, DST_BITMAP | DSS_DISABLED))
+            drawn = size.cx;
+        DeleteObject(hbmPicture);
+    }
+    if (hdcMem != nullptr)
+        DeleteDC(hdcMem);
+    return drawn;
+}
+
 void BlitBitmapAt(HDC hdc, int x, int y, UINT bitmapId, DWORD rop)
 {
     const ResBitmap bitmap(bitmapId);

@@ -82,6 +82,10 @@ void DrawMaskedBitmap(HDC hdc, int x, int y, UINT maskId, UINT imageId);
 // bitmap is missing.
 int DrawMaskedPair(HDC hdc, int x, int yCentre, HBITMAP hbmMask, HBITMAP hbmImage);
 
+// The same pair in the look of a disabled item: the picture as it shows on white, embossed into the face as
+// a disabled control's image is (DrawStateW, DSS_DISABLED). Returns the mask's width, 0 when nothing is drawn.
+int DrawDisabledMaskedPair(HDC hdc, int x, int yCentre, HBITMAP hbmMask, HBITMAP hbmImage);
+
 // One bitmap at (x, y) at its own size with raster operation rop.
 void BlitBitmapAt(HDC hdc, int x, int y, UINT bitmapId, DWORD rop);
 

@@ -310,6 +310,45 @@ TEST_F(SetupPage, APictureListItemShowsThePictureOfItsValue)
     ReleaseDC(nullptr, screen);
 }
 
+TEST_F(SetupPage, DisabledPictureListsShowTheirPicturesGreyed)
+{
+    // With N-up off its lists are disabled: their pictures are embossed into the face, not drawn in their colours.
+    static constexpr int kFaceColours[] = { COLOR_BTNFACE,  COLOR_3DSHADOW, COLOR_3DHIGHLIGHT, COLOR_3DDKSHADOW,
+                                            COLOR_3DLIGHT,  COLOR_GRAYTEXT, COLOR_BTNTEXT };
+    Open();
+    if (!Checked(kIdLayoutCheck)) {
+        ASSERT_TRUE(host::ClickWindow(Item(kIdLayoutCheck)));
+    }
+    const auto coloured = [&](int id) {
+        const host::Picture picture = host::WindowPicture(m_sheet);
+        RECT outer;
+        RECT inner;
+        GetWindowRect(m_sheet, &outer);
+        GetWindowRect(Item(id), &inner);
+        int found = 0;
+        for (LONG y = inner.top - outer.top; y < inner.bottom - outer.top; ++y)
+            for (LONG x = inner.left - outer.left; x < inner.right - outer.left; ++x) {
+                const size_t i = static_cast<size_t>((y * picture.width + x) * 3);
+                const COLORREF pixel = RGB(picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]);
+                found += std::none_of(std::begin(kFaceColours), std::end(kFaceColours),
+                                      [&](int colour) { return GetSysColor(colour) == pixel; }) ? 1 : 0;
+            }
+        return found;
+    };
+    for (const bool nup : { true, false }) {
+        if (Checked(kIdNupCheck) != nup) {
+            ASSERT_TRUE(host::ClickWindow(Item(kIdNupCheck)));
+        }
+        for (const int id : { kIdNupCombo, kIdOrderCombo }) {
+            ASSERT_EQ(IsWindowEnabled(Item(id)) != FALSE, nup) << id;
+            if (nup)
+                EXPECT_GT(coloured(id), 0) << id << ": an enabled list shows its picture in its colours";
+            else
+                EXPECT_EQ(coloured(id), 0) << id;
+        }
+    }
+}
+
 TEST_F(SetupPage, CopiesAreBroughtIntoTheirRangeAndShown)
 {
     struct Case { WORD copies; DWORD fixZero; WORD output; WORD expected; };
