@@ -2,10 +2,10 @@
 // A capture file that cannot be written would lose part of the job without anyone knowing: the output is
 // marked failed instead, so the document's end reports it.
 //
-// The job holds each capture file open from its first use to the end of the document, shared for reading
-// only. The files are temporary files that the interface module records for clean-up, and the start of any
-// other job on the printer deletes the recorded files it can open for writing: a file the job holds is in use,
-// so it survives. A job that did not end (aborted, or left without its end) deletes its own files when it lets
+// The job holds each capture file open from the moment the interface module names it to the end of the
+// document, shared for reading only. The files are temporary files that the interface module records for
+// clean-up once it has named them, and the start of any other job on the printer deletes the recorded files it
+// can open for writing: a file the job holds is in use, so it survives, and so does its entry in the record. A job that did not end (aborted, or left without its end) deletes its own files when it lets
 // them go, because the clean-up of its abort found them in use.
 #include "pdl/vxcmn/capture.h"
 #include "customnt/vqddigfx/alloc_list.h"
@@ -159,6 +159,12 @@ bool SpillPath(const JOB_EXTRA_RECORD* pContext, WCHAR* pPath, DWORD* pSlot)
     if (pContext->bTransmissionKind == 2)
         return FaxFilePath(pContext, pContext->szExtraTempName, 30, pPath);
     return false;
+}
+
+// Holds the slot's file from now on; a file that is not there is left to its first use, which makes it.
+void HoldFile(PDEV* pdev, DWORD slot, LPCWSTR pPath)
+{
+    const CaptureFile file(pdev, slot, pPath, OPEN_EXISTING);
 }
 
 } // namespace
@@ -315,4 +321,28 @@ void MoveCaptureFiles(PDEV* pOld, PDEV* pNew)
     pNewContext->pHeldFiles = static_cast<HELD_FILE*>(
         AllocListMove(pOld->pAllocList, pNew->pAllocList, PdlGetContext(pOld)->pHeldFiles));
     PdlGetContext(pOld)->pHeldFiles = nullptr;
+}
+
+void HoldHoldingFile(PDEV* pdev)
+{
+    WCHAR szPath[261] = {};
+    std::memcpy(szPath, PdlGetContext(pdev)->szHoldingFile, sizeof JOB_EXTRA_RECORD::szHoldingFile);
+    if (szPath[0] != u'\0')
+        HoldFile(pdev, kHoldingSlot, szPath);
+}
+
+void HoldFaxTempFile(PDEV* pdev, DWORD index)
+{
+    const JOB_EXTRA_RECORD* pContext = PdlGetContext(pdev);
+    WCHAR szPath[kHeldPathChars] = {};
+    if (index < kFaxTransmissionFiles && FaxFilePath(pContext, pContext->szTempNames[index], 30, szPath))
+        HoldFile(pdev, kFirstTransmissionSlot + index, szPath);
+}
+
+void HoldExtraTempFile(PDEV* pdev)
+{
+    const JOB_EXTRA_RECORD* pContext = PdlGetContext(pdev);
+    WCHAR szPath[kHeldPathChars] = {};
+    if (FaxFilePath(pContext, pContext->szExtraTempName, 30, szPath))
+        HoldFile(pdev, kExtraSlot, szPath);
 }

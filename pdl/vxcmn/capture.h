@@ -40,5 +40,12 @@ void PlayFaxFiles(PDEV* pdev);
 // deleteThem is set: the files of a job that did not end, which the interface module's clean-up found in use.
 void ReleaseCaptureFiles(PDEV* pdev, BOOL deleteThem);
 
+// Open and hold the file the job has just been given (the holding file, a transmission's file by its index,
+// the document's fax file), so that no other job's clean-up can delete it from then on. A file that is not
+// there is not made: its first use makes it.
+void HoldHoldingFile(PDEV* pdev);
+void HoldFaxTempFile(PDEV* pdev, DWORD index);
+void HoldExtraTempFile(PDEV* pdev);
+
 // The held files go with the job to the new PDEV, whose context already holds a copy of the old one's fields.
 void MoveCaptureFiles(PDEV* pOld, PDEV* pNew);

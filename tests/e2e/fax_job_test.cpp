@@ -4,6 +4,7 @@
 // a fax with an insert list carries the list's sheets as a print would when no cover page has started the job.
 #include "job_sheets.h"
 #include "stored_insert_list.h"
+#include "host/inspect.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "host/world.h"
@@ -15,7 +16,9 @@
 #include "tools/sample/sample_job.h"
 #include "tools/sample/sample_pages.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -312,11 +315,70 @@ private:
 
 } // namespace
 
+// The files the printer's record names, by their names in the temporary folder, sorted.
+std::vector<std::string> RecordedFiles(const WCHAR* printerName)
+{
+    std::vector<std::string> names;
+    WCHAR path[kRegPathChars];
+    HKEY key = nullptr;
+    DWORD count = 0;
+    DWORD cb = sizeof count;
+    if (BuildPrinterRegPath(path, kRegPathChars, printerName, u"Tempfile Count", nullptr) &&
+        RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        if (RegQueryValueExW(key, u"0", nullptr, nullptr, reinterpret_cast<BYTE*>(&count), &cb) != ERROR_SUCCESS)
+            count = 0;
+        RegCloseKey(key);
+    }
+    if (count == 0 || !BuildPrinterRegPath(path, kRegPathChars, printerName, u"Tempfile Name", nullptr) ||
+        RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return names;
+    for (DWORD i = 0; i < count; ++i) {
+        WCHAR name[MAX_PATH + 1] = {};
+        cb = MAX_PATH * sizeof(WCHAR);
+        const std::string index = std::to_string(i);
+        const std::u16string valueName(index.begin(), index.end());
+        if (RegQueryValueExW(key, valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(name), &cb) ==
+            ERROR_SUCCESS)
+            names.push_back(host::MapWindowsPath(name).filename().string());
+        else
+            names.push_back("(no name " + index + ")");
+    }
+    RegCloseKey(key);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The running jobs' files in the temporary folder, sorted: capture, transmission and fax document files.
+std::vector<std::string> RunningJobFiles()
+{
+    std::vector<std::string> names = TempFolderFiles({"zfc", "zfj", "eco"});
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(FaxJob, AnotherJobStartingAndEndingDuringAFaxLeavesBothWhole)
 {
     // Each fax job takes its phone book from a file that serves that job alone: each gets a devmode of its own.
     const auto devmode = [](bool fax) {
         return SampleJobDevmode(kPrinterName, fax ? FaxOptions(/*grouping=*/1) : SampleJobOptions{});
+    };
+    const char* const kConfirm = "box \"Fax\"\n  answer ok\nbox \"Fax\"\n  answer ok\n";
+    // The job printed alone, its file removed again.
+    const auto alone = [&](bool fax) {
+        host::SetUserScript(kConfirm);
+        std::string bytes;
+        {
+            OnePageJob job(devmode(fax));
+            EXPECT_TRUE(job.Started());
+            EXPECT_TRUE(job.End());
+        }
+        const auto files = host::JobFiles(kPrinterName);
+        if (!files.empty()) {
+            bytes = host::ReadJobFile(files.back());
+            for (const auto& file : files)
+                std::filesystem::remove(file);
+        }
+        return bytes;
     };
     struct Case {
         const char* name;
@@ -330,34 +392,42 @@ TEST_F(FaxJob, AnotherJobStartingAndEndingDuringAFaxLeavesBothWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host::SetUserScript("box \"Fax\"\n  answer ok\nbox \"Fax\"\n  answer ok\n");
-        const std::size_t before = host::JobFiles(kPrinterName).size();
-        OnePageJob first(devmode(c.firstIsFax));
-        ASSERT_TRUE(first.Started());
+        const std::string firstAlone = alone(c.firstIsFax);
+        const std::string secondAlone = alone(c.secondIsFax);
+        ASSERT_EQ(SplitTransmissions(firstAlone).size(), c.firstIsFax ? 2u : 1u);
+        ASSERT_EQ(SplitTransmissions(secondAlone).size(), c.secondIsFax ? 2u : 1u);
+        const unsigned live = host::LiveGlobalBlocks();
+        host::SetUserScript(kConfirm);
+        std::vector<std::string> firstFiles;
         {
-            OnePageJob second(devmode(c.secondIsFax));
-            ASSERT_TRUE(second.Started());
-            EXPECT_TRUE(second.End());
-        }
-        EXPECT_TRUE(first.End()) << "the first job's output is whole";
-        const auto files = host::JobFiles(kPrinterName);
-        ASSERT_EQ(files.size(), before + 2);
-        const bool faxes[] = {c.firstIsFax, c.secondIsFax};
-        for (std::size_t job = 0; job < 2; ++job) {
-            SCOPED_TRACE(testing::Message() << "job " << job + 1);
-            const bool isFax = faxes[job];
-            const std::size_t index = before + job;
-            const std::vector<std::string> transmissions = SplitTransmissions(host::ReadJobFile(files[index]));
-            ASSERT_EQ(transmissions.size(), isFax ? 2u : 1u);
-            for (const std::string& transmission : transmissions) {
-                const JobLayout layout = ReadJobLayout(transmission);
-                EXPECT_EQ(layout.fault, "");
-                EXPECT_TRUE(layout.closed);
-                EXPECT_EQ(layout.sheets, isFax ? 2 : 1) << "a fax's cover page, then the page";
+            OnePageJob first(devmode(c.firstIsFax));
+            ASSERT_TRUE(first.Started());
+            // A fax's first page has made its transmissions' files and its document's file, and recorded them.
+            firstFiles = RunningJobFiles();
+            EXPECT_EQ(firstFiles.size(), c.firstIsFax ? 3u : 0u);
+            EXPECT_EQ(RecordedFiles(kPrinterName), firstFiles);
+            {
+                OnePageJob second(devmode(c.secondIsFax));
+                ASSERT_TRUE(second.Started());
+                const std::vector<std::string> both = RunningJobFiles();
+                EXPECT_TRUE(std::includes(both.begin(), both.end(), firstFiles.begin(), firstFiles.end()))
+                    << "the second job's start deletes none of the first one's files";
+                EXPECT_EQ(RecordedFiles(kPrinterName), both) << "nor their entries in the record";
+                EXPECT_TRUE(second.End());
             }
+            EXPECT_EQ(RunningJobFiles(), firstFiles) << "the second job's end takes its own files only";
+            EXPECT_EQ(RecordedFiles(kPrinterName), firstFiles);
+            EXPECT_TRUE(first.End()) << "the first job's output is whole";
         }
+        const auto files = host::JobFiles(kPrinterName);
+        ASSERT_EQ(files.size(), 2u) << "the two jobs' files and nothing else";
+        EXPECT_TRUE(host::ReadJobFile(files[0]) == firstAlone) << "the first job prints as it prints alone";
+        EXPECT_TRUE(host::ReadJobFile(files[1]) == secondAlone) << "the second job prints as it prints alone";
+        for (const auto& file : files)
+            std::filesystem::remove(file);
         EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
         EXPECT_FALSE(RecordLeft());
+        EXPECT_EQ(host::LiveGlobalBlocks(), live) << "global memory left behind";
     }
 }
 

@@ -304,7 +304,7 @@ INT DocEventFaxJob(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG cbIn, PVOID pvIn, U
         return DeleteTransmissionFiles(hPrinter, hdc);
     case DOCUMENTEVENT_ABORTDOC:
         TakeCoversToCount(hdc);
-        DeleteRecordedTempFiles(hPrinter);
+        DeleteRecordedTempFiles(hPrinter);   // the job's own entries go with the capture file's handler
         return DOCUMENTEVENT_SUCCESS;
     default:
         return DOCUMENTEVENT_SUCCESS;

@@ -47,20 +47,35 @@ BOOL StartTransmission(HDC hdc, BYTE kind)
     return SendPrivateEscape(hdc, ESC_START_TRANSMISSION, sizeof kind, &kind, 0, nullptr);
 }
 
-// A new temporary file with the prefix, recorded for clean-up; its name and extension (at most 29 characters)
-// in a field of the graphics module's. False when no file can be made or its name is too long.
-bool MakeTransmissionFile(HANDLE hPrinter, const WCHAR (&folder)[MAX_PATH], DWORD cchFolder, LPCWSTR prefix,
-                          WCHAR (&name)[kEscTempNameIn / sizeof(WCHAR)])
+// A new temporary file with the prefix, its name and extension (at most 29 characters) sent by the escape
+// (with the index first when pIndex is set), then recorded for clean-up. The graphics module holds the file open
+// from the escape on, so that no other job's start finds it recorded and free to delete. False when no file can
+// be made, its name is too long or the escape fails: the file then goes again.
+bool MakeTransmissionFile(HANDLE hPrinter, HDC hdc, const WCHAR (&folder)[MAX_PATH], DWORD cchFolder,
+                          LPCWSTR prefix, ULONG iEsc, const DWORD* pIndex)
 {
     WCHAR path[MAX_PATH] = {};
     if (GetTempFileNameW(folder, prefix, 0, path) == 0)
         return false;
-    AppendRecordedTempFile(hPrinter, path);
     const WCHAR* fileName = path + cchFolder;
-    std::memset(name, 0, sizeof name);
-    if (BoundedTextLength(fileName, kTempNameChars + 1) > kTempNameChars)
+    bool sent = false;
+    if (BoundedTextLength(fileName, kTempNameChars + 1) <= kTempNameChars) {
+        WCHAR name[kEscTempNameIn / sizeof(WCHAR)] = {};
+        CopyTextCut(name, std::size(name), fileName);
+        if (pIndex == nullptr) {
+            sent = SendPrivateEscape(hdc, iEsc, sizeof name, name, 0, nullptr) != FALSE;
+        } else {
+            BYTE field[kEscIndexedTempNameIn] = {};
+            std::memcpy(field, pIndex, sizeof *pIndex);
+            std::memcpy(field + sizeof *pIndex, name, sizeof name);
+            sent = SendPrivateEscape(hdc, iEsc, sizeof field, field, 0, nullptr) != FALSE;
+        }
+    }
+    if (!sent) {
+        DeleteFileW(path);   // nobody would write it, nor delete it
         return false;
-    CopyTextCut(name, std::size(name), fileName);
+    }
+    AppendRecordedTempFile(hPrinter, path);
     return true;
 }
 
@@ -76,19 +91,10 @@ bool SetUpTransmissionFiles(HANDLE hPrinter, HDC hdc, DWORD groups)
     CopyTextCut(dir, kPathChars, folder);
     if (!SendPrivateEscape(hdc, ESC_SET_TEMP_DIR, sizeof dir, dir, 0, nullptr))
         return false;
-    for (DWORD i = 0; i < groups; ++i) {
-        BYTE field[kEscIndexedTempNameIn] = {};
-        WCHAR name[kEscTempNameIn / sizeof(WCHAR)];
-        if (!MakeTransmissionFile(hPrinter, folder, cchFolder, u"zfc", name))
+    for (DWORD i = 0; i < groups; ++i)
+        if (!MakeTransmissionFile(hPrinter, hdc, folder, cchFolder, u"zfc", ESC_SET_TEMP_NAME, &i))
             return false;
-        std::memcpy(field, &i, sizeof i);
-        std::memcpy(field + sizeof i, name, sizeof name);
-        if (!SendPrivateEscape(hdc, ESC_SET_TEMP_NAME, sizeof field, field, 0, nullptr))
-            return false;
-    }
-    WCHAR name[kEscTempNameIn / sizeof(WCHAR)];
-    return MakeTransmissionFile(hPrinter, folder, cchFolder, u"zfj", name) &&
-           SendPrivateEscape(hdc, ESC_SET_EXTRA_TEMP_NAME, sizeof name, name, 0, nullptr);
+    return MakeTransmissionFile(hPrinter, hdc, folder, cchFolder, u"zfj", ESC_SET_EXTRA_TEMP_NAME, nullptr);
 }
 
 // One group's transmission: its range, a fresh transmission under the document's name, its cover page, and the

@@ -74,7 +74,8 @@ INT DeleteCaptureFile(HANDLE hPrinter, HDC hdc)
         return DOCUMENTEVENT_SUCCESS;
     DeleteTempFileIfWritable(state.szPath);
     SendPrivateEscape(hdc, ESC_CLEAR_ECO_PATH, 0, nullptr, 0, nullptr);
-    ClearRecordedTempFiles(hPrinter);
+    // Its entry goes with the file; another running job's entries stay with the files it holds.
+    DeleteRecordedTempFiles(hPrinter);
     return DOCUMENTEVENT_SUCCESS;
 }
 
@@ -85,7 +86,7 @@ INT DocEventJobTempFile(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG /*cbIn*/, PVOI
 {
     switch (DocumentEventCode(iEsc)) {
     case DOCUMENTEVENT_ABORTDOC:
-        DeleteRecordedTempFiles(hPrinter);
+        DeleteRecordedTempFilesAtAbort(hPrinter, hdc);
         return DOCUMENTEVENT_SUCCESS;
     case DOCUMENTEVENT_ENDDOCPOST:
         return DeleteCaptureFile(hPrinter, hdc);

@@ -1,12 +1,17 @@
 // temp_file_record.cpp - the per-user record of a job's temporary files, and their deletion.
 #include "ui/docevent/temp_file_record.h"
+#include "settings/base/global_memory.h"
+#include "settings/base/job_extra_record.h"
+#include "settings/base/private_escape_codes.h"
 #include "settings/registry/printer_info.h"
 #include "settings/registry/reg_key_guard.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/registry/registry_services.h"
 #include "settings/strings/text_copy.h"
+#include "ui/docevent/private_escape.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -184,30 +189,77 @@ BOOL DeleteTempFileIfWritable(LPCWSTR path)
     return TRUE;
 }
 
+namespace {
+
+// Whether the path is one of the files the job context names: its capture file, or a transmission's file or
+// the document's fax file in the folder it keeps.
+bool IsJobsOwnFile(const JOB_EXTRA_RECORD& job, LPCWSTR path)
+{
+    WCHAR own[MAX_PATH] = {};
+    std::memcpy(own, job.szHoldingFile, sizeof job.szHoldingFile - sizeof(WCHAR));
+    if (own[0] != u'\0' && lstrcmpiW(own, path) == 0)
+        return true;
+    WCHAR folder[MAX_PATH] = {};
+    std::memcpy(folder, job.szFaxTempDir, sizeof job.szFaxTempDir - sizeof(WCHAR));
+    if (folder[0] == u'\0')
+        return false;
+    const auto isNamed = [&](const WCHAR (&slot)[30]) {
+        WCHAR name[31] = {};
+        std::memcpy(name, slot, sizeof slot);
+        CopyTextCut(own, MAX_PATH, folder);
+        return name[0] != u'\0' && AppendText(own, MAX_PATH, name) && lstrcmpiW(own, path) == 0;
+    };
+    const DWORD groups = job.dwFaxRecipients < std::size(job.szTempNames) ? job.dwFaxRecipients
+                                                                          : std::size(job.szTempNames);
+    for (DWORD i = 0; i < groups; ++i)
+        if (isNamed(job.szTempNames[i]))
+            return true;
+    return isNamed(job.szExtraTempName);
+}
+
+// Walks the record: each file goes when it can, and the entries of files another running job holds stay,
+// moved up to close the gaps; the job's own files (pJob) lose their entries even while it still holds them.
+void CleanRecord(LPCWSTR printerName, const JOB_EXTRA_RECORD* pJob)
+{
+    const DWORD stored = GetFaxCoverTempCount(printerName, 0);
+    const DWORD count = stored < kMaxRecordedTempFiles ? stored : kMaxRecordedTempFiles;
+    DWORD kept = 0;
+    for (DWORD i = 0; i < count; ++i) {
+        WCHAR path[MAX_PATH];
+        GetFaxCoverTempName(printerName, i, path);
+        if (!IsTempFolderFile(path) || DeleteTempFileIfWritable(path) || GetLastError() != ERROR_SHARING_VIOLATION ||
+            (pJob != nullptr && IsJobsOwnFile(*pJob, path)))
+            continue;
+        if (kept != i && !SetFaxCoverTempName(printerName, kept, path))
+            continue;
+        ++kept;
+    }
+    if (kept == 0) {
+        DeleteFaxCoverTempName(printerName, 0, /*mode=*/0);
+    } else {
+        for (DWORD i = kept; i < count; ++i)
+            DeleteFaxCoverTempName(printerName, i, kDeleteOneName);
+    }
+    SetFaxCoverTempCount(printerName, kept);
+}
+
+} // namespace
+
 void DeleteRecordedTempFiles(HANDLE hPrinter)
 {
     WCHAR printerName[kPrinterNameChars];
-    if (!PrinterNameOf(hPrinter, printerName))
-        return;
-    const DWORD count = GetFaxCoverTempCount(printerName, 0);
-    for (DWORD i = 0; i < count && i < kMaxRecordedTempFiles; ++i) {
-        WCHAR path[MAX_PATH];
-        GetFaxCoverTempName(printerName, i, path);
-        if (IsTempFolderFile(path))
-            DeleteTempFileIfWritable(path);
-        DeleteFaxCoverTempName(printerName, i, kDeleteOneName);
-    }
-    DeleteFaxCoverTempName(printerName, 0, /*mode=*/0);
-    SetFaxCoverTempCount(printerName, 0);
+    if (PrinterNameOf(hPrinter, printerName))
+        CleanRecord(printerName, nullptr);
 }
 
-void ClearRecordedTempFiles(HANDLE hPrinter)
+void DeleteRecordedTempFilesAtAbort(HANDLE hPrinter, HDC hdc)
 {
     WCHAR printerName[kPrinterNameChars];
     if (!PrinterNameOf(hPrinter, printerName))
         return;
-    SetFaxCoverTempCount(printerName, 0);
-    DeleteFaxCoverTempName(printerName, 0, /*mode=*/0);
+    LockedBlock job(kEscJobExtraOut);
+    const bool named = job && SendPrivateEscape(hdc, ESC_GET_JOB_EXTRA, 0, nullptr, kEscJobExtraOut, job.get());
+    CleanRecord(printerName, named ? job.as<JOB_EXTRA_RECORD>() : nullptr);
 }
 
 BOOL AppendRecordedTempFile(HANDLE hPrinter, LPCWSTR path)

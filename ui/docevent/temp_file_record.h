@@ -40,13 +40,17 @@ BOOL SetFaxCoverTempNameFromHandle(HANDLE hPrinter, DWORD n, LPCWSTR path);
 // it is missing or another program holds it without write sharing (it then stays).
 BOOL DeleteTempFileIfWritable(LPCWSTR path);
 
-// Deletes every recorded file that is still writable, then the whole record; a file in use stays, its entry
-// goes all the same. Names outside the user's temporary folder are dropped without touching the file.
-// Nothing happens when the spooler cannot name the printer.
+// Deletes every recorded file that is still writable and drops its entry. A file that another running job
+// holds open (a sharing violation) stays, and so does its entry, so that its job's own clean-up finds it; a
+// file that is gone, or held by nothing that keeps it, loses its entry. Names outside the user's temporary folder
+// are dropped without touching the file. The record stays in its stored form: the kept entries are renumbered
+// from 0 and counted; with none kept, both keys go. Nothing happens when the spooler cannot name the printer.
 void DeleteRecordedTempFiles(HANDLE hPrinter);
 
-// Drops the whole record without deleting any file: the job has deleted its files itself.
-void ClearRecordedTempFiles(HANDLE hPrinter);
+// The same at the abort of the job on hdc: the files its job context names (its capture file, its fax files)
+// lose their entries even while it still holds them, since its graphics module deletes them as it lets them go.
+// When the job context cannot be had, as DeleteRecordedTempFiles.
+void DeleteRecordedTempFilesAtAbort(HANDLE hPrinter, HDC hdc);
 
 // Adds the path to the record after the entries already there (count and name). FALSE when the printer cannot
 // be named, the record is full or a write fails.

@@ -124,8 +124,10 @@ void PdlSetFaxTempDir(PDEV* pdev, const WCHAR (&dir)[260])
 void PdlSetFaxTempName(PDEV* pdev, DWORD index, const WCHAR (&name)[30])
 {
     static_assert(sizeof name == sizeof JOB_EXTRA_RECORD::szTempNames[0]);
-    if (index < kFaxTempNames)
-        std::memcpy(PdlGetContext(pdev)->szTempNames[index], name, sizeof name);
+    if (index >= kFaxTempNames)
+        return;
+    std::memcpy(PdlGetContext(pdev)->szTempNames[index], name, sizeof name);
+    HoldFaxTempFile(pdev, index);
 }
 
 void PdlClearFaxTempName(PDEV* pdev, DWORD index)
@@ -138,6 +140,7 @@ void PdlSetExtraTempName(PDEV* pdev, const WCHAR (&name)[30])
 {
     static_assert(sizeof name == sizeof JOB_EXTRA_RECORD::szExtraTempName);
     std::memcpy(PdlGetContext(pdev)->szExtraTempName, name, sizeof name);
+    HoldExtraTempFile(pdev);
 }
 
 void PdlClearExtraTempName(PDEV* pdev)

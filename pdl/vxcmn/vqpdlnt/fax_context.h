@@ -52,7 +52,7 @@ void PdlSetFaxDateStamp(PDEV* pdev, const WORD (&stamp)[5]);
 void PdlSetFaxTempDir(PDEV* pdev, const WCHAR (&dir)[260]);
 
 // The temporary name of that index (below kFaxTempNames; any other index is ignored), and the extra one;
-// clearing leaves an empty name.
+// clearing leaves an empty name. A name set has its file held open by the job from then on (capture.h).
 void PdlSetFaxTempName(PDEV* pdev, DWORD index, const WCHAR (&name)[30]);
 void PdlClearFaxTempName(PDEV* pdev, DWORD index);
 void PdlSetExtraTempName(PDEV* pdev, const WCHAR (&name)[30]);

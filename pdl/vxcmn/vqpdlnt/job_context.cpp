@@ -1,5 +1,6 @@
 // job_context.cpp - the job's identity and control in the writer's context.
 #include "pdl/vxcmn/vqpdlnt/job_context.h"
+#include "pdl/vxcmn/capture.h"
 #include "pdl/vxcmn/vxcmnnt.h"
 
 #include <cstring>
@@ -50,6 +51,7 @@ void PdlSetHoldingFile(PDEV* pdev, const WCHAR (&path)[260])
 {
     static_assert(sizeof path == sizeof JOB_EXTRA_RECORD::szHoldingFile);
     std::memcpy(PdlGetContext(pdev)->szHoldingFile, path, sizeof path);
+    HoldHoldingFile(pdev);
 }
 
 void PdlClearHoldingFile(PDEV* pdev)

@@ -23,6 +23,6 @@ void PdlSetUserPaperSizes(PDEV* pdev, const BYTE (&sizes)[80]);
 // The send time stamp, five 16-bit values.
 void PdlSetSendTimeStamp(PDEV* pdev, const WORD (&stamp)[5]);
 
-// The holding file of the paperless capture, or none.
+// The holding file of the paperless capture, or none; a file set is held open by the job from then on.
 void PdlSetHoldingFile(PDEV* pdev, const WCHAR (&path)[260]);
 void PdlClearHoldingFile(PDEV* pdev);

@@ -138,7 +138,7 @@ TEST_F(DocumentEvents, EachEventFailsWithItsFirstRefusedEscapeAndSendsNothingAft
         {DOCUMENTEVENT_STARTDOCPOST,       0,                     {"6FFFFF00 0 9075"}},  // the capture file's records
         {DOCUMENTEVENT_ENDPAGE,            DOCUMENTEVENT_SUCCESS, {"7FFFFFFF 0 2615"}},  // no watermark then
         {DOCUMENTEVENT_RESETDCPRE,         DOCUMENTEVENT_SUCCESS, {}},
-        {DOCUMENTEVENT_ABORTDOC,           DOCUMENTEVENT_SUCCESS, {}},
+        {DOCUMENTEVENT_ABORTDOC,           DOCUMENTEVENT_SUCCESS, {"6FFFFF01 0 28108"}},   // the job's files
         {DOCUMENTEVENT_ENDDOCPOST,         0,                     {"6FFFFE10 0 16"}},    // the fax status
     };
     for (const Case& c : cases) {

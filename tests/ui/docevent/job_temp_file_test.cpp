@@ -1,5 +1,6 @@
 // job_temp_file_test.cpp - a job's capture file and the record of temporary files: made and recorded when the
-// job asks for one, gone with its record at the job's end or abort, and no file left behind when a step fails.
+// job asks for one, gone with its record at the job's end or abort (the entries of files another job holds
+// stay), and no file left behind when a step fails.
 #include "docevent_fixture.h"
 #include "host/world.h"
 #include "settings/registry/registry_paths.h"
@@ -112,26 +113,41 @@ TEST_F(JobTempFiles, AtTheJobsEndTheNamedFileAndTheRecordGo)
     EXPECT_EQ(std::count(escapes.begin(), escapes.end(), "6FFFFB00 0 0"), 1) << "the graphics module forgets it";
 }
 
-TEST_F(JobTempFiles, AnAbortDeletesWhatIsRecordedFoundOrNotAndAFileInUseOnlyLosesItsEntry)
+TEST_F(JobTempFiles, AnAbortDeletesWhatIsRecordedAndKeepsTheEntryOfAFileAnotherJobHolds)
 {
     const std::u16string present = TempPath(u"eco20.tmp");
     const std::u16string missing = TempPath(u"eco21.tmp");
     const std::u16string held = TempPath(u"zfc22.tmp");
+    const std::u16string own = TempPath(u"eco23.tmp");
     MakeFile(present);
     MakeFile(held);
-    for (const std::u16string& path : {present, missing, held})
+    MakeFile(own);
+    for (const std::u16string& path : {present, missing, held, own})
         ASSERT_TRUE(AppendRecordedTempFile(m_hPrinter, path.c_str()));
-    // Another program holds one without letting others write it.
+    // Another running job holds one without letting others write it; the aborted job holds its own capture
+    // file, which its graphics module deletes as it lets it go.
     const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    Open(/*capture=*/false);
+    const HANDLE ownHolder =
+        CreateFileW(own.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(ownHolder, INVALID_HANDLE_VALUE);
+    Open(/*capture=*/true, own);
     EXPECT_EQ(Event(DOCUMENTEVENT_ABORTDOC), DOCUMENTEVENT_SUCCESS);
-    CloseHandle(holder);
+    CloseHandle(ownHolder);
     EXPECT_FALSE(FileExists(present));
     EXPECT_TRUE(FileExists(held)) << "a file in use stays";
+    EXPECT_EQ(GetFaxCoverTempCount(kPrinterName, 0), 1u) << "and so does its entry, alone";
+    EXPECT_EQ(host::ToUtf8(RecordedName(0)), host::ToUtf8(held));
+    EXPECT_EQ(RecordedName(1), u"");
+    for (const std::string& escape : EscapesReceived())
+        EXPECT_EQ(escape, "6FFFFF01 0 28108") << "an abort asks the graphics module only for the job's files";
+
+    // Let go, the file goes at the next clean-up, and the record with it.
+    CloseHandle(holder);
+    EXPECT_EQ(Event(DOCUMENTEVENT_ABORTDOC), DOCUMENTEVENT_SUCCESS);
+    EXPECT_FALSE(FileExists(held));
     EXPECT_FALSE(RecordKeyExists(u"Tempfile Count"));
     EXPECT_FALSE(RecordKeyExists(u"Tempfile Name"));
-    EXPECT_EQ(EscapesReceived(), std::vector<std::string>{}) << "an abort asks the graphics module nothing";
 
     // An empty record: nothing to do.
     EXPECT_EQ(Event(DOCUMENTEVENT_ABORTDOC), DOCUMENTEVENT_SUCCESS);
