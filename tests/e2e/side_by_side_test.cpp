@@ -1,10 +1,11 @@
 // side_by_side_test.cpp - jobs and sheets running side by side on one printer, a call of one between calls of
 // the other: two plain jobs, a job printing while the device sheet is open and its OK stores the printer's
-// devmode, two device sheets open at once and both OK'd, a document sheet saving settings in the library while
-// another recalls from it. Nothing of a running job is changed by another or by a sheet: each job prints as it
-// prints alone, and once both have ended no job file beyond their own, no temporary file is left, nor any
-// global memory. What a sheet stores is whole: the printer's devmode as the sheet OK'd last would store it
-// alone, the library with every entry. (A fax job beside another job: fax_job_test.)
+// devmode, a job printing while a document sheet writes that devmode, two device sheets open at once and both
+// OK'd, a document sheet saving settings in the library while another recalls from it. Nothing of a running
+// job is changed by another or by a sheet: each job prints as it prints alone, and once both have ended no job
+// file beyond their own, no temporary file is left, nor any global memory. What a sheet stores is whole: the
+// printer's devmode as the sheet OK'd last would store it alone, the library with every entry. (A fax job
+// beside another job: fax_job_test.)
 #include "host/inspect.h"
 #include "host/printers.h"
 #include "host/ui.h"
@@ -289,6 +290,38 @@ constexpr const char* kRecallLines = "  click 170\n"
 std::string SheetScript(const std::string& lines)
 {
     return "sheet\n" + lines + "  click 1\n";
+}
+
+// A job on the printer's own settings while a document sheet is open: the printer has no devmode stored by
+// then, so the sheet writes the one it builds ("ZTORQ NT"); the job prints a page while the sheet is shown,
+// and the sheet is OK'd before the job ends. The job prints as it prints alone, and the sheet stores and hands
+// out what it does alone.
+TEST_F(SideBySide, AJobKeepsItsSettingsWhileADocumentSheetWritesThePrintersDevmode)
+{
+    const std::string alone = Alone({}, u"Report");
+    ForgetStoredDevmode();
+    std::vector<BYTE> sheetAlone;
+    ASSERT_EQ(DocumentSheet(m_hPrinter, SheetScript(""), sheetAlone), IDOK);
+    const std::vector<BYTE> stored = StoredDevmode();
+    ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE)) << "the sheet writes the printer's devmode";
+    {
+        SteppedJob job({}, u"Report");
+        job.Start();
+        job.Page();
+        ForgetStoredDevmode();
+        host::OnWindowShown([&job](HWND, const std::string& name) {
+            if (name == "sheet")
+                job.Page();
+        });
+        std::vector<BYTE> out;
+        EXPECT_EQ(DocumentSheet(m_hPrinter, SheetScript(""), out), IDOK);
+        host::OnWindowShown(nullptr);
+        job.End();
+        EXPECT_TRUE(job.Bytes() == alone) << "the job is not as it prints alone";
+        EXPECT_TRUE(out == sheetAlone) << "the sheet hands out what it does alone";
+    }
+    EXPECT_TRUE(StoredDevmode() == stored) << "the sheet stores what it stores alone";
+    ExpectNothingLeft(1);
 }
 
 // The settings library as stored: the user's profile key, and the names of the user's saved files.
