@@ -1,6 +1,9 @@
 // fuzz_world.cpp - the harnesses' world, made once per process and removed at its exit.
 #include "fuzz/fuzz_world.h"
+#include "host/gdi.h"
+#include "host/inspect.h"
 #include "host/printers.h"
+#include "host/ui.h"
 #include "host/world.h"
 
 #include <cstdio>
@@ -62,6 +65,13 @@ World& TheWorld()
 {
     static World world = MakeWorld();
     return world;
+}
+
+void ClearRecords()
+{
+    host::ClearDebugTrace();
+    host::ClearShownRecord();
+    host::ClearDeletedDeviceContextCalls();
 }
 
 void RemoveJobFiles()

@@ -17,6 +17,9 @@ std::vector<std::string> DeviceContextCalls(HDC hdc);
 
 // Forgets the device context's record so far.
 void ClearDeviceContextCalls(HDC hdc);
+// Forgets the records of every device context already deleted, and that of the last CreateDCW that failed: a
+// long-running host keeps them only as long as it wants them.
+void ClearDeletedDeviceContextCalls();
 
 // The time spent inside graphics modules' DDI hooks that GDI called, over every device context since the world
 // was created or the count was reset. A hook that runs while another one is running (the driver's work led

@@ -216,4 +216,13 @@ void ClearDeviceContextCalls(HDC hdc)
         dc->calls.clear();
 }
 
+void ClearDeletedDeviceContextCalls()
+{
+    auto& records = platform::TheRecords();
+    std::lock_guard lock(records.mutex);
+    std::erase_if(records.byDc, [](const auto& record) {
+        return record.first == nullptr || platform::FindPrinterDc(record.first) == nullptr;
+    });
+}
+
 } // namespace host
