@@ -10,7 +10,11 @@
 // libFuzzer reports as a crash with the input saved among the findings.
 //
 // The programs are linked with --wrap=LLVMFuzzerTestOneInput, so libFuzzer calls the wrapper below, which times
-// the harness's own function.
+// the harness's own function, then has the stand-in forget its records of the input (kept, they grow with every
+// input) and, for the balance check, counts the heap blocks the input took and gave back.
+#include "fuzz/fuzz_world.h"
+#include "fuzz/input_balance.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -58,14 +62,33 @@ void StartWatching()
     std::thread(Watch).detach();
 }
 
+// The balance check of tools/run-fuzz: with QN_FUZZ_BALANCE=N, the inputs after the first N (the corpus run once
+// to warm what persists) are counted, and one that does not give back every block it took is reported.
+long BalanceWarmInputs()
+{
+    const char* value = std::getenv("QN_FUZZ_BALANCE");
+    return value != nullptr ? std::strtol(value, nullptr, 10) : -1;
+}
+
 } // namespace
 
 extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static std::once_flag started;
     std::call_once(started, StartWatching);
+    static const long warmInputs = BalanceWarmInputs();
+    static long inputs = 0;
+    const bool counted = warmInputs >= 0 && inputs++ >= warmInputs;
+    if (counted)
+        fuzz::StartHeapCount();
     g_inputStart.store(Now());
     const int result = __real_LLVMFuzzerTestOneInput(data, size);
+    fuzz::ClearRecords();
     g_inputStart.store(-1);
+    if (counted) {
+        const fuzz::HeapCount count = fuzz::StopHeapCount();
+        if (!count.Even())
+            std::fprintf(stderr, "BALANCE: %lu blocks taken, %lu given back\n", count.taken, count.given);
+    }
     return result;
 }

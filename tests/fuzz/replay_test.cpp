@@ -1,6 +1,9 @@
 // replay_test.cpp - a harness run over its checked-in seeds and the minimised inputs of every finding fixed so
 // far, in the ordinary sanitized build: what once crashed or broke a promise must stay mended. A broken promise
 // aborts the program, so the input in hand is named on stderr before it runs.
+#include "fuzz/fuzz_world.h"
+#include "fuzz/input_balance.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,13 +29,24 @@ std::vector<std::filesystem::path> InputsIn(const char* folder)
     return files;
 }
 
+// One input as a fuzz program runs it: the harness, then the stand-in's records of it forgotten.
+void RunInput(const std::vector<std::uint8_t>& bytes)
+{
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    fuzz::ClearRecords();
+}
+
+std::vector<std::uint8_t> BytesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void Replay(const char* folder)
 {
     for (const auto& file : InputsIn(folder)) {
         std::fprintf(stderr, "replaying %s\n", file.c_str());
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        RunInput(BytesOf(file));
     }
 }
 
@@ -46,6 +60,27 @@ TEST(FuzzReplay, SeedsRunClean)
 TEST(FuzzReplay, FixedFindingsStayFixed)
 {
     Replay(QN_FUZZ_REGRESSIONS);
+}
+
+// Once every input has run (as libFuzzer runs its corpus first), each input gives back every block it takes: a
+// fuzzing run's leak check is then left for the inputs that really leak. QN_FUZZ_BALANCE_STACKS=1 prints where
+// the blocks an input kept were taken.
+TEST(FuzzReplay, EachInputGivesBackWhatItTakes)
+{
+    std::vector<std::filesystem::path> inputs = InputsIn(QN_FUZZ_SEEDS);
+    const auto regressions = InputsIn(QN_FUZZ_REGRESSIONS);
+    inputs.insert(inputs.end(), regressions.begin(), regressions.end());
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& file : inputs)
+        RunInput(BytesOf(file));
+    std::string unbalanced;
+    for (const auto& file : inputs) {
+        const std::vector<std::uint8_t> bytes = BytesOf(file);
+        const fuzz::HeapCount count = fuzz::CountedRun(LLVMFuzzerTestOneInput, bytes.data(), bytes.size());
+        if (!count.Even())
+            unbalanced += fuzz::Unbalanced(QN_FUZZ_HARNESS, file.filename().string(), count) + "\n";
+    }
+    EXPECT_EQ(unbalanced, "");
 }
 
 } // namespace

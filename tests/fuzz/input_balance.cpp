@@ -1,0 +1,128 @@
+// input_balance.cpp - the heap counts of one input, through the sanitizer's allocation hooks (the fuzz and test
+// builds both run under the address sanitizer, which calls them for every block of every thread).
+#include "fuzz/input_balance.h"
+#include "fuzz/fuzz_world.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+extern "C" std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
+extern "C" void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
+
+namespace fuzz {
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<unsigned long> g_taken{0};
+std::atomic<unsigned long> g_given{0};
+
+// With QN_FUZZ_BALANCE_STACKS set, the blocks taken during the count and not yet given back, in an open-addressed
+// table that takes no block of its own (the hooks run inside the allocator); a slot of 1 is one given back.
+constexpr std::size_t kSlots = 1 << 20;
+const void* g_live[kSlots];
+const bool g_track = std::getenv("QN_FUZZ_BALANCE_STACKS") != nullptr;
+
+std::size_t SlotOf(const void* p)
+{
+    return (reinterpret_cast<std::uintptr_t>(p) >> 3) * 2654435761u % kSlots;
+}
+
+void OnMalloc(const volatile void* block, std::size_t)
+{
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_taken.fetch_add(1, std::memory_order_relaxed);
+        if (g_track) {
+            std::size_t i = SlotOf(const_cast<const void*>(block));
+            for (std::size_t probes = 0; probes < kSlots; ++probes, i = (i + 1) % kSlots)
+                if (g_live[i] == nullptr || g_live[i] == reinterpret_cast<const void*>(1)) {
+                    g_live[i] = const_cast<const void*>(block);
+                    break;
+                }
+        }
+    }
+}
+
+void OnFree(const volatile void* block)
+{
+    if (block != nullptr && g_counting.load(std::memory_order_relaxed)) {
+        g_given.fetch_add(1, std::memory_order_relaxed);
+        if (g_track) {
+            std::size_t i = SlotOf(const_cast<const void*>(block));
+            for (std::size_t probes = 0; probes < kSlots && g_live[i] != nullptr; ++probes, i = (i + 1) % kSlots)
+                if (g_live[i] == const_cast<const void*>(block)) {
+                    g_live[i] = reinterpret_cast<const void*>(1);
+                    break;
+                }
+        }
+    }
+}
+
+// Where the blocks still held were taken, one call stack each with the number of blocks taken there.
+void PrintLive()
+{
+    std::map<std::string, int> stacks;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        const void* p = g_live[i];
+        if (p == nullptr || p == reinterpret_cast<const void*>(1))
+            continue;
+        void* trace[16];
+        int thread = 0;
+        const std::size_t n = __asan_get_alloc_stack(const_cast<void*>(p), trace, 16, &thread);
+        std::string text;
+        for (std::size_t f = 1; f < n && f < 12; ++f) {
+            char line[512];
+            __sanitizer_symbolize_pc(trace[f], "%f %L", line, sizeof line);
+            text += "    " + std::string(line) + "\n";
+        }
+        ++stacks[text];
+    }
+    for (const auto& [text, count] : stacks)
+        std::fprintf(stderr, "LIVE x%d\n%s", count, text.c_str());
+    for (auto& slot : g_live)
+        slot = nullptr;
+}
+
+} // namespace
+
+void StartHeapCount()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree); });
+    g_taken = 0;
+    g_given = 0;
+    g_counting = true;
+}
+
+HeapCount StopHeapCount()
+{
+    g_counting = false;
+    if (g_track && g_taken.load() != g_given.load())
+        PrintLive();
+    else
+        for (auto& slot : g_live)
+            slot = nullptr;
+    return {g_taken.load(), g_given.load()};
+}
+
+HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size)
+{
+    StartHeapCount();
+    harness(data, size);
+    ClearRecords();
+    return StopHeapCount();
+}
+
+std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count)
+{
+    return harness + ": " + input + ": " + std::to_string(count.taken) + " blocks taken, " +
+           std::to_string(count.given) + " given back";
+}
+
+} // namespace fuzz
