@@ -14,13 +14,22 @@
 #include "settings/registry/registry_services.h"
 
 #include <cstring>
-#include <set>
+#include <unordered_set>
 #include <string>
 
 namespace {
 
 constexpr int kMaxValues = 12;
 constexpr std::uint8_t kEntryValues = 131;   // ISPageListData0 .. 130: past the 128 a list holds
+
+// 64-bit FNV-1a: two contents that share a digest cost one job left unprinted, never a false finding.
+std::uint64_t Digest(const std::string& text)
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char c : text)
+        digest = (digest ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
+    return digest;
+}
 
 void PrintJob(std::uint8_t listNumber)
 {
@@ -62,12 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < values && !in.empty(); ++i)
         fuzz::SetInsertListValue(in, false, kEntryValues);
     // What the job can read that the input changes: its list number and that list's key, values and all, in
-    // the registry's exact text form (a number outside 1 to 10 names a key no input writes).
-    static std::set<std::string> printed;
+    // the registry's exact text form (a number outside 1 to 10 names a key no input writes). Only a digest of it
+    // is kept: a run of an hour meets hundreds of thousands of them, each dump up to some tens of kilobytes.
+    static std::unordered_set<std::uint64_t> printed;
     std::string reads(1, static_cast<char>(listNumber));
     if (listNumber >= 1 && listNumber <= fuzz::kInsertLists)
         reads += host::RegistryDump(GetUserRegRoot(), fuzz::InsertListPath(listNumber));
-    if (printed.insert(reads).second)
+    if (printed.insert(Digest(reads)).second)
         PrintJob(listNumber);
     fuzz::RemoveInsertLists();
     return 0;
