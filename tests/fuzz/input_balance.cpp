@@ -13,6 +13,7 @@
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 extern "C" std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
 extern "C" void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
 
@@ -117,6 +118,11 @@ HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std
     harness(data, size);
     ClearRecords();
     return StopHeapCount();
+}
+
+std::size_t LiveHeapBytes()
+{
+    return __sanitizer_get_current_allocated_bytes();
 }
 
 std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count)

@@ -26,6 +26,9 @@ HeapCount StopHeapCount();
 // blocks of both counted.
 HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size);
 
+// The bytes of the blocks allocated and not yet freed (the sanitizer's quarantine of freed blocks not counted).
+std::size_t LiveHeapBytes();
+
 // "harness: input: N blocks taken, M given back" for a report.
 std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count);
 

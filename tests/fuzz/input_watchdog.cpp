@@ -62,6 +62,28 @@ void StartWatching()
     std::thread(Watch).detach();
 }
 
+// Memory that stays flat: the live heap after kLaterInputs inputs is within kGrowthBound of the heap after
+// kEarlyInputs, once the corpus and what persists have been made. What an input leaves reachable would grow a
+// long-running process the same way. Reported as "MEMORY:" when it grew past the bound, "memory:" otherwise.
+constexpr long kEarlyInputs = 1000;
+constexpr long kLaterInputs = 10000;
+constexpr std::size_t kGrowthBound = 16u << 20;
+
+void CheckMemoryGrowth()
+{
+    static long inputs = 0;
+    static std::size_t early = 0;
+    ++inputs;
+    if (inputs == kEarlyInputs)
+        early = fuzz::LiveHeapBytes();
+    if (inputs != kLaterInputs)
+        return;
+    const std::size_t later = fuzz::LiveHeapBytes();
+    std::fprintf(stderr, "%s live heap %zu KB after %ld inputs, %zu KB after %ld (bound: %zu KB more)\n",
+                 later > early + kGrowthBound ? "MEMORY:" : "memory:", early >> 10, kEarlyInputs, later >> 10,
+                 kLaterInputs, kGrowthBound >> 10);
+}
+
 // The balance check of tools/run-fuzz: with QN_FUZZ_BALANCE=N, the inputs after the first N (the corpus run once
 // to warm what persists) are counted, and one that does not give back every block it took is reported.
 long BalanceWarmInputs()
@@ -90,5 +112,6 @@ extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size
         if (!count.Even())
             std::fprintf(stderr, "BALANCE: %lu blocks taken, %lu given back\n", count.taken, count.given);
     }
+    CheckMemoryGrowth();
     return result;
 }
