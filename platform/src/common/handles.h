@@ -4,7 +4,6 @@
 // (a file handle to RegCloseKey, say) is found unknown instead of reaching the wrong object.
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,7 +14,7 @@ namespace platform {
 template <typename Object>
 class HandleTable {
 public:
-    explicit HandleTable(uint32_t base) : m_base(base), m_next(base) {}
+    explicit HandleTable(uint32_t base) : m_base(base), m_next(base), m_slots(kMaxSlots) {}
 
     template <typename Handle>
     Handle Add(std::shared_ptr<Object> object)
@@ -23,7 +22,11 @@ public:
         std::lock_guard lock(m_mutex);
         m_next += 4;
         const auto [it, added] = m_objects.insert_or_assign(m_next, std::move(object));
-        m_slots.push_back(&it->second);
+        if (m_slotCount == kMaxSlots) {
+            ++m_firstSlot;
+            --m_slotCount;
+        }
+        m_slots[(m_firstSlot + m_slotCount++) % kMaxSlots] = &it->second;
         TrimSlots();
         return reinterpret_cast<Handle>(static_cast<uintptr_t>(m_next));
     }
@@ -58,8 +61,8 @@ public:
         auto object = std::move(it->second);
         m_objects.erase(it);
         const size_t slot = (Value(handle) - m_base) / 4 - 1;
-        if (slot >= m_firstSlot)
-            m_slots[slot - m_firstSlot] = nullptr;
+        if (slot >= m_firstSlot && slot - m_firstSlot < m_slotCount)
+            m_slots[slot % kMaxSlots] = nullptr;
         TrimSlots();
         return object;
     }
@@ -76,8 +79,8 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_objects.clear();
-        m_slots.clear();
         m_firstSlot = 0;
+        m_slotCount = 0;
         m_next = m_base;
     }
 
@@ -105,19 +108,19 @@ private:
             return nullptr;
         const size_t slot = (value - m_base) / 4 - 1;
         if (slot >= m_firstSlot)
-            return slot - m_firstSlot < m_slots.size() ? m_slots[slot - m_firstSlot] : nullptr;
+            return slot - m_firstSlot < m_slotCount ? m_slots[slot % kMaxSlots] : nullptr;
         const auto it = m_objects.find(value);
         return it != m_objects.end() ? &it->second : nullptr;
     }
 
-    // Drops the slots in front that are closed, or beyond the most kept: a handle that stays open while
-    // thousands come and go after it (a printer's, the world's) must not make every later one pay for the
-    // span between them.
+    // Drops the slots in front that are closed (the most kept are bounded by the ring): a handle that stays
+    // open while thousands come and go after it (a printer's, the world's) must not make every later one pay
+    // for the span between them.
     void TrimSlots()
     {
-        while (!m_slots.empty() && (m_slots.front() == nullptr || m_slots.size() > kMaxSlots)) {
-            m_slots.pop_front();
+        while (m_slotCount > 0 && m_slots[m_firstSlot % kMaxSlots] == nullptr) {
             ++m_firstSlot;
+            --m_slotCount;
         }
     }
 
@@ -127,10 +130,13 @@ private:
     uint32_t m_base;
     uint32_t m_next;
     // The objects in the order they were added; the slots point at the map's entries, which stay in place. The
-    // slots are those of the values from m_firstSlot on (slot n is value m_base + 4 * (n + 1)).
+    // slots kept are those of the m_slotCount values from m_firstSlot on (slot n is value m_base + 4 * (n + 1)),
+    // slot n at n % kMaxSlots of a ring allocated with the table: a handle made or closed takes or gives back
+    // only its map entry, so a program that closes what it opens holds the same blocks after as before.
     std::map<uint32_t, std::shared_ptr<Object>> m_objects;
-    std::deque<const std::shared_ptr<Object>*> m_slots;
+    std::vector<const std::shared_ptr<Object>*> m_slots;
     size_t m_firstSlot = 0;
+    size_t m_slotCount = 0;
 };
 
 // The ranges of handle values per kind of object.

@@ -1,6 +1,7 @@
 // keys_test.cpp - creating, opening, closing, deleting and enumerating registry keys.
 #include "host/faults.h"
 #include "host/inspect.h"
+#include "support/heap_bytes.h"
 #include "support/world_fixture.h"
 #include "win/windows.h"
 
@@ -368,4 +369,23 @@ TEST_F(RegistryKeys, AnInjectedWriteFaultRefusesCreatingAndDeletingKeysAndChange
     EXPECT_EQ(host::RegistryDump(HKEY_CURRENT_USER), before);
 
     EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Leaf"), ERROR_SUCCESS) << "the fault was used up";
+}
+
+// A key opened and closed gives back every byte it took, while an older handle stays open and thousands come
+// and go after it.
+TEST_F(RegistryKeys, AHandleOpenedAndClosedLeavesTheHeapAsItWas)
+{
+    if (!kHeapBytesCounted)
+        GTEST_SKIP() << "the heap is counted in the sanitized build";
+    const HKEY kept = CreateKey(HKEY_CURRENT_USER, u"Software\\Kept");
+    int grown = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const std::size_t before = HeapBytesHeld();
+        HKEY key = nullptr;
+        RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Kept", 0, KEY_READ, &key);
+        RegCloseKey(key);
+        grown += HeapBytesHeld() != before ? 1 : 0;
+    }
+    EXPECT_EQ(grown, 0) << "pairs after which the heap held another amount";
+    RegCloseKey(kept);
 }
