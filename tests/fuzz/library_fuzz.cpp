@@ -213,6 +213,8 @@ void CheckIndex()
     }
 }
 
+void PutBack();
+
 struct LibraryWorld {
     RES_MODULE_CELL* pCell = nullptr;
     UI_STATE* pState = nullptr;
@@ -233,16 +235,17 @@ LibraryWorld& TheLibraryWorld()
                     "a working state");
         InitResStrings();   // the store's messages are resource texts; kept for the process
         made.targets = Targets();
-        std::filesystem::create_directories(host::MapWindowsPath(kFolder));
+        PutBack();
         return made;
     }();
     return world;
 }
 
-// The library as WriteBaseline leaves it, its folder empty. The profile key is written again only when the
-// input or the opening left it otherwise than at rest: an opening that commits the index as it found it
-// leaves nothing to put back.
-void Reset()
+// The library put back as WriteBaseline leaves it, its folder empty: once before the first input, then at the
+// end of each, so that what an input wrote is gone with it rather than freed by the next. The profile key is
+// written again only when the input or the opening left it otherwise than at rest: an opening that commits the
+// index as it found it leaves nothing to put back.
+void PutBack()
 {
     static const std::string atRest = [] {
         fuzz::DeleteKeyTree(HKEY_CURRENT_USER, ProfilePath());
@@ -264,8 +267,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     LibraryWorld& world = TheLibraryWorld();
     fuzz::Reader in(data, size);
-    Reset();
-    host::ClearUserScript();
 
     const std::uint8_t options = in.Byte();
     const int edits = in.Byte() % (kMaxEdits + 1);
@@ -337,5 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(name.rfind("zsf", 0) != 0 && name.rfind("ppp", 0) != 0, "no temporary copy is left", name);
     }
     fuzz::Check(host::LiveGlobalBlocks() == blocks, "the library frees every block it took");
+    host::ClearUserScript();   // the boxes shown without a script, reported as unexpected, forgotten
+    PutBack();
     return 0;
 }
