@@ -72,6 +72,7 @@ void ClearRecords()
     host::ClearDebugTrace();
     host::ClearShownRecord();
     host::ClearDeletedDeviceContextCalls();
+    host::TakeCutTexts();
 }
 
 void RemoveJobFiles()
