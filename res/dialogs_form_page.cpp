@@ -43,7 +43,7 @@ constexpr host::DialogControl kOwnControls[] = {
     {kIdFormNameLabel,      u"Static",        kLabel,          u"File name:",          4, 196,  40,   8, 0},
     {kIdFormName,           u"Edit",          kEdit,           u"",                   46, 194, 136,  12, 0},
     {kIdFormBrowse,         u"Button",        kButton,         u"Brow&se...",        186, 193,  60,  14, 0},
-    {kIdFormLibrary,        u"Button",        kButton,         u"Saved Sett&ings...",  4, 212,  76,  14, 0},
+    {kIdFormLibrary,        u"Button",        kButton,         kLibraryButtonText,    4, 212, kLibraryButtonWidth, 14, 0},
 };
 
 constexpr auto kControls = JoinControls(kOwnControls, kPreviewControls);

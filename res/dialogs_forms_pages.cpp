@@ -48,7 +48,7 @@ constexpr host::DialogControl kImageOwnControls[] = {
     {613,                      u"Static",            kLabel,       u"&Smoothing:",               10, 192,  44,   8, 0},
     {kIdSmoothing,             u"ComboBox",          kCombo,       u"",                          56, 190, 112,  80, 0},
     {kIdImageDefaults,         u"Button",            kPush,        u"De&faults",                  4, 212,  60,  14, 0},
-    {kIdImageLibrary,          u"Button",            kPush,        u"Settin&gs Library...",     148, 212,  98,  14, 0},
+    {kIdImageLibrary,          u"Button",            kPush,        kLibraryButtonText,         148, 212, kLibraryButtonWidth, 14, 0},
     {kIdImagePending,          u"Button",            kOwnerDrawn,  u"",                           1,   1,   1,   1, 0},
 };
 constexpr auto kImageControls = JoinControls(kImageOwnControls, kPreviewControls);

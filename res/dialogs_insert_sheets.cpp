@@ -37,7 +37,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdFrontCoverTrayLabel,  u"Static",        kLabel,      u"Tray:",                 146,   5,  20,  8, 0},
     {kIdFrontCoverTray,       u"ComboBox",      kCombo,      u"",                      168,   3,  78, 80, 0},
     {kIdBackCoverCheck,       u"Button",        kCheck,      u"&Back cover",             4,  18,  56, 10, 0},
-    {kIdBackCoverBlank,       u"Button",        kFirstRadio, u"Blan&k",                 62,  18,  36, 10, 0},
+    {kIdBackCoverBlank,       u"Button",        kFirstRadio, u"Blank",                  62,  18,  36, 10, 0},
     {kIdBackCoverPrinted,     u"Button",        kRadio,      u"Prin&ted",              100,  18,  42, 10, 0},
     {kIdBackCoverTrayLabel,   u"Static",        kLabel,      u"Tray:",                 146,  19,  20,  8, 0},
     {kIdBackCoverTray,        u"ComboBox",      kCombo,      u"",                      168,  17,  78, 80, 0},
@@ -65,7 +65,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdCoverPaperTypeNote,   u"Static",        kLabel,      u"(bypass)",              182, 171,  36,  8, 0},
     {kIdCoverPaperType,       u"ComboBox",      kCombo,      u"",                      138, 181, 102, 80, 0},
     {kIdCoverDefaults,        u"Button",        kButton,     u"Restore &Defaults",       4, 212,  70, 14, 0},
-    {kIdCoverLibrary,         u"Button",        kButton,     u"Settin&gs Library...",   80, 212,  70, 14, 0},
+    {kIdCoverLibrary,         u"Button",        kButton,     kLibraryButtonText,        80, 212, kLibraryButtonWidth, 14, 0},
     {kIdCoverPending,         u"Button",        BS_OWNERDRAW | WS_VISIBLE, u"",          1,   1,   1,  1, 0},
 };
 constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);

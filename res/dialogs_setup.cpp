@@ -89,7 +89,7 @@ constexpr host::DialogControl kOwnControls[] = {
 
 // After the previews, in tab order.
 constexpr host::DialogControl kTailControls[] = {
-    {kIdSetupLibrary,         u"Button",         kButton,       u"Save/Recall (&K)...", 255, 190,  98,  14, 0},
+    {kIdSetupLibrary,         u"Button",         kButton,       kLibraryButtonText,  255, 190, kLibraryButtonWidth, 14, 0},
     {kIdSetupDefaults,        u"Button",         kButton,       u"&Defaults",           303, 212,  50,  14, 0},
     {kIdSetupPending,         u"Button",         kOwnerDrawn,   u"",                      1,   1,   1,   1, 0},
 };

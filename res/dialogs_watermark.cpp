@@ -39,7 +39,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdWatermarkFirstPage,    u"Button",   kCheck,     u"&First page only",          8,  83, 160,  10, 0},
     {kIdWatermarkPreviewGroup, u"Button",   kGroup,     u"Picture",                   8,  96, 162, 112, 0},
     {kIdWatermarkPreview,      u"Static",   kPainted,   u"",                         14, 108, 150,  94, 0},
-    {kIdWatermarkLibrary,      u"Button",   kPush,      u"&Save/Recall...",           8, 212,  76,  14, 0},
+    {kIdWatermarkLibrary,      u"Button",   kPush,      kLibraryButtonText,          8, 212, kLibraryButtonWidth, 14, 0},
 };
 constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);
 

@@ -33,6 +33,11 @@ constexpr std::array<host::DialogControl, 6> PreviewControls(SHORT left)
     }};
 }
 
+// The button of every document page that opens the save and recall menu: one name, one key and one width on
+// every page, so the user finds the same button wherever the sheet is open.
+inline constexpr char16_t kLibraryButtonText[] = u"Save/Recall (&K)...";
+inline constexpr SHORT kLibraryButtonWidth = 98;
+
 // Where the previews of a page of kPageWidth stand: at its right side.
 inline constexpr auto kPreviewControls = PreviewControls(kPageWidth - 100);
 

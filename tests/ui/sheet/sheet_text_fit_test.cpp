@@ -467,3 +467,30 @@ TEST_F(SheetTextFit, NoTwoControlsOfATemplateShareAnAccessKey)
     }
     EXPECT_GT(keyed, 0) << "the controls' keys were read";
 }
+
+// The button that opens the save and recall menu is one button to the user: every document page names it alike,
+// with a key to reach it, and the whole name shows (the fit of every text is checked above).
+TEST_F(SheetTextFit, EveryDocumentPageNamesItsLibraryButtonAlike)
+{
+    const host::ResourceDirectory* directory = Directory();
+    ASSERT_NE(directory, nullptr);
+    const struct {
+        UINT page;
+        UINT button;
+    } kButtons[] = {{kSetupPage, kIdSetupLibrary},         {kCoversPage, kIdCoverLibrary},
+                    {kFinishingPage, kIdFinishingLibrary}, {kFormOverlayPage, kIdFormLibrary},
+                    {kWatermarkPage, kIdWatermarkLibrary}, {kImagePage, kIdImageLibrary}};
+    std::map<UINT, std::string> names;
+    for (UINT d = 0; d < directory->dialogCount; ++d) {
+        const host::DialogResource& resource = directory->dialogs[d];
+        for (const auto& [page, button] : kButtons)
+            for (UINT c = 0; c < resource.controlCount && resource.id == page; ++c)
+                if (resource.controls[c].id == button) {
+                    names[page] = host::ToUtf8(resource.controls[c].text);
+                    EXPECT_NE(AccessKeyOf(resource.controls[c]), 0) << "page " << page << " \"" << names[page] << "\"";
+                }
+    }
+    ASSERT_EQ(names.size(), std::size(kButtons)) << "every page's library button was found";
+    for (const auto& [page, name] : names)
+        EXPECT_EQ(name, names.begin()->second) << "page " << page << " against page " << names.begin()->first;
+}
