@@ -542,15 +542,9 @@ struct Marks {
     RECT box = {0, 0, 0, 0};
 };
 
-Marks MarksOf(HMODULE module, UINT id, DWORD rop)
+// The bitmap's pixels as 32-bit 0x00RRGGBB, rows top down; the bitmap is deleted.
+std::vector<DWORD> TakePixels(HBITMAP hbm, const BITMAP& info)
 {
-    Marks marks;
-    const HBITMAP hbm = LoadResBitmap(module, id);
-    if (hbm == nullptr)
-        return marks;
-    BITMAP info = {};
-    GetObjectW(hbm, sizeof info, &info);
-    marks.size = {info.bmWidth, info.bmHeight};
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
     bmi.bmiHeader.biWidth = info.bmWidth;
@@ -562,6 +556,19 @@ Marks MarksOf(HMODULE module, UINT id, DWORD rop)
     GetDIBits(hdc, hbm, 0, info.bmHeight, pixels.data(), &bmi, DIB_RGB_COLORS);
     DeleteDC(hdc);
     DeleteObject(hbm);
+    return pixels;
+}
+
+Marks MarksOf(HMODULE module, UINT id, DWORD rop)
+{
+    Marks marks;
+    const HBITMAP hbm = LoadResBitmap(module, id);
+    if (hbm == nullptr)
+        return marks;
+    BITMAP info = {};
+    GetObjectW(hbm, sizeof info, &info);
+    marks.size = {info.bmWidth, info.bmHeight};
+    const std::vector<DWORD> pixels = TakePixels(hbm, info);
     if (rop == SRCCOPY) {
         marks.box = {0, 0, info.bmWidth, info.bmHeight};
         return marks;
@@ -701,17 +708,7 @@ RedPixels RedOf(UINT id)
     GetObjectW(hbm, sizeof info, &info);
     out.width = info.bmWidth;
     out.height = info.bmHeight;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-    bmi.bmiHeader.biWidth = info.bmWidth;
-    bmi.bmiHeader.biHeight = -info.bmHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> pixels(static_cast<std::size_t>(info.bmWidth) * info.bmHeight);
-    const HDC hdc = CreateCompatibleDC(nullptr);
-    GetDIBits(hdc, hbm, 0, info.bmHeight, pixels.data(), &bmi, DIB_RGB_COLORS);
-    DeleteDC(hdc);
-    DeleteObject(hbm);
+    const std::vector<DWORD> pixels = TakePixels(hbm, info);
     for (const DWORD p : pixels) {
         const BYTE r = static_cast<BYTE>(p >> 16);
         const BYTE g = static_cast<BYTE>(p >> 8);
