@@ -12,8 +12,11 @@ namespace {
 constexpr LONG kSheetWidth = 178;
 constexpr LONG kSheetHeight = 176;
 constexpr LONG kTabHalf = 5;                // a tab is 10 pixels high, centred on its number
-constexpr LONG kMarkX = 113;                // the red measures stand beside the tabs
-constexpr LONG kTick = 3;
+// The red measures stand between the tabs and the names the dialog writes beside them, a pixel clear of both
+// with their ticks.
+constexpr LONG kTick = 2;
+constexpr LONG kMarkX = kIndexMeasureLabelX - kTick - 2;
+static_assert(kMarkX - kTick > kIndexTabRight, "a measure's ticks stand clear of the tabs");
 
 // A red measure from y0 to y1 at x, with its end ticks.
 void Measure(Canvas& canvas, LONG x, LONG y0, LONG y1)
@@ -47,12 +50,12 @@ Canvas IndexSheet(int shown)
     Measure(canvas, kMarkX, TabCentre(shown, shown - 1) + kTabHalf - 1, kIndexSheetBottom - 1);
     const LONG y = kIndexSheetBottom + 2;
     canvas.Arrow(kIndexTabLeft + 5, y, kIndexTabLeft - 4, y, 3, Ink::Red);
-    canvas.Arrow(kIndexTabLeft + 5, y, kIndexTabRight + 4, y, 3, Ink::Red);
+    canvas.Arrow(kIndexTabLeft + 5, y, kIndexTabRight + 6, y, 3, Ink::Red);
     return canvas;
 }
 
-// The spacing's measure, from the first tab's foot to the second tab's head; the dialog writes its name at
-// (15, 3) of the mask.
+// The spacing's measure, from the first tab's foot to the second tab's head; the dialog writes its name into
+// the mask beside it.
 Canvas SpacingMark()
 {
     Canvas canvas(66, 18);

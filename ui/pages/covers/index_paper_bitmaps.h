@@ -21,7 +21,8 @@ constexpr LONG kIndexSheetTop = 30;           // the sheet's top and bottom edge
 constexpr LONG kIndexSheetBottom = 156;
 constexpr LONG kIndexSheetLeft = 20;
 constexpr LONG kIndexTabLeft = 100;           // the tabs stand out from the sheet's right edge
-constexpr LONG kIndexTabRight = 110;
+constexpr LONG kIndexTabRight = 108;
+constexpr LONG kIndexMeasureLabelX = 115;     // the names of the gaps and the spacing, right of their measures
 constexpr LONG kIndexPageLabelX = 54;         // the tab numbers, written across the sheet
 constexpr LONG kIndexLabelHeight = 12;        // the font of every label
 

@@ -94,14 +94,14 @@ void PlanIndexTabPreview(int tabs, INDEX_TAB_PLAN* pPlan)
     const auto label = [](UINT id, int x, int y) {
         return PREVIEW_LABEL{id, lstrlenW(GetResString(id)), x, y};
     };
-    pPlan->sheetLabels[0] = label(kIdsIndexPictureTop, 115, 20);
-    pPlan->sheetLabels[1] = label(kIdsIndexPictureGap, 115, 35);
-    pPlan->sheetLabels[2] = label(kIdsIndexPictureBottom, 115, 115);
-    pPlan->sheetLabels[3] = label(kIdsIndexPictureGap, 115, 130);
+    pPlan->sheetLabels[0] = label(kIdsIndexPictureTop, kIndexMeasureLabelX, 20);
+    pPlan->sheetLabels[1] = label(kIdsIndexPictureGap, kIndexMeasureLabelX, 35);
+    pPlan->sheetLabels[2] = label(kIdsIndexPictureBottom, kIndexMeasureLabelX, 115);
+    pPlan->sheetLabels[3] = label(kIdsIndexPictureGap, kIndexMeasureLabelX, 130);
     pPlan->sheetLabels[4] = label(kIdsIndexTextPosition, 80, 160);
     pPlan->spacingMaskId = kIndexSpacingMask;
     pPlan->spacingImageId = kIndexSpacingImage;
-    pPlan->spacingLabel = label(kIdsIndexSpacing, 15, 3);
+    pPlan->spacingLabel = label(kIdsIndexSpacing, kIndexMeasureLabelX - kIndexTabLeft, 3);
     pPlan->ptSpacing = {kIndexTabLeft, IndexSpacingMarkTop(shown)};
     if (tabs > kMaxShownIndexTabs) {
         pPlan->moreTabsMaskId = kIndexMoreTabsMask;

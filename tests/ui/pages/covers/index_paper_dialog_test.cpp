@@ -429,6 +429,45 @@ TEST_F(IndexPaperDialog, ThePictureShowsTheTabsOfTheSetAndFollowsTheTabCount)
     EXPECT_FALSE(left.middleNumber) << "no number in the row of the mark";
 }
 
+// The names of the gaps, the spacing and the text's position are written beside their red measures: no pixel
+// of their ink touches the red, for a short set and for a set of five rows.
+TEST_F(IndexPaperDialog, ThePicturesNamesStandClearOfTheirRedMeasures)
+{
+    constexpr COLORREF kRed = RGB(0xD0, 0x20, 0x20);
+    constexpr COLORREF kBlack = RGB(0, 0, 0);
+    // "(x, y)" of each black pixel outside the sheet and its tabs with red beside it.
+    const auto touching = [](HWND window) {
+        RECT frame = {};
+        GetWindowRect(GetDlgItem(window, kIdIndexTabPicture), &frame);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&frame), 2);
+        const DialogPicture picture(window);
+        const auto at = [&](LONG x, LONG y) { return picture.At(frame.left + x, frame.top + y); };
+        std::string found;
+        for (LONG y = 1; y < frame.bottom - frame.top - 1; ++y)
+            for (LONG x = 1; x < frame.right - frame.left - 1; ++x) {
+                const bool sheet = x >= kIndexSheetLeft && x < kIndexTabRight && y >= kIndexSheetTop &&
+                                   y < kIndexSheetBottom;
+                if (sheet || at(x, y) != kBlack)
+                    continue;
+                bool red = false;
+                for (LONG dy = -1; dy <= 1; ++dy)
+                    for (LONG dx = -1; dx <= 1; ++dx)
+                        red = red || at(x + dx, y + dy) == kRed;
+                if (red)
+                    found += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        return found;
+    };
+    std::string opened = "not shown";
+    std::string left = "not left";
+    m_onShown = [&](HWND window) { opened = touching(window); };
+    m_onLeft = [&](HWND window) { left = touching(window); };
+    Store({kA4Tabs, 2, 34, 34, 10, 0});
+    EXPECT_EQ(Open("  pick 2726 \"" + TabsName(5) + "\"\n  click 1\n"), IDOK);
+    EXPECT_EQ(opened, "") << "two tabs";
+    EXPECT_EQ(left, "") << "five tabs";
+}
+
 TEST(IndexTabPicture, EachTabCountHasItsSheetSpacingMarkAndNumbers)
 {
     struct Case {
