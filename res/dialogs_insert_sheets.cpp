@@ -71,7 +71,9 @@ constexpr host::DialogControl kOwnPageControls[] = {
 constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);
 
 // One insert sheet: its pages and how they print, then its index paper with the tab, the pictures at the
-// right, tall enough for the preview of a tab at the screen's resolution.
+// right, tall enough for the preview of a tab at the screen's resolution below the paper's name: a sheet with
+// its tabs, at most 148 pixels centred 5 below the middle, starts 17 or more pixels down, under the 12-pixel
+// name written 4 down.
 constexpr host::DialogControl kInsertControls[] = {
     {kIdInsertFrame,          u"Button",   kFrame,          u"",                              4,   4, 242,  84, 0},
     {kIdInsertPagesLabel,     u"Static",   kLabel,          u"&Pages:",                      10,  16,  50,   8, 0},
@@ -83,8 +85,8 @@ constexpr host::DialogControl kInsertControls[] = {
     {kIdInsertTray,           u"ComboBox", kCombo,          u"",                             62,  54, 110,  80, 0},
     {kIdInsertBindingLabel,   u"Static",   kLabel,          u"&Binding:",                    10,  70,  50,   8, 0},
     {kIdInsertBinding,        u"ComboBox", kCombo,          u"",                             62,  68, 110,  80, 0},
-    {kIdInsertPicture,        u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                  252,   8,  66, 100, 0},
-    {kIdIndexSheetPreview,    u"Button",   BS_OWNERDRAW,    u"",                            252,   8,  66, 100, 0},
+    {kIdInsertPicture,        u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                  252,   8,  66, 106, 0},
+    {kIdIndexSheetPreview,    u"Button",   BS_OWNERDRAW,    u"",                            252,   8,  66, 106, 0},
     {kIdInsertIndexFrame,     u"Button",   kFrame,          u"Index paper",                   4,  92, 242,  80, 0},
     {kIdInsertIndexPaper,     u"Button",   kCheck,          u"&Use index paper",             10, 104, 100,  10, 0},
     {kIdTabTextLabel,         u"Static",   kLabel,          u"Tab te&xt:",                   10, 122,  50,   8, 0},

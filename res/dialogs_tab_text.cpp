@@ -20,7 +20,8 @@ constexpr DWORD kOk = BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
 constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
 // In tab order: the text's place, its font, the picture at the right (as tall as the insert-sheet dialog's
-// preview, which it shares its painter with), then the buttons.
+// preview, which it shares its painter with, so that the sheet starts below the paper's name), then the
+// buttons.
 constexpr host::DialogControl kControls[] = {
     {kIdTabTextGroup,          u"Button",          kFrame,  u"Tab text",             4,   4, 168,  46, 0},
     {kIdTabTextDirectionLabel, u"Static",          kLabel,  u"&Direction:",         10,  18,  48,   8, 0},
@@ -35,15 +36,15 @@ constexpr host::DialogControl kControls[] = {
     {kIdTabTextSizeLabel,      u"Static",          kLabel,  u"Si&ze:",              10, 100,  48,   8, 0},
     {kIdTabTextSize,           u"Edit",            kEdit,   u"",                    60,  98,  28,  12, 0},
     {kIdTabTextSizeSpin,       u"msctls_updown32", kSpin,   u"",                    88,  98,  10,  12, 0},
-    {kIdTabTextPreview,        u"Button",          BS_OWNERDRAW | WS_VISIBLE, u"", 178,   8,  66, 100, 0},
-    {kIdTabTextDefaults,       u"Button",          kButton, u"&Restore Defaults",  178, 112,  66,  14, 0},
-    {IDOK,                     u"Button",          kOk,     u"OK",                  84, 134,  50,  14, 0},
-    {IDCANCEL,                 u"Button",          kCancel, u"Cancel",             140, 134,  50,  14, 0},
-    {kIdTabTextHelp,           u"Button",          kButton, u"&Help",              196, 134,  50,  14, 0},
+    {kIdTabTextPreview,        u"Button",          BS_OWNERDRAW | WS_VISIBLE, u"", 178,   8,  66, 106, 0},
+    {kIdTabTextDefaults,       u"Button",          kButton, u"&Restore Defaults",  178, 118,  66,  14, 0},
+    {IDOK,                     u"Button",          kOk,     u"OK",                  84, 140,  50,  14, 0},
+    {IDCANCEL,                 u"Button",          kCancel, u"Cancel",             140, 140,  50,  14, 0},
+    {kIdTabTextHelp,           u"Button",          kButton, u"&Help",              196, 140,  50,  14, 0},
 };
 
 constexpr host::DialogResource kRows[] = {
-    {kTabTextDialog, u"Tab Text Details", kDialogStyle, 250, 154, kControls, static_cast<UINT>(std::size(kControls)),
+    {kTabTextDialog, u"Tab Text Details", kDialogStyle, 250, 160, kControls, static_cast<UINT>(std::size(kControls)),
      nullptr, 0},
 };
 

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr LONG kControlWidth = 99;    // 2417 and 2418 of the template at the stand-in's dialog units
-constexpr LONG kControlHeight = 163;
+constexpr LONG kControlHeight = 172;
 
 DRAWITEMSTRUCT Item(const Canvas& canvas, UINT id)
 {

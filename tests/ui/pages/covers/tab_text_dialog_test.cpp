@@ -273,6 +273,46 @@ TEST_F(TabTextDialog, ThePictureFollowsEveryChangeOfTheLook)
     }
 }
 
+// The paper's name stands above the sheet: none of its ink (nor the tab text's) touches the grey outline of the
+// sheet's edge and its tab, for A4 and letter index paper.
+TEST_F(TabTextDialog, ThePapersNameStandsClearOfTheTabsOutline)
+{
+    constexpr COLORREF kOutline = RGB(0x80, 0x80, 0x80);
+    for (const WORD paper : {kTabPaperA4, kTabPaperLetter}) {
+        SCOPED_TRACE(paper);
+        m_state->lpTabPaperSize->wCurrent = paper;
+        std::string touching = "not shown";
+        m_onShown = [&](HWND dialog) {
+            const HWND control = GetDlgItem(dialog, kIdTabTextPreview);
+            RECT rc = {};
+            GetClientRect(control, &rc);
+            POINT corner = {0, 0};
+            MapWindowPoints(control, dialog, &corner, 1);
+            const DialogPicture picture(dialog);
+            const auto at = [&](LONG x, LONG y) { return picture.At(corner.x + x, corner.y + y); };
+            touching.clear();
+            int ink = 0;
+            // Inside the frame's two pixels.
+            for (LONG y = 3; y < rc.bottom - 3; ++y)
+                for (LONG x = 3; x < rc.right - 3; ++x) {
+                    if (at(x, y) != RGB(0, 0, 0))
+                        continue;
+                    ++ink;
+                    bool outline = false;
+                    for (LONG dy = -1; dy <= 1; ++dy)
+                        for (LONG dx = -1; dx <= 1; ++dx)
+                            outline = outline || at(x + dx, y + dy) == kOutline;
+                    if (outline)
+                        touching += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            if (ink == 0)
+                touching = "no ink";
+        };
+        EXPECT_EQ(Open("  click 2\n"), IDCANCEL);
+        EXPECT_EQ(touching, "");
+    }
+}
+
 TEST_F(TabTextDialog, ALongTextAtThirtyTwoPointsIsCutAtTheTabsOutline)
 {
     // Black squares ink the whole of the text's band, up to wherever it is cut.
