@@ -28,24 +28,25 @@ constexpr DWORD kCancel = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
 // The page in tab order: bookbinding across the top, the layout and sheet settings in the left column, the
 // binding and finishing settings in the right one, the buttons at the bottom and the previews at the right,
-// where every document page has them.
+// where every document page has them. A list that shows pictures is as high as they are (31 pixels, 20 units
+// with the room below it); the others are 21 pixels (13 units).
 constexpr host::DialogControl kOwnPageControls[] = {
     {kIdFinishingCheck,            u"Button",   kCheck,        u"&Bookbinding (simple finishing is then off)",
      4, 4, 240, 10, 0},
     {kIdFinishingNupCheck,         u"Button",   kCheck,        u"&N-up",                        4,  18, 110, 10, 0},
     {kIdFinishingNupCombo,         u"ComboBox", kPictureCombo, u"",                             6,  29, 112, 90, 0},
-    {kIdFinishingOrderLabel,       u"Static",   kLabel,        u"Order:",                       6,  49,  26,  8, 0},
-    {kIdFinishingOrderCombo,       u"ComboBox", kPictureCombo, u"",                            34,  47,  84, 90, 0},
-    {kIdFinishingBorderCombo,      u"ComboBox", kPictureCombo, u"",                             6,  65, 112, 90, 0},
-    {kIdOneSheetCheck,             u"Button",   kCheck,        u"&Merge onto one sheet",        4,  84, 110, 10, 0},
-    {kIdOneSheetMode,              u"ComboBox", kPictureCombo, u"",                             6,  95, 112, 90, 0},
-    {kIdFinishingDuplexCheck,      u"Button",   kCheck,        u"T&wo-sided",                   4, 114, 110, 10, 0},
-    {kIdFinishingDuplexCombo,      u"ComboBox", kCombo,        u"",                             6, 125, 112, 80, 0},
-    {kIdBookletCheck,              u"Button",   kCheck,        u"Book&let",                     4, 142, 110, 10, 0},
-    {kIdBookletCombo,              u"ComboBox", kCombo,        u"",                             6, 153, 112, 80, 0},
-    {kIdChapterCheck,              u"Button",   kCheck,        u"&Chapter start pages",         4, 170,  82, 10, 0},
-    {kIdChapterPages,              u"Edit",     kEdit,         u"",                             6, 181, 112, 12, 0},
-    {kIdChapterPagesNote,          u"Static",   kLabel,        u"Pages, e.g. 2,5,10-12",        6, 195, 112,  8, 0},
+    {kIdFinishingOrderLabel,       u"Static",   kLabel,        u"Order:",                       6,  55,  26,  8, 0},
+    {kIdFinishingOrderCombo,       u"ComboBox", kPictureCombo, u"",                            34,  49,  84, 90, 0},
+    {kIdFinishingBorderCombo,      u"ComboBox", kPictureCombo, u"",                             6,  70, 112, 90, 0},
+    {kIdOneSheetCheck,             u"Button",   kCheck,        u"&Merge onto one sheet",        4,  91, 110, 10, 0},
+    {kIdOneSheetMode,              u"ComboBox", kPictureCombo, u"",                             6, 102, 112, 90, 0},
+    {kIdFinishingDuplexCheck,      u"Button",   kCheck,        u"T&wo-sided",                   4, 123, 110, 10, 0},
+    {kIdFinishingDuplexCombo,      u"ComboBox", kCombo,        u"",                             6, 134, 112, 80, 0},
+    {kIdBookletCheck,              u"Button",   kCheck,        u"Book&let",                     4, 148, 110, 10, 0},
+    {kIdBookletCombo,              u"ComboBox", kCombo,        u"",                             6, 159, 112, 80, 0},
+    {kIdChapterCheck,              u"Button",   kCheck,        u"&Chapter start pages",         4, 173,  82, 10, 0},
+    {kIdChapterPages,              u"Edit",     kEdit,         u"",                             6, 184, 112, 12, 0},
+    {kIdChapterPagesNote,          u"Static",   kLabel,        u"Pages, e.g. 2,5,10-12",        6, 198, 112,  8, 0},
     {kIdFinishingBindMarginCheck,  u"Button",   kCheck,        u"Binding mar&gin",            124,  18, 110, 10, 0},
     {kIdFinishingBindMargin,       u"ComboBox", kCombo,        u"",                           132,  29, 112, 80, 0},
     {kIdFoldCheck,                 u"Button",   kCheck,        u"Center &finishing",          124,  46, 110, 10, 0},
@@ -68,7 +69,7 @@ constexpr host::DialogControl kOwnPageControls[] = {
     {kIdImageShiftIcon,            u"Static",   kIconArea,     u"",                           224, 153,  12, 10, 0},
     {kIdImageSaveIcon,             u"Static",   kIconArea,     u"",                           224, 166,  12, 10, 0},
     {kIdTandemIcon,                u"Static",   kIconArea,     u"",                           224, 194,  12, 10, 0},
-    {kIdChapterIcon,               u"Static",   kIconArea,     u"",                            88, 169,  16, 10, 0},
+    {kIdChapterIcon,               u"Static",   kIconArea,     u"",                            88, 172,  16, 10, 0},
     {kIdFinishingPending,          u"Button",   BS_OWNERDRAW | WS_VISIBLE, u"",                 1,   1,   1,  1, 0},
 };
 constexpr auto kPageControls = JoinControls(kOwnPageControls, kPreviewControls);

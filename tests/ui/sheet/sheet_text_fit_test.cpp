@@ -2,8 +2,9 @@
 // font: each dialog template of the resource library with all its controls shown and every option name the item
 // table gives its combo boxes, and the pages of the document sheet as the driver fills them, each item of their
 // lists chosen in turn. A text that does not show whole is reported with its template, its control and the text;
-// so is a list whose chosen row does not show whole, a control lying over another, and two controls of a template
-// with the same access key.
+// so is a list whose chosen row does not show whole, a control lying over another (or meeting a combo box, as the
+// templates stand and as the driver shows its pages with its picture lists as high as their pictures), and two
+// controls of a template with the same access key.
 #include "host/resource_data.h"
 #include "host/text.h"
 #include "host/ui.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -196,6 +198,48 @@ char16_t AccessKeyOf(const host::DialogControl& control)
     return 0;
 }
 
+// "template 300: control 303 ComboBox and control 304 ComboBox overlap" for each two controls of the dialog that
+// lie over each other, or that meet with no pixel between them where one is a combo box: a combo box covers its
+// field (CB_GETITEMHEIGHT of the field and its edges), its list drops over what lies below only while open.
+// Frames are left out, and so is a control wholly within another: one shown in place of another, or one that a
+// tab control holds.
+std::vector<std::string> ControlsOverOthers(const std::string& where, HWND dialog)
+{
+    struct Placed {
+        HWND hwnd;
+        RECT rect;
+        bool combo;
+    };
+    std::vector<Placed> placed;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect;
+        GetWindowRect(child, &rect);
+        const bool combo = ClassOf(child) == "ComboBox";
+        if (combo)
+            rect.bottom = rect.top + static_cast<LONG>(SendMessageW(child, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
+        if (!IsFrame(child) && rect.right > rect.left && rect.bottom > rect.top)
+            placed.push_back({child, rect, combo});
+    }
+    std::vector<std::string> found;
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            RECT hull;
+            UnionRect(&hull, &placed[i].rect, &placed[j].rect);
+            if (EqualRect(&hull, &placed[i].rect) || EqualRect(&hull, &placed[j].rect))
+                continue;
+            RECT grown = placed[i].rect;
+            if (placed[i].combo || placed[j].combo)
+                InflateRect(&grown, 1, 1);
+            RECT both;
+            if (IntersectRect(&both, &grown, &placed[j].rect))
+                found.push_back(where + ": control " + std::to_string(GetDlgCtrlID(placed[i].hwnd)) + " " +
+                                ClassOf(placed[i].hwnd) + " and control " +
+                                std::to_string(GetDlgCtrlID(placed[j].hwnd)) + " " + ClassOf(placed[j].hwnd) +
+                                (IntersectRect(&both, &placed[i].rect, &placed[j].rect) ? " overlap" : " meet"));
+        }
+    return found;
+}
+
 class SheetTextFit : public ConflictMessageTest {
 protected:
     void SetUp() override
@@ -258,6 +302,37 @@ protected:
         return names;
     }
 
+    // Opens the document sheet, shows each of its pages in turn and cancels it; each page is looked at once, as it
+    // is left, with the sheet's window. Every page must have been shown and left.
+    void ShowEveryPage(const std::function<void(const std::string& name, HWND sheet, HWND page)>& look)
+    {
+        std::set<std::string> pages;
+        host::OnWindowLeft([&](HWND sheet, const std::string& name) {
+            // The first page is left twice: for page 200, and as the sheet closes on it.
+            if (name.rfind("page ", 0) != 0 || !pages.insert(name).second)
+                return;
+            if (const auto page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)))
+                look(name, sheet, page);
+        });
+        host::SetUserScript("sheet\n"
+                            "  page 200\n"
+                            "  page 300\n"
+                            "  page 400\n"
+                            "  page 500\n"
+                            "  page 600\n"
+                            "  page 700\n"
+                            "  page 1000\n"
+                            "  page 100\n"
+                            "  click 2\n");
+        std::vector<BYTE> devmode(sizeof(DRIVER_DEVMODE), 0);
+        DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName),
+                            reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr, DM_IN_PROMPT | DM_OUT_BUFFER);
+        host::OnWindowLeft(nullptr);
+        for (const std::string& failure : host::UserScriptFailures())
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(pages.size(), 8u) << "every page of the document sheet was shown and left";
+    }
+
     HWND m_host = nullptr;
 };
 
@@ -306,32 +381,8 @@ TEST_F(SheetTextFit, NoControlOfATemplateLiesOverAnother)
         HWND top = nullptr;
         const HWND dialog = MakeTemplate(resource.id, top);
         ASSERT_NE(dialog, nullptr) << resource.id;
-        struct Placed {
-            HWND hwnd;
-            RECT rect;
-        };
-        std::vector<Placed> placed;
-        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-            RECT rect;
-            GetWindowRect(child, &rect);
-            // A drop-down combo box covers its field; its list drops over what lies below only while open.
-            if (ClassOf(child) == "ComboBox")
-                rect.bottom = rect.top + static_cast<LONG>(SendMessageW(child, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
-            if (!IsFrame(child) && rect.right > rect.left && rect.bottom > rect.top)
-                placed.push_back({child, rect});
-        }
-        for (size_t i = 0; i < placed.size(); ++i)
-            for (size_t j = i + 1; j < placed.size(); ++j) {
-                RECT both;
-                RECT hull;
-                UnionRect(&hull, &placed[i].rect, &placed[j].rect);
-                // One wholly within the other is a control shown in place of another, or one a tab control holds.
-                const bool within = EqualRect(&hull, &placed[i].rect) || EqualRect(&hull, &placed[j].rect);
-                if (IntersectRect(&both, &placed[i].rect, &placed[j].rect) && !within)
-                    ADD_FAILURE() << "template " << resource.id << ": control " << GetDlgCtrlID(placed[i].hwnd)
-                                  << " " << ClassOf(placed[i].hwnd) << " and control "
-                                  << GetDlgCtrlID(placed[j].hwnd) << " " << ClassOf(placed[j].hwnd) << " overlap";
-            }
+        for (const std::string& overlap : ControlsOverOthers("template " + std::to_string(resource.id), dialog))
+            ADD_FAILURE() << overlap;
         DestroyWindow(dialog);
     }
 }
@@ -339,40 +390,27 @@ TEST_F(SheetTextFit, NoControlOfATemplateLiesOverAnother)
 TEST_F(SheetTextFit, EveryPageAsTheDriverFillsItShowsItsTextsAndEachChoiceWhole)
 {
     std::vector<std::string> cuts;
-    std::vector<std::string> pages;
-    host::OnWindowLeft([&](HWND sheet, const std::string& name) {
-        if (name.rfind("page ", 0) != 0)
-            return;
-        pages.push_back(name);
-        const auto page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (page == nullptr)
-            return;
+    ShowEveryPage([&](const std::string& name, HWND sheet, HWND page) {
         for (const std::string& cut : CutTextsOf(name, sheet, page))
             cuts.push_back(cut);
         for (const std::string& cut : CutTextsOfEachChoice(name, page))
             cuts.push_back(cut);
     });
-    host::SetUserScript("sheet\n"
-                        "  page 200\n"
-                        "  page 300\n"
-                        "  page 400\n"
-                        "  page 500\n"
-                        "  page 600\n"
-                        "  page 700\n"
-                        "  page 1000\n"
-                        "  page 100\n"
-                        "  click 2\n");
-    std::vector<BYTE> devmode(sizeof(DRIVER_DEVMODE), 0);
-    DocumentPropertiesW(nullptr, m_hPrinter, const_cast<LPWSTR>(kPrinterName),
-                        reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr, DM_IN_PROMPT | DM_OUT_BUFFER);
-    host::OnWindowLeft(nullptr);
-    for (const std::string& failure : host::UserScriptFailures())
-        ADD_FAILURE() << failure;
-    // The first page is left twice: for page 200, and as the sheet closes on it.
-    EXPECT_EQ(std::set<std::string>(pages.begin(), pages.end()).size(), 8u)
-        << "every page of the document sheet was shown and left";
     for (const std::string& cut : cuts)
         ADD_FAILURE() << cut;
+}
+
+// As the driver shows its pages, an owner-drawn list's field is as high as its pictures: no control lies over
+// another or against a combo box.
+TEST_F(SheetTextFit, NoControlOfAPageAsTheDriverShowsItLiesOverAnother)
+{
+    std::vector<std::string> overlaps;
+    ShowEveryPage([&](const std::string& name, HWND, HWND page) {
+        for (const std::string& overlap : ControlsOverOthers(name, page))
+            overlaps.push_back(overlap);
+    });
+    for (const std::string& overlap : overlaps)
+        ADD_FAILURE() << overlap;
 }
 
 // The preview draws its texts itself and shortens one that does not fit to end in "..", which the record of cut
