@@ -13,10 +13,13 @@ constexpr Ink kKey = Ink::Green;   // kInsertRowIconKey
 enum class Sheet { Blank, Printed };
 enum class Tab { None, Empty, Text };
 
+constexpr LONG kSheetWidth = 10;
+constexpr LONG kTabOut = 3;   // how far an index tab stands out of its page
+
 // A page, blank or with lines of text, and its index tab at the right edge.
-void DrawSheet(Canvas& canvas, LONG left, LONG top, Sheet sheet, Tab tab)
+void DrawSheet(Canvas& canvas, LONG left, LONG top, LONG width, Sheet sheet, Tab tab)
 {
-    const LONG right = left + 10;
+    const LONG right = left + width;
     const LONG bottom = top + 14;
     canvas.Fill(left, top, right, bottom, Ink::White);
     canvas.Frame(left, top, right, bottom, Ink::Black);
@@ -25,17 +28,20 @@ void DrawSheet(Canvas& canvas, LONG left, LONG top, Sheet sheet, Tab tab)
             canvas.Line(left + 2, y, right - 3, y, Ink::DarkGrey);
     if (tab == Tab::None)
         return;
-    canvas.Fill(right - 1, top + 2, right + 3, top + 7, tab == Tab::Text ? Ink::Blue : Ink::LightBlue);
-    canvas.Frame(right - 1, top + 2, right + 3, top + 7, Ink::Black);
+    canvas.Fill(right - 1, top + 2, right + kTabOut, top + 7, tab == Tab::Text ? Ink::Blue : Ink::LightBlue);
+    canvas.Frame(right - 1, top + 2, right + kTabOut, top + 7, Ink::Black);
 }
 
-// An arrow along the left edge: up for a sheet that comes before its page, down for one after it.
+// An arrow along the left edge, its head whole within the icon: up for a sheet that comes before its page,
+// down for one after it.
+constexpr LONG kArrowX = 1;
+constexpr LONG kArrowHead = 1;
 void DrawPlace(Canvas& canvas, bool before)
 {
     if (before)
-        canvas.Arrow(1, 13, 1, 3, 2, Ink::Red);
+        canvas.Arrow(kArrowX, 13, kArrowX, 3, kArrowHead, Ink::Red);
     else
-        canvas.Arrow(1, 3, 1, 13, 2, Ink::Red);
+        canvas.Arrow(kArrowX, 3, kArrowX, 13, kArrowHead, Ink::Red);
 }
 
 Canvas Icon()
@@ -45,8 +51,11 @@ Canvas Icon()
 
 Canvas InsertedSheet(bool before, bool sheetOfItsOwn, Tab tab)
 {
+    // The sheet a pixel clear of the arrow's head, its tab within the icon.
+    constexpr LONG left = kArrowX + kArrowHead + 2;
+    constexpr LONG width = kSize - kTabOut - left;
     Canvas canvas = Icon();
-    DrawSheet(canvas, 3, 1, sheetOfItsOwn ? Sheet::Blank : Sheet::Printed, tab);
+    DrawSheet(canvas, left, 1, width, sheetOfItsOwn ? Sheet::Blank : Sheet::Printed, tab);
     DrawPlace(canvas, before);
     return canvas;
 }
@@ -55,8 +64,8 @@ Canvas PrintedPages(bool twoSided, Tab tab)
 {
     Canvas canvas = Icon();
     if (twoSided)
-        DrawSheet(canvas, 4, 0, Sheet::Printed, Tab::None);
-    DrawSheet(canvas, 2, twoSided ? 2 : 1, Sheet::Printed, tab);
+        DrawSheet(canvas, 4, 0, kSheetWidth, Sheet::Printed, Tab::None);
+    DrawSheet(canvas, 2, twoSided ? 2 : 1, kSheetWidth, Sheet::Printed, tab);
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/pages/covers/cover_page.h"
 
 #include "ui/pages/hosted_page_fixture.h"
+#include "ui/pages/scripted_dialog_fixture.h"
 #include "settings/pagelist/page_slots.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/settings_store.h"
@@ -15,6 +16,7 @@
 #include "ui/pages/covers/insert_list_entries.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,51 @@ TEST_F(CoverPage, TheListsColumnsAreHeadedByWhatTheyShow)
     // The tab's text, then its place in the set (" 1/5*"); the settings summary words a watermark's place alike.
     EXPECT_EQ(headers[4], "Tab Text");
     EXPECT_EQ(headers[5], "Position");
+}
+
+// An inserted sheet's row shows its arrow whole, up for a sheet before its page and down for one after it: the
+// head's two strokes alike either side of the shaft, and the arrow a pixel clear of the sheet beside it.
+TEST_F(CoverPage, TheRowsIconsShowTheirArrowsWholeBesideTheirSheets)
+{
+    constexpr COLORREF kRed = RGB(0xD0, 0x20, 0x20);
+    Fill({u"2", u"3", u"4"});
+    m_state->InsertSheetEntries[1].Type = kInsertAfterPage;
+    m_state->InsertSheetEntries[2].Type = 0;
+    Open();
+    const HWND list = ListView();
+    const DialogPicture picture(m_sheet);
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        RECT icon = {LVIR_ICON, 0, 0, 0};
+        ASSERT_TRUE(SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&icon)));
+        MapWindowPoints(list, m_sheet, reinterpret_cast<POINT*>(&icon), 2);
+        // The red pixels by row and by column, and those with the sheet's black beside them.
+        std::map<LONG, std::vector<LONG>> rows;
+        std::map<LONG, int> columns;
+        int touching = 0;
+        for (LONG y = icon.top; y < icon.bottom; ++y)
+            for (LONG x = icon.left; x < icon.left + 24; ++x) {
+                if (picture.At(x, y) != kRed)
+                    continue;
+                rows[y].push_back(x);
+                ++columns[x];
+                for (LONG dy = -1; dy <= 1; ++dy)
+                    for (LONG dx = -1; dx <= 1; ++dx)
+                        touching += picture.At(x + dx, y + dy) == RGB(0, 0, 0) ? 1 : 0;
+            }
+        ASSERT_FALSE(columns.empty()) << "the arrow shows";
+        const LONG shaft = std::max_element(columns.begin(), columns.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
+        int heads = 0;
+        for (const auto& [y, xs] : rows) {
+            const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
+            EXPECT_EQ(shaft - *left, *right - shaft) << "row " << y << " of the arrow";
+            heads += *right > shaft ? 1 : 0;
+        }
+        EXPECT_GT(heads, 0) << "a head either side of the shaft";
+        EXPECT_EQ(touching, 0) << "the arrow stands clear of the sheet";
+    }
 }
 
 TEST_F(CoverPage, TheDocumentsRowNeverStaysSelected)
