@@ -114,6 +114,9 @@ void PaintButton(HWND hwnd, HDC hdc)
         GetTextMetricsW(hdc, &tm);
         RECT frame = {rc.left, rc.top + tm.tmHeight / 2, rc.right, rc.bottom};
         DrawEdge(hdc, &frame, EDGE_ETCHED, BF_RECT);
+        // The text sits on a gap of the face in the top line; without a text the line is whole.
+        if (text.empty())
+            return;
         RECT label = {rc.left + 8, rc.top, rc.right - 8, rc.top + tm.tmHeight};
         DrawTextW(hdc, text.c_str(), -1, &label, DT_SINGLELINE | DT_CALCRECT);
         InflateRect(&label, 2, 0);

@@ -147,6 +147,42 @@ TEST_F(Pictures, DrawStateEmbossesADisabledBitmapsShape)
     ReleaseDC(nullptr, screen);
 }
 
+// A group box writes its text in its frame's upper left corner, on a gap of the face in the frame's top line; a
+// group box without a text has its top line whole.
+TEST_F(Pictures, AGroupBoxBreaksItsTopLineOnlyForItsText)
+{
+    const HWND dialog = CreateDialogParamW(m_module, MAKEINTRESOURCEW(kSimpleDialog), nullptr, RecordingDlgProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const COLORREF shadow = GetSysColor(COLOR_3DSHADOW);
+    // The pixels of the group box's top line that are not the shadow's, from its second pixel to its last but one.
+    const auto breaks = [&](const char16_t* text) {
+        const HWND group = CreateWindowExW(0, u"Button", text, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10, 10, 120, 60,
+                                           dialog, nullptr, nullptr, nullptr);
+        const auto picture = host::WindowPicture(dialog);
+        RECT outer;
+        RECT inner;
+        GetWindowRect(dialog, &outer);
+        GetWindowRect(group, &inner);
+        const auto at = [&](LONG x, LONG y) {
+            const size_t i = static_cast<size_t>((y * picture.width + x) * 3);
+            return RGB(picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]);
+        };
+        // The top line is the first row of the box with the shadow at its left side.
+        const LONG left = inner.left - outer.left;
+        LONG top = inner.top - outer.top;
+        while (top < inner.bottom - outer.top && at(left, top) != shadow)
+            ++top;
+        int found = 0;
+        for (LONG x = left + 1; x < inner.right - outer.left - 2; ++x)
+            found += at(x, top) != shadow ? 1 : 0;
+        DestroyWindow(group);
+        return found;
+    };
+    EXPECT_EQ(breaks(u""), 0) << "no text, no gap";
+    EXPECT_GT(breaks(u"Paper"), 20) << "the text's gap";
+    DestroyWindow(dialog);
+}
+
 TEST_F(Pictures, APictureIsSavedAsPng)
 {
     const HWND dialog = CreateDialogParamW(m_module, MAKEINTRESOURCEW(kSimpleDialog), nullptr, RecordingDlgProc, 0);
