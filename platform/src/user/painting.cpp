@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -664,17 +665,17 @@ BOOL DrawStateImage(HDC hdc, const StateImage& image, int x, int y)
     }
 }
 
-// The image's shape, drawn black on white and split at white: a monochrome bitmap whose 0 bits are the
-// image. Null when it cannot be made.
+// The image's shape: the image drawn black on white, then made monochrome as the system matches colours to a
+// monochrome bitmap, each pixel to the nearer of black and white. A bitmap of 0 bits where the image is dark (a
+// text, a line, a dark colour) and 1 bits where it is light, whose light colours fall away with its white. Null
+// when it cannot be made.
 HBITMAP StateImageShape(HDC hdc, const StateImage& image)
 {
     const HDC colour = CreateCompatibleDC(hdc);
-    const HDC mono = CreateCompatibleDC(hdc);
     const HBITMAP picture = CreateCompatibleBitmap(hdc, image.cx, image.cy);
-    HBITMAP shape = CreateBitmap(image.cx, image.cy, 1, 1, nullptr);
-    if (colour != nullptr && mono != nullptr && picture != nullptr && shape != nullptr) {
+    HBITMAP shape = nullptr;
+    if (colour != nullptr && picture != nullptr) {
         const HGDIOBJ oldPicture = SelectObject(colour, picture);
-        const HGDIOBJ oldShape = SelectObject(mono, shape);
         const RECT all = {0, 0, image.cx, image.cy};
         FillRect(colour, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         SelectObject(colour, GetCurrentObject(hdc, OBJ_FONT));
@@ -683,22 +684,34 @@ HBITMAP StateImageShape(HDC hdc, const StateImage& image)
         SetBkMode(colour, TRANSPARENT);
         const BOOL drawn = DrawStateImage(colour, image, 0, 0);
         SelectObject(colour, GetStockObject(SYSTEM_FONT));
-        if (!drawn || !BitBlt(mono, 0, 0, image.cx, image.cy, colour, 0, 0, SRCCOPY)) {
-            SelectObject(mono, oldShape);
-            DeleteObject(shape);
-            shape = nullptr;
-        } else {
-            SelectObject(mono, oldShape);
-        }
         SelectObject(colour, oldPicture);
-    } else if (shape != nullptr) {
-        DeleteObject(shape);
-        shape = nullptr;
+        // Top-down rows of 32-bit pixels (blue, green, red, unused), and monochrome rows padded to 16 bits.
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = image.cx;
+        info.bmiHeader.biHeight = -image.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        const size_t width = static_cast<size_t>(image.cx);
+        const size_t height = static_cast<size_t>(image.cy);
+        std::vector<BYTE> pixels(width * height * 4);
+        const size_t stride = (width + 15) / 16 * 2;
+        std::vector<BYTE> bits(stride * height, 0);
+        if (drawn && GetDIBits(colour, picture, 0, static_cast<UINT>(image.cy), pixels.data(), &info,
+                               DIB_RGB_COLORS) == image.cy) {
+            for (size_t y = 0; y < height; ++y)
+                for (size_t x = 0; x < width; ++x) {
+                    const BYTE* pixel = &pixels[(y * width + x) * 4];
+                    // Nearer white than black: the sum of the three channels above half of three times 255.
+                    if (2 * (pixel[0] + pixel[1] + pixel[2]) > 3 * 255)
+                        bits[y * stride + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+                }
+            shape = CreateBitmap(image.cx, image.cy, 1, 1, bits.data());
+        }
     }
     if (picture != nullptr)
         DeleteObject(picture);
-    if (mono != nullptr)
-        DeleteDC(mono);
     if (colour != nullptr)
         DeleteDC(colour);
     return shape;

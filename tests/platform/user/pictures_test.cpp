@@ -100,9 +100,9 @@ TEST_F(Pictures, ADisabledControlsTextIsEtched)
     DestroyWindow(dialog);
 }
 
-// DrawStateW embosses a disabled bitmap's shape (whatever is not white) as it etches a text: the highlight a
-// pixel down and to the right, the shadow in place; around it the DC keeps its pixels. Monochrome draws the
-// shape in the brush given.
+// DrawStateW embosses a disabled bitmap's shape (its dark pixels, here a red square) as it etches a text: the
+// highlight a pixel down and to the right, the shadow in place; around it the DC keeps its pixels. Monochrome
+// draws the shape in the brush given.
 TEST_F(Pictures, DrawStateEmbossesADisabledBitmapsShape)
 {
     const HDC screen = GetDC(nullptr);
@@ -140,6 +140,51 @@ TEST_F(Pictures, DrawStateEmbossesADisabledBitmapsShape)
     EXPECT_FALSE(DrawStateW(target, nullptr, nullptr, 0, 0, 0, 0, 0, 0, DST_BITMAP | DSS_DISABLED)) << "no bitmap";
     DeleteObject(faceBrush);
     DeleteObject(red);
+    DeleteDC(source);
+    DeleteDC(target);
+    DeleteObject(image);
+    DeleteObject(canvas);
+    ReleaseDC(nullptr, screen);
+}
+
+// A colour image is made monochrome before it is embossed, each pixel matched to the nearer of black and white:
+// its dark colours make the shape, its light ones fall away with its white. A light blue square framed in dark
+// grey leaves the frame embossed and the face inside it.
+TEST_F(Pictures, DrawStateEmbossesADisabledImagesDarkColoursOnly)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC target = CreateCompatibleDC(screen);
+    const HDC source = CreateCompatibleDC(screen);
+    const HBITMAP canvas = CreateCompatibleBitmap(screen, 16, 16);
+    const HBITMAP image = CreateCompatibleBitmap(screen, 12, 12);
+    SelectObject(target, canvas);
+    const HGDIOBJ old = SelectObject(source, image);
+    PatBlt(source, 0, 0, 12, 12, WHITENESS);
+    const HBRUSH dark = CreateSolidBrush(RGB(0x60, 0x60, 0x60));
+    const HBRUSH light = CreateSolidBrush(RGB(0xA8, 0xC8, 0xF0));
+    const HBRUSH grey = CreateSolidBrush(RGB(0x80, 0x80, 0x80));   // a hair nearer white than black
+    const RECT frame = {1, 1, 11, 11};
+    const RECT inside = {2, 2, 10, 10};
+    const RECT middle = {4, 4, 8, 8};
+    FillRect(source, &frame, dark);
+    FillRect(source, &inside, light);
+    FillRect(source, &middle, grey);
+    SelectObject(source, old);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const RECT all = {0, 0, 16, 16};
+    FillRect(target, &all, GetSysColorBrush(COLOR_BTNFACE));
+    ASSERT_TRUE(DrawStateW(target, nullptr, nullptr, reinterpret_cast<LPARAM>(image), 0, 2, 2, 0, 0,
+                           DST_BITMAP | DSS_DISABLED));
+    // The frame lies at (3, 3) to (12, 12) of the target, the light square inside it from (4, 4).
+    EXPECT_EQ(GetPixel(target, 3, 3), GetSysColor(COLOR_3DSHADOW)) << "the dark frame";
+    EXPECT_EQ(GetPixel(target, 12, 7), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(GetPixel(target, 13, 7), GetSysColor(COLOR_3DHIGHLIGHT)) << "its highlight a pixel to the right";
+    EXPECT_EQ(GetPixel(target, 4, 4), GetSysColor(COLOR_3DHIGHLIGHT)) << "a pixel down and right of the frame";
+    for (const POINT at : {POINT{6, 6}, POINT{8, 8}, POINT{11, 6}})
+        EXPECT_EQ(GetPixel(target, at.x, at.y), face) << at.x << ", " << at.y << ": the light colours fall away";
+    DeleteObject(grey);
+    DeleteObject(light);
+    DeleteObject(dark);
     DeleteDC(source);
     DeleteDC(target);
     DeleteObject(image);
