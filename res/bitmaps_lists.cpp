@@ -49,7 +49,9 @@ POINT Centre(const Box& box)
     return {(box.left + box.right - 1) / 2, (box.top + box.bottom - 1) / 2};
 }
 
-// The pages of a sheet laid out columns x rows, each a printed page inside a hairline.
+// The pages of a sheet laid out columns x rows, each a printed page inside a hairline, with a dark line where
+// two pages meet: the lines, like the sheet's frame, still show where a disabled list embosses its picture's dark
+// pixels alone.
 Canvas PagesOnSheet(bool landscapeSheet, LONG columns, LONG rows)
 {
     Canvas canvas = ListSheet(landscapeSheet);
@@ -60,6 +62,14 @@ Canvas PagesOnSheet(bool landscapeSheet, LONG columns, LONG rows)
             canvas.Fill(cell.left, cell.top, cell.right, cell.bottom, Ink::LightBlue);
             canvas.Frame(cell.left, cell.top, cell.right, cell.bottom, Ink::Grey);
         }
+    for (LONG column = 1; column < columns; ++column) {
+        const LONG x = Cell(sheet, columns, rows, column, 0).left;
+        canvas.Line(x, sheet.top + 1, x, sheet.bottom - 2, Ink::DarkGrey);
+    }
+    for (LONG row = 1; row < rows; ++row) {
+        const LONG y = Cell(sheet, columns, rows, 0, row).top;
+        canvas.Line(sheet.left + 1, y, sheet.right - 2, y, Ink::DarkGrey);
+    }
     return canvas;
 }
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,72 @@ TEST_F(SetupPage, DisabledPictureListsShowTheirPicturesGreyed)
             else
                 EXPECT_EQ(coloured(id), 0) << id;
         }
+    }
+}
+
+// Embossed, a disabled list's picture still shows what it shows enabled: inside its sheet's outline the pages'
+// lines of each pages-per-sheet choice and the path of the order, in the shadow colour on the face, not a block
+// of shadow.
+TEST_F(SetupPage, DisabledPictureListsEmbossTheLinesOfTheirPictures)
+{
+    Open();
+    if (!Checked(kIdLayoutCheck)) {
+        ASSERT_TRUE(host::ClickWindow(Item(kIdLayoutCheck)));
+    }
+    if (Checked(kIdNupCheck)) {
+        ASSERT_TRUE(host::ClickWindow(Item(kIdNupCheck)));
+    }
+    const COLORREF shadow = GetSysColor(COLOR_3DSHADOW);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    // The shadow and the face inside the outline of the picture of the list's field (the box around its shadow, less
+    // its edge); the field's picture stands at its left, before the choice's name.
+    struct Inside {
+        int shadow = 0;
+        int face = 0;
+        bool drawn = false;
+    };
+    const auto look = [&](int id) {
+        RECT outer;
+        RECT combo;
+        GetWindowRect(m_sheet, &outer);
+        GetWindowRect(Item(id), &combo);
+        const DialogPicture picture(m_sheet);
+        POINT origin = {0, 0};
+        ClientToScreen(m_sheet, &origin);
+        const LONG left = combo.left - origin.x + 3;
+        const LONG top = combo.top - origin.y + 3;
+        const auto at = [&](LONG x, LONG y) { return picture.At(left + x, top + y); };
+        RECT box = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+        for (LONG y = 0; y < 25; ++y)
+            for (LONG x = 0; x < 27; ++x)
+                if (at(x, y) == shadow)
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        Inside inside;
+        inside.drawn = box.left <= box.right;
+        for (LONG y = box.top + 1; y < box.bottom; ++y)
+            for (LONG x = box.left + 1; x < box.right; ++x) {
+                inside.shadow += at(x, y) == shadow ? 1 : 0;
+                inside.face += at(x, y) == face ? 1 : 0;
+            }
+        return inside;
+    };
+    for (const int id : {kIdNupCombo, kIdOrderCombo}) {
+        ASSERT_FALSE(IsWindowEnabled(Item(id))) << id;
+        const LRESULT chosen = SendMessageW(Item(id), CB_GETCURSEL, 0, 0);
+        const LRESULT count = SendMessageW(Item(id), CB_GETCOUNT, 0, 0);
+        int pictures = 0;
+        for (LRESULT i = 0; i < count; ++i) {
+            SCOPED_TRACE(testing::Message() << "list " << id << " item " << i);
+            SendMessageW(Item(id), CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            const Inside inside = look(id);
+            if (!inside.drawn)
+                continue;
+            ++pictures;
+            EXPECT_GT(inside.shadow, 0) << "the picture's lines";
+            EXPECT_GT(inside.face, 0) << "on the face, not a block of shadow";
+        }
+        EXPECT_GE(pictures, id == kIdNupCombo ? 4 : 1);
+        SendMessageW(Item(id), CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
     }
 }
 
