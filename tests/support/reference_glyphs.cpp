@@ -31,15 +31,42 @@ std::vector<std::string> InkRows(const BYTE* bits, LONG cx, LONG cy, LONG stride
     return rows;
 }
 
-ReferenceGlyph RenderReferenceGlyph(const char* fontFile, int emPixels, char32_t c, int quarterTurns)
+namespace {
+
+// The font file opened by FreeType, for one look at it.
+class ReferenceFace {
+public:
+    explicit ReferenceFace(const char* fontFile)
+    {
+        if (FT_Init_FreeType(&m_library) == 0 && FT_New_Face(m_library, fontFile, 0, &m_face) != 0)
+            m_face = nullptr;
+    }
+    ~ReferenceFace()
+    {
+        if (m_face != nullptr)
+            FT_Done_Face(m_face);
+        if (m_library != nullptr)
+            FT_Done_FreeType(m_library);
+    }
+    ReferenceFace(const ReferenceFace&) = delete;
+    ReferenceFace& operator=(const ReferenceFace&) = delete;
+
+    FT_Face face() const { return m_face; }
+
+private:
+    FT_Library m_library = nullptr;
+    FT_Face m_face = nullptr;
+};
+
+} // namespace
+
+ReferenceGlyph RenderReferenceGlyphIndex(const char* fontFile, int emPixels, UINT glyphIndex, int quarterTurns)
 {
     ReferenceGlyph glyph;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0)
-        return glyph;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, fontFile, 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, emPixels) == 0 &&
-        FT_Load_Glyph(face, FT_Get_Char_Index(face, c), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0) {
+    const ReferenceFace file(fontFile);
+    const FT_Face face = file.face();
+    if (face != nullptr && FT_Set_Pixel_Sizes(face, 0, emPixels) == 0 &&
+        FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0) {
         glyph.advance = static_cast<LONG>((face->glyph->advance.x + 32) >> 6);
         FT_Matrix quarter = {0, -0x10000, 0x10000, 0};
         for (int i = 0; i < quarterTurns % 4; ++i)
@@ -51,8 +78,22 @@ ReferenceGlyph RenderReferenceGlyph(const char* fontFile, int emPixels, char32_t
                                  bitmap.pitch, &glyph.origin);
         }
     }
-    if (face != nullptr)
-        FT_Done_Face(face);
-    FT_Done_FreeType(library);
     return glyph;
+}
+
+ReferenceGlyph RenderReferenceGlyph(const char* fontFile, int emPixels, char32_t c, int quarterTurns)
+{
+    return RenderReferenceGlyphIndex(fontFile, emPixels, ReferenceGlyphIndexOf(fontFile, c), quarterTurns);
+}
+
+UINT ReferenceGlyphIndexOf(const char* fontFile, char32_t c)
+{
+    const ReferenceFace file(fontFile);
+    return file.face() != nullptr ? FT_Get_Char_Index(file.face(), c) : 0;
+}
+
+UINT ReferenceGlyphNamed(const char* fontFile, const char* name)
+{
+    const ReferenceFace file(fontFile);
+    return file.face() != nullptr ? FT_Get_Name_Index(file.face(), name) : 0;
 }

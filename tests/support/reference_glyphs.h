@@ -17,6 +17,15 @@ struct ReferenceGlyph {
 // counter-clockwise about the glyph's origin quarterTurns times before it is rendered.
 ReferenceGlyph RenderReferenceGlyph(const char* fontFile, int emPixels, char32_t c, int quarterTurns = 0);
 
+// The same of the glyph of that index in the font file.
+ReferenceGlyph RenderReferenceGlyphIndex(const char* fontFile, int emPixels, UINT glyphIndex, int quarterTurns = 0);
+
+// The index of the character's glyph in the font file's character map; 0 for none.
+UINT ReferenceGlyphIndexOf(const char* fontFile, char32_t c);
+
+// The index of the glyph the font file gives that name (its PostScript glyph name); 0 for none.
+UINT ReferenceGlyphNamed(const char* fontFile, const char* name);
+
 // The glyph's rows from a one-bit bitmap of cx x cy pixels, rows top-down of stride bytes, the first pixel in
 // the top bit, cut to the ink as the reference's are; origin moves with the cut.
 std::vector<std::string> InkRows(const BYTE* bits, LONG cx, LONG cy, LONG stride, POINTL* origin = nullptr);
