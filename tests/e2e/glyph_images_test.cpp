@@ -87,18 +87,26 @@ TEST_F(GlyphImages, AcrossThePageEachGlyphIsTheFontsOwnAtItsAdvance)
 TEST_F(GlyphImages, DownThePageFullWidthGlyphsStandUprightAndHalfWidthOnesLieOnTheirSide)
 {
     // The vertical-writing face with its baseline running down the page: its full-width glyphs, turned a quarter
-    // counter-clockwise, stand as they do across it; the Latin letters are turned with the baseline.
+    // counter-clockwise, stand as they do across it, the comma in the form the font gives it for vertical writing
+    // (the one it names aj7887, set in the upper right of the cell); the Latin letters are turned with the
+    // baseline.
+    const auto upright = [](size_t i) {
+        if (kLine[i] == u'、')
+            return RenderReferenceGlyphIndex(MinchoFile(), kEm, ReferenceGlyphNamed(MinchoFile(), "aj7887"));
+        return RenderReferenceGlyph(MinchoFile(), kEm, kLine[i]);
+    };
     const std::vector<WrittenImage> images = ImagesIn(PrintLine({u"@ＭＳ 明朝", 2700}));
     ASSERT_EQ(images.size(), std::size(kLine) - 1) << "one image a glyph";
     for (size_t i = 0; i < images.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "glyph " << i);
         const bool fullWidth = i < kFullWidth;
-        EXPECT_EQ(RowsOf(images[i]), RenderReferenceGlyph(MinchoFile(), kEm, kLine[i], fullWidth ? 0 : 3).rows);
+        const ReferenceGlyph expected = fullWidth ? upright(i) : RenderReferenceGlyph(MinchoFile(), kEm, kLine[i], 3);
+        EXPECT_EQ(RowsOf(images[i]), expected.rows);
         if (i == 0 || i >= kFullWidth)
             continue;
         // Each full-width glyph a whole em below the one before, in the same column as it stands upright.
-        const ReferenceGlyph before = RenderReferenceGlyph(MinchoFile(), kEm, kLine[i - 1]);
-        const ReferenceGlyph here = RenderReferenceGlyph(MinchoFile(), kEm, kLine[i]);
+        const ReferenceGlyph before = upright(i - 1);
+        const ReferenceGlyph here = upright(i);
         EXPECT_EQ(images[i].y - here.origin.y, images[i - 1].y - before.origin.y + kEm);
         EXPECT_EQ(images[i].x - here.origin.x, images[i - 1].x - before.origin.x);
     }

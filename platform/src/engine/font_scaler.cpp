@@ -9,6 +9,7 @@
 #include "host/engine/font_scaler.h"
 #include "common/codepage.h"
 #include "engine/font_files.h"
+#include "engine/vertical_forms.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,10 +24,6 @@
 
 namespace platform::engine {
 namespace {
-
-constexpr HGLYPH kIndexBits = 0x00FFFFFF;
-constexpr HGLYPH kLinkedGlyph = 0x01000000;   // the glyph comes from the file linked to the face
-constexpr HGLYPH kTurnedGlyph = 0x02000000;   // the glyph stands turned, for vertical writing
 
 constexpr FT_Fixed kOne = 0x10000;
 constexpr FT_Fixed kItalicSlant = 0x0366A;    // tan 12 degrees
@@ -186,7 +183,7 @@ FT_GlyphSlot LoadPlaced(const FontRequest& r, HGLYPH hg, FT_Pos& advance)
 {
     StyleFile style;
     const FT_Face face = SizedFace(r, (hg & kLinkedGlyph) != 0, style);
-    FT_UInt index = hg & kIndexBits;
+    FT_UInt index = hg & kGlyphIndexBits;
     if (index >= static_cast<FT_UInt>(face->num_glyphs))
         index = 0;
     advance = 0;
@@ -460,14 +457,19 @@ HGLYPH GlyphOf(const FontRequest& request, WCHAR wc)
 {
     const auto lock = FreeTypeLock();
     const FontFace& face = *request.face;
-    HGLYPH hg = FT_Get_Char_Index(FaceOfFile(StyleFileOf(*face.family, request.bold, request.italic).path), wc);
+    const FT_Face own = FaceOfFile(StyleFileOf(*face.family, request.bold, request.italic).path);
+    HGLYPH hg = FT_Get_Char_Index(own, wc);
     if (hg == 0 && face.linked != nullptr) {
         const FT_Face linked = FaceOfFile(StyleFileOf(*face.linked, request.bold, request.italic).path);
         if (const FT_UInt index = FT_Get_Char_Index(linked, wc); index != 0)
             hg = index | kLinkedGlyph;
     }
-    if (hg != 0 && IsVerticalFace(face) && EncodeChar932(wc).size() == 2)
+    if (hg != 0 && IsVerticalFace(face) && EncodeChar932(wc).size() == 2) {
+        // Standing upright in the vertical line, the character takes the font's vertical form where it has one.
+        if ((hg & kLinkedGlyph) == 0)
+            hg = VerticalFormOf(own, wc, hg);
         hg |= kTurnedGlyph;
+    }
     return hg;
 }
 

@@ -3,9 +3,15 @@
 // declines, and a banded page's text in every band.
 #include "canvas.h"
 #include "printer_drawing.h"
+#include "host/engine/font_faces.h"
+#include "host/engine/font_scaler.h"
+#include "support/reference_glyphs.h"
 #include "test_fonts.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +94,54 @@ TEST_F(PrinterText, JapaneseFontIsDoubleByteWithAFixedIncrementAndTurnedTextItsT
         SetBkMode(hdc, TRANSPARENT);
         ASSERT_TRUE(TextOutW(hdc, 20, 20, u"日本", 2));
         EXPECT_EQ(TextLines(), c.lines);
+        ClosePage(hdc);
+    }
+}
+
+TEST_F(PrinterText, VerticalFaceHandsTheDriverTheFontsVerticalForms)
+{
+    // Down the page in a vertical-writing face, the comma, the stop, the corner brackets and the long-vowel mark
+    // are the glyphs the font's vertical substitutions give them, which the font names: its CIDs' vertical forms
+    // in the fixed-pitch gothic, the proportional ones' ".vert" glyphs in the proportional mincho. The same line
+    // in the horizontal face keeps the characters' own glyphs.
+    constexpr char16_t kLine[] = u"、。「ー」";
+    struct Case {
+        const char16_t* face;
+        std::vector<const char*> forms;   // the glyph names, one a character; empty: the characters' own
+    };
+    const Case cases[] = {
+        {u"@ＭＳ ゴシック", {"aj7887", "aj7888", "aj7911", "aj7891", "aj7912"}},
+        {u"@ＭＳ Ｐ明朝", {"aj634.pw.vert", "aj635.pw.vert", "aj686.pw.vert", "aj15982", "aj687.pw.vert"}},
+        {u"ＭＳ ゴシック", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        const char* file = platform::engine::FindFontFace(c.face)->family->regular;
+        HDC hdc = OpenPage(Options(kTextHooks, 0));
+        m_fonts.Select(hdc, c.face, -10, 2700);
+        SetBkMode(hdc, TRANSPARENT);
+        ASSERT_TRUE(TextOutW(hdc, 40, 20, kLine, 5));
+        std::vector<UINT> drawn;
+        for (const std::string& line : TextLines()) {
+            if (line.rfind("batch ", 0) != 0)
+                continue;
+            std::istringstream glyphs(line.substr(line.find(' ', 6)));
+            for (std::string glyph; glyphs >> glyph;)
+                drawn.push_back(static_cast<UINT>(std::stoul(glyph)) & platform::engine::kGlyphIndexBits);
+        }
+        ASSERT_EQ(drawn.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "character " << i);
+            const UINT own = ReferenceGlyphIndexOf(file, kLine[i]);
+            if (c.forms.empty()) {
+                EXPECT_EQ(drawn[i], own);
+                continue;
+            }
+            const UINT form = ReferenceGlyphNamed(file, c.forms[i]);
+            ASSERT_NE(form, 0u);
+            EXPECT_NE(form, own);
+            EXPECT_EQ(drawn[i], form);
+        }
         ClosePage(hdc);
     }
 }

@@ -1,6 +1,6 @@
 // text_out_test.cpp - TextOutW and ExtTextOutW on memory DCs: glyph pictures, where alignment puts the text's
 // cells, the current position, opaque and clipping rectangles, dx arrays, turned text, double-byte text and a
-// missing character, and the refusals of bad input.
+// missing character, a vertical-writing face's comma in its vertical form, and the refusals of bad input.
 #include "canvas.h"
 #include "support/world_fixture.h"
 #include "test_fonts.h"
@@ -205,6 +205,23 @@ TEST_F(TextOut, DoubleByteTextAndAMissingCharacter)
                                     "............................................",
                                     "............................................",
                                 }));
+}
+
+TEST_F(TextOut, VerticalFaceSetsTheCommaInTheUpperRightOfItsCell)
+{
+    // Down the page from (30, 2) in the vertical-writing gothic, a 20-pixel em: the comma's cell reaches left of
+    // the reference point, 20 pixels across (x 10 to 30) and an em down (y 2 to 22). The comma stands in the upper
+    // right quarter of it, where vertical setting puts it, not low on the left as it stands across the page.
+    Canvas canvas(40, 30, 1);
+    Use(canvas, u"@ＭＳ ゴシック", -20, 2700);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    ASSERT_TRUE(TextOutW(canvas.dc(), 30, 2, u"、", 1));
+    const RECT ink = InkBox(canvas.Picture());
+    ASSERT_LT(ink.left, ink.right) << "the comma has ink";
+    EXPECT_GE(ink.left, 20);
+    EXPECT_LE(ink.right, 30);
+    EXPECT_GE(ink.top, 2);
+    EXPECT_LE(ink.bottom, 12);
 }
 
 TEST_F(TextOut, UnderlineRunsUnderTheWholeText)

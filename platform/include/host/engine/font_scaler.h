@@ -87,8 +87,12 @@ FontMetrics MetricsOf(const FontRequest& request);
 // face, else 0 (the file's default glyph). A handle is the glyph's index, marked when it comes from the linked
 // file, and marked when the glyph is turned: a full-width character (a double-byte one of code page 932) of a
 // vertical-writing face, turned a quarter counter-clockwise about the em's centre so that it stands upright in
-// text running down the page.
+// text running down the page, in the vertical form the font gives it where it has one (its 'vert' and 'vrt2'
+// substitutions: commas and stops in the cell's upper right, brackets and the long-vowel mark along the line).
 HGLYPH GlyphOf(const FontRequest& request, WCHAR wc);
+constexpr HGLYPH kGlyphIndexBits = 0x00FFFFFF;   // the glyph's index in its file
+constexpr HGLYPH kLinkedGlyph = 0x01000000;      // the glyph comes from the file linked to the face
+constexpr HGLYPH kTurnedGlyph = 0x02000000;      // the glyph stands turned, for vertical writing
 
 // The glyph's advance along the baseline, in whole device pixels.
 LONG AdvanceOf(const FontRequest& request, HGLYPH hg);
