@@ -1,5 +1,6 @@
 // input_balance.cpp - the heap counts of one input, through the sanitizer's allocation hooks (the fuzz and test
-// builds both run under the address sanitizer, which calls them for every block of every thread).
+// builds both run under the address sanitizer, which calls them for every block of every thread). The release
+// build has no sanitizer: its hooks are weak references there, and nothing is counted.
 #include "fuzz/input_balance.h"
 #include "fuzz/fuzz_world.h"
 
@@ -11,11 +12,11 @@
 #include <string>
 #include <vector>
 
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-extern "C" std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
-extern "C" void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
+extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" __attribute__((weak)) std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
+extern "C" __attribute__((weak)) void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
 
 namespace fuzz {
 namespace {
@@ -92,10 +93,18 @@ void PrintLive()
 
 } // namespace
 
+bool HeapCountAvailable()
+{
+    return __sanitizer_install_malloc_and_free_hooks != nullptr;
+}
+
 void StartHeapCount()
 {
     static std::once_flag installed;
-    std::call_once(installed, [] { __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree); });
+    std::call_once(installed, [] {
+        if (HeapCountAvailable())
+            __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+    });
     g_taken = 0;
     g_given = 0;
     g_counting = true;
@@ -122,7 +131,7 @@ HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std
 
 std::size_t LiveHeapBytes()
 {
-    return __sanitizer_get_current_allocated_bytes();
+    return __sanitizer_get_current_allocated_bytes != nullptr ? __sanitizer_get_current_allocated_bytes() : 0;
 }
 
 std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count)

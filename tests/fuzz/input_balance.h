@@ -18,6 +18,9 @@ struct HeapCount {
     bool Even() const { return taken == given; }
 };
 
+// Whether this build can count blocks (it runs under the address sanitizer, whose hooks see every block).
+bool HeapCountAvailable();
+
 // Counts every allocation and free of the process, any thread, from now until StopHeapCount.
 void StartHeapCount();
 HeapCount StopHeapCount();

@@ -67,6 +67,8 @@ TEST(FuzzReplay, FixedFindingsStayFixed)
 // the blocks an input kept were taken.
 TEST(FuzzReplay, EachInputGivesBackWhatItTakes)
 {
+    if (!fuzz::HeapCountAvailable())
+        GTEST_SKIP() << "blocks are counted through the address sanitizer's hooks, and this build has none";
     std::vector<std::filesystem::path> inputs = InputsIn(QN_FUZZ_SEEDS);
     const auto regressions = InputsIn(QN_FUZZ_REGRESSIONS);
     inputs.insert(inputs.end(), regressions.begin(), regressions.end());
