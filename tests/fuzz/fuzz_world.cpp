@@ -73,6 +73,7 @@ void ClearRecords()
     host::ClearShownRecord();
     host::ClearDeletedDeviceContextCalls();
     host::TakeCutTexts();
+    host::ClearUserScript();   // and the failures it kept: the boxes an input showed that no script answered
 }
 
 void RemoveJobFiles()

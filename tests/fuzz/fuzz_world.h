@@ -29,8 +29,8 @@ struct World {
 World& TheWorld();
 
 // Forgets what the stand-in recorded for inspection while the input ran (the debug trace, the windows shown, the
-// calls of the device contexts deleted, the texts windows drew cut): no harness reads them after its input, and
-// kept they grow with every input. Run after each input.
+// calls of the device contexts deleted, the texts windows drew cut, the script with the boxes it did not
+// answer): no harness reads them after its input, and kept they grow with every input. Run after each input.
 void ClearRecords();
 
 // Removes every job file of the printer: an input's job must not pile up behind the next one's.
