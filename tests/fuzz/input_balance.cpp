@@ -14,7 +14,7 @@
 
 extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));
-extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" __attribute__((weak)) std::size_t __sanitizer_get_allocated_size(const volatile void* p);
 extern "C" __attribute__((weak)) std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
 extern "C" __attribute__((weak)) void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
 
@@ -22,6 +22,9 @@ namespace fuzz {
 namespace {
 
 std::atomic<bool> g_counting{false};
+// The bytes of the blocks taken since the hooks went in, less those given back: the sanitizer's own total is
+// summed from per-thread figures and reads 1 whenever its frees run ahead of its allocations.
+std::atomic<long long> g_liveBytes{0};
 std::atomic<unsigned long> g_taken{0};
 std::atomic<unsigned long> g_given{0};
 
@@ -36,8 +39,9 @@ std::size_t SlotOf(const void* p)
     return (reinterpret_cast<std::uintptr_t>(p) >> 3) * 2654435761u % kSlots;
 }
 
-void OnMalloc(const volatile void* block, std::size_t)
+void OnMalloc(const volatile void* block, std::size_t size)
 {
+    g_liveBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
     if (g_counting.load(std::memory_order_relaxed)) {
         g_taken.fetch_add(1, std::memory_order_relaxed);
         if (g_track) {
@@ -53,6 +57,9 @@ void OnMalloc(const volatile void* block, std::size_t)
 
 void OnFree(const volatile void* block)
 {
+    // The hook runs before the block is given back, while the allocator still knows its size.
+    if (block != nullptr)
+        g_liveBytes.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(block)), std::memory_order_relaxed);
     if (block != nullptr && g_counting.load(std::memory_order_relaxed)) {
         g_given.fetch_add(1, std::memory_order_relaxed);
         if (g_track) {
@@ -98,13 +105,18 @@ bool HeapCountAvailable()
     return __sanitizer_install_malloc_and_free_hooks != nullptr;
 }
 
-void StartHeapCount()
+void InstallHeapHooks()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
         if (HeapCountAvailable())
             __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
     });
+}
+
+void StartHeapCount()
+{
+    InstallHeapHooks();
     g_taken = 0;
     g_given = 0;
     g_counting = true;
@@ -129,9 +141,10 @@ HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std
     return StopHeapCount();
 }
 
-std::size_t LiveHeapBytes()
+long long LiveHeapBytes()
 {
-    return __sanitizer_get_current_allocated_bytes != nullptr ? __sanitizer_get_current_allocated_bytes() : 0;
+    InstallHeapHooks();
+    return g_liveBytes.load();
 }
 
 std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count)

@@ -29,8 +29,9 @@ HeapCount StopHeapCount();
 // blocks of both counted.
 HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size);
 
-// The bytes of the blocks allocated and not yet freed (the sanitizer's quarantine of freed blocks not counted).
-std::size_t LiveHeapBytes();
+// The bytes of the blocks allocated since the first call and not yet freed (less, where a block made before the
+// first call was freed since): compare two readings. The sanitizer's quarantine of freed blocks is not counted.
+long long LiveHeapBytes();
 
 // "harness: input: N blocks taken, M given back" for a report.
 std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count);

@@ -72,15 +72,16 @@ constexpr std::size_t kGrowthBound = 16u << 20;
 void CheckMemoryGrowth()
 {
     static long inputs = 0;
-    static std::size_t early = 0;
-    ++inputs;
+    static long long early = 0;
+    if (inputs++ == 0)
+        fuzz::LiveHeapBytes();   // from the first input on, every block is counted
     if (inputs == kEarlyInputs)
         early = fuzz::LiveHeapBytes();
     if (inputs != kLaterInputs)
         return;
-    const std::size_t later = fuzz::LiveHeapBytes();
-    std::fprintf(stderr, "%s live heap %zu KB after %ld inputs, %zu KB after %ld (bound: %zu KB more)\n",
-                 later > early + kGrowthBound ? "MEMORY:" : "memory:", early >> 10, kEarlyInputs, later >> 10,
+    const long long grown = fuzz::LiveHeapBytes() - early;
+    std::fprintf(stderr, "%s live heap grew %lld KB from input %ld to input %ld (bound: %zu KB)\n",
+                 grown > static_cast<long long>(kGrowthBound) ? "MEMORY:" : "memory:", grown / 1024, kEarlyInputs,
                  kLaterInputs, kGrowthBound >> 10);
 }
 
