@@ -4,6 +4,7 @@
 #include "fuzz/input_balance.h"
 #include "fuzz/fuzz_world.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,11 @@ void OnMalloc(const volatile void* block, std::size_t size)
     }
 }
 
+// With QN_FUZZ_BALANCE_STACKS set, the first blocks given back during the count that it had not seen taken.
+constexpr std::size_t kForeignSlots = 64;
+const void* g_foreign[kForeignSlots];
+std::atomic<std::size_t> g_foreignCount{0};
+
 void OnFree(const volatile void* block)
 {
     // The hook runs before the block is given back, while the allocator still knows its size.
@@ -64,38 +70,55 @@ void OnFree(const volatile void* block)
         g_given.fetch_add(1, std::memory_order_relaxed);
         if (g_track) {
             std::size_t i = SlotOf(const_cast<const void*>(block));
+            bool seen = false;
             for (std::size_t probes = 0; probes < kSlots && g_live[i] != nullptr; ++probes, i = (i + 1) % kSlots)
                 if (g_live[i] == const_cast<const void*>(block)) {
                     g_live[i] = reinterpret_cast<const void*>(1);
+                    seen = true;
                     break;
                 }
+            if (!seen) {
+                const std::size_t n = g_foreignCount.fetch_add(1);
+                if (n < kForeignSlots)
+                    g_foreign[n] = const_cast<const void*>(block);
+            }
         }
     }
 }
 
-// Where the blocks still held were taken, one call stack each with the number of blocks taken there.
-void PrintLive()
+// Where a block was taken: its call stack as the sanitizer kept it (for a block given back too, while it waits
+// in the quarantine).
+std::string TakenAt(const void* p)
+{
+    void* trace[16];
+    int thread = 0;
+    const std::size_t n = __asan_get_alloc_stack(const_cast<void*>(p), trace, 16, &thread);
+    std::string text;
+    for (std::size_t f = 1; f < n && f < 12; ++f) {
+        char line[512];
+        __sanitizer_symbolize_pc(trace[f], "%f %L", line, sizeof line);
+        text += "    " + std::string(line) + "\n";
+    }
+    return text;
+}
+
+// Where the blocks still held were taken, and where those given back that an earlier input took, one call stack
+// each with the number of blocks taken there.
+void PrintUneven()
 {
     std::map<std::string, int> stacks;
     for (std::size_t i = 0; i < kSlots; ++i) {
         const void* p = g_live[i];
-        if (p == nullptr || p == reinterpret_cast<const void*>(1))
-            continue;
-        void* trace[16];
-        int thread = 0;
-        const std::size_t n = __asan_get_alloc_stack(const_cast<void*>(p), trace, 16, &thread);
-        std::string text;
-        for (std::size_t f = 1; f < n && f < 12; ++f) {
-            char line[512];
-            __sanitizer_symbolize_pc(trace[f], "%f %L", line, sizeof line);
-            text += "    " + std::string(line) + "\n";
-        }
-        ++stacks[text];
+        if (p != nullptr && p != reinterpret_cast<const void*>(1))
+            ++stacks[TakenAt(p)];
     }
     for (const auto& [text, count] : stacks)
         std::fprintf(stderr, "LIVE x%d\n%s", count, text.c_str());
-    for (auto& slot : g_live)
-        slot = nullptr;
+    stacks.clear();
+    for (std::size_t i = 0; i < std::min(g_foreignCount.load(), kForeignSlots); ++i)
+        ++stacks[TakenAt(g_foreign[i])];
+    for (const auto& [text, count] : stacks)
+        std::fprintf(stderr, "GIVEN BACK, TAKEN BEFORE x%d\n%s", count, text.c_str());
 }
 
 } // namespace
@@ -126,10 +149,10 @@ HeapCount StopHeapCount()
 {
     g_counting = false;
     if (g_track && g_taken.load() != g_given.load())
-        PrintLive();
-    else
-        for (auto& slot : g_live)
-            slot = nullptr;
+        PrintUneven();
+    for (auto& slot : g_live)
+        slot = nullptr;
+    g_foreignCount = 0;
     return {g_taken.load(), g_given.load()};
 }
 

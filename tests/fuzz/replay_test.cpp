@@ -64,7 +64,7 @@ TEST(FuzzReplay, FixedFindingsStayFixed)
 
 // Once every input has run (as libFuzzer runs its corpus first), each input gives back every block it takes: a
 // fuzzing run's leak check is then left for the inputs that really leak. QN_FUZZ_BALANCE_STACKS=1 prints where
-// the blocks an input kept were taken.
+// the blocks an input kept were taken, and where those it gave back that an earlier input took were.
 TEST(FuzzReplay, EachInputGivesBackWhatItTakes)
 {
     if (!fuzz::HeapCountAvailable())
