@@ -16,9 +16,11 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include FT_BBOX_H
+#include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -295,14 +297,36 @@ std::vector<Figure> FiguresOf(FT_Outline& outline)
     return walk.figures;
 }
 
+struct GlyphDone {
+    void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+};
+using OwnedGlyph = std::unique_ptr<FT_GlyphRec, GlyphDone>;
+
+// The slot's outline rendered into a glyph of its own: a bitmap rendered into the slot stays there until the
+// slot's next glyph is loaded, by whichever caller that is, and a watermark's glyph at printer resolution holds
+// megabytes.
+OwnedGlyph RenderedGlyph(FT_GlyphSlot slot)
+{
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0)
+        return nullptr;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_MONO, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
+        return nullptr;
+    }
+    return OwnedGlyph(glyph);
+}
+
 // The bitmap FreeType renders of the slot's outline, cut to its ink.
 GlyphBits RenderBits(FT_GlyphSlot slot)
 {
     GlyphBits bits = {{0, 0}, {1, 1}, {0}};
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
+    const OwnedGlyph glyph = RenderedGlyph(slot);
+    if (glyph == nullptr)
         return bits;
+    const auto* rendered = reinterpret_cast<const FT_BitmapGlyphRec*>(glyph.get());
     // A byte at a time: a watermark's glyphs at printer resolution hold millions of pixels.
-    const FT_Bitmap& bitmap = slot->bitmap;
+    const FT_Bitmap& bitmap = rendered->bitmap;
     const unsigned widthBytes = (bitmap.width + 7) / 8;
     const BYTE lastMask = bitmap.width % 8 == 0 ? 0xFF : static_cast<BYTE>(0xFF << (8 - bitmap.width % 8));
     const auto rowAt = [&](unsigned y) { return bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch; };
@@ -334,7 +358,7 @@ GlyphBits RenderBits(FT_GlyphSlot slot)
         return bits;
     const LONG cx = static_cast<LONG>(right - left), cy = static_cast<LONG>(bottom - top);
     const size_t stride = static_cast<size_t>(cx + 7) / 8;
-    bits.origin = {slot->bitmap_left + static_cast<LONG>(left), static_cast<LONG>(top) - slot->bitmap_top};
+    bits.origin = {rendered->left + static_cast<LONG>(left), static_cast<LONG>(top) - rendered->top};
     bits.size = {cx, cy};
     bits.rows.assign(stride * cy, 0);
     // Pixels from left on, moved to the front of each row; every row is clear from right on. The bytes drawn
