@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
-extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-extern "C" __attribute__((weak)) std::size_t __sanitizer_get_allocated_size(const volatile void* p);
-extern "C" __attribute__((weak)) std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
-extern "C" __attribute__((weak)) void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
+extern "C" {
+__attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+__attribute__((weak)) std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+__attribute__((weak)) std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
+__attribute__((weak)) void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
+}
 
 namespace fuzz {
 namespace {
@@ -63,10 +65,11 @@ std::atomic<std::size_t> g_foreignCount{0};
 
 void OnFree(const volatile void* block)
 {
+    if (block == nullptr)
+        return;
     // The hook runs before the block is given back, while the allocator still knows its size.
-    if (block != nullptr)
-        g_liveBytes.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(block)), std::memory_order_relaxed);
-    if (block != nullptr && g_counting.load(std::memory_order_relaxed)) {
+    g_liveBytes.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(block)), std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed)) {
         g_given.fetch_add(1, std::memory_order_relaxed);
         if (g_track) {
             std::size_t i = SlotOf(const_cast<const void*>(block));

@@ -122,7 +122,7 @@ TEST_F(Pictures, DrawStateEmbossesADisabledBitmapsShape)
     for (const UINT state : {UINT{DSS_DISABLED}, UINT{DSS_MONO}}) {
         const RECT all = {0, 0, 12, 12};
         FillRect(target, &all, faceBrush);
-        ASSERT_TRUE(DrawStateW(target, faceBrush == nullptr ? nullptr : GetSysColorBrush(COLOR_WINDOWTEXT), nullptr,
+        ASSERT_TRUE(DrawStateW(target, GetSysColorBrush(COLOR_WINDOWTEXT), nullptr,
                                reinterpret_cast<LPARAM>(image), 0, 1, 1, 0, 0, DST_BITMAP | state));
         // The square lies at (3, 3) to (5, 5) of the target.
         if (state == DSS_DISABLED) {
