@@ -1,5 +1,7 @@
 // stored_lists_test.cpp - what `qnprint --lists` shows: nothing on a fresh world, the seeded defaults after the
 // first job, and a user's own lists once they are saved.
+#include "settings/registry/registry_paths.h"
+#include "settings/registry/registry_services.h"
 #include "settings/store/list_schema.h"
 #include "settings/store/settings_store.h"
 #include "settings/strings/text_copy.h"
@@ -100,5 +102,50 @@ TEST_F(StoredLists, WideNamesLineUpAndADamagedCountIsShownAsDamaged)
     EXPECT_TRUE(Shows(text, "   4 \"Insert List 4\"      damaged (the stored count is -5)\n")) << text;
     EXPECT_FALSE(Shows(text, "-5 entries")) << text;
     EXPECT_TRUE(Shows(text, "   5 \"Insert List 5\"      damaged (the stored count is 129)\n   6 ")) << text;
+    EXPECT_FALSE(Shows(text, "128 entries")) << text;
+}
+
+// A count whose entries are not all stored whole: a job reads the count as stored, finds an entry missing and
+// prints no insert sheets of the list, so the listing shows it as damaged rather than with entries the store
+// filled in.
+TEST_F(StoredLists, AListWithEntriesMissingIsShownAsDamaged)
+{
+    struct Case {
+        UINT list;
+        SHORT count;      // stored
+        SHORT kept;       // entries left stored
+        const char* line;
+    };
+    const Case cases[] = {
+        {6, 2, 1, "   6 \"Insert List 6\"      damaged (the stored count is 2, 1 entry stored whole)\n"},
+        {7, 128, 1, "   7 \"Insert List 7\"      damaged (the stored count is 128, 1 entry stored whole)\n"},
+        {8, 3, 0, "   8 \"Insert List 8\"      damaged (the stored count is 3, 0 entries stored whole)\n"},
+        {9, 2, 2, "   9 \"Insert List 9\"      2 entries\n"},
+    };
+    EditStoredLists([&](SETTINGS_STORE& store) {
+        for (const Case& c : cases) {
+            INTERSHEET_LIST& list = store.lpInterSheet->lpLists[c.list - 1];
+            list.PageListNum = c.count;
+            for (SHORT i = 0; i < c.count; ++i)
+                CopyText(&list.lpEntries[i].Page, u"2");
+        }
+    });
+    for (const Case& c : cases) {
+        WCHAR path[kRegPathChars] = {};
+        const std::u16string key = u"InterSheetList" + std::u16string(1, static_cast<char16_t>(u'0' + c.list));
+        ASSERT_TRUE(BuildPrinterRegPath(path, kRegPathChars, kPrinterName, u"InterSheet", key.c_str()));
+        HKEY hKey = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(GetUserRegRoot(), path, 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
+        for (SHORT i = c.kept; i < c.count; ++i) {
+            const std::string digits = std::to_string(i);
+            const std::u16string name = u"ISPageListData" + std::u16string(digits.begin(), digits.end());
+            EXPECT_EQ(RegDeleteValueW(hKey, name.c_str()), ERROR_SUCCESS) << c.list;
+        }
+        RegCloseKey(hKey);
+    }
+
+    const std::string text = DescribeStoredLists(kPrinterName);
+    for (const Case& c : cases)
+        EXPECT_TRUE(Shows(text, c.line)) << "missing: " << c.line << "\nin:\n" << text;
     EXPECT_FALSE(Shows(text, "128 entries")) << text;
 }

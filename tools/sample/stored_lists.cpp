@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,9 +39,9 @@ void Append(std::string& out, const char* format, ...)
     out += line;
 }
 
-std::string DamagedCount(LONG count)
+std::string DamagedCount(LONG count, const std::string& detail = {})
 {
-    return "damaged (the stored count is " + std::to_string(count) + ")";
+    return "damaged (the stored count is " + std::to_string(count) + (detail.empty() ? "" : ", " + detail) + ")";
 }
 
 // A stored count of entries as the listing says it: "3", or with the noun "3 entries", "1 entry". A count the
@@ -68,9 +69,28 @@ bool HasStoredSettings(const std::u16string& printerName)
     return subKeys != 0 || values != 0;
 }
 
-// The lists with their entries. Loading the store takes a count above the capacity as the capacity, but a job
-// reads the count as stored and takes such a list as no list: the listing judges each count as stored, as the
-// job does.
+// Why a job takes list n as no list though the store lists it, or empty when the job reads it as it is stored:
+// a count the list cannot hold, or a count whose entries are not all stored whole. Loading the store takes a
+// count above the capacity as the capacity and fills missing entries with defaults, but a job reads the count as
+// stored and wants every one of its entries: the listing judges each list as the job does.
+std::string InsertListDamage(const std::u16string& printerName, UINT n)
+{
+    DWORD stored = 0;
+    if (!ReadInterSheetCount(printerName.c_str(), n, &stored))
+        return {};
+    if (!IsValidInterSheetCount(stored))
+        return DamagedCount(static_cast<LONG>(stored));
+    std::vector<INTERSHEET_ENTRY> entries(kInterSheetEntryCapacity);
+    if (stored == 0 || ReadInterSheetRecords(printerName.c_str(), n, stored, entries.data()))
+        return {};
+    DWORD whole = 0;
+    for (DWORD i = 0; i < stored; ++i)
+        whole += ReadInterSheetRecord(printerName.c_str(), n, i, entries.data()) ? 1 : 0;
+    return DamagedCount(static_cast<LONG>(stored), std::to_string(whole) + (whole == 1 ? " entry" : " entries") +
+                                                       " stored whole");
+}
+
+// The lists with their entries, or damaged where a job would print no insert sheets of them.
 void DescribeInsertLists(std::string& out, const INTERSHEET_GROUP* group, const std::u16string& printerName)
 {
     if (group == nullptr || group->lpLists == nullptr) {
@@ -80,13 +100,10 @@ void DescribeInsertLists(std::string& out, const INTERSHEET_GROUP* group, const 
     out += "insert lists:\n";
     for (UINT n = 0; n < kInterSheetListCount; ++n) {
         const INTERSHEET_LIST& list = group->lpLists[n];
-        DWORD stored = 0;
-        const bool damaged =
-            ReadInterSheetCount(printerName.c_str(), n + 1, &stored) && !IsValidInterSheetCount(stored);
-        const SHORT count = damaged ? SHORT{0} : SHORT{list.PageListNum};
+        const std::string damage = InsertListDamage(printerName, n + 1);
+        const SHORT count = !damage.empty() ? SHORT{0} : SHORT{list.PageListNum};
         Append(out, "  %2u %s %s\n", n + 1, PadColumns(Quoted(Text(list.Name)), 20).c_str(),
-               damaged ? DamagedCount(static_cast<LONG>(stored)).c_str()
-                       : EntryCount(count, kInterSheetEntryCapacity, /*withNoun=*/true).c_str());
+               !damage.empty() ? damage.c_str() : EntryCount(count, kInterSheetEntryCapacity, /*withNoun=*/true).c_str());
         for (SHORT i = 0; i < count && i < static_cast<SHORT>(kInterSheetEntryCapacity); ++i) {
             const INTERSHEET_ENTRY& entry = list.lpEntries[i];
             const SHORT type = entry.Type, tray = entry.Tray;
