@@ -5,6 +5,7 @@
 #include "host/printers.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "support/host_records.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,11 +70,7 @@ World& TheWorld()
 
 void ClearRecords()
 {
-    host::ClearDebugTrace();
-    host::ClearShownRecord();
-    host::ClearDeletedDeviceContextCalls();
-    host::TakeCutTexts();
-    host::ClearUserScript();   // and the failures it kept: the boxes an input showed that no script answered
+    ForgetHostRecords();   // the script's failures too: the boxes an input showed that no script answered
 }
 
 void RemoveJobFiles()

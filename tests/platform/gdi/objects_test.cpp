@@ -1,7 +1,7 @@
 // objects_test.cpp - pens, brushes and stock objects as objects: what they are made of (GetObjectW), what is
 // refused when making them, and DeleteObject of stock and selected objects.
 #include "canvas.h"
-#include "support/heap_bytes.h"
+#include "support/heap_count.h"
 #include "support/world_fixture.h"
 
 using GdiObjects = WorldTest;
@@ -127,14 +127,14 @@ TEST_F(GdiObjects, StockObjectsStayAndASelectedObjectGoesWhenDeselected)
 // and go after it: the table of handles holds no more after the pair than before it.
 TEST_F(GdiObjects, AnObjectMadeAndDeletedLeavesTheHeapAsItWas)
 {
-    if (!kHeapBytesCounted)
+    if (!heap::Counted())
         GTEST_SKIP() << "the heap is counted in the sanitized build";
     const HBRUSH kept = CreateSolidBrush(RGB(1, 1, 1));
     int grown = 0;
     for (int i = 0; i < 5000; ++i) {
-        const std::size_t before = HeapBytesHeld();
+        const heap::Totals before = heap::Now();
         DeleteObject(CreateSolidBrush(RGB(2, 2, 2)));
-        grown += HeapBytesHeld() != before ? 1 : 0;
+        grown += heap::Since(before).bytes != 0 ? 1 : 0;
     }
     EXPECT_EQ(grown, 0) << "pairs after which the heap held another amount";
     DeleteObject(kept);

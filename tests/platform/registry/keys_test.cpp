@@ -1,7 +1,7 @@
 // keys_test.cpp - creating, opening, closing, deleting and enumerating registry keys.
 #include "host/faults.h"
 #include "host/inspect.h"
-#include "support/heap_bytes.h"
+#include "support/heap_count.h"
 #include "support/world_fixture.h"
 #include "win/windows.h"
 
@@ -375,16 +375,16 @@ TEST_F(RegistryKeys, AnInjectedWriteFaultRefusesCreatingAndDeletingKeysAndChange
 // and go after it.
 TEST_F(RegistryKeys, AHandleOpenedAndClosedLeavesTheHeapAsItWas)
 {
-    if (!kHeapBytesCounted)
+    if (!heap::Counted())
         GTEST_SKIP() << "the heap is counted in the sanitized build";
     const HKEY kept = CreateKey(HKEY_CURRENT_USER, u"Software\\Kept");
     int grown = 0;
     for (int i = 0; i < 5000; ++i) {
-        const std::size_t before = HeapBytesHeld();
+        const heap::Totals before = heap::Now();
         HKEY key = nullptr;
         RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Kept", 0, KEY_READ, &key);
         RegCloseKey(key);
-        grown += HeapBytesHeld() != before ? 1 : 0;
+        grown += heap::Since(before).bytes != 0 ? 1 : 0;
     }
     EXPECT_EQ(grown, 0) << "pairs after which the heap held another amount";
     RegCloseKey(kept);
