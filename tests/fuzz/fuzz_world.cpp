@@ -73,6 +73,20 @@ void ClearRecords()
     ForgetHostRecords();   // the script's failures too: the boxes an input showed that no script answered
 }
 
+namespace {
+bool g_skipRepeats = true;
+} // namespace
+
+bool MaySkipRepeatedWork()
+{
+    return g_skipRepeats;
+}
+
+void DoEveryInputWhole()
+{
+    g_skipRepeats = false;
+}
+
 void RemoveJobFiles()
 {
     for (const auto& file : host::JobFiles(kPrinterName)) {

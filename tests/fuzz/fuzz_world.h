@@ -33,6 +33,13 @@ World& TheWorld();
 // answer): no harness reads them after its input, and kept they grow with every input. Run after each input.
 void ClearRecords();
 
+// Whether a harness may leave out work whose outcome it has met before (a job that would read just what an
+// earlier input's job read): a saving while fuzzing, where most inputs repeat what an earlier one did. The
+// balance passes and the replay tests run every input again and count what it keeps, so there each input does
+// its whole work, or the work they judge would never run.
+bool MaySkipRepeatedWork();
+void DoEveryInputWhole();
+
 // Removes every job file of the printer: an input's job must not pile up behind the next one's.
 void RemoveJobFiles();
 

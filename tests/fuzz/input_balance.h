@@ -1,39 +1,67 @@
 #pragma once
-// input_balance.h - counts the heap blocks that one input takes and gives back.
+// input_balance.h - what each input of a harness keeps of the heap, judged over passes of its corpus.
 //
 // libFuzzer runs its leak check (a scan of the whole heap) after every input that allocated more blocks than it
 // freed, so an input that leaves a block for the next one to free, or a cache that grows a little at every input,
-// costs a scan per input and hides a real leak among the false alarms. Each input after the first is to give back
-// exactly what it took; what must persist is made before the first input.
+// costs a scan per input and hides a real leak among the false alarms; and heap that inputs keep, in blocks or in
+// a buffer that only grows, grows a long fuzzing run until it stops. Once the corpus has run once (what must
+// persist is made then), each input is to give back every block it takes, and each further pass over the corpus
+// is to end with the heap it began with.
+
+#include "support/heap_count.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
-struct HeapCount {
-    unsigned long taken = 0;   // blocks allocated (malloc, new, the allocation half of realloc)
-    unsigned long given = 0;   // blocks freed
-    bool Even() const { return taken == given; }
+// Whether QN_FUZZ_BALANCE_STACKS asks for the call stacks of uneven inputs.
+bool BalanceStacksWanted();
+
+// The input run through the harness, and the world's records of it cleared as after every input, with the heap
+// of both counted. With stacks, an input that keeps blocks or bytes, or gives back blocks it did not take,
+// prints where they were taken.
+heap::Change CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size,
+                        bool stacks = BalanceStacksWanted());
+
+// The libFuzzer programs note their command line when they start: in the balance run its inputs are named
+// there, in the order they run, and the program's name names the harness.
+void NoteCommandLine(int argc, char** argv);
+
+// The inputs of counted passes over a corpus, each pass the same inputs in the same order, judged once the
+// passes are done:
+// - an input that takes more or fewer blocks than it gives back in every pass is unbalanced; in some passes only,
+//   unsteady (the inputs before it were the same each time, so what differed was not of its making);
+// - a pass whose inputs between them kept blocks or bytes ended with more heap than it began with: each such
+//   pass is a finding, naming the inputs that kept some, whatever the inputs did one by one (a buffer that grows
+//   at every input takes one block and gives one back each time; a block kept every second input is even in
+//   one pass of two when the corpus is odd).
+// Room for every input of every pass is made at the start, so that noting an input takes no heap.
+class BalanceJudge {
+public:
+    BalanceJudge(std::string harness, std::vector<std::string> inputs, int passes);
+
+    // pass from 1, input an index of the inputs.
+    void Add(int pass, std::size_t input, const heap::Change& change);
+
+    // "harness: pass 1: 30 inputs took 3400 blocks, gave back 3400, kept 0 bytes".
+    std::string PassSummary(int pass) const;
+    // "harness: input: unbalanced: ..." and "harness: pass N kept ...: input (...), ..." lines.
+    std::vector<std::string> Findings() const;
+    std::vector<std::string> Unsteady() const;
+
+private:
+    const heap::Change& At(int pass, std::size_t input) const;
+    // The passes in which the input took more or fewer blocks than it gave back, each described into counts.
+    int UnevenPasses(std::size_t input, std::string& counts) const;
+    heap::Change PassTotal(int pass) const;
+
+    std::string m_harness;
+    std::vector<std::string> m_inputs;
+    int m_passes;
+    std::vector<heap::Change> m_changes;   // pass by pass, input by input
 };
-
-// Whether this build can count blocks (it runs under the address sanitizer, whose hooks see every block).
-bool HeapCountAvailable();
-
-// Counts every allocation and free of the process, any thread, from now until StopHeapCount.
-void StartHeapCount();
-HeapCount StopHeapCount();
-
-// The input run through the harness, and the world's records of it cleared as after every input, with the
-// blocks of both counted.
-HeapCount CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size);
-
-// The bytes of the blocks allocated since the first call and not yet freed (less, where a block made before the
-// first call was freed since): compare two readings. The sanitizer's quarantine of freed blocks is not counted.
-long long LiveHeapBytes();
-
-// "harness: input: N blocks taken, M given back" for a report.
-std::string Unbalanced(const std::string& harness, const std::string& input, const HeapCount& count);
 
 } // namespace fuzz

@@ -22,9 +22,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <sys/time.h>
 #include <unistd.h>
 #include <thread>
+#include <vector>
 
 extern "C" int __real_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -62,57 +64,148 @@ void StartWatching()
     std::thread(Watch).detach();
 }
 
-// Memory that stays flat: the live heap after kLaterInputs inputs is within kGrowthBound of the heap after
-// kEarlyInputs, once the corpus and what persists have been made. What an input leaves reachable would grow a
-// long-running process the same way. Reported as "MEMORY:" when it grew past the bound, "memory:" otherwise.
+// Memory that stays flat in a long fuzzing run: the heap that inputs kept (counted over each input's call, so
+// that what libFuzzer itself keeps, its corpus growing with what it finds, is left out) between the
+// kEarlyInputs-th input and the kLaterInputs-th, once the first corpus and what persists have been made, stays
+// within kKeptBytesPerInput a input. Reported as "MEMORY:" when it grew past the bound, "memory:" otherwise.
+// A run too short to reach kLaterInputs (the CI's smoke) has the balance run's memory check below.
 constexpr long kEarlyInputs = 1000;
 constexpr long kLaterInputs = 10000;
-constexpr std::size_t kGrowthBound = 16u << 20;
+constexpr long long kKeptBytesPerInput = 256;
 
-void CheckMemoryGrowth()
+long long g_keptBytes = 0;   // by every input so far
+
+void CheckMemoryGrowth(const heap::Change& input)
 {
     static long inputs = 0;
     static long long early = 0;
-    if (inputs++ == 0)
-        fuzz::LiveHeapBytes();   // from the first input on, every block is counted
-    if (inputs == kEarlyInputs)
-        early = fuzz::LiveHeapBytes();
+    g_keptBytes += input.bytes;
+    if (++inputs == kEarlyInputs)
+        early = g_keptBytes;
     if (inputs != kLaterInputs)
         return;
-    const long long grown = fuzz::LiveHeapBytes() - early;
-    std::fprintf(stderr, "%s live heap grew %lld KB from input %ld to input %ld (bound: %zu KB)\n",
-                 grown > static_cast<long long>(kGrowthBound) ? "MEMORY:" : "memory:", grown / 1024, kEarlyInputs,
-                 kLaterInputs, kGrowthBound >> 10);
+    const long long grown = g_keptBytes - early;
+    const long long bound = kKeptBytesPerInput * (kLaterInputs - kEarlyInputs);
+    std::fprintf(stderr, "%s inputs kept %lld KB of heap from input %ld to input %ld (bound: %lld KB)\n",
+                 grown > bound ? "MEMORY:" : "memory:", grown / 1024, kEarlyInputs, kLaterInputs, bound / 1024);
 }
 
-// The balance check of tools/run-fuzz: with QN_FUZZ_BALANCE=N, the inputs after the first N (the corpus run once
-// to warm what persists) are counted, and one that does not give back every block it took is reported.
-long BalanceWarmInputs()
+// The balance run of tools/run-fuzz: with QN_FUZZ_BALANCE=N, libFuzzer is given the N inputs of the corpus
+// kBalancePasses + 1 times over, in the same order, and runs each once. The first pass warms what persists; each
+// input of the passes after it is counted and the passes are judged when the last input is done (BalanceJudge).
+// The run's memory check: the heap of the whole process at the end of each counted pass, against the heap it
+// held when they began, within kKeptBytesPerInput for each counted input so far.
+constexpr int kBalancePasses = 2;
+
+class BalanceRun {
+public:
+    BalanceRun(std::string harness, long corpus, std::vector<std::string> inputs)
+        : m_corpus(corpus), m_judge(std::move(harness), NamesOfOnePass(corpus, std::move(inputs)), kBalancePasses)
+    {
+    }
+
+    bool Counts() const { return m_inputs >= m_corpus; }
+
+    // Before a counted input.
+    void Starting()
+    {
+        if (m_inputs == m_corpus)
+            m_memoryStart = heap::Now();
+    }
+
+    // After every input, counted or not.
+    void Done(const heap::Change& change)
+    {
+        const long input = m_inputs++;
+        if (input < m_corpus)
+            return;
+        const int pass = static_cast<int>((input - m_corpus) / m_corpus) + 1;
+        const std::size_t index = static_cast<std::size_t>((input - m_corpus) % m_corpus);
+        m_judge.Add(pass, index, change);
+        if (change.Kept() || !change.Even())
+            std::fprintf(stderr, "heap: pass %d: %s\n", pass, heap::Describe(change).c_str());
+        if (index + 1 != static_cast<std::size_t>(m_corpus))
+            return;
+        std::fprintf(stderr, "%s\n", m_judge.PassSummary(pass).c_str());
+        const long long grown = heap::Since(m_memoryStart).bytes;
+        const long long bound = kKeptBytesPerInput * m_corpus * pass;
+        std::fprintf(stderr, "%s the process's heap grew %lld bytes over %d counted passes of %ld inputs (bound: %lld)\n",
+                     grown > bound ? "MEMORY:" : "memory:", grown, pass, m_corpus, bound);
+        if (pass != kBalancePasses)
+            return;
+        for (const std::string& line : m_judge.Unsteady())
+            std::fprintf(stderr, "unsteady: %s\n", line.c_str());
+        for (const std::string& line : m_judge.Findings())
+            std::fprintf(stderr, "UNBALANCED: %s\n", line.c_str());
+        std::fprintf(stderr, "balance: judged %ld inputs over %d counted passes\n", m_corpus, kBalancePasses);
+    }
+
+private:
+    // The first pass's names from the command line's inputs, or their numbers where it did not give them all.
+    static std::vector<std::string> NamesOfOnePass(long corpus, std::vector<std::string> inputs)
+    {
+        inputs.resize(static_cast<std::size_t>(corpus));
+        for (long i = 0; i < corpus; ++i)
+            if (inputs[static_cast<std::size_t>(i)].empty())
+                inputs[static_cast<std::size_t>(i)] = "input " + std::to_string(i + 1);
+        return inputs;
+    }
+
+    long m_corpus;
+    long m_inputs = 0;
+    heap::Totals m_memoryStart;
+    fuzz::BalanceJudge m_judge;
+};
+
+std::string g_harness = "harness";
+std::vector<std::string> g_commandLineInputs;
+
+// The balance run, when QN_FUZZ_BALANCE names one; null otherwise.
+BalanceRun* TheBalanceRun()
 {
-    const char* value = std::getenv("QN_FUZZ_BALANCE");
-    return value != nullptr ? std::strtol(value, nullptr, 10) : -1;
+    static BalanceRun* run = []() -> BalanceRun* {
+        const char* value = std::getenv("QN_FUZZ_BALANCE");
+        const long corpus = value != nullptr ? std::strtol(value, nullptr, 10) : 0;
+        if (corpus <= 0)
+            return nullptr;
+        fuzz::DoEveryInputWhole();
+        return new BalanceRun(g_harness, corpus, g_commandLineInputs);
+    }();
+    return run;
 }
 
 } // namespace
+
+namespace fuzz {
+
+void NoteCommandLine(int argc, char** argv)
+{
+    if (argc > 0) {
+        std::string name = argv[0];
+        name = name.substr(name.find_last_of('/') + 1);
+        g_harness = name.substr(0, name.rfind("_fuzz"));
+    }
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-')
+            g_commandLineInputs.emplace_back(argv[i]);
+}
+
+} // namespace fuzz
 
 extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static std::once_flag started;
     std::call_once(started, StartWatching);
-    static const long warmInputs = BalanceWarmInputs();
-    static long inputs = 0;
-    const bool counted = warmInputs >= 0 && inputs++ >= warmInputs;
+    BalanceRun* balance = TheBalanceRun();
+    const bool counted = balance != nullptr && balance->Counts();
     if (counted)
-        fuzz::StartHeapCount();
+        balance->Starting();
     g_inputStart.store(Now());
-    const int result = __real_LLVMFuzzerTestOneInput(data, size);
-    fuzz::ClearRecords();
+    const heap::Change change =
+        fuzz::CountedRun(__real_LLVMFuzzerTestOneInput, data, size, counted && fuzz::BalanceStacksWanted());
     g_inputStart.store(-1);
-    if (counted) {
-        const fuzz::HeapCount count = fuzz::StopHeapCount();
-        if (!count.Even())
-            std::fprintf(stderr, "BALANCE: %lu blocks taken, %lu given back\n", count.taken, count.given);
-    }
-    CheckMemoryGrowth();
-    return result;
+    if (balance != nullptr)
+        balance->Done(change);
+    CheckMemoryGrowth(change);
+    return 0;
 }

@@ -2,7 +2,7 @@
 // page: its entry count, sides value, index paper, name and entries, each of any type and size, as another
 // program may have left them. The values are set, a two-page job that uses the list is printed, then they go.
 // Whatever the list holds, the job runs to its end without reading past a field. The job reads only its own
-// list's key: it is printed once for each list number and content of that key.
+// list's key: while fuzzing it is printed once for each list number and content of that key.
 //
 // Input: the job's list (1 to 10, or a number outside them) and a count of values in one byte; then each value: a
 // selector, a type, an entry's index (entries only), a size (a word, or a byte choosing the field's size less one,
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string reads(1, static_cast<char>(listNumber));
     if (listNumber >= 1 && listNumber <= fuzz::kInsertLists)
         reads += host::RegistryDump(GetUserRegRoot(), fuzz::InsertListPath(listNumber));
-    if (printed.insert(Digest(reads)).second)
+    if (!fuzz::MaySkipRepeatedWork() || printed.insert(Digest(reads)).second)
         PrintJob(listNumber);
     fuzz::RemoveInsertLists();
     return 0;

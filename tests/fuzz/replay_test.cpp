@@ -29,6 +29,9 @@ std::vector<std::filesystem::path> InputsIn(const char* folder)
     return files;
 }
 
+// Every input is run again here, and what it keeps counted: none may leave its work out for having met it before.
+[[maybe_unused]] const bool g_everyInputWhole = (fuzz::DoEveryInputWhole(), true);
+
 // One input as a fuzz program runs it: the harness, then the stand-in's records of it forgotten.
 void RunInput(const std::vector<std::uint8_t>& bytes)
 {
@@ -62,27 +65,32 @@ TEST(FuzzReplay, FixedFindingsStayFixed)
     Replay(QN_FUZZ_REGRESSIONS);
 }
 
-// Once every input has run (as libFuzzer runs its corpus first), each input gives back every block it takes: a
-// fuzzing run's leak check is then left for the inputs that really leak. QN_FUZZ_BALANCE_STACKS=1 prints where
-// the blocks an input kept were taken, and where those it gave back that an earlier input took were.
+// Once every input has run (as libFuzzer runs its corpus first), each input gives back every block it takes, and
+// a pass over them all ends with the heap it began with: a fuzzing run's leak check is then left for the inputs
+// that really leak, and a long run stays flat. QN_FUZZ_BALANCE_STACKS=1 prints where the blocks an uneven input
+// kept were taken, and where those it gave back that an earlier input took were.
 TEST(FuzzReplay, EachInputGivesBackWhatItTakes)
 {
-    if (!fuzz::HeapCountAvailable())
+    if (!heap::Counted())
         GTEST_SKIP() << "blocks are counted through the address sanitizer's hooks, and this build has none";
     std::vector<std::filesystem::path> inputs = InputsIn(QN_FUZZ_SEEDS);
     const auto regressions = InputsIn(QN_FUZZ_REGRESSIONS);
     inputs.insert(inputs.end(), regressions.begin(), regressions.end());
     ASSERT_FALSE(inputs.empty());
-    for (const auto& file : inputs)
-        RunInput(BytesOf(file));
-    std::string unbalanced;
+    std::vector<std::string> names;
     for (const auto& file : inputs) {
-        const std::vector<std::uint8_t> bytes = BytesOf(file);
-        const fuzz::HeapCount count = fuzz::CountedRun(LLVMFuzzerTestOneInput, bytes.data(), bytes.size());
-        if (!count.Even())
-            unbalanced += fuzz::Unbalanced(QN_FUZZ_HARNESS, file.filename().string(), count) + "\n";
+        RunInput(BytesOf(file));
+        names.push_back(file.filename().string());
     }
-    EXPECT_EQ(unbalanced, "");
+    fuzz::BalanceJudge judge(QN_FUZZ_HARNESS, names, 1);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::vector<std::uint8_t> bytes = BytesOf(inputs[i]);
+        judge.Add(1, i, fuzz::CountedRun(LLVMFuzzerTestOneInput, bytes.data(), bytes.size()));
+    }
+    std::string findings;
+    for (const std::string& line : judge.Findings())
+        findings += line + "\n";
+    EXPECT_EQ(findings, "") << judge.PassSummary(1);
 }
 
 } // namespace

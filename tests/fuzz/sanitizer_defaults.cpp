@@ -1,11 +1,13 @@
 // sanitizer_defaults.cpp - the address sanitizer's defaults in the libFuzzer programs (not in the replay tests),
-// and libFuzzer's leak detection matched to the sanitizer's.
+// and libFuzzer's leak detection matched to the sanitizer's; the command line noted for the balance run.
 //
 // By default every allocation and every free records its call stack, for the report of a later use of the block.
 // Under the emulator the unwinding and storing of those stacks took a fifth of each input's time, as the driver
 // allocates at every call. A finding's report still shows where the fault happened; its minimised input, checked
 // in under regressions/, replays in the test build (fuzz_replay_<name>) with the full stacks. Options given in
 // ASAN_OPTIONS still win over these.
+#include "fuzz/input_balance.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,7 @@ extern "C" __attribute__((visibility("default"))) const char* __asan_default_opt
 // -detect_leaks=0, which a -detect_leaks on the command line still overrides.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    fuzz::NoteCommandLine(*argc, *argv);
     const char* options = std::getenv("ASAN_OPTIONS");
     const char* last = nullptr;
     for (const char* at = options; at != nullptr && (at = std::strstr(at, "detect_leaks=")) != nullptr; ++at)

@@ -4,9 +4,9 @@
 // reads it (a one-page job on A5 asking for one of its entries).
 //
 // Every input starts from the user's default list, written once; what an input stored is put back after it.
-// Work whose outcome the input cannot change is done once: an entry that loads as it does from the default list
-// is drawn once, when the process starts, and a job is printed once for each thing it can read: the job's
-// choices with the list's count, its number of entries' keys and the entry it names, as they load.
+// While fuzzing, work whose outcome the input cannot change is done once: an entry that loads as it does from
+// the default list is drawn once, when the process starts, and a job is printed once for each thing it can read:
+// the job's choices with the list's count, its number of entries' keys and the entry it names, as they load.
 //
 // Input: the job's choices (graphics mode, order, first page only, how many values follow), the entry the
 // job asks for; then the values, each an entry, a field, a type, a size and its bytes.
@@ -227,8 +227,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::StoredValues stored;
     for (int i = 0; i < values && !in.empty(); ++i)
         SetValue(in, stored);
-    const Loaded list = ReadAsThePage(&rest);
-    if (rest.printed.insert(JobReads(flags, index, list)).second)
+    // Where every input does its whole work, the page draws each entry it can use, as if none were at rest.
+    static const Rest nothingAtRest;
+    const bool skipRepeats = fuzz::MaySkipRepeatedWork();
+    const Loaded list = ReadAsThePage(skipRepeats ? &rest : &nothingAtRest);
+    if (!skipRepeats || rest.printed.insert(JobReads(flags, index, list)).second)
         PrintAPage(world, flags, index);
     stored.PutBack();
     return 0;
