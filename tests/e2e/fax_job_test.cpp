@@ -315,39 +315,6 @@ private:
 
 } // namespace
 
-// The files the printer's record names, by their names in the temporary folder, sorted.
-std::vector<std::string> RecordedFiles(const WCHAR* printerName)
-{
-    std::vector<std::string> names;
-    WCHAR path[kRegPathChars];
-    HKEY key = nullptr;
-    DWORD count = 0;
-    DWORD cb = sizeof count;
-    if (BuildPrinterRegPath(path, kRegPathChars, printerName, u"Tempfile Count", nullptr) &&
-        RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        if (RegQueryValueExW(key, u"0", nullptr, nullptr, reinterpret_cast<BYTE*>(&count), &cb) != ERROR_SUCCESS)
-            count = 0;
-        RegCloseKey(key);
-    }
-    if (count == 0 || !BuildPrinterRegPath(path, kRegPathChars, printerName, u"Tempfile Name", nullptr) ||
-        RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return names;
-    for (DWORD i = 0; i < count; ++i) {
-        WCHAR name[MAX_PATH + 1] = {};
-        cb = MAX_PATH * sizeof(WCHAR);
-        const std::string index = std::to_string(i);
-        const std::u16string valueName(index.begin(), index.end());
-        if (RegQueryValueExW(key, valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(name), &cb) ==
-            ERROR_SUCCESS)
-            names.push_back(host::MapWindowsPath(name).filename().string());
-        else
-            names.push_back("(no name " + index + ")");
-    }
-    RegCloseKey(key);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The running jobs' files in the temporary folder, sorted: capture, transmission and fax document files.
 std::vector<std::string> RunningJobFiles()
 {
@@ -405,18 +372,18 @@ TEST_F(FaxJob, AnotherJobStartingAndEndingDuringAFaxLeavesBothWhole)
             // A fax's first page has made its transmissions' files and its document's file, and recorded them.
             firstFiles = RunningJobFiles();
             EXPECT_EQ(firstFiles.size(), c.firstIsFax ? 3u : 0u);
-            EXPECT_EQ(RecordedFiles(kPrinterName), firstFiles);
+            EXPECT_EQ(RecordedTempFiles(kPrinterName), firstFiles);
             {
                 OnePageJob second(devmode(c.secondIsFax));
                 ASSERT_TRUE(second.Started());
                 const std::vector<std::string> both = RunningJobFiles();
                 EXPECT_TRUE(std::includes(both.begin(), both.end(), firstFiles.begin(), firstFiles.end()))
                     << "the second job's start deletes none of the first one's files";
-                EXPECT_EQ(RecordedFiles(kPrinterName), both) << "nor their entries in the record";
+                EXPECT_EQ(RecordedTempFiles(kPrinterName), both) << "nor their entries in the record";
                 EXPECT_TRUE(second.End());
             }
             EXPECT_EQ(RunningJobFiles(), firstFiles) << "the second job's end takes its own files only";
-            EXPECT_EQ(RecordedFiles(kPrinterName), firstFiles);
+            EXPECT_EQ(RecordedTempFiles(kPrinterName), firstFiles);
             EXPECT_TRUE(first.End()) << "the first job's output is whole";
         }
         const auto files = host::JobFiles(kPrinterName);
