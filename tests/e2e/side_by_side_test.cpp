@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int kPages = 2;
+constexpr BYTE kPclLanguage = 1;   // lpPDLType: the printer is sent PCL
 
 // The sample document printed a call at a time, so that another job or a sheet can run between its calls.
 class SteppedJob {
@@ -138,6 +139,24 @@ protected:
 
     void ForgetStoredDevmode() { DeletePrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT")); }
 
+    // The output language (lpPDLType) of a devmode of the driver's size.
+    static BYTE LanguageOf(const std::vector<BYTE>& devmode)
+    {
+        return reinterpret_cast<const DRIVER_DEVMODE*>(devmode.data())->dmPrivate.lpPDLType;
+    }
+
+    // Sets the output language of the printer's stored devmode: a printer-wide setting, which each job takes
+    // from there as it starts, and the one such setting its output depends on.
+    void StoreLanguage(BYTE language)
+    {
+        std::vector<BYTE> devmode = StoredDevmode();
+        ASSERT_EQ(devmode.size(), sizeof(DRIVER_DEVMODE)) << "the printer has a devmode stored";
+        reinterpret_cast<DRIVER_DEVMODE*>(devmode.data())->dmPrivate.lpPDLType = language;
+        ASSERT_EQ(SetPrinterDataW(m_hPrinter, const_cast<LPWSTR>(u"ZTORQ NT"), REG_BINARY, devmode.data(),
+                                  static_cast<DWORD>(devmode.size())),
+                  static_cast<DWORD>(ERROR_SUCCESS));
+    }
+
     // The device sheet as the spooler shows it, the user doing what the script says; every failure of the
     // script is the test's own.
     static void DeviceSheet(HANDLE hPrinter, const std::string& script)
@@ -196,24 +215,30 @@ TEST_F(SideBySide, TwoPlainJobsPrintAsTheyPrintAlone)
 // The device sheet's choice of output unit, then OK: what it stores when nothing else runs.
 constexpr const char* kFinisherScript = "sheet\n  pick 804 \"Finisher\"\n  click 1\n";
 
+// A job on the printer's own settings starts while its devmode says PCL. By the time the device sheet opens the
+// printer has none stored, so the sheet stores a devmode of its own, in the language a new devmode has: the job
+// prints its first page while the sheet is shown, its second after the OK. The job prints as it prints alone,
+// and the sheet stores what it stores alone.
 TEST_F(SideBySide, AJobKeepsItsSettingsWhileTheDeviceSheetStoresThePrintersDevmode)
 {
+    ForgetStoredDevmode();
     DeviceSheet(m_hPrinter, kFinisherScript);
     const std::vector<BYTE> stored = StoredDevmode();
     ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE));
-    ForgetStoredDevmode();
+    ASSERT_NE(LanguageOf(stored), kPclLanguage) << "the sheet stores another language than the job starts on";
+    ASSERT_NO_FATAL_FAILURE(StoreLanguage(kPclLanguage));
     const std::string alone = Alone({}, u"Report");
     {
-        // A job on the printer's own settings; the sheet is shown, and OK'd, between its pages.
         SteppedJob job({}, u"Report");
         job.Start();
-        job.Page();
+        ForgetStoredDevmode();
         host::OnWindowShown([&job](HWND, const std::string& name) {
             if (name == "sheet")
                 job.Page();
         });
         DeviceSheet(m_hPrinter, kFinisherScript);
         host::OnWindowShown(nullptr);
+        job.Page();
         job.End();
         EXPECT_TRUE(job.Bytes() == alone) << "the job is not as it prints alone";
     }
@@ -292,18 +317,21 @@ std::string SheetScript(const std::string& lines)
     return "sheet\n" + lines + "  click 1\n";
 }
 
-// A job on the printer's own settings while a document sheet is open: the printer has no devmode stored by
-// then, so the sheet writes the one it builds ("ZTORQ NT"); the job prints a page while the sheet is shown,
-// and the sheet is OK'd before the job ends. The job prints as it prints alone, and the sheet stores and hands
-// out what it does alone.
+// A job on the printer's own settings starts while its devmode says PCL, and prints its first page. Then a
+// document sheet opens: the printer has no devmode stored by then, so the sheet writes the one it builds
+// ("ZTORQ NT"), in the language a new devmode has; the job prints its second page while the sheet is shown, and
+// the sheet is OK'd before the job ends. The job prints as it prints alone, and the sheet stores and hands out
+// what it does alone.
 TEST_F(SideBySide, AJobKeepsItsSettingsWhileADocumentSheetWritesThePrintersDevmode)
 {
-    const std::string alone = Alone({}, u"Report");
     ForgetStoredDevmode();
     std::vector<BYTE> sheetAlone;
     ASSERT_EQ(DocumentSheet(m_hPrinter, SheetScript(""), sheetAlone), IDOK);
     const std::vector<BYTE> stored = StoredDevmode();
     ASSERT_EQ(stored.size(), sizeof(DRIVER_DEVMODE)) << "the sheet writes the printer's devmode";
+    ASSERT_NE(LanguageOf(stored), kPclLanguage) << "the sheet writes another language than the job starts on";
+    ASSERT_NO_FATAL_FAILURE(StoreLanguage(kPclLanguage));
+    const std::string alone = Alone({}, u"Report");
     {
         SteppedJob job({}, u"Report");
         job.Start();
