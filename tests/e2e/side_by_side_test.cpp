@@ -1,9 +1,10 @@
 // side_by_side_test.cpp - jobs and sheets running side by side on one printer, a call of one between calls of
-// the other: two plain jobs, a job printing while the device sheet is open and its OK stores the printer's
-// devmode, a job printing while a document sheet writes that devmode, two device sheets open at once and both
-// OK'd, a document sheet saving settings in the library while another recalls from it. Nothing of a running
-// job is changed by another or by a sheet: each job prints as it prints alone, and once both have ended no job
-// file beyond their own, no temporary file is left, nor any global memory. What a sheet stores is whole: the
+// the other: two plain jobs, a plain job starting and ending while a job that drops blank sheets runs, a job
+// printing while the device sheet is open and its OK stores the printer's devmode, a job printing while a
+// document sheet writes that devmode, two device sheets open at once and both OK'd, a document sheet saving
+// settings in the library while another recalls from it. Nothing of a running job is changed by another or by a
+// sheet: each job prints as it prints alone, and once both have ended no job file beyond their own, no
+// temporary file or record of one is left, nor any global memory. What a sheet stores is whole: the
 // printer's devmode as the sheet OK'd last would store it alone, the library with every entry. (A fax job
 // beside another job: fax_job_test.)
 #include "host/inspect.h"
@@ -210,6 +211,62 @@ TEST_F(SideBySide, TwoPlainJobsPrintAsTheyPrintAlone)
         EXPECT_TRUE(b.Bytes() == second) << "the second job";
     }
     ExpectNothingLeft(2);
+}
+
+// A job that drops blank sheets holds each sheet back in its capture file ("eco*.tmp" in the user's temporary
+// folder), which the printer's record of temporary files names from the job's start on. A plain job starts and
+// ends while it runs, once before its first page and once between its pages; every job's start and end delete
+// the recorded files they can open for writing. Each job prints as it prints alone, the capture file and its
+// entry outlive the plain job, and once both jobs have ended neither is left.
+TEST_F(SideBySide, ABlankDroppingJobKeepsItsCaptureFileWhileAPlainJobStartsAndEnds)
+{
+    // Asking the driver for a job's devmode stores the printer's, which is then set to PCL: blank sheets are
+    // dropped only in a language other than VQPDL.
+    ASSERT_FALSE(PlainDevmode().empty());
+    ASSERT_NO_FATAL_FAILURE(StoreLanguage(kPclLanguage));
+    const std::vector<BYTE> plain = PlainDevmode();
+    ASSERT_EQ(plain.size(), sizeof(DRIVER_DEVMODE));
+    std::vector<BYTE> dropping = plain;
+    reinterpret_cast<DRIVER_DEVMODE*>(dropping.data())->dmPrivate.env.PaperLess_Check = 1;
+    const std::string droppingAlone = Alone(dropping, u"Sparse");
+    const std::string plainAlone = Alone(plain, u"Plain");
+
+    struct Case {
+        const char* name;
+        int pagesBefore;   // the dropping job's pages before the plain job starts
+    };
+    const Case cases[] = {
+        {"before its first page", 0},
+        {"between its pages", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SteppedJob droppingJob(dropping, u"Sparse");
+            SteppedJob plainJob(plain, u"Plain");
+            droppingJob.Start();
+            const std::vector<std::string> capture = TempFolderFiles({"eco"});
+            ASSERT_EQ(capture.size(), 1u) << "the job's capture file";
+            EXPECT_EQ(RecordedTempFiles(kPrinterName), capture) << "recorded as it is named";
+            for (int page = 0; page < c.pagesBefore; ++page)
+                droppingJob.Page();
+            plainJob.Start();
+            EXPECT_EQ(TempFolderFiles({"eco"}), capture) << "the plain job's start leaves the capture file";
+            EXPECT_EQ(RecordedTempFiles(kPrinterName), capture) << "and its entry";
+            for (int page = 0; page < kPages; ++page)
+                plainJob.Page();
+            plainJob.End();
+            EXPECT_EQ(TempFolderFiles({"eco"}), capture) << "the plain job's end leaves the capture file";
+            EXPECT_EQ(RecordedTempFiles(kPrinterName), capture) << "and its entry";
+            for (int page = c.pagesBefore; page < kPages; ++page)
+                droppingJob.Page();
+            droppingJob.End();
+            EXPECT_TRUE(droppingJob.Bytes() == droppingAlone) << "the dropping job is not as it prints alone";
+            EXPECT_TRUE(plainJob.Bytes() == plainAlone) << "the plain job is not as it prints alone";
+        }
+        EXPECT_EQ(RecordedTempFiles(kPrinterName), std::vector<std::string>{}) << "no entry is left";
+        ExpectNothingLeft(2);
+    }
 }
 
 // The device sheet's choice of output unit, then OK: what it stores when nothing else runs.
