@@ -9,6 +9,7 @@
 #include "host/ui.h"
 #include "host/world.h"
 #include "settings/registry/registry_paths.h"
+#include "support/heap_left.h"
 #include "support/printer_fixture.h"
 #include "support/shown_boxes.h"
 #include "support/temp_folder.h"
@@ -364,13 +365,15 @@ TEST_F(FaxJob, AnotherJobStartingAndEndingDuringAFaxLeavesBothWhole)
         ASSERT_EQ(SplitTransmissions(firstAlone).size(), c.firstIsFax ? 2u : 1u);
         ASSERT_EQ(SplitTransmissions(secondAlone).size(), c.secondIsFax ? 2u : 1u);
         const unsigned live = host::LiveGlobalBlocks();
+        // Counted from here to the end of the case: what the test itself keeps goes before the end.
+        HeapLeft heapLeft;
+        heapLeft.Start();
         host::SetUserScript(kConfirm);
-        std::vector<std::string> firstFiles;
         {
             OnePageJob first(devmode(c.firstIsFax));
             ASSERT_TRUE(first.Started());
             // A fax's first page has made its transmissions' files and its document's file, and recorded them.
-            firstFiles = RunningJobFiles();
+            const std::vector<std::string> firstFiles = RunningJobFiles();
             EXPECT_EQ(firstFiles.size(), c.firstIsFax ? 3u : 0u);
             EXPECT_EQ(RecordedTempFiles(kPrinterName), firstFiles);
             {
@@ -386,15 +389,18 @@ TEST_F(FaxJob, AnotherJobStartingAndEndingDuringAFaxLeavesBothWhole)
             EXPECT_EQ(RecordedTempFiles(kPrinterName), firstFiles);
             EXPECT_TRUE(first.End()) << "the first job's output is whole";
         }
-        const auto files = host::JobFiles(kPrinterName);
-        ASSERT_EQ(files.size(), 2u) << "the two jobs' files and nothing else";
-        EXPECT_TRUE(host::ReadJobFile(files[0]) == firstAlone) << "the first job prints as it prints alone";
-        EXPECT_TRUE(host::ReadJobFile(files[1]) == secondAlone) << "the second job prints as it prints alone";
-        for (const auto& file : files)
-            std::filesystem::remove(file);
+        {
+            const auto files = host::JobFiles(kPrinterName);
+            ASSERT_EQ(files.size(), 2u) << "the two jobs' files and nothing else";
+            EXPECT_TRUE(host::ReadJobFile(files[0]) == firstAlone) << "the first job prints as it prints alone";
+            EXPECT_TRUE(host::ReadJobFile(files[1]) == secondAlone) << "the second job prints as it prints alone";
+            for (const auto& file : files)
+                std::filesystem::remove(file);
+        }
         EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
         EXPECT_FALSE(RecordLeft());
         EXPECT_EQ(host::LiveGlobalBlocks(), live) << "global memory left behind";
+        EXPECT_EQ(heapLeft.Kept(), "");
     }
 }
 

@@ -4,14 +4,15 @@
 // document sheet writes that devmode, two device sheets open at once and both OK'd, a document sheet saving
 // settings in the library while another recalls from it. Nothing of a running job is changed by another or by a
 // sheet: each job prints as it prints alone, and once both have ended no job file beyond their own, no
-// temporary file or record of one is left, nor any global memory. What a sheet stores is whole: the
-// printer's devmode as the sheet OK'd last would store it alone, the library with every entry. (A fax job
-// beside another job: fax_job_test.)
+// temporary file or record of one is left, nor any global memory, nor (where jobs ran) any heap. What a sheet
+// stores is whole: the printer's devmode as the sheet OK'd last would store it alone, the library with every
+// entry. (A fax job beside another job: fax_job_test.)
 #include "host/inspect.h"
 #include "host/printers.h"
 #include "host/ui.h"
 #include "settings/devmode/driver_devmode.h"
 #include "settings/registry/registry_paths.h"
+#include "support/heap_left.h"
 #include "support/printer_fixture.h"
 #include "support/registry_text.h"
 #include "support/temp_folder.h"
@@ -116,7 +117,13 @@ protected:
     {
         PrinterWorldTest::SetUp();
         m_live = host::LiveGlobalBlocks();
+        m_heap = HeapLeft();
     }
+
+    // From here on, the jobs run side by side are to give back all the heap they take; called once they ran
+    // alone. The tests of sheets alone do not count: what a sheet stores (the printer's devmode, the library's
+    // index) lands in the stand-in's registry, whose heap grows with it.
+    void CountHeapFromHere() { m_heap.Start(); }
 
     static std::vector<BYTE> PlainDevmode()
     {
@@ -185,16 +192,20 @@ protected:
             std::filesystem::remove(file);
     }
 
-    // Once every job has ended: nothing but their files, no temporary file, no global memory.
+    // Once every job has ended: nothing but their files, no temporary file, no global memory, and no more heap
+    // than there was when the count began (the sanitizer's leak checker does not run under the emulator, and a
+    // block kept reachable is no leak to it).
     void ExpectNothingLeft(size_t jobFiles)
     {
         EXPECT_EQ(host::JobFiles(kPrinterName).size(), jobFiles);
         EXPECT_EQ(JobTempFiles(), std::vector<std::string>{});
         RemoveJobFiles();
         EXPECT_EQ(host::LiveGlobalBlocks(), m_live) << "global memory left behind";
+        EXPECT_EQ(m_heap.Kept(), "");
     }
 
     unsigned m_live = 0;
+    HeapLeft m_heap;
 };
 
 TEST_F(SideBySide, TwoPlainJobsPrintAsTheyPrintAlone)
@@ -203,6 +214,7 @@ TEST_F(SideBySide, TwoPlainJobsPrintAsTheyPrintAlone)
     ASSERT_FALSE(devmode.empty());
     const std::string first = Alone(devmode, u"First");
     const std::string second = Alone(devmode, u"Second");
+    CountHeapFromHere();
     {
         SteppedJob a(devmode, u"First");
         SteppedJob b(devmode, u"Second");
@@ -241,6 +253,7 @@ TEST_F(SideBySide, ABlankDroppingJobKeepsItsCaptureFileWhileAPlainJobStartsAndEn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        CountHeapFromHere();
         {
             SteppedJob droppingJob(dropping, u"Sparse");
             SteppedJob plainJob(plain, u"Plain");
@@ -285,6 +298,7 @@ TEST_F(SideBySide, AJobKeepsItsSettingsWhileTheDeviceSheetStoresThePrintersDevmo
     ASSERT_NE(LanguageOf(stored), kPclLanguage) << "the sheet stores another language than the job starts on";
     ASSERT_NO_FATAL_FAILURE(StoreLanguage(kPclLanguage));
     const std::string alone = Alone({}, u"Report");
+    CountHeapFromHere();
     {
         SteppedJob job({}, u"Report");
         job.Start();
@@ -389,6 +403,7 @@ TEST_F(SideBySide, AJobKeepsItsSettingsWhileADocumentSheetWritesThePrintersDevmo
     ASSERT_NE(LanguageOf(stored), kPclLanguage) << "the sheet writes another language than the job starts on";
     ASSERT_NO_FATAL_FAILURE(StoreLanguage(kPclLanguage));
     const std::string alone = Alone({}, u"Report");
+    CountHeapFromHere();
     {
         SteppedJob job({}, u"Report");
         job.Start();
