@@ -161,21 +161,26 @@ void StoredValues::PutBack()
     m_madeKeys.clear();
 }
 
-void DeleteKeyTree(HKEY root, const std::u16string& path)
+std::vector<std::u16string> SubKeyNames(HKEY root, const std::u16string& path)
 {
+    std::vector<std::u16string> names;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-        return;
-    std::vector<std::u16string> subKeys;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return names;
     WCHAR name[256];
     for (DWORD i = 0;; ++i) {
         DWORD cch = std::size(name);
         if (RegEnumKeyExW(key, i, name, &cch, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
-        subKeys.emplace_back(name, cch);
+        names.emplace_back(name, cch);
     }
     RegCloseKey(key);
-    for (const std::u16string& sub : subKeys)
+    return names;
+}
+
+void DeleteKeyTree(HKEY root, const std::u16string& path)
+{
+    for (const std::u16string& sub : SubKeyNames(root, path))
         DeleteKeyTree(root, path + u"\\" + sub);
     RegDeleteKeyW(root, path.c_str());
 }

@@ -73,6 +73,9 @@ private:
     std::vector<std::pair<HKEY, std::u16string>> m_madeKeys;   // parents first
 };
 
+// The names of the key's sub-keys; none when it is missing.
+std::vector<std::u16string> SubKeyNames(HKEY root, const std::u16string& path);
+
 // Removes the key below root with its sub-keys and values; nothing when it is missing.
 void DeleteKeyTree(HKEY root, const std::u16string& path);
 
