@@ -319,8 +319,10 @@ void FreeLibraryEntry(LIBRARY_ENTRY* pEntry)
     FreeLockedBlock(pEntry);
 }
 
-BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget)
+BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget, LPWSTR pszDisplaced)
 {
+    if (pszDisplaced != nullptr)
+        pszDisplaced[0] = u'\0';
     if (pEntry == nullptr || pEntry->pSettings == nullptr || pEntry->Kind == kEntryReadOnly || pszTarget == nullptr)
         return FALSE;
     if (pEntry->State == kEntryClean)
@@ -345,18 +347,27 @@ BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPC
     if (!MakeFolderCopy(pEntry->Folder, u"ppp", working, copy))
         return FALSE;
     // The target first and the former file after it: a failure on the way never leaves the entry without a file.
-    if (!ReplaceWithFile(pszTarget, copy)) {
+    WCHAR displaced[MAX_PATH];
+    if (!ReplaceWithFile(pszTarget, copy, displaced)) {
         RemoveFile(nullptr, copy);
         return FALSE;
     }
     if (moves && !RemoveFile(nullptr, former)) {
-        RemoveFile(nullptr, pszTarget);
+        // The target goes back to what it was: the file it replaced, or none.
+        if (displaced[0] != u'\0')
+            ReplaceWithFile(pszTarget, displaced);
+        else
+            RemoveFile(nullptr, pszTarget);
         return FALSE;
     }
     CopyText(&pEntry->WrittenFolder, pEntry->Folder);
     CopyText(&pEntry->WrittenFileName, pEntry->FileName);
     CopyText(&pEntry->WrittenExtension, pEntry->Extension);
     pEntry->State = kEntryClean;
+    if (pszDisplaced != nullptr)
+        CopyTextCut(pszDisplaced, MAX_PATH, displaced);
+    else if (displaced[0] != u'\0')
+        RemoveFile(nullptr, displaced);
     return TRUE;
 }
 

@@ -37,9 +37,12 @@ void FreeLibraryEntry(LIBRARY_ENTRY* pEntry);
 // Writes a changed or new entry's file at the target path: its sections (and its settings, where the entry
 // holds them) go into the working copy, a copy of that is made whole under a temporary name in the target's
 // folder and then takes the target's place, and then the file at the entry's former place, when it moved, is
-// deleted. Any failure leaves the target, the former file and the entry's state as they were. TRUE without work for a clean entry; FALSE for an entry without settings or a
-// read-only one.
-BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget);
+// deleted. Any failure leaves the target, the former file and the entry's state as they were. TRUE without
+// work for a clean entry; FALSE for an entry without settings or a read-only one.
+// With pszDisplaced (MAX_PATH characters), a file that the target replaced is not deleted but kept under that
+// temporary name of its folder, for a caller that may have to put it back (empty: the target was new).
+BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget,
+                           LPWSTR pszDisplaced = nullptr);
 
 // The recall groups of a recall mask into the target: the basic settings always, then each group whose bit
 // is set (original size 1, custom sizes 2, watermarks 4, insert lists 8, 16 and 32 the groups without a check

@@ -56,8 +56,10 @@ BOOL MakeFolderCopy(LPCWSTR pszFolder, LPCWSTR pszPrefix, LPCWSTR pszSource, LPW
     return TRUE;
 }
 
-BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole)
+BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole, LPWSTR pszAside)
 {
+    if (pszAside != nullptr)
+        pszAside[0] = u'\0';
     if (pszTarget == nullptr || pszWhole == nullptr)
         return FALSE;
     // No file of that name yet: the whole file takes the name in one step.
@@ -83,7 +85,10 @@ BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole)
         MoveFileW(aside, pszTarget);
         return FALSE;
     }
-    RemoveFile(nullptr, aside);
+    if (pszAside != nullptr)
+        CopyTextCut(pszAside, MAX_PATH, aside);
+    else
+        RemoveFile(nullptr, aside);
     return TRUE;
 }
 

@@ -16,8 +16,9 @@ BOOL MakeTempCopy(LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut);
 BOOL MakeFolderCopy(LPCWSTR pszFolder, LPCWSTR pszPrefix, LPCWSTR pszSource, LPWSTR pszOut);
 // Puts the whole file in the target's place, replacing a target that is there (which steps aside under a
 // temporary name of its folder until the whole file has its name): the target is never cut short. FALSE, with
-// the target as it was, when it cannot be replaced.
-BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole);
+// the target as it was, when it cannot be replaced. With pszAside (MAX_PATH characters), the replaced file is
+// kept under its temporary name there instead of deleted (empty: there was none).
+BOOL ReplaceWithFile(LPCWSTR pszTarget, LPCWSTR pszWhole, LPWSTR pszAside = nullptr);
 
 // Whether the file ends with a whole line: its writer ends every line with CR LF, so a file that stops inside
 // a line was cut short (a disk that filled up, a copy that broke off). FALSE too when it cannot be read or is

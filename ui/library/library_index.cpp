@@ -2,6 +2,7 @@
 // slot keys, and the index made for a fresh library or carried over from an earlier driver.
 #include "ui/library/library_index.h"
 
+#include "settings/base/global_memory.h"
 #include "settings/params/ui_state_store.h"
 #include "settings/registry/file_services.h"
 #include "settings/registry/reg_key_guard.h"
@@ -17,6 +18,8 @@
 #include "ui/library/library_messages.h"
 #include "ui/library/profile_text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -208,7 +211,149 @@ bool IsPresetShadowed(const LIBRARY_CONTEXT* pLibrary, DWORD count, DWORD preset
     return ReadStoredName(info, name) && IsNameInIndex(pLibrary, count, name);
 }
 
+// One key's values as they stood, in one block: a KEY_COPY, then for each value a VALUE_COPY, its name with
+// the terminator and its data, each part padded to four bytes so that every header and name lies aligned.
+struct KEY_COPY {
+    DWORD Exists;
+    DWORD Values;
+};
+struct VALUE_COPY {
+    DWORD Type;
+    DWORD cbName;                               // the name with its terminator, unpadded
+    DWORD cbData;                               // unpadded
+};
+
+constexpr std::uint64_t PadToFour(std::uint64_t cb)
+{
+    return (cb + 3) & ~std::uint64_t{3};
+}
+
+// The keys of a backup: "Count", "Turn" and the 25 current slot keys, then the 25 former slot keys.
+constexpr DWORD kCurrentIndexKeys = 2 + kLibraryMaxEntries;
+constexpr DWORD kMaxIndexKeys = kCurrentIndexKeys + kLibraryMaxEntries;
+
+bool IndexKeyPath(const LIBRARY_CONTEXT* pLibrary, DWORD key, WCHAR (&out)[kLibraryKeyPathChars])
+{
+    if (key == 0)
+        return JoinKey(pLibrary->LocateKey, kCountKey, out);
+    if (key == 1)
+        return JoinKey(pLibrary->LocateKey, kTurnKey, out);
+    WCHAR slotKey[24];
+    SlotKeyName((key - 2) % kLibraryMaxEntries, slotKey);
+    return JoinKey(key < kCurrentIndexKeys ? pLibrary->LocateKey : pLibrary->FormerLocateKey, slotKey, out);
+}
+
+// The key's count of values, longest name (characters, without the terminator) and longest data.
+bool MeasureKey(HKEY key, DWORD* pValues, DWORD* pcchMaxName, DWORD* pcbMaxData)
+{
+    return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pValues, pcchMaxName,
+                            pcbMaxData, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+// A copy of the key at the path, or of its absence; null when it cannot be read whole.
+void* CopyKey(LPCWSTR pszPath)
+{
+    RegKeyGuard key;
+    const LONG opened = OpenRegKey(nullptr, GetUserRegRoot(), pszPath, KEY_READ, key.out());
+    if (opened == ERROR_FILE_NOT_FOUND)
+        return AllocLockedBlock(sizeof(KEY_COPY));   // zero-filled: a key that was not there
+    DWORD values = 0;
+    DWORD cchMaxName = 0;
+    DWORD cbMaxData = 0;
+    if (opened != ERROR_SUCCESS || !MeasureKey(key.get(), &values, &cchMaxName, &cbMaxData))
+        return nullptr;
+    const std::uint64_t cbName = (std::uint64_t{cchMaxName} + 1) * sizeof(WCHAR);
+    const std::uint64_t cbCopy =
+        sizeof(KEY_COPY) + std::uint64_t{values} * (sizeof(VALUE_COPY) + PadToFour(cbName) + PadToFour(cbMaxData));
+    if (cbCopy > 0x7FFFFFFF)
+        return nullptr;
+    LockedBlock copy(static_cast<SIZE_T>(cbCopy));
+    LockedBlock name(static_cast<SIZE_T>(cbName));
+    LockedBlock data(static_cast<SIZE_T>(cbMaxData) + 1);
+    if (!copy || !name || !data)
+        return nullptr;
+    BYTE* at = copy.as<BYTE>() + sizeof(KEY_COPY);
+    for (DWORD i = 0; i < values; ++i) {
+        DWORD cchName = cchMaxName + 1;
+        DWORD type = REG_NONE;
+        DWORD cbData = cbMaxData;
+        if (RegEnumValueW(key.get(), i, name.as<WCHAR>(), &cchName, nullptr, &type, data.as<BYTE>(), &cbData) !=
+                ERROR_SUCCESS ||
+            cchName > cchMaxName || cbData > cbMaxData)
+            return nullptr;
+        auto* pValue = reinterpret_cast<VALUE_COPY*>(at);
+        pValue->Type = type;
+        pValue->cbName = (cchName + 1) * sizeof(WCHAR);
+        pValue->cbData = cbData;
+        at += sizeof(VALUE_COPY);
+        std::memcpy(at, name.get(), pValue->cbName);
+        at += PadToFour(pValue->cbName);
+        std::memcpy(at, data.get(), cbData);
+        at += PadToFour(cbData);
+    }
+    auto* pHead = copy.as<KEY_COPY>();
+    pHead->Exists = 1;
+    pHead->Values = values;
+    return copy.release();
+}
+
+// Deletes every value of the open key. The values move down as each goes, so the first is taken each time, at
+// most as many times as the key had values.
+bool ClearKeyValues(HKEY key)
+{
+    DWORD values = 0;
+    DWORD cchMaxName = 0;
+    if (!MeasureKey(key, &values, &cchMaxName, nullptr))
+        return false;
+    LockedBlock name((static_cast<SIZE_T>(cchMaxName) + 1) * sizeof(WCHAR));
+    if (!name)
+        return false;
+    for (DWORD i = 0; i < values; ++i) {
+        DWORD cchName = cchMaxName + 1;
+        if (RegEnumValueW(key, 0, name.as<WCHAR>(), &cchName, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
+            RegDeleteValueW(key, name.as<WCHAR>()) != ERROR_SUCCESS)
+            return false;
+    }
+    return true;
+}
+
+// Takes the key away: deleted, or where it cannot be (another program gave it sub-keys), emptied of values.
+bool DropKey(LPCWSTR pszPath)
+{
+    const LONG deleted = DeleteRegKey(nullptr, GetUserRegRoot(), pszPath);
+    if (deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND)
+        return true;
+    RegKeyGuard key;
+    return OpenRegKey(nullptr, GetUserRegRoot(), pszPath, KEY_ALL_ACCESS, key.out()) == ERROR_SUCCESS &&
+           ClearKeyValues(key.get());
+}
+
+// Makes the key again with the values of its copy, in their order.
+bool PutKeyBack(LPCWSTR pszPath, const void* pCopy)
+{
+    const auto* pHead = static_cast<const KEY_COPY*>(pCopy);
+    RegKeyGuard key;
+    if (CreateRegKey(nullptr, GetUserRegRoot(), pszPath, 0, KEY_ALL_ACCESS, key.out(), nullptr) != ERROR_SUCCESS ||
+        !ClearKeyValues(key.get()))
+        return false;
+    const BYTE* at = static_cast<const BYTE*>(pCopy) + sizeof(KEY_COPY);
+    for (DWORD i = 0; i < pHead->Values; ++i) {
+        const auto* pValue = reinterpret_cast<const VALUE_COPY*>(at);
+        const auto* pszName = reinterpret_cast<LPCWSTR>(at + sizeof(VALUE_COPY));
+        const BYTE* pData = at + sizeof(VALUE_COPY) + PadToFour(pValue->cbName);
+        if (WriteRegValue(nullptr, key.get(), pszName, pValue->Type, pData, pValue->cbData) != ERROR_SUCCESS)
+            return false;
+        at = pData + PadToFour(pValue->cbData);
+    }
+    return true;
+}
+
 } // namespace
+
+struct INDEX_BACKUP {
+    DWORD Keys;                                 // how many of the keys below were copied
+    void* Copies[kMaxIndexKeys];                // by the order of IndexKeyPath
+};
 
 BOOL BuildLibraryKeyPaths(LIBRARY_CONTEXT* pLibrary)
 {
@@ -362,6 +507,53 @@ void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary)
             DeleteRegKey(nullptr, GetUserRegRoot(), path) != ERROR_SUCCESS)
             return;
     }
+}
+
+INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    auto* pBackup = static_cast<INDEX_BACKUP*>(AllocLockedBlock(sizeof(INDEX_BACKUP)));
+    if (pBackup == nullptr)
+        return nullptr;
+    // The former slot keys only while the commit deletes them.
+    const DWORD keys = pLibrary->UseFormerKey != 0 ? kMaxIndexKeys : kCurrentIndexKeys;
+    for (DWORD i = 0; i < keys; ++i) {
+        WCHAR path[kLibraryKeyPathChars];
+        pBackup->Copies[i] = IndexKeyPath(pLibrary, i, path) ? CopyKey(path) : nullptr;
+        if (pBackup->Copies[i] == nullptr) {
+            FreeIndexBackup(pBackup);
+            return nullptr;
+        }
+        pBackup->Keys = i + 1;
+    }
+    return pBackup;
+}
+
+BOOL RestoreLibraryIndex(const LIBRARY_CONTEXT* pLibrary, const INDEX_BACKUP* pBackup)
+{
+    if (pBackup == nullptr)
+        return FALSE;
+    // Every key goes first, and those that were there are made again: "Count", "Turn", then slot by slot, so that
+    // a key the failed commit made or left keeps no place of its own.
+    bool restored = true;
+    for (DWORD i = 0; i < pBackup->Keys; ++i) {
+        WCHAR path[kLibraryKeyPathChars];
+        restored = IndexKeyPath(pLibrary, i, path) && DropKey(path) && restored;
+    }
+    for (DWORD i = 0; i < pBackup->Keys; ++i) {
+        WCHAR path[kLibraryKeyPathChars];
+        if (static_cast<const KEY_COPY*>(pBackup->Copies[i])->Exists != 0)
+            restored = IndexKeyPath(pLibrary, i, path) && PutKeyBack(path, pBackup->Copies[i]) && restored;
+    }
+    return restored ? TRUE : FALSE;
+}
+
+void FreeIndexBackup(INDEX_BACKUP* pBackup)
+{
+    if (pBackup == nullptr)
+        return;
+    for (DWORD i = 0; i < pBackup->Keys; ++i)
+        FreeLockedBlock(pBackup->Copies[i]);
+    FreeLockedBlock(pBackup);
 }
 
 void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary)

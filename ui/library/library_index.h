@@ -42,6 +42,18 @@ BOOL WriteFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolde
 // cannot be deleted.
 void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary);
 
+// The index keys a commit rewrites or deletes (the current "Count", "Turn" and slot keys, and while the former
+// key is read the former slot keys), each with every value as it stands, so that a commit that cannot write the
+// whole index puts back the one that was there. Null when a key cannot be read or memory is short.
+struct INDEX_BACKUP;
+INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
+// Puts every key of the backup back as it stood: one that was not there is deleted, one that was is made again
+// with its former values and no others. FALSE when the registry refused a step (the steps after it are still
+// taken).
+BOOL RestoreLibraryIndex(const LIBRARY_CONTEXT* pLibrary, const INDEX_BACKUP* pBackup);
+// Null is ignored.
+void FreeIndexBackup(INDEX_BACKUP* pBackup);
+
 // The index of a fresh library: the five presets in the driver directory, under the current key.
 void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 // After a driver change: asks whether the user's entries of the old index are kept; TRUE unless the user says

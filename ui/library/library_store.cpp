@@ -84,6 +84,8 @@ void LoadLibraryEntries(LIBRARY_CONTEXT* pLibrary)
     CompactLibraryEntries(pLibrary);
 }
 
+BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen);
+
 LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE loadSettings)
 {
     if (pSource == nullptr)
@@ -138,7 +140,7 @@ LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE load
     }
     DropMissingLibraryFiles(pLibrary, count);
     LoadLibraryEntries(pLibrary);
-    CommitLibraryIndex(pLibrary);
+    CommitLibrary(pLibrary, /*atOpen=*/true);
     return pLibrary;
 }
 
@@ -189,6 +191,158 @@ void ShowStoreMessage(const LIBRARY_CONTEXT* pLibrary, UINT idsCaption, UINT ids
     ShowLibraryBox(pLibrary->hOwner, idsCaption, GetResString(idsText), MB_ICONEXCLAMATION);
 }
 
+// Whether a new entry whose file was not written keeps its place: only one that took the place of the entry of
+// the same file, since the file it names is still there. A file that was there but not in the library stays out
+// of it.
+bool KeepsPlaceUnwritten(const LIBRARY_CONTEXT* pLibrary, const LIBRARY_ENTRY* pEntry)
+{
+    WCHAR target[MAX_PATH];
+    return MakeLibraryPath(pEntry->Folder, pEntry->FileName, pEntry->Extension, target) &&
+           GetFileAttrs(nullptr, target) != INVALID_FILE_ATTRIBUTES && IsFileIndexed(pLibrary, pEntry);
+}
+
+// What a commit did to one entry's file, for a commit that must undo itself.
+struct FILE_UNDO {
+    LIBRARY_ENTRY* pEntry;                       // null: no file was written
+    BYTE  State;                                 // the entry's state before the write
+    WCHAR Displaced[MAX_PATH];                   // the file the write replaced, under a temporary name; empty: none
+};
+
+// Puts each file the commit wrote back as it was (the file it replaced, or none), and its entry is to be
+// written again.
+void UndoFileWrites(FILE_UNDO (&undo)[kLibraryMaxEntries])
+{
+    for (FILE_UNDO& write : undo) {
+        if (write.pEntry == nullptr)
+            continue;
+        WCHAR target[MAX_PATH];
+        if (MakeLibraryPath(write.pEntry->Folder, write.pEntry->FileName, write.pEntry->Extension, target)) {
+            if (write.Displaced[0] != u'\0')
+                ReplaceWithFile(target, write.Displaced);
+            else
+                RemoveFile(nullptr, target);
+        }
+        write.pEntry->State = write.State;
+    }
+}
+
+// The index of the listed entries. The writes and their order are those that every reader of the index knows;
+// false at the first the registry refuses.
+bool WriteLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    if (!WriteIndexCount(pLibrary, pLibrary->Count))
+        return false;
+    // A key left by a delete that was refused is either written over whole below or lies past the count.
+    ClearIndexKeys(pLibrary);
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        const WORD slot = pLibrary->Order[position];
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (!WriteIndexTurn(pLibrary, position, slot) ||
+            (pEntry != nullptr && !WriteFileInfo(pLibrary, slot, pEntry->WrittenFolder, pEntry->WrittenFileName,
+                                                 pEntry->WrittenExtension, pEntry->Kind)))
+            return false;
+    }
+    return true;
+}
+
+// The new entries whose files are not there as the index lists them leave the library.
+void DropUnwrittenNewEntries(LIBRARY_CONTEXT* pLibrary)
+{
+    bool dropped = false;
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry == nullptr || pEntry->State != kEntryNew || KeepsPlaceUnwritten(pLibrary, pEntry))
+            continue;
+        FreeLibraryEntry(pEntry);
+        pLibrary->Entries[pLibrary->Order[position]] = nullptr;
+        dropped = true;
+    }
+    if (dropped)
+        CompactLibraryEntries(pLibrary);
+}
+
+// Writes the changed and new entries' files, then the index. The opening's own commit tells nothing when the
+// index cannot be written: the user changed nothing, and the index stays as it was for the next opening.
+BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
+{
+    if (pLibrary == nullptr || pLibrary->Count > kLibraryMaxEntries)
+        return FALSE;
+    // A commit with a new entry is a save: its failure is told as the save's.
+    bool saving = false;
+    for (DWORD position = 0; position < pLibrary->Count; ++position)
+        if (const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position); pEntry != nullptr && pEntry->State == kEntryNew)
+            saving = true;
+    const UINT idsFailedCaption = saving ? kIdsSaveSettingsCaption : kIdsLibraryCaption;
+    const UINT idsFailedText = saving ? kIdsTargetNotWritable : kIdsEntryNotRewritten;
+
+    // The index as it stands is read first, so that a commit that cannot write all of it puts it back; one that
+    // cannot read it does not start.
+    INDEX_BACKUP* pBackup = BackUpLibraryIndex(pLibrary);
+    LockedBlock undoBlock(sizeof(FILE_UNDO[kLibraryMaxEntries]));
+    if (pBackup == nullptr || !undoBlock) {
+        FreeIndexBackup(pBackup);
+        DropUnwrittenNewEntries(pLibrary);
+        if (!atOpen)
+            ShowStoreMessage(pLibrary, idsFailedCaption, idsFailedText);
+        return FALSE;
+    }
+    auto& undo = *undoBlock.as<FILE_UNDO[kLibraryMaxEntries]>();
+
+    // The files first, so that the index written after them names only files that are there.
+    BOOL result = TRUE;
+    bool toldSave = false;
+    bool toldChange = false;
+    bool dropped = false;
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry == nullptr || pEntry->Kind != kEntryUser)
+            continue;
+        const BYTE state = pEntry->State;
+        WCHAR target[MAX_PATH];
+        if (MakeLibraryPath(pEntry->Folder, pEntry->FileName, pEntry->Extension, target) &&
+            WriteLibraryEntryFile(pLibrary, pEntry, target, undo[position].Displaced)) {
+            if (state != kEntryClean) {
+                undo[position].pEntry = pEntry;
+                undo[position].State = state;
+            }
+            continue;
+        }
+        if (pEntry->State == kEntryNew) {
+            // A new entry whose file was not written leaves the library, unless it keeps a place.
+            ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
+            toldSave = true;
+            if (!KeepsPlaceUnwritten(pLibrary, pEntry)) {
+                FreeLibraryEntry(pEntry);
+                pLibrary->Entries[pLibrary->Order[position]] = nullptr;
+                dropped = true;
+            }
+            result = FALSE;
+        } else if (pEntry->State == kEntryChanged) {
+            ShowStoreMessage(pLibrary, kIdsLibraryCaption, kIdsEntryNotRewritten);
+            toldChange = true;
+        }
+    }
+    if (dropped)
+        CompactLibraryEntries(pLibrary);
+
+    if (WriteLibraryIndex(pLibrary)) {
+        for (const FILE_UNDO& write : undo)
+            if (write.pEntry != nullptr && write.Displaced[0] != u'\0')
+                RemoveFile(nullptr, write.Displaced);
+        FreeIndexBackup(pBackup);
+        return result;
+    }
+    // The index could not take the commit: it goes back to what it was, and so do the files, so that the index
+    // names each file as it was; the new entries that no file stands for leave the library.
+    RestoreLibraryIndex(pLibrary, pBackup);
+    FreeIndexBackup(pBackup);
+    UndoFileWrites(undo);
+    DropUnwrittenNewEntries(pLibrary);
+    if (!atOpen && !(saving ? toldSave : toldChange))
+        ShowStoreMessage(pLibrary, idsFailedCaption, idsFailedText);
+    return FALSE;
+}
+
 } // namespace
 
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource)
@@ -215,47 +369,7 @@ BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary)
 
 BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary)
 {
-    if (pLibrary == nullptr || pLibrary->Count > kLibraryMaxEntries)
-        return FALSE;
-    // The files first, so that the index written after them names only files that are there.
-    BOOL result = TRUE;
-    bool dropped = false;
-    for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
-        if (pEntry == nullptr || pEntry->Kind != kEntryUser)
-            continue;
-        WCHAR target[MAX_PATH];
-        if (MakeLibraryPath(pEntry->Folder, pEntry->FileName, pEntry->Extension, target) &&
-            WriteLibraryEntryFile(pLibrary, pEntry, target))
-            continue;
-        if (pEntry->State == kEntryNew) {
-            // A new entry whose file was not written leaves the library; one that took the place of an entry of
-            // the same file keeps that place, since the file it names is still there. A file that was there but
-            // not in the library stays out of it.
-            ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
-            if (GetFileAttrs(nullptr, target) == INVALID_FILE_ATTRIBUTES || !IsFileIndexed(pLibrary, pEntry)) {
-                FreeLibraryEntry(pEntry);
-                pLibrary->Entries[pLibrary->Order[position]] = nullptr;
-                dropped = true;
-            }
-            result = FALSE;
-        } else if (pEntry->State == kEntryChanged) {
-            ShowStoreMessage(pLibrary, kIdsLibraryCaption, kIdsEntryNotRewritten);
-        }
-    }
-    if (dropped)
-        CompactLibraryEntries(pLibrary);
-
-    WriteIndexCount(pLibrary, pLibrary->Count);
-    ClearIndexKeys(pLibrary);
-    for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        const WORD slot = pLibrary->Order[position];
-        WriteIndexTurn(pLibrary, position, slot);
-        if (const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position))
-            WriteFileInfo(pLibrary, slot, pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension,
-                          pEntry->Kind);
-    }
-    return result;
+    return CommitLibrary(pLibrary, /*atOpen=*/false);
 }
 
 BOOL SaveSettingsAsEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,

@@ -102,7 +102,10 @@ LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource);
 BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary);
 // Writes the files of the changed and new entries and then the index, which lists only entries whose files
 // exist. FALSE for a count above 25, or when a new entry's file could not be written (the entry is then gone
-// from the library, and the user was told).
+// from the library, and the user was told). When the index cannot be written whole, or cannot first be read so
+// that it could be put back, the commit undoes itself: the index and the files it wrote are put back as they
+// were, its new entries leave the library (but one that took the place of the entry of its file), and the user
+// is told that the save, or the changes, could not be written; FALSE.
 BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary);
 
 // Puts the working state into the library as a new entry named after its file (folder\name.zsf), replacing

@@ -284,6 +284,8 @@ void OnClose(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, WORD wId)
         SetLibraryEntryComment(pRecord->pLibrary, static_cast<UINT>(pRecord->Selection), pRecord->Fields.pszComment);
     }
     WriteProfileValue(pRecord->pLibrary, kProfileLoadFolder, pRecord->Fields.pszFolder);
+    // A commit that fails has told the user and left the library as it was; the dialog closes all the same,
+    // since Cancel commits too and must not hold the user in the dialog.
     CommitLibraryIndex(pRecord->pLibrary);
     EndDialog(hDlg, wId);
 }

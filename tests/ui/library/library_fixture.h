@@ -11,6 +11,7 @@
 #include "ui/core/conflict_message_fixture.h"
 #include "ui/library/library_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -259,6 +260,16 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     static bool Exists(const std::u16string& path) { return std::filesystem::exists(host::MapWindowsPath(path)); }
+
+    // The names of the files in the settings folder, in order.
+    static std::vector<std::string> FolderFiles()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(host::MapWindowsPath(kFolder)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     // The temporary files of the library left in the user's temporary folder.
     static std::vector<std::string> TempFiles()

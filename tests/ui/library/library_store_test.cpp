@@ -5,12 +5,14 @@
 
 #include "host/faults.h"
 #include "settings/params/ui_state_clone.h"
+#include "settings/registry/registry_tree.h"
 #include "ui/library/library_entry.h"
 #include "ui/library/library_fixture.h"
 #include "ui/library/recall_options.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,50 @@ protected:
     static std::vector<std::string> TargetNotWritableBox()
     {
         return {BoxOf(kIdsSaveSettingsCaption, Res(kIdsTargetNotWritable), MB_ICONEXCLAMATION)};
+    }
+
+    // The library made anew, as the user's saves make it: the preset "Standard" and the user's entries, each
+    // saved with a comment, and no other file in the settings folder.
+    void MakeLibrary(const std::vector<std::u16string>& entries)
+    {
+        SettingsLibraryClose(m_library);
+        m_library = nullptr;
+        DeleteRegTree(HKEY_CURRENT_USER, ProfilePath().c_str());
+        for (const std::string& name : FolderFiles())
+            std::filesystem::remove(host::MapWindowsPath(kFolder) / name);
+        PutPreset(0, u"Standard");
+        ASSERT_NE(Open(), nullptr);
+        for (const std::u16string& name : entries)
+            ASSERT_TRUE(Save(name, u"about " + name));
+        SettingsLibraryClose(m_library);
+        m_library = nullptr;
+    }
+
+    // The index as its readers take it: for each position, the file of its slot and the kind.
+    static std::vector<std::u16string> IndexRecords()
+    {
+        std::vector<std::u16string> records;
+        const long count = IndexNumber(u"Count", u"count");
+        for (long position = 0; position < count; ++position) {
+            const long slot = IndexNumber(u"Turn", host::FromUtf8(std::to_string(position)));
+            const std::string key = std::string("File Info ") + (slot < 10 ? "0" : "") + std::to_string(slot);
+            records.push_back(IndexText(static_cast<DWORD>(slot), u"Path") + u"\\" +
+                              IndexText(static_cast<DWORD>(slot), u"Name") + u"." +
+                              IndexText(static_cast<DWORD>(slot), u"Extent") + u" kind " +
+                              host::FromUtf8(std::to_string(IndexNumber(host::FromUtf8(key), u"File Type"))));
+        }
+        return records;
+    }
+
+    // The number of calls of the fault's kind that the action makes.
+    static unsigned CountCalls(host::Fault fault, const std::function<void()>& action)
+    {
+        constexpr unsigned kFar = 100000;
+        host::InjectFault(fault, kFar);
+        action();
+        const unsigned calls = kFar - host::FaultCountdown(fault);
+        host::ClearFaults();
+        return calls;
     }
 
     LIBRARY_CONTEXT* m_library = nullptr;
@@ -307,6 +353,122 @@ TEST_F(LibraryStore, ASettingThatCannotBeWrittenLeavesNoEntryAndIsTold)
     EXPECT_EQ(Boxes(), TargetNotWritableBox());
     EXPECT_FALSE(Exists(PathOf(kFolder, u"Lost")));
     EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Kept", u"Probe"}));
+}
+
+// The registry refuses one write of a commit, each in turn. A commit that cannot write its index whole says so,
+// as the save or as the changes it was, and puts back the index and every file it wrote: the library lists at
+// the next opening what it listed before, and a save leaves no file and no entry. Only a refused delete of the
+// old index's keys lets the commit stand: the index written after it covers those keys whole.
+TEST_F(LibraryStore, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
+{
+    const std::vector<std::u16string> listed = {u"Standard", u"Mine"};
+    MakeLibrary({u"Mine"});
+    ASSERT_NE(Open(), nullptr);
+    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);   // the save dialog's, kept for every save
+    ASSERT_NE(pClone, nullptr);
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    const std::vector<std::string> cloneCopy = TempFiles();
+    struct Case {
+        const char* what;
+        std::function<void()> change;                    // the user's work, committed with a write refused
+        std::function<void()> undo;                      // and taken back after a commit that stood
+        std::vector<std::u16string> inMemory;            // the library left open after a refused commit
+        std::vector<std::u16string> stands;              // the library when the commit stands
+        UINT idsCaption;
+        UINT idsText;
+    };
+    const Case cases[] = {
+        {"a save",
+         [&] { EXPECT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Second", u"")); },
+         [&] {
+             EXPECT_TRUE(ReorderLibraryEntry(m_library, 2, kLibraryRemove));
+             std::filesystem::remove(host::MapWindowsPath(PathOf(kFolder, u"Second")));
+         },
+         listed, {u"Standard", u"Mine", u"Second"}, kIdsSaveSettingsCaption, kIdsTargetNotWritable},
+        {"a comment and a move",
+         [&] {
+             EXPECT_TRUE(SetLibraryEntryComment(m_library, 1, u"changed"));
+             EXPECT_TRUE(ReorderLibraryEntry(m_library, 1, kLibraryMoveUp));
+         },
+         [&] {
+             EXPECT_TRUE(SetLibraryEntryComment(m_library, 0, u"about Mine"));
+             EXPECT_TRUE(ReorderLibraryEntry(m_library, 0, kLibraryMoveDown));
+         },
+         {u"Mine", u"Standard"}, {u"Mine", u"Standard"}, kIdsLibraryCaption, kIdsEntryNotRewritten},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // How many writes the commit makes, counted while it is made.
+        constexpr unsigned kFar = 100000;
+        ASSERT_NE(Open(), nullptr);
+        c.change();
+        host::InjectFault(host::Fault::RegistryWrite, kFar);
+        ASSERT_TRUE(CommitLibraryIndex(m_library));
+        const unsigned writes = kFar - host::FaultCountdown(host::Fault::RegistryWrite);
+        host::ClearFaults();
+        ASSERT_GT(writes, 15u);
+        c.undo();
+        ASSERT_TRUE(CommitLibraryIndex(m_library));
+        unsigned stood = 0;
+        for (unsigned nth = 1; nth <= writes; ++nth) {
+            SCOPED_TRACE("write " + std::to_string(nth) + " of " + std::to_string(writes));
+            ASSERT_NE(Open(), nullptr);
+            ASSERT_EQ(Names(m_library), listed);
+            const std::string index = Dump();
+            const std::vector<std::string> files = FolderFiles();
+            const std::string mine = FileBytes(PathOf(kFolder, u"Mine"));
+            c.change();
+            host::ClearShownRecord();
+            AnswerBoxes("ok");
+            host::InjectFault(host::Fault::RegistryWrite, nth);
+            const BOOL committed = CommitLibraryIndex(m_library);
+            host::ClearFaults();
+            if (committed) {
+                ++stood;
+                EXPECT_EQ(Boxes(), std::vector<std::string>{});
+                EXPECT_EQ(LibraryNames(), c.stands);
+                c.undo();
+                ASSERT_TRUE(CommitLibraryIndex(m_library));
+                continue;
+            }
+            EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(c.idsCaption, Res(c.idsText), MB_ICONEXCLAMATION)});
+            EXPECT_EQ(Names(m_library), c.inMemory);
+            EXPECT_EQ(Dump(), index);
+            EXPECT_EQ(FolderFiles(), files) << "no new file, no temporary one beside it";
+            EXPECT_EQ(FileBytes(PathOf(kFolder, u"Mine")), mine);
+            SettingsLibraryClose(m_library);
+            m_library = nullptr;
+            EXPECT_EQ(TempFiles(), cloneCopy) << "only the save dialog's own copy";
+            EXPECT_EQ(LibraryNames(), listed);
+        }
+        EXPECT_EQ(stood, 3u) << "the deletes of the old index's \"Turn\" and its two slot keys";
+    }
+    DeleteTempSettings(m_library, pClone);
+}
+
+// The registry refuses one write of an opening's own commit, each in turn: the opening lists every entry all
+// the same and tells nothing (the user changed nothing), the index lists what it listed, and so does the next
+// opening.
+TEST_F(LibraryStore, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
+{
+    MakeLibrary({u"Mine"});
+    const std::vector<std::u16string> all = {u"Standard", u"Mine"};
+    const unsigned writes = CountCalls(host::Fault::RegistryWrite, [&] { ASSERT_NE(Open(), nullptr); });
+    ASSERT_GT(writes, 10u);
+    const std::vector<std::u16string> records = IndexRecords();
+    ASSERT_EQ(records.size(), all.size());
+    for (unsigned nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE("write " + std::to_string(nth) + " of " + std::to_string(writes));
+        host::ClearShownRecord();
+        host::InjectFault(host::Fault::RegistryWrite, nth);
+        ASSERT_NE(Open(), nullptr);
+        host::ClearFaults();
+        EXPECT_EQ(Names(m_library), all);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{});
+        EXPECT_EQ(IndexRecords(), records);
+        EXPECT_EQ(LibraryNames(), all);
+    }
 }
 
 TEST_F(LibraryStore, RenameMovesTheFileAndFailsWithoutChangingAnything)

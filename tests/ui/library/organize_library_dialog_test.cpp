@@ -4,6 +4,7 @@
 // registering settings files, the hostile ones refused each with its message and the library left as it was.
 #include "ui/library/organize_library_dialog.h"
 
+#include "host/faults.h"
 #include "settings/store/settings_store.h"
 #include "ui/library/library_fixture.h"
 
@@ -223,6 +224,35 @@ TEST_F(OrganizeLibraryDialog, AFullLibraryTakesNoFileAndALibraryThatCannotBeOpen
     EXPECT_EQ(Open(""), IDCANCEL);
     EXPECT_EQ(Boxes(), std::vector<std::string>{});
     EXPECT_EQ(Dump(), index);
+}
+
+// The registry refuses the last write of the closing commit: the user is told that the changes could not be
+// written, the dialog closes all the same, and the library is as it was: the order, and the comment in the file.
+TEST_F(OrganizeLibraryDialog, ACommitTheIndexCannotTakeIsToldAndLeavesTheLibraryAsItWas)
+{
+    FillLibrary(3);
+    const std::vector<std::u16string> names = {u"E0", u"E1", u"E2"};
+    ASSERT_EQ(LibraryNames(), names);
+    // How many registry writes a closing makes (the folder remembered, then the commit), counted on one.
+    constexpr unsigned kFar = 100000;
+    m_shown["dialog 2560"] = [](HWND) { host::InjectFault(host::Fault::RegistryWrite, kFar); };
+    EXPECT_EQ(Open("  click 2575\n"), kIdOrganizeClose);
+    const unsigned writes = kFar - host::FaultCountdown(host::Fault::RegistryWrite);
+    host::ClearFaults();
+    ASSERT_GT(writes, 10u);
+    const std::string index = Dump();
+    const std::string file = FileBytes(PathOf(kFolder, u"E0"));
+
+    m_shown["dialog 2560"] = [writes](HWND) { host::InjectFault(host::Fault::RegistryWrite, writes); };
+    EXPECT_EQ(Open("  type 2567 \"new note\"\n  click 2570\n  click 2575\n" + Answer(kIdsLibraryCaption, "ok")),
+              kIdOrganizeClose);
+    host::ClearFaults();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kOrganizeLibraryDialog, kIdsLibraryCaption,
+                                                      Res(kIdsEntryNotRewritten), MB_ICONEXCLAMATION)});
+    EXPECT_EQ(Dump(), index);
+    EXPECT_EQ(FileBytes(PathOf(kFolder, u"E0")), file);
+    EXPECT_EQ(LibraryNames(), names);
+    EXPECT_EQ(StoredComment(u"E0"), u"**");
 }
 
 // Registering: each file a user may pick, the message that refuses it, and the library as it is afterwards.

@@ -78,16 +78,6 @@ protected:
         RegCloseKey(key);
     }
 
-    // The names of the files in the settings folder, in order.
-    static std::vector<std::string> FolderFiles()
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(host::MapWindowsPath(kFolder)))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     std::function<void(HWND)> m_onShown;
     std::function<void(HWND)> m_onLeft;
 };
@@ -318,6 +308,45 @@ TEST_F(SaveSettingsDialog, ASaveTheDiskCannotHoldLeavesNoFileNorEntryBehind)
         }
     }
     EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"First", u"Second"}));
+}
+
+// The registry refuses a write of the index as OK commits the save (the count, a position in the middle, the
+// new entry's record last): the user is told that the settings could not be saved, the dialog stays open, and no
+// file, no temporary one and no change of the index is left; the next opening lists what it listed before.
+TEST_F(SaveSettingsDialog, ASaveTheIndexCannotTakeStaysOpenAndLeavesTheLibraryAsItWas)
+{
+    PutPreset(0, u"Standard");
+    RememberSaveFolder(kFolder);
+    EXPECT_EQ(Open("  type 2505 \"Mine\"\n  click 1\n"), IDOK);
+    // How many registry writes a save makes, counted while one is made; the last remembers the folder.
+    constexpr unsigned kFar = 100000;
+    m_onShown = [](HWND) { host::InjectFault(host::Fault::RegistryWrite, kFar); };
+    EXPECT_EQ(Open("  type 2505 \"Probe\"\n  click 1\n"), IDOK);
+    const unsigned writes = kFar - host::FaultCountdown(host::Fault::RegistryWrite);
+    host::ClearFaults();
+    ASSERT_GT(writes, 10u);
+    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+    ASSERT_NE(pLibrary, nullptr);
+    ASSERT_TRUE(ReorderLibraryEntry(pLibrary, 2, kLibraryRemove));
+    ASSERT_TRUE(CommitLibraryIndex(pLibrary));
+    SettingsLibraryClose(pLibrary);
+    std::filesystem::remove(host::MapWindowsPath(PathOf(kFolder, u"Probe")));
+    const std::string index = Dump();
+    const std::vector<std::string> files = FolderFiles();
+    const std::vector<std::u16string> names = {u"Standard", u"Mine"};
+    ASSERT_EQ(LibraryNames(), names);
+
+    for (const unsigned nth : {1u, writes / 2, writes - 1}) {
+        SCOPED_TRACE("write " + std::to_string(nth) + " of " + std::to_string(writes));
+        m_onShown = [nth](HWND) { host::InjectFault(host::Fault::RegistryWrite, nth); };
+        EXPECT_EQ(Open("  type 2505 \"Second\"\n  click 1\n" + Answered("ok") + "  click 2\n"), IDCANCEL);
+        host::ClearFaults();
+        EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsTargetNotWritable)});
+        EXPECT_EQ(FolderFiles(), files);
+        EXPECT_EQ(Dump(), index);
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(LibraryNames(), names);
+    }
 }
 
 } // namespace
