@@ -278,6 +278,14 @@ LIBRARY_ENTRY* ReadLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LP
     return pEntry;
 }
 
+BOOL IsTransientReadFailure(DWORD code)
+{
+    return code == kReadEntryNoMemory || code == kReadEntryNoCopy || code == kReadEntryNoClone ||
+                   code == kReadEntryNoSettings
+               ? TRUE
+               : FALSE;
+}
+
 LIBRARY_ENTRY* NewLibraryEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,
                                LPCWSTR pszComment)
 {

@@ -5,9 +5,9 @@
 
 #include "ui/library/library_store.h"
 
-// Why ReadLibraryEntry gave no entry.
+// Why ReadLibraryEntry gave no entry. The file is gone or not an entry of this driver's, except where said.
 constexpr DWORD kReadEntryDone = 0;
-constexpr DWORD kReadEntryNoMemory = 10;
+constexpr DWORD kReadEntryNoMemory = 10;         // transient: the file was there and may be whole
 constexpr DWORD kReadEntryNoName = 11;           // folder, file name or extension empty
 constexpr DWORD kReadEntryMissing = 12;          // no such file (or its path is too long)
 constexpr DWORD kReadEntryNoHeader = 13;         // no manufacturer or product in the driver header
@@ -15,9 +15,9 @@ constexpr DWORD kReadEntryOtherSystem = 14;      // the user was told
 constexpr DWORD kReadEntryOtherModel = 15;       // the user was told
 constexpr DWORD kReadEntryKeptVersion = 16;      // another version, not converted (the user said No)
 constexpr DWORD kReadEntryReadOnlyVersion = 17;  // another version in a file that cannot be rewritten
-constexpr DWORD kReadEntryNoCopy = 18;           // the working copy could not be made
-constexpr DWORD kReadEntryNoClone = 19;
-constexpr DWORD kReadEntryNoSettings = 20;       // the working copy could not be read
+constexpr DWORD kReadEntryNoCopy = 18;           // transient: the working copy could not be made
+constexpr DWORD kReadEntryNoClone = 19;          // transient: no memory for the clone
+constexpr DWORD kReadEntryNoSettings = 20;       // transient: the working copy, just made whole, could not be read
 constexpr DWORD kReadEntryDamaged = 21;          // the file was cut short, when registered
 
 // Reads the entry of folder\name.extension: its name, comment and header, a working copy of the file and a
@@ -27,6 +27,10 @@ constexpr DWORD kReadEntryDamaged = 21;          // the file was cut short, when
 // without settings (no working copy, no clone), which is never recalled nor written.
 LIBRARY_ENTRY* ReadLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName,
                                 LPCWSTR pszExtension, DWORD* pCode, BOOL atOpen);
+// Whether a read failed for want of memory or temporary room (a full temporary folder, a copy that broke off)
+// rather than for the user's file, which was there and whole up to that step: the entry may be read later.
+BOOL IsTransientReadFailure(DWORD code);
+
 // A new entry (state new, kind user, named after its file, with the current header) holding a clone of the
 // working state with a working copy of its own; null, with message kIdsEntryNotMade, when it cannot be made.
 LIBRARY_ENTRY* NewLibraryEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,

@@ -52,9 +52,17 @@ LIBRARY_ENTRY* EntryAt(const LIBRARY_CONTEXT* pLibrary, UINT position)
     return slot < kLibraryMaxEntries ? pLibrary->Entries[slot] : nullptr;
 }
 
-// Moves the entries that remain to slots 0..n-1 in display order.
+// Moves the entries that remain to slots 0..n-1 in display order. A held-back entry keeps its place among them:
+// it follows as many as remain of those that were shown before it.
 void CompactLibraryEntries(LIBRARY_CONTEXT* pLibrary)
 {
+    for (DWORD held = 0; held < pLibrary->HeldCount && held < kLibraryMaxEntries; ++held) {
+        DWORD before = 0;
+        for (DWORD position = 0; position < pLibrary->Held[held].Before && position < pLibrary->Count; ++position)
+            if (EntryAt(pLibrary, position) != nullptr)
+                ++before;
+        pLibrary->Held[held].Before = before;
+    }
     LIBRARY_ENTRY* packed[kLibraryMaxEntries] = {};
     DWORD count = 0;
     for (DWORD position = 0; position < pLibrary->Count && position < kLibraryMaxEntries; ++position)
@@ -67,15 +75,33 @@ void CompactLibraryEntries(LIBRARY_CONTEXT* pLibrary)
     pLibrary->Count = count;
 }
 
-// Reads the entry of each kept position, at the slot its position gives, and packs those that were read.
+// Keeps the index record of the entry at the position out of the list, at its place.
+void HoldLibraryEntry(LIBRARY_CONTEXT* pLibrary, DWORD position, const INDEX_FILE_INFO& info)
+{
+    if (pLibrary->HeldCount >= kLibraryMaxEntries)
+        return;
+    LIBRARY_HELD_ENTRY& held = pLibrary->Held[pLibrary->HeldCount++];
+    held.Before = position;
+    held.Kind = info.FileType;
+    CopyText(&held.Folder, info.Path);
+    CopyText(&held.FileName, info.Name);
+    CopyText(&held.Extension, info.Extent);
+}
+
+// Reads the entry of each kept position, at the slot its position gives, and packs those that were read. An
+// entry whose file is gone or is no entry of this driver's leaves the index; one that could not be read for
+// want of memory or temporary room is held back, so that a full temporary folder never costs the user an entry.
 void LoadLibraryEntries(LIBRARY_CONTEXT* pLibrary)
 {
     LIBRARY_ENTRY* read[kLibraryMaxEntries] = {};
+    pLibrary->HeldCount = 0;
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
         INDEX_FILE_INFO info;
         ReadFileInfo(pLibrary, pLibrary->Order[position], &info);
         DWORD code = 0;
         read[position] = ReadLibraryEntry(pLibrary, info.Path, info.Name, info.Extent, &code, TRUE);
+        if (read[position] == nullptr && IsTransientReadFailure(code))
+            HoldLibraryEntry(pLibrary, position, info);
     }
     for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot) {
         pLibrary->Entries[slot] = read[slot];
@@ -161,6 +187,35 @@ int FindEntryOfFile(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR 
     return -1;
 }
 
+// The held-back entry of folder\name.extension; -1 when none.
+int FindHeldEntryOfFile(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
+{
+    for (DWORD held = 0; held < pLibrary->HeldCount && held < kLibraryMaxEntries; ++held) {
+        const LIBRARY_HELD_ENTRY& entry = pLibrary->Held[held];
+        if (SameFileText(entry.Folder, pszFolder) && SameFileText(entry.FileName, pszName) &&
+            SameFileText(entry.Extension, pszExtension))
+            return static_cast<int>(held);
+    }
+    return -1;
+}
+
+// No position: for IsFileNameTaken, every listed entry counts.
+constexpr UINT kNoPosition = kLibraryMaxEntries;
+
+// Whether an entry of the library (listed, other than the one at the position, or held back) has the file name.
+bool IsFileNameTaken(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszName, UINT exceptPosition)
+{
+    for (UINT position = 0; position < pLibrary->Count; ++position) {
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (position != exceptPosition && pEntry != nullptr && SameFileText(pEntry->FileName, pszName))
+            return true;
+    }
+    for (DWORD held = 0; held < pLibrary->HeldCount && held < kLibraryMaxEntries; ++held)
+        if (SameFileText(pLibrary->Held[held].FileName, pszName))
+            return true;
+    return false;
+}
+
 // A new last entry, in the slot after the last: after every compaction the slots in use are 0..count-1.
 void AppendLibraryEntry(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry)
 {
@@ -168,6 +223,24 @@ void AppendLibraryEntry(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry)
     pLibrary->Entries[position] = pEntry;
     pLibrary->Order[position] = static_cast<WORD>(position);
     pLibrary->Count = position + 1;
+}
+
+// A new entry of a held-back entry's file takes that entry's place in the list, and the record held back goes.
+void TakeHeldPlace(LIBRARY_CONTEXT* pLibrary, DWORD held, LIBRARY_ENTRY* pEntry)
+{
+    const DWORD position = pLibrary->Held[held].Before < pLibrary->Count ? pLibrary->Held[held].Before
+                                                                          : pLibrary->Count;
+    AppendLibraryEntry(pLibrary, pEntry);
+    const WORD slot = pLibrary->Order[pLibrary->Count - 1];
+    for (DWORD i = pLibrary->Count - 1; i > position; --i)
+        pLibrary->Order[i] = pLibrary->Order[i - 1];
+    pLibrary->Order[position] = slot;
+    // Those held back after it in the index now follow the new entry too.
+    for (DWORD i = held + 1; i < pLibrary->HeldCount; ++i) {
+        pLibrary->Held[i - 1] = pLibrary->Held[i];
+        ++pLibrary->Held[i - 1].Before;
+    }
+    --pLibrary->HeldCount;
 }
 
 // Whether the index as last committed lists the entry's file: a new entry that took the place of the entry of
@@ -226,17 +299,29 @@ void UndoFileWrites(FILE_UNDO (&undo)[kLibraryMaxEntries])
     }
 }
 
-// The index of the listed entries. The writes and their order are those that every reader of the index knows;
-// false at the first the registry refuses.
+// The index of the listed entries and, at their places between them, the held-back ones, which take the slots
+// after the listed ones. The writes and their order are those that every reader of the index knows; false at the
+// first the registry refuses.
 bool WriteLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
 {
-    if (!WriteIndexCount(pLibrary, pLibrary->Count))
+    const DWORD total = pLibrary->Count + pLibrary->HeldCount;
+    if (!WriteIndexCount(pLibrary, total))
         return false;
     // A key left by a delete that was refused is either written over whole below or lies past the count.
     ClearIndexKeys(pLibrary);
-    for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        const WORD slot = pLibrary->Order[position];
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    DWORD listed = 0;
+    DWORD held = 0;
+    for (DWORD position = 0; position < total; ++position) {
+        if (held < pLibrary->HeldCount && (pLibrary->Held[held].Before <= listed || listed >= pLibrary->Count)) {
+            const LIBRARY_HELD_ENTRY& entry = pLibrary->Held[held];
+            const DWORD slot = pLibrary->Count + held++;
+            if (!WriteIndexTurn(pLibrary, position, slot) ||
+                !WriteFileInfo(pLibrary, slot, entry.Folder, entry.FileName, entry.Extension, entry.Kind))
+                return false;
+            continue;
+        }
+        const WORD slot = pLibrary->Order[listed];
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, listed++);
         if (!WriteIndexTurn(pLibrary, position, slot) ||
             (pEntry != nullptr && !WriteFileInfo(pLibrary, slot, pEntry->WrittenFolder, pEntry->WrittenFileName,
                                                  pEntry->WrittenExtension, pEntry->Kind)))
@@ -265,7 +350,8 @@ void DropUnwrittenNewEntries(LIBRARY_CONTEXT* pLibrary)
 // index cannot be written: the user changed nothing, and the index stays as it was for the next opening.
 BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
 {
-    if (pLibrary == nullptr || pLibrary->Count > kLibraryMaxEntries)
+    if (pLibrary == nullptr || pLibrary->Count > kLibraryMaxEntries || pLibrary->HeldCount > kLibraryMaxEntries ||
+        pLibrary->Count + pLibrary->HeldCount > kLibraryMaxEntries)
         return FALSE;
     // A commit with a new entry is a save: its failure is told as the save's.
     bool saving = false;
@@ -372,18 +458,25 @@ BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary)
     return CommitLibrary(pLibrary, /*atOpen=*/false);
 }
 
+BOOL IsLibraryFull(const LIBRARY_CONTEXT* pLibrary)
+{
+    return pLibrary == nullptr || pLibrary->Count + pLibrary->HeldCount >= kLibraryMaxEntries ? TRUE : FALSE;
+}
+
 BOOL SaveSettingsAsEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,
                          LPCWSTR pszComment)
 {
     if (pLibrary == nullptr || pWorking == nullptr || pszFolder == nullptr || pszName == nullptr ||
-        pszFolder[0] == u'\0' || pszName[0] == u'\0' || pLibrary->Count >= kLibraryMaxEntries ||
-        !IsValidSettingsName(pszName) || !HasPrintableChars(pszName))
+        pszFolder[0] == u'\0' || pszName[0] == u'\0' || IsLibraryFull(pLibrary) || !IsValidSettingsName(pszName) ||
+        !HasPrintableChars(pszName))
         return FALSE;
     const int reused = FindEntryOfFile(pLibrary, pszFolder, pszName, u"zsf");
+    const int held = FindHeldEntryOfFile(pLibrary, pszFolder, pszName, u"zsf");
     WCHAR path[MAX_PATH];
     if (!MakeLibraryPath(pszFolder, pszName, u"zsf", path) || !IsFolderWritable(pLibrary, pszFolder) ||
         (GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES && !IsFileWritable(path)) ||
-        (reused >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(reused))->Kind))) {
+        (reused >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(reused))->Kind)) ||
+        (held >= 0 && IsPresetKind(pLibrary->Held[held].Kind))) {
         ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
         return FALSE;
     }
@@ -397,6 +490,10 @@ BOOL SaveSettingsAsEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR 
         pLibrary->Entries[slot] = pEntry;
         return TRUE;
     }
+    if (held >= 0) {
+        TakeHeldPlace(pLibrary, static_cast<DWORD>(held), pEntry);
+        return TRUE;
+    }
     AppendLibraryEntry(pLibrary, pEntry);
     return TRUE;
 }
@@ -407,14 +504,11 @@ BOOL AddLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszNa
         pszFolder[0] == u'\0' || pszName[0] == u'\0' || pszExtension[0] == u'\0' ||
         pLibrary->Count > kLibraryMaxEntries)
         return FALSE;
-    for (UINT position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
-        if (pEntry != nullptr && SameFileText(pEntry->FileName, pszName)) {
-            ShowLibraryWarning(pLibrary->hOwner, 0, kIdsOrganizeCaption, kIdsNameTaken);
-            return FALSE;
-        }
+    if (IsFileNameTaken(pLibrary, pszName, kNoPosition)) {
+        ShowLibraryWarning(pLibrary->hOwner, 0, kIdsOrganizeCaption, kIdsNameTaken);
+        return FALSE;
     }
-    if (pLibrary->Count >= kLibraryMaxEntries)
+    if (IsLibraryFull(pLibrary))
         return FALSE;
     DWORD code = 0;
     LIBRARY_ENTRY* pEntry = ReadLibraryEntry(pLibrary, pszFolder, pszName, pszExtension, &code, FALSE);
@@ -484,11 +578,8 @@ BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszNam
     if (lstrcmpW(pEntry->Name, pszName) == 0)
         return TRUE;
     bool refused = !IsValidSettingsName(pszName) || !HasPrintableChars(pszName) ||
-                   BoundedTextLength(pszName, kLibraryNameChars) >= kLibraryNameChars;
-    for (UINT other = 0; other < pLibrary->Count && !refused; ++other) {
-        const LIBRARY_ENTRY* pOther = EntryAt(pLibrary, other);
-        refused = other != position && pOther != nullptr && SameFileText(pOther->FileName, pszName);
-    }
+                   BoundedTextLength(pszName, kLibraryNameChars) >= kLibraryNameChars ||
+                   IsFileNameTaken(pLibrary, pszName, position);
     // The new name must not take the place of a file that is not the entry's own.
     WCHAR target[MAX_PATH];
     WCHAR former[MAX_PATH];
@@ -616,7 +707,8 @@ BOOL LibraryTargetExists(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR p
     if (MakeLibraryPath(pszFolder, pszName, pszExtension, path) &&
         GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES)
         return TRUE;
-    return pLibrary != nullptr && FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension) >= 0;
+    return pLibrary != nullptr && (FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension) >= 0 ||
+                                   FindHeldEntryOfFile(pLibrary, pszFolder, pszName, pszExtension) >= 0);
 }
 
 BOOL IsTargetLocked(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
@@ -629,8 +721,14 @@ BOOL IsTargetLocked(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszNam
     if (GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES && !IsFileWritable(path))
         return TRUE;
     // A preset's file is the driver's: a save never replaces it.
-    const int position = pLibrary != nullptr ? FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension) : -1;
-    return position >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(position))->Kind);
+    if (pLibrary == nullptr)
+        return FALSE;
+    const int position = FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension);
+    const int held = FindHeldEntryOfFile(pLibrary, pszFolder, pszName, pszExtension);
+    return (position >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(position))->Kind)) ||
+                   (held >= 0 && IsPresetKind(pLibrary->Held[held].Kind))
+               ? TRUE
+               : FALSE;
 }
 
 BOOL IsFolderWritable(LIBRARY_CONTEXT*, LPCWSTR pszFolder)

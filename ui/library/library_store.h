@@ -64,6 +64,17 @@ struct LIBRARY_ENTRY {
     LIBRARY_HEADER Header;
 };
 
+// An entry that an opening left in the index without listing it: its file was there and whole, but memory or
+// temporary room was short when it was read. Every commit of that opening writes its index record back at its
+// place, it counts against the library's 25, and the next opening that can read it lists it again.
+struct LIBRARY_HELD_ENTRY {
+    DWORD Before;                                // how many listed entries are shown before it
+    DWORD Kind;                                  // the index's "File Type", written back as it was read
+    WCHAR Folder[kLibraryFolderChars];
+    WCHAR FileName[kLibraryNameChars];
+    WCHAR Extension[kLibraryExtensionChars];
+};
+
 struct LIBRARY_CONTEXT {
     HWND      hOwner;                            // the parent of every message box the store shows
     UI_STATE* pSource;                           // the open sheet's state: its printer and its clones
@@ -79,6 +90,8 @@ struct LIBRARY_CONTEXT {
     LIBRARY_ENTRY* Entries[kLibraryMaxEntries];  // by slot; an empty slot is null
     WCHAR     ProfileKey[kLibraryKeyPathChars];
     WCHAR     LocateKey[kLibraryKeyPathChars];
+    DWORD     HeldCount;                         // entries held back by the opening, not among the Count listed
+    LIBRARY_HELD_ENTRY Held[kLibraryMaxEntries]; // in index order, so by Before
 };
 
 // What a recall brings back besides the basic settings, one byte each, 1 meaning recalled.
@@ -93,20 +106,24 @@ struct RECALL_OPTIONS {
 };
 
 // Opens the user's library for the source state's printer: reads, and where needed makes, upgrades or takes
-// over the index, drops the entries whose files are gone, reads each entry (with its settings for
-// SettingsLibraryOpenUi) and commits the index once. Null when the index lists more than 25 entries or memory
-// is short.
+// over the index, drops the entries whose files are gone or cannot be this driver's, reads each entry (with its
+// settings for SettingsLibraryOpenUi) and commits the index once. An entry that cannot be read for want of
+// memory or temporary room is held back: not listed, but kept in the index. Null when the index lists more than
+// 25 entries or memory is short.
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource);
 LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource);
 // Frees every entry (deleting its working copy) and the context; FALSE for null.
 BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary);
 // Writes the files of the changed and new entries and then the index, which lists only entries whose files
-// exist. FALSE for a count above 25, or when a new entry's file could not be written (the entry is then gone
-// from the library, and the user was told). When the index cannot be written whole, or cannot first be read so
-// that it could be put back, the commit undoes itself: the index and the files it wrote are put back as they
-// were, its new entries leave the library (but one that took the place of the entry of its file), and the user
-// is told that the save, or the changes, could not be written; FALSE.
+// exist, and the held-back ones at their places. FALSE for a count above 25, or when a new entry's file could
+// not be written (the entry is then gone from the library, and the user was told). When the index cannot be
+// written whole, or cannot first be read so that it could be put back, the commit undoes itself: the index and
+// the files it wrote are put back as they were, its new entries leave the library (but one that took the place
+// of the entry of its file), and the user is told that the save, or the changes, could not be written; FALSE.
 BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary);
+// Whether the listed and the held-back entries together fill the library: nothing more can be saved or
+// registered. TRUE for null.
+BOOL IsLibraryFull(const LIBRARY_CONTEXT* pLibrary);
 
 // Puts the working state into the library as a new entry named after its file (folder\name.zsf), replacing
 // the entry of that file when there is one; written by the next commit. FALSE (with a message where the user

@@ -92,7 +92,7 @@ void RefreshRecord(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     if ((mask & kShowRemove) != 0)
         EnableButton(hDlg, kIdOrganizeRemove, pEntry != nullptr && pEntry->Kind != kEntryPreset);
     if ((mask & kShowRegister) != 0) {
-        EnableButton(hDlg, kIdOrganizeRegister, count < kLibraryMaxEntries);
+        EnableButton(hDlg, kIdOrganizeRegister, !IsLibraryFull(pRecord->pLibrary));
         ShowLibraryCount(hDlg, pRecord);
     }
 }

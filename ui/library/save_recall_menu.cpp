@@ -59,7 +59,7 @@ void AppendMenuItems(HMENU hMenu, const LIBRARY_CONTEXT* pLibrary, LPWSTR pszCou
 {
     const UINT count = pLibrary->Count < kLibraryMaxEntries ? pLibrary->Count : kLibraryMaxEntries;
     AppendOwnerDrawn(hMenu, MF_DISABLED, kIdMenuHeader, GetResString(kIdsMenuHeader));
-    AppendOwnerDrawn(hMenu, 0, count < kLibraryMaxEntries ? kIdMenuSave : kIdMenuLibraryFull,
+    AppendOwnerDrawn(hMenu, 0, !IsLibraryFull(pLibrary) ? kIdMenuSave : kIdMenuLibraryFull,
                      GetResString(kIdsMenuSave));
     AppendOwnerDrawn(hMenu, 0, kIdMenuRecall, GetResString(kIdsMenuRecall));
     AppendOwnerDrawn(hMenu, 0, kIdMenuOrganize, GetResString(kIdsOrganizeCaption));

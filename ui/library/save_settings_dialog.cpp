@@ -212,7 +212,7 @@ INT_PTR OnInitDialog(HWND hDlg, UI_STATE* pSheet)
     LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
     InitSettingsSummary(hDlg, kIdSaveSummaryTabs, pRecord->pSummarised);
     RefreshSummaryPictures(hDlg, pRecord->pSummarised);
-    if (pRecord->pLibrary->Count >= kLibraryMaxEntries) {
+    if (IsLibraryFull(pRecord->pLibrary)) {
         WCHAR text[kFormatChars] = {};
         wsprintfW(text, GetResString(kIdsLibraryFull), static_cast<int>(kLibraryMaxEntries));
         ShowLibraryWarningText(hDlg, 0, kIdsSaveSettingsCaption, text);

@@ -721,4 +721,170 @@ TEST_F(LibraryStore, TakesOverTheFormerDriversIndexForGood)
     EXPECT_TRUE(Boxes().empty());
 }
 
+// The temporary folder is full at one working copy of an opening, each in turn: the entry that could not be
+// read is not listed, and no box is shown, but the index keeps it at its place through the opening's own commit,
+// and the next opening that can copy it lists it again.
+TEST_F(LibraryStore, AnEntryThatCannotBeCopiedAtOpeningStaysInTheLibrary)
+{
+    MakeLibrary({u"Mine", u"Other", u"Last"});
+    const std::vector<std::u16string> all = {u"Standard", u"Mine", u"Other", u"Last"};
+    for (const bool withSettings : {false, true}) {
+        SCOPED_TRACE(withSettings ? "with the settings" : "without the settings");
+        const unsigned copies = CountCalls(host::Fault::FileCopy, [&] { ASSERT_NE(Open(withSettings), nullptr); });
+        ASSERT_EQ(copies, all.size()) << "one working copy for each entry";
+        for (unsigned nth = 1; nth <= copies; ++nth) {
+            SCOPED_TRACE("copy " + std::to_string(nth));
+            std::vector<std::u16string> shown = all;
+            shown.erase(shown.begin() + (nth - 1));
+            host::ClearShownRecord();
+            host::InjectFault(host::Fault::FileCopy, nth);
+            ASSERT_NE(Open(withSettings), nullptr);
+            host::ClearFaults();
+            EXPECT_EQ(Names(m_library), shown);
+            EXPECT_EQ(Boxes(), std::vector<std::string>{});
+            EXPECT_EQ(IndexNumber(u"Count", u"count"), 4) << "the opening's commit keeps it";
+            SettingsLibraryClose(m_library);
+            m_library = nullptr;
+            EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+            EXPECT_EQ(LibraryNames(), all);
+        }
+    }
+}
+
+// An entry whose file is gone, or is no file of this driver's, leaves the index at the opening, as it always
+// did: only a read that failed for want of room or memory holds an entry back.
+TEST_F(LibraryStore, AnEntryGoneOrNotThisDriversLeavesTheIndexAtOpening)
+{
+    TestSettingsFile noMaker;
+    noMaker.name = u"*E1*";
+    noMaker.manufacture.clear();
+    TestSettingsFile otherModel;
+    otherModel.name = u"*E1*";
+    otherModel.model = u"ORVANE TESSALY QN-900 VQPDL2 V";
+    struct Case {
+        const char* what;
+        std::function<void(const std::u16string& path)> spoil;
+        int boxes;                                       // the boxes the opening shows
+    };
+    const Case cases[] = {
+        {"the file is gone", [](const std::u16string& path) { std::filesystem::remove(host::MapWindowsPath(path)); },
+         0},
+        {"no maker in its header", [&](const std::u16string& path) {
+             std::filesystem::remove(host::MapWindowsPath(path));
+             WriteFile(path, noMaker);
+         }, 0},
+        {"another model's", [&](const std::u16string& path) {
+             std::filesystem::remove(host::MapWindowsPath(path));
+             WriteFile(path, otherModel);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillLibrary(3);
+        c.spoil(PathOf(kFolder, u"E1"));
+        host::ClearShownRecord();
+        AnswerBoxes("ok", c.boxes);
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"E0", u"E2"}));
+        EXPECT_EQ(Boxes().size(), static_cast<std::size_t>(c.boxes));
+        EXPECT_FALSE(IsLibraryFull(m_library));
+        EXPECT_EQ(IndexNumber(u"Count", u"count"), 2);
+        EXPECT_EQ(LibraryNames(), (std::vector<std::u16string>{u"E0", u"E2"}));
+    }
+}
+
+// An entry held back at the second place stays between the same neighbours through what the save and organise
+// dialogs commit; a save of its own file takes its place.
+TEST_F(LibraryStore, AHeldBackEntryKeepsItsPlaceThroughEveryCommitOfThatOpening)
+{
+    TestSettingsFile added;
+    added.name = u"*Added*";
+    WriteFile(PathOf(kFolder, u"Added"), added);
+    struct Case {
+        const char* what;
+        std::function<void()> change;                    // on the listed E0, E2, E3
+        std::vector<std::u16string> next;                // the next opening's list
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {u"E0", u"E1", u"E2", u"E3"}},
+        {"the entry before it removed", [&] { EXPECT_TRUE(ReorderLibraryEntry(m_library, 0, kLibraryRemove)); },
+         {u"E1", u"E2", u"E3"}},
+        {"the entry after it removed", [&] { EXPECT_TRUE(ReorderLibraryEntry(m_library, 1, kLibraryRemove)); },
+         {u"E0", u"E1", u"E3"}},
+        {"the two after it swapped", [&] { EXPECT_TRUE(ReorderLibraryEntry(m_library, 1, kLibraryMoveDown)); },
+         {u"E0", u"E1", u"E3", u"E2"}},
+        {"the first moved down", [&] { EXPECT_TRUE(ReorderLibraryEntry(m_library, 0, kLibraryMoveDown)); },
+         {u"E2", u"E1", u"E0", u"E3"}},
+        {"a file registered", [&] { EXPECT_TRUE(AddLibraryEntry(m_library, kFolder, u"Added", u"zsf")); },
+         {u"E0", u"E1", u"E2", u"E3", u"Added"}},
+        {"its own file registered again", [&] {
+             AnswerBoxes("ok");
+             EXPECT_FALSE(AddLibraryEntry(m_library, kFolder, u"E1", u"zsf"));
+             EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsOrganizeCaption, Res(kIdsNameTaken),
+                                                               MB_ICONEXCLAMATION)});
+         }, {u"E0", u"E1", u"E2", u"E3"}},
+        {"another file saved", [&] { EXPECT_TRUE(Save(u"New")); }, {u"E0", u"E1", u"E2", u"E3", u"New"}},
+        {"its own file saved anew", [&] { EXPECT_TRUE(Save(u"E1", u"anew")); }, {u"E0", u"E1", u"E2", u"E3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillLibrary(4);
+        host::InjectFault(host::Fault::FileCopy, 2);
+        ASSERT_NE(Open(), nullptr);
+        host::ClearFaults();
+        ASSERT_EQ(Names(m_library), (std::vector<std::u16string>{u"E0", u"E2", u"E3"}));
+        host::ClearShownRecord();
+        c.change();
+        EXPECT_TRUE(CommitLibraryIndex(m_library));
+        EXPECT_EQ(IndexNumber(u"Count", u"count"), static_cast<long>(c.next.size()));
+        EXPECT_EQ(LibraryNames(), c.next);
+    }
+}
+
+// A held-back entry takes its room in the library: a library of 25 with one held back takes no more, and its
+// index never lists more than 25.
+TEST_F(LibraryStore, AHeldBackEntryCountsAgainstTheLibrarysRoom)
+{
+    FillLibrary(25);
+    TestSettingsFile added;
+    added.name = u"*Added*";
+    WriteFile(PathOf(kFolder, u"Added"), added);
+    host::InjectFault(host::Fault::FileCopy, 25);
+    ASSERT_NE(Open(), nullptr);
+    host::ClearFaults();
+    EXPECT_EQ(m_library->Count, 24u);
+    EXPECT_TRUE(IsLibraryFull(m_library));
+    EXPECT_FALSE(AddLibraryEntry(m_library, kFolder, u"Added", u"zsf"));
+    EXPECT_FALSE(Save(u"New"));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(m_library->Count, 24u);
+    EXPECT_TRUE(CommitLibraryIndex(m_library));
+    EXPECT_EQ(IndexNumber(u"Count", u"count"), 25);
+    EXPECT_EQ(LibraryNames().size(), 25u);
+    EXPECT_FALSE(Exists(PathOf(kFolder, u"New")));
+}
+
+// Memory runs short at one allocation of an opening, each in turn: the opening may fail or list fewer entries,
+// but no entry leaves the index, and neither a temporary file nor a block is left behind.
+TEST_F(LibraryStore, MemoryShortAtAnOpeningLosesNoEntry)
+{
+    MakeLibrary({u"Mine"});
+    const std::vector<std::u16string> all = {u"Standard", u"Mine"};
+    const unsigned allocations = CountCalls(host::Fault::GlobalAlloc, [&] { ASSERT_NE(Open(), nullptr); });
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    ASSERT_GT(allocations, 3u);
+    const unsigned blocks = host::LiveGlobalBlocks();
+    for (unsigned nth = 1; nth <= allocations; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
+        host::InjectFault(host::Fault::GlobalAlloc, nth);
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        host::ClearFaults();
+        SettingsLibraryClose(pLibrary);
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks);
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(LibraryNames(), all);
+    }
+}
+
 } // namespace

@@ -253,17 +253,25 @@ TEST_F(SaveSettingsDialog, ChecksTheSaveAsAnswerByItsOffsets)
     });
 }
 
+// Full also when the opening could list only 24 of the 25 (the temporary folder was full at the first copy).
 TEST_F(SaveSettingsDialog, AFullLibraryEndsTheDialogAtOnce)
 {
     FillLibrary(25);
-    host::ClearShownRecord();
-    host::SetUserScript("dialog 2500\n  box \"" + Res(kIdsSaveSettingsCaption) + "\"\n    answer ok\n");
-    EXPECT_EQ(DialogBoxParamW(m_cell->hModule, MAKEINTRESOURCEW(kSaveSettingsDialog), nullptr, SaveSettingsDlgProc,
-                              reinterpret_cast<LPARAM>(m_state)),
-              IDCANCEL);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_NE(Boxes()[0].find(Quote(Format(kIdsLibraryFull, 25))), std::string::npos) << Boxes()[0];
-    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+    for (const bool firstCopyFails : {false, true}) {
+        SCOPED_TRACE(firstCopyFails ? "one entry held back" : "all listed");
+        if (firstCopyFails)
+            host::InjectFault(host::Fault::FileCopy, 1);
+        host::ClearShownRecord();
+        host::SetUserScript("dialog 2500\n  box \"" + Res(kIdsSaveSettingsCaption) + "\"\n    answer ok\n");
+        EXPECT_EQ(DialogBoxParamW(m_cell->hModule, MAKEINTRESOURCEW(kSaveSettingsDialog), nullptr,
+                                  SaveSettingsDlgProc, reinterpret_cast<LPARAM>(m_state)),
+                  IDCANCEL);
+        host::ClearFaults();
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_NE(Boxes()[0].find(Quote(Format(kIdsLibraryFull, 25))), std::string::npos) << Boxes()[0];
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(IndexNumber(u"Count", u"count"), 25);
+    }
 }
 
 // The folder's disk fills up at one of the writes a save makes (the first, one among the settings, the copy
