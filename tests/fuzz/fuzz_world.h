@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,17 @@ void ClearRecords();
 // its whole work, or the work they judge would never run.
 bool MaySkipRepeatedWork();
 void DoEveryInputWhole();
+
+// A 64-bit digest (FNV-1a) of what a harness's work would read, for its memory of the work done: a fuzzing run
+// meets hundreds of thousands of them, and kept whole they would grow it without end. Two that share a digest
+// cost one piece of work left out, never a false finding.
+inline std::uint64_t Digest(std::string_view bytes)
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char c : bytes)
+        digest = (digest ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
+    return digest;
+}
 
 // Removes every job file of the printer: an input's job must not pile up behind the next one's.
 void RemoveJobFiles();

@@ -22,15 +22,6 @@ namespace {
 constexpr int kMaxValues = 12;
 constexpr std::uint8_t kEntryValues = 131;   // ISPageListData0 .. 130: past the 128 a list holds
 
-// 64-bit FNV-1a: two contents that share a digest cost one job left unprinted, never a false finding.
-std::uint64_t Digest(const std::string& text)
-{
-    std::uint64_t digest = 14695981039346656037ull;
-    for (const char c : text)
-        digest = (digest ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
-    return digest;
-}
-
 void PrintJob(std::uint8_t listNumber)
 {
     std::vector<std::uint8_t> dm = fuzz::ListsKeepingDevmode();
@@ -77,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string reads(1, static_cast<char>(listNumber));
     if (listNumber >= 1 && listNumber <= fuzz::kInsertLists)
         reads += host::RegistryDump(GetUserRegRoot(), fuzz::InsertListPath(listNumber));
-    if (!fuzz::MaySkipRepeatedWork() || printed.insert(Digest(reads)).second)
+    if (!fuzz::MaySkipRepeatedWork() || printed.insert(fuzz::Digest(reads)).second)
         PrintJob(listNumber);
     fuzz::RemoveInsertLists();
     return 0;

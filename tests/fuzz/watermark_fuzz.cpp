@@ -22,8 +22,8 @@
 #include <cstring>
 #include <memory>
 #include <iterator>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -107,11 +107,11 @@ struct Loaded {
     std::vector<WATERMARK_ENTRY> entries;
 };
 
-// The list at rest: the user's default list, written once, as it loads then; and what the jobs printed so far
-// read (see JobReads).
+// The list at rest: the user's default list, written once, as it loads then; and the digests of what the jobs
+// printed so far read (see JobReads).
 struct Rest {
     Loaded list;
-    std::set<std::string> printed;
+    std::unordered_set<std::uint64_t> printed;
 };
 
 // The page's reading: every entry of the list within the count it can use, drawn on the paper's picture. With
@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Rest nothingAtRest;
     const bool skipRepeats = fuzz::MaySkipRepeatedWork();
     const Loaded list = ReadAsThePage(skipRepeats ? &rest : &nothingAtRest);
-    if (!skipRepeats || rest.printed.insert(JobReads(flags, index, list)).second)
+    if (!skipRepeats || rest.printed.insert(fuzz::Digest(JobReads(flags, index, list))).second)
         PrintAPage(world, flags, index);
     stored.PutBack();
     return 0;
