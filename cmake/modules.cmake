@@ -55,16 +55,17 @@ endfunction()
 
 # Registers a test program's tests with CTest in groups of up to GROUP_SIZE (32) tests, whole suites packed
 # together, found by listing them once the program is linked (test_groups.cmake says why groups). PREFIX goes
-# before each group's name.
+# before each group's name; the SOLO suites run as groups of their own.
 function(qn_test_groups target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;GROUP_SIZE" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;GROUP_SIZE" "SOLO")
     if(NOT arg_GROUP_SIZE)
         set(arg_GROUP_SIZE 32)
     endif()
     set(groups ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake)
+    list(JOIN arg_SOLO "," solo)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPREFIX=${arg_PREFIX}
-                -DGROUP_SIZE=${arg_GROUP_SIZE} -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DOUTPUT=${groups}
+                -DGROUP_SIZE=${arg_GROUP_SIZE} "-DSOLO=${solo}" -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DOUTPUT=${groups}
                 -P ${PROJECT_SOURCE_DIR}/cmake/test_groups.cmake
         BYPRODUCTS ${groups}
         VERBATIM)

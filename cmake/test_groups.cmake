@@ -4,6 +4,8 @@
 #   PROGRAM     the test program
 #   PREFIX      put before each group's name (may be empty)
 #   GROUP_SIZE  most tests in one group
+#   SOLO        suites (separated by commas) that run as groups of their own, whatever their size: suites whose
+#               tests take minutes, which packed with others would keep one core busy long after the rest
 #   WORKDIR     the folder the tests run in
 #   OUTPUT      the CTest file to write
 #
@@ -11,6 +13,8 @@
 # emulator translates every page of code the start-up runs), so a test of its own process each was mostly
 # start-up, and so were groups of a few. The tests keep no state from one to the next (each makes its world
 # afresh), and there are still enough groups for CTest to spread the work over every core.
+
+cmake_policy(SET CMP0057 NEW)   # if(... IN_LIST ...)
 
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
                 WORKING_DIRECTORY ${WORKDIR}
@@ -47,11 +51,15 @@ endmacro()
 
 # The suite read so far joins the group being packed while the group stays within GROUP_SIZE tests; a suite
 # larger than that is split into groups of its own, "Suite#1", "Suite#2", ...
+string(REPLACE "," ";" solo_suites "${SOLO}")
+
 macro(write_suite)
     list(LENGTH tests count)
     if(count GREATER 0)
         math(EXPR room "${GROUP_SIZE} - ${packed_count}")
-        if(count GREATER GROUP_SIZE)
+        if(suite IN_LIST solo_suites AND count LESS_EQUAL GROUP_SIZE)
+            add_group("${PREFIX}${suite}" "${suite}.*")
+        elseif(count GREATER GROUP_SIZE)
             write_packed()
             set(group 0)
             set(start 0)

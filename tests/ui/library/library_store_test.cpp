@@ -116,6 +116,11 @@ protected:
     LIBRARY_CONTEXT* m_library = nullptr;
 };
 
+// The tests that inject a fault at every call of a kind take minutes under the emulator: suites of their own, so
+// that they run beside the rest of the store's tests.
+class LibraryCommitFaults : public LibraryStore {};
+class LibraryOpeningFaults : public LibraryStore {};
+
 TEST_F(LibraryStore, FirstOpenWritesTheHeaderAndIndexesThePresetsThatExist)
 {
     PutPreset(0, u"Standard");
@@ -359,7 +364,7 @@ TEST_F(LibraryStore, ASettingThatCannotBeWrittenLeavesNoEntryAndIsTold)
 // as the save or as the changes it was, and puts back the index and every file it wrote: the library lists at
 // the next opening what it listed before, and a save leaves no file and no entry. Only a refused delete of the
 // old index's keys lets the commit stand: the index written after it covers those keys whole.
-TEST_F(LibraryStore, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
+TEST_F(LibraryCommitFaults, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
 {
     const std::vector<std::u16string> listed = {u"Standard", u"Mine"};
     MakeLibrary({u"Mine"});
@@ -450,7 +455,7 @@ TEST_F(LibraryStore, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
 // The registry refuses one write of an opening's own commit, each in turn: the opening lists every entry all
 // the same and tells nothing (the user changed nothing), the index lists what it listed, and so does the next
 // opening.
-TEST_F(LibraryStore, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
+TEST_F(LibraryCommitFaults, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
 {
     MakeLibrary({u"Mine"});
     const std::vector<std::u16string> all = {u"Standard", u"Mine"};
@@ -724,7 +729,7 @@ TEST_F(LibraryStore, TakesOverTheFormerDriversIndexForGood)
 // The temporary folder is full at one working copy of an opening, each in turn: the entry that could not be
 // read is not listed, and no box is shown, but the index keeps it at its place through the opening's own commit,
 // and the next opening that can copy it lists it again.
-TEST_F(LibraryStore, AnEntryThatCannotBeCopiedAtOpeningStaysInTheLibrary)
+TEST_F(LibraryOpeningFaults, AnEntryThatCannotBeCopiedAtOpeningStaysInTheLibrary)
 {
     MakeLibrary({u"Mine", u"Other", u"Last"});
     const std::vector<std::u16string> all = {u"Standard", u"Mine", u"Other", u"Last"};
@@ -866,7 +871,7 @@ TEST_F(LibraryStore, AHeldBackEntryCountsAgainstTheLibrarysRoom)
 
 // Memory runs short at one allocation of an opening, each in turn: the opening may fail or list fewer entries,
 // but no entry leaves the index, and neither a temporary file nor a block is left behind.
-TEST_F(LibraryStore, MemoryShortAtAnOpeningLosesNoEntry)
+TEST_F(LibraryOpeningFaults, MemoryShortAtAnOpeningLosesNoEntry)
 {
     MakeLibrary({u"Mine"});
     const std::vector<std::u16string> all = {u"Standard", u"Mine"};
