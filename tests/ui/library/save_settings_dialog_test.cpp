@@ -49,6 +49,18 @@ protected:
                                reinterpret_cast<LPARAM>(m_state));
     }
 
+    // How many calls of the kind a save of the name through the dialog makes, counted while one is made.
+    unsigned CallsOfASave(host::Fault fault, const std::string& name)
+    {
+        constexpr unsigned kFar = 100000;
+        m_onShown = [fault](HWND) { host::InjectFault(fault, kFar); };
+        EXPECT_EQ(Open("  type 2505 \"" + name + "\"\n  click 1\n"), IDOK);
+        const unsigned calls = kFar - host::FaultCountdown(fault);
+        host::ClearFaults();
+        m_onShown = nullptr;
+        return calls;
+    }
+
     // A warning of the dialog about the name, as the record shows it.
     static std::string Warning(UINT idsText, unsigned style = MB_ICONEXCLAMATION)
     {
@@ -281,12 +293,7 @@ TEST_F(SaveSettingsDialog, ASaveTheDiskCannotHoldLeavesNoFileNorEntryBehind)
 {
     RememberSaveFolder(kFolder);
     EXPECT_EQ(Open("  type 2505 \"First\"\n  click 1\n"), IDOK);
-    // How many writes a save makes, counted while one is made.
-    constexpr unsigned kFar = 100000;
-    m_onShown = [](HWND) { host::InjectFault(host::Fault::DiskFull, kFar); };
-    EXPECT_EQ(Open("  type 2505 \"Second\"\n  click 1\n"), IDOK);
-    const unsigned writes = kFar - host::FaultCountdown(host::Fault::DiskFull);
-    host::ClearFaults();
+    const unsigned writes = CallsOfASave(host::Fault::DiskFull, "Second");
     ASSERT_GT(writes, 2u);
     WriteFile(PathOf(kFolder, u"Existing"), {});
     const std::string existing = FileBytes(PathOf(kFolder, u"Existing"));
@@ -326,12 +333,8 @@ TEST_F(SaveSettingsDialog, ASaveTheIndexCannotTakeStaysOpenAndLeavesTheLibraryAs
     PutPreset(0, u"Standard");
     RememberSaveFolder(kFolder);
     EXPECT_EQ(Open("  type 2505 \"Mine\"\n  click 1\n"), IDOK);
-    // How many registry writes a save makes, counted while one is made; the last remembers the folder.
-    constexpr unsigned kFar = 100000;
-    m_onShown = [](HWND) { host::InjectFault(host::Fault::RegistryWrite, kFar); };
-    EXPECT_EQ(Open("  type 2505 \"Probe\"\n  click 1\n"), IDOK);
-    const unsigned writes = kFar - host::FaultCountdown(host::Fault::RegistryWrite);
-    host::ClearFaults();
+    // The last of a save's registry writes remembers the folder.
+    const unsigned writes = CallsOfASave(host::Fault::RegistryWrite, "Probe");
     ASSERT_GT(writes, 10u);
     LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
     ASSERT_NE(pLibrary, nullptr);
