@@ -15,12 +15,14 @@ bool BalanceStacksWanted()
 }
 
 heap::Change CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size,
-                        bool stacks)
+                        bool stacks, int* pResult)
 {
     if (stacks)
         heap::TrackBlocks(true);
     const heap::Totals before = heap::Now();
-    harness(data, size);
+    const int result = harness(data, size);
+    if (pResult != nullptr)
+        *pResult = result;
     ClearRecords();
     const heap::Change change = heap::Since(before);
     if (stacks) {

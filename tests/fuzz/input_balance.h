@@ -21,10 +21,10 @@ namespace fuzz {
 bool BalanceStacksWanted();
 
 // The input run through the harness, and the world's records of it cleared as after every input, with the heap
-// of both counted. With stacks, an input that keeps blocks or bytes, or gives back blocks it did not take,
-// prints where they were taken.
+// of both counted; the harness's answer in pResult when given. With stacks, an input that keeps blocks or bytes,
+// or gives back blocks it did not take, prints where they were taken.
 heap::Change CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const std::uint8_t* data, std::size_t size,
-                        bool stacks = BalanceStacksWanted());
+                        bool stacks = BalanceStacksWanted(), int* pResult = nullptr);
 
 // The libFuzzer programs note their command line when they start: in the balance run its inputs are named
 // there, in the order they run, and the program's name names the harness.

@@ -67,7 +67,7 @@ void StartWatching()
 // Memory that stays flat in a long fuzzing run: the heap that inputs kept (counted over each input's call, so
 // that what libFuzzer itself keeps, its corpus growing with what it finds, is left out) between the
 // kEarlyInputs-th input and the kLaterInputs-th, once the first corpus and what persists have been made, stays
-// within kKeptBytesPerInput a input. Reported as "MEMORY:" when it grew past the bound, "memory:" otherwise.
+// within kKeptBytesPerInput an input. Reported as "MEMORY:" when it grew past the bound, "memory:" otherwise.
 // A run too short to reach kLaterInputs (the CI's smoke) has the balance run's memory check below.
 constexpr long kEarlyInputs = 1000;
 constexpr long kLaterInputs = 10000;
@@ -201,11 +201,12 @@ extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size
     if (counted)
         balance->Starting();
     g_inputStart.store(Now());
+    int result = 0;
     const heap::Change change =
-        fuzz::CountedRun(__real_LLVMFuzzerTestOneInput, data, size, counted && fuzz::BalanceStacksWanted());
+        fuzz::CountedRun(__real_LLVMFuzzerTestOneInput, data, size, counted && fuzz::BalanceStacksWanted(), &result);
     g_inputStart.store(-1);
     if (balance != nullptr)
         balance->Done(change);
     CheckMemoryGrowth(change);
-    return 0;
+    return result;
 }
