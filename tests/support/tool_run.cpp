@@ -101,7 +101,7 @@ ToolRun ToolRunTest::RunQnsheet(std::vector<std::string> args)
 
 ToolRun ToolRunTest::RunBuiltProgram(const std::string& name, const std::vector<std::string>& args)
 {
-    return RunTool(std::filesystem::path(QN_QNPRINT).parent_path() / name, args, m_folder);
+    return RunTool(ProgramFolder() / name, args, m_folder);
 }
 
 std::filesystem::path ToolRunTest::Script(const std::string& name, const std::string& steps)
@@ -114,4 +114,9 @@ std::filesystem::path ToolRunTest::Script(const std::string& name, const std::st
 std::filesystem::path ToolRunTest::SourceFolder()
 {
     return std::filesystem::path(QN_TOOLS_SOURCE_DIR);
+}
+
+std::filesystem::path ToolRunTest::ProgramFolder()
+{
+    return std::filesystem::path(QN_QNPRINT).parent_path();
 }

@@ -44,6 +44,8 @@ protected:
     std::filesystem::path out() const { return m_folder / "sheet"; }
     // The folder the project's sources are in (qnsheet's own scripts are there).
     static std::filesystem::path SourceFolder();
+    // The folder the host programs are built in.
+    static std::filesystem::path ProgramFolder();
 
     std::filesystem::path m_folder;
 };
