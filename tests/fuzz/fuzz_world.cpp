@@ -1,5 +1,6 @@
 // fuzz_world.cpp - the harnesses' world, made once per process and removed at its exit.
 #include "fuzz/fuzz_world.h"
+#include "host/engine/font_scaler.h"
 #include "host/gdi.h"
 #include "host/inspect.h"
 #include "host/printers.h"
@@ -71,6 +72,7 @@ World& TheWorld()
 void ClearRecords()
 {
     ForgetHostRecords();   // the script's failures too: the boxes an input showed that no script answered
+    platform::engine::ForgetRealisedFonts();
 }
 
 namespace {

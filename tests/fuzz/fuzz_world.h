@@ -32,6 +32,8 @@ World& TheWorld();
 // Forgets what the stand-in recorded for inspection while the input ran (the debug trace, the windows shown, the
 // calls of the device contexts deleted, the texts windows drew cut, the script with the boxes it did not
 // answer): no harness reads them after its input, and kept they grow with every input. Run after each input.
+// The fonts the input's text realised go too: kept, they grow with each size and style drawn until the stand-in
+// starts afresh, which a long run's memory check would take for heap the driver kept.
 void ClearRecords();
 
 // Whether a harness may leave out work whose outcome it has met before (a job that would read just what an

@@ -415,6 +415,13 @@ RealisedStore& Store()
     return *store;
 }
 
+// Every realised font forgotten; the caller holds the lock.
+void StartAfresh(RealisedStore& store)
+{
+    store.fonts.clear();
+    store.bitsBytes = 0;
+}
+
 // The realised font of the request, made when first asked for; the caller holds the lock. Underline and
 // strike-out draw lines beside the glyphs, and the way the size was asked for does not change it: requests
 // differing only there share one.
@@ -427,10 +434,8 @@ Realised& RealisedOf(const FontRequest& request)
     auto found = store.fonts.find(key);
     if (found != store.fonts.end())
         return found->second;
-    if (store.fonts.size() >= kMaxKeptFonts) {
-        store.fonts.clear();
-        store.bitsBytes = 0;
-    }
+    if (store.fonts.size() >= kMaxKeptFonts)
+        StartAfresh(store);
     return store.fonts.emplace(key, Realised{ComputeMetrics(glyphs), {}, {}}).first->second;
 }
 
@@ -454,6 +459,12 @@ const GlyphFacts& FactsOf(const FontRequest& request, HGLYPH hg)
 }
 
 } // namespace
+
+void ForgetRealisedFonts()
+{
+    const auto lock = FreeTypeLock();
+    StartAfresh(Store());
+}
 
 FaceDesign DesignOf(const FontFace& face, bool bold, bool italic)
 {

@@ -59,6 +59,11 @@ struct FaceDesign {
     char vendor[4];
 };
 
+// Forgets every realised font, with what its glyphs measured and looked like; each is made again, the same, when
+// next asked for. Kept, they hold the heap of every size and style drawn so far (up to a bound, then start
+// afresh), which a count of the heap a caller keeps must not take for the caller's.
+void ForgetRealisedFonts();
+
 // The design of the file drawn for the face in that style.
 FaceDesign DesignOf(const FontFace& face, bool bold, bool italic);
 
