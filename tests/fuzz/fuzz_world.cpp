@@ -58,6 +58,9 @@ World MakeWorld()
     }
     Bind(world.hInterface, world.DrvConvertDevMode, "DrvConvertDevMode");
     Bind(world.hInterface, world.DrvDeviceCapabilities, "DrvDeviceCapabilities");
+    // The screen's picture, a few megabytes the stand-in makes at the first DC of the screen and keeps: made at
+    // whichever input first draws a preview, it would count as heap that input kept in a long run.
+    ReleaseDC(nullptr, GetDC(nullptr));
     return world;
 }
 
