@@ -8,6 +8,7 @@
 #include "host/world.h"
 #include "support/host_records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,26 @@ bool MaySkipRepeatedWork()
 void DoEveryInputWhole()
 {
     g_skipRepeats = false;
+}
+
+bool SeenDigests::Remember(std::uint64_t digest)
+{
+    if (m_slots.empty())
+        m_slots.assign(kSlots, 0);
+    if (m_used >= kSlots / 4 * 3) {
+        std::fill(m_slots.begin(), m_slots.end(), 0);
+        m_used = 0;
+    }
+    digest += digest == 0;   // 0 marks a free slot
+    for (std::size_t i = static_cast<std::size_t>(digest % kSlots);; i = (i + 1) % kSlots) {
+        if (m_slots[i] == digest)
+            return false;
+        if (m_slots[i] == 0) {
+            m_slots[i] = digest;
+            ++m_used;
+            return true;
+        }
+    }
 }
 
 void RemoveJobFiles()

@@ -54,6 +54,21 @@ inline std::uint64_t Digest(std::string_view bytes)
     return digest;
 }
 
+// A harness's memory of the work it has done, as digests: a table of fixed size, taken whole at the first
+// Remember, so that it keeps the same heap through a run however many inputs it meets; the memory checks of a
+// long run then see what the driver keeps, not what the harness remembers. Once three quarters full it forgets
+// every digest and starts again, which costs work done again, never a finding.
+class SeenDigests {
+public:
+    // Whether the digest is new; from then on it is seen, until the table next forgets.
+    bool Remember(std::uint64_t digest);
+
+private:
+    static constexpr std::size_t kSlots = std::size_t{1} << 17;   // a megabyte
+    std::vector<std::uint64_t> m_slots;                            // 0: free
+    std::size_t m_used = 0;
+};
+
 // Removes every job file of the printer: an input's job must not pile up behind the next one's.
 void RemoveJobFiles();
 

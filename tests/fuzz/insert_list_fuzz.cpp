@@ -14,7 +14,6 @@
 #include "settings/registry/registry_services.h"
 
 #include <cstring>
-#include <unordered_set>
 #include <string>
 
 namespace {
@@ -64,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the job can read that the input changes: its list number and that list's key, values and all, in
     // the registry's exact text form (a number outside 1 to 10 names a key no input writes). Only a digest of it
     // is kept: a run of an hour meets hundreds of thousands of them, each dump up to some tens of kilobytes.
-    static std::unordered_set<std::uint64_t> printed;
+    static fuzz::SeenDigests printed;
     std::string reads(1, static_cast<char>(listNumber));
     if (listNumber >= 1 && listNumber <= fuzz::kInsertLists)
         reads += host::RegistryDump(GetUserRegRoot(), fuzz::InsertListPath(listNumber));
-    if (!fuzz::MaySkipRepeatedWork() || printed.insert(fuzz::Digest(reads)).second)
+    if (!fuzz::MaySkipRepeatedWork() || printed.Remember(fuzz::Digest(reads)))
         PrintJob(listNumber);
     fuzz::RemoveInsertLists();
     return 0;

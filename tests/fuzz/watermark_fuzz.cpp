@@ -23,7 +23,6 @@
 #include <memory>
 #include <iterator>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -111,7 +110,7 @@ struct Loaded {
 // printed so far read (see JobReads).
 struct Rest {
     Loaded list;
-    std::unordered_set<std::uint64_t> printed;
+    fuzz::SeenDigests printed;
 };
 
 // The page's reading: every entry of the list within the count it can use, drawn on the paper's picture. With
@@ -231,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Rest nothingAtRest;
     const bool skipRepeats = fuzz::MaySkipRepeatedWork();
     const Loaded list = ReadAsThePage(skipRepeats ? &rest : &nothingAtRest);
-    if (!skipRepeats || rest.printed.insert(fuzz::Digest(JobReads(flags, index, list))).second)
+    if (!skipRepeats || rest.printed.Remember(fuzz::Digest(JobReads(flags, index, list))))
         PrintAPage(world, flags, index);
     stored.PutBack();
     return 0;
