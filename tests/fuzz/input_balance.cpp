@@ -33,23 +33,22 @@ heap::Change CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const 
     return change;
 }
 
-BalanceJudge::BalanceJudge(std::string harness, std::vector<std::string> inputs, int passes)
-    : m_harness(std::move(harness)), m_inputs(std::move(inputs)), m_passes(passes),
-      m_changes(m_inputs.size() * static_cast<std::size_t>(passes))
+BalanceJudge::BalanceJudge(std::string harness, std::vector<std::string> inputs, int countedPasses)
+    : m_harness(std::move(harness)), m_inputs(std::move(inputs)), m_passes(countedPasses),
+      m_changes(m_inputs.size() * static_cast<std::size_t>(countedPasses + 1))
 {
 }
 
 void BalanceJudge::Add(int pass, std::size_t input, const heap::Change& change)
 {
-    if (pass < 1 || pass > m_passes || input >= m_inputs.size())
+    if (pass < 0 || pass > m_passes || input >= m_inputs.size())
         return;
-    const std::size_t at = static_cast<std::size_t>(pass - 1) * m_inputs.size() + input;
-    m_changes[at] = change;
+    m_changes[static_cast<std::size_t>(pass) * m_inputs.size() + input] = change;
 }
 
 const heap::Change& BalanceJudge::At(int pass, std::size_t input) const
 {
-    return m_changes[static_cast<std::size_t>(pass - 1) * m_inputs.size() + input];
+    return m_changes[static_cast<std::size_t>(pass) * m_inputs.size() + input];
 }
 
 heap::Change BalanceJudge::PassTotal(int pass) const
@@ -63,12 +62,20 @@ heap::Change BalanceJudge::PassTotal(int pass) const
     return total;
 }
 
+unsigned long long BalanceJudge::PassWork(int pass) const
+{
+    unsigned long long taken = 0;
+    for (std::size_t i = 1; i < m_inputs.size(); ++i)
+        taken += At(pass, i).taken;
+    return taken;
+}
+
 std::string BalanceJudge::PassSummary(int pass) const
 {
     const heap::Change total = PassTotal(pass);
-    return m_harness + ": pass " + std::to_string(pass) + ": " + std::to_string(m_inputs.size()) + " inputs took " +
-           std::to_string(total.taken) + " blocks, gave back " + std::to_string(total.given) + ", kept " +
-           std::to_string(total.bytes) + " bytes";
+    return m_harness + ": " + (pass == 0 ? std::string("warm pass") : "pass " + std::to_string(pass)) + ": " +
+           std::to_string(m_inputs.size()) + " inputs took " + std::to_string(total.taken) + " blocks, gave back " +
+           std::to_string(total.given) + ", kept " + std::to_string(total.bytes) + " bytes";
 }
 
 int BalanceJudge::UnevenPasses(std::size_t input, std::string& counts) const
@@ -110,6 +117,18 @@ std::vector<std::string> BalanceJudge::Findings() const
                            std::to_string(total.bytes) + " bytes in " + std::to_string(total.Blocks()) +
                            " blocks more than it began with; kept by: " + keepers +
                            (more != 0 ? " and " + std::to_string(more) + " more" : ""));
+    }
+    // The work of each counted pass against the warm pass's. On a sound tree the counted passes took 76 to 100%
+    // of the warm pass's blocks (the low end on a corpus of a few seeds, whose later inputs still make caches
+    // of their own in the warm pass); a harness skipping every job it had printed before took 4 to 32%.
+    const unsigned long long warm = PassWork(0);
+    for (int pass = 1; pass <= m_passes; ++pass) {
+        const unsigned long long work = PassWork(pass);
+        if (work * 2 < warm)
+            findings.push_back(m_harness + ": pass " + std::to_string(pass) +
+                               " did less work than the warm pass: its inputs took " + std::to_string(work) +
+                               " blocks against " + std::to_string(warm) +
+                               " (the first input left out of both; less than half leaves work out)");
     }
     return findings;
 }

@@ -30,38 +30,45 @@ heap::Change CountedRun(int (*harness)(const std::uint8_t*, std::size_t), const 
 // there, in the order they run, and the program's name names the harness.
 void NoteCommandLine(int argc, char** argv);
 
-// The inputs of counted passes over a corpus, each pass the same inputs in the same order, judged once the
-// passes are done:
-// - an input that takes more or fewer blocks than it gives back in every pass is unbalanced; in some passes only,
-//   unsteady (the inputs before it were the same each time, so what differed was not of its making);
-// - a pass whose inputs between them kept blocks or bytes ended with more heap than it began with: each such
-//   pass is a finding, naming the inputs that kept some, whatever the inputs did one by one (a buffer that grows
-//   at every input takes one block and gives one back each time; a block kept every second input is even in
-//   one pass of two when the corpus is odd).
+// The inputs of passes over a corpus, each pass the same inputs in the same order: a warm pass (pass 0), which
+// makes what persists, then counted passes, judged once they are done:
+// - an input that takes more or fewer blocks than it gives back in every counted pass is unbalanced; in some
+//   passes only, unsteady (the inputs before it were the same each time, so what differed was not of its making);
+// - a counted pass whose inputs between them kept blocks or bytes ended with more heap than it began with: each
+//   such pass is a finding, naming the inputs that kept some, whatever the inputs did one by one (a buffer that
+//   grows at every input takes one block and gives one back each time; a block kept every second input is even
+//   in one pass of two when the corpus is odd);
+// - a counted pass whose inputs took less than half the blocks they took in the warm pass left work out (a
+//   harness that skips what it met before judges nothing of that work), and is a finding. The first input is
+//   left out of both sides: in the warm pass it also makes the harness's world, many inputs' worth of blocks.
 // Room for every input of every pass is made at the start, so that noting an input takes no heap.
 class BalanceJudge {
 public:
-    BalanceJudge(std::string harness, std::vector<std::string> inputs, int passes);
+    BalanceJudge(std::string harness, std::vector<std::string> inputs, int countedPasses);
 
-    // pass from 1, input an index of the inputs.
+    // pass 0 for the warm pass, then from 1; input an index of the inputs.
     void Add(int pass, std::size_t input, const heap::Change& change);
 
-    // "harness: pass 1: 30 inputs took 3400 blocks, gave back 3400, kept 0 bytes".
+    // "harness: pass 1: 30 inputs took 3400 blocks, gave back 3400, kept 0 bytes" ("warm pass" for pass 0).
     std::string PassSummary(int pass) const;
-    // "harness: input: unbalanced: ..." and "harness: pass N kept ...: input (...), ..." lines.
+    // "harness: input: unbalanced: ...", "harness: pass N ended with ..." and "harness: pass N did less work ..."
+    // lines.
     std::vector<std::string> Findings() const;
     std::vector<std::string> Unsteady() const;
 
 private:
     const heap::Change& At(int pass, std::size_t input) const;
-    // The passes in which the input took more or fewer blocks than it gave back, each described into counts.
+    // The counted passes in which the input took more or fewer blocks than it gave back, each described into
+    // counts.
     int UnevenPasses(std::size_t input, std::string& counts) const;
     heap::Change PassTotal(int pass) const;
+    // The blocks the pass's inputs took, its first input left out.
+    unsigned long long PassWork(int pass) const;
 
     std::string m_harness;
     std::vector<std::string> m_inputs;
-    int m_passes;
-    std::vector<heap::Change> m_changes;   // pass by pass, input by input
+    int m_passes;                          // counted
+    std::vector<heap::Change> m_changes;   // pass by pass from the warm pass, input by input
 };
 
 } // namespace fuzz

@@ -91,8 +91,8 @@ void CheckMemoryGrowth(const heap::Change& input)
 }
 
 // The balance run of tools/run-fuzz: with QN_FUZZ_BALANCE=N, libFuzzer is given the N inputs of the corpus
-// kBalancePasses + 1 times over, in the same order, and runs each once. The first pass warms what persists; each
-// input of the passes after it is counted and the passes are judged when the last input is done (BalanceJudge).
+// kBalancePasses + 1 times over, in the same order, and runs each once. The first pass warms what persists; the
+// inputs of every pass are counted, and the passes are judged when the last input is done (BalanceJudge).
 // The run's memory check: the heap of the whole process at the end of each counted pass, against the heap it
 // held when they began, within kKeptBytesPerInput for each counted input so far.
 constexpr int kBalancePasses = 2;
@@ -113,20 +113,22 @@ public:
             m_memoryStart = heap::Now();
     }
 
-    // After every input, counted or not.
+    // After every input.
     void Done(const heap::Change& change)
     {
         const long input = m_inputs++;
-        if (input < m_corpus)
+        const int pass = static_cast<int>(input / m_corpus);
+        const std::size_t index = static_cast<std::size_t>(input % m_corpus);
+        if (pass > kBalancePasses)
             return;
-        const int pass = static_cast<int>((input - m_corpus) / m_corpus) + 1;
-        const std::size_t index = static_cast<std::size_t>((input - m_corpus) % m_corpus);
         m_judge.Add(pass, index, change);
-        if (change.Kept() || !change.Even())
+        if (pass != 0 && (change.Kept() || !change.Even()))
             std::fprintf(stderr, "heap: pass %d: %s\n", pass, heap::Describe(change).c_str());
         if (index + 1 != static_cast<std::size_t>(m_corpus))
             return;
         std::fprintf(stderr, "%s\n", m_judge.PassSummary(pass).c_str());
+        if (pass == 0)
+            return;
         const long long grown = heap::Since(m_memoryStart).bytes;
         const long long bound = kKeptBytesPerInput * m_corpus * pass;
         std::fprintf(stderr, "%s the process's heap grew %lld bytes over %d counted passes of %ld inputs (bound: %lld)\n",

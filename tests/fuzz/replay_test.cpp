@@ -53,6 +53,37 @@ void Replay(const char* folder)
     }
 }
 
+// Once every input has run (as libFuzzer runs its corpus first), each input gives back every block it takes, and
+// a pass over them all ends with the heap it began with: a fuzzing run's leak check is then left for the inputs
+// that really leak, and a long run stays flat. That pass does each input's whole work, taking at least half the
+// blocks the first one took. The test comes first in the program and runs as a test group of its own, so that
+// its first pass is the harness's first meeting with the inputs: after another test, a harness that leaves out
+// what it met before would do as little there as in the pass judged. QN_FUZZ_BALANCE_STACKS=1 prints where the
+// blocks an uneven input kept were taken, and where those it gave back that an earlier input took were.
+TEST(FuzzBalance, EachInputGivesBackWhatItTakes)
+{
+    if (!heap::Counted())
+        GTEST_SKIP() << "blocks are counted through the address sanitizer's hooks, and this build has none";
+    std::vector<std::filesystem::path> inputs = InputsIn(QN_FUZZ_SEEDS);
+    const auto regressions = InputsIn(QN_FUZZ_REGRESSIONS);
+    inputs.insert(inputs.end(), regressions.begin(), regressions.end());
+    ASSERT_FALSE(inputs.empty());
+    std::vector<std::string> names;
+    for (const auto& file : inputs)
+        names.push_back(file.filename().string());
+    fuzz::BalanceJudge judge(QN_FUZZ_HARNESS, names, 1);
+    for (int pass = 0; pass <= 1; ++pass)
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const std::vector<std::uint8_t> bytes = BytesOf(inputs[i]);
+            judge.Add(pass, i, fuzz::CountedRun(LLVMFuzzerTestOneInput, bytes.data(), bytes.size(),
+                                                /*stacks=*/pass != 0 && fuzz::BalanceStacksWanted()));
+        }
+    std::string findings;
+    for (const std::string& line : judge.Findings())
+        findings += line + "\n";
+    EXPECT_EQ(findings, "") << judge.PassSummary(0) << "\n" << judge.PassSummary(1);
+}
+
 TEST(FuzzReplay, SeedsRunClean)
 {
     const auto seeds = InputsIn(QN_FUZZ_SEEDS);
@@ -63,34 +94,6 @@ TEST(FuzzReplay, SeedsRunClean)
 TEST(FuzzReplay, FixedFindingsStayFixed)
 {
     Replay(QN_FUZZ_REGRESSIONS);
-}
-
-// Once every input has run (as libFuzzer runs its corpus first), each input gives back every block it takes, and
-// a pass over them all ends with the heap it began with: a fuzzing run's leak check is then left for the inputs
-// that really leak, and a long run stays flat. QN_FUZZ_BALANCE_STACKS=1 prints where the blocks an uneven input
-// kept were taken, and where those it gave back that an earlier input took were.
-TEST(FuzzReplay, EachInputGivesBackWhatItTakes)
-{
-    if (!heap::Counted())
-        GTEST_SKIP() << "blocks are counted through the address sanitizer's hooks, and this build has none";
-    std::vector<std::filesystem::path> inputs = InputsIn(QN_FUZZ_SEEDS);
-    const auto regressions = InputsIn(QN_FUZZ_REGRESSIONS);
-    inputs.insert(inputs.end(), regressions.begin(), regressions.end());
-    ASSERT_FALSE(inputs.empty());
-    std::vector<std::string> names;
-    for (const auto& file : inputs) {
-        RunInput(BytesOf(file));
-        names.push_back(file.filename().string());
-    }
-    fuzz::BalanceJudge judge(QN_FUZZ_HARNESS, names, 1);
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::vector<std::uint8_t> bytes = BytesOf(inputs[i]);
-        judge.Add(1, i, fuzz::CountedRun(LLVMFuzzerTestOneInput, bytes.data(), bytes.size()));
-    }
-    std::string findings;
-    for (const std::string& line : judge.Findings())
-        findings += line + "\n";
-    EXPECT_EQ(findings, "") << judge.PassSummary(1);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// input_balance_test.cpp - the judging of the balance run, fed made-up figures: each case is what a sound tree
+// or a known fault gives, and what the judge must say of it.
+#include "fuzz/input_balance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool AnyStartsWith(const std::vector<std::string>& lines, const std::string& start)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+// An input that gives back every block it takes.
+heap::Change Even(unsigned long blocks)
+{
+    return {blocks, blocks, 0};
+}
+
+TEST(BalanceJudge, FindsACountedPassThatLeavesWorkOut)
+{
+    struct Case {
+        const char* what;
+        unsigned long firstWarm;     // blocks of the first input in the warm pass, which makes the world
+        unsigned long warm;          // blocks of every later input in the warm pass
+        unsigned long counted;       // blocks of every input in a counted pass
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"the same work",                                       40000, 3000, 3000, false},
+        {"caches the warm pass made",                            40000, 3000, 2200, false},
+        {"exactly half",                                         40000, 3000, 1500, false},
+        {"just under half",                                      40000, 3000, 1499, true },
+        {"a job skipped where the harness met its like",         40000, 3000,  150, true },
+        {"a world made by the first input only",               900000,  100,  100, false},
+    };
+    constexpr std::size_t kInputs = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fuzz::BalanceJudge judge("h", std::vector<std::string>(kInputs, "in"), 2);
+        for (std::size_t i = 0; i < kInputs; ++i) {
+            judge.Add(0, i, Even(i == 0 ? c.firstWarm : c.warm));
+            judge.Add(1, i, Even(c.counted));
+            judge.Add(2, i, Even(c.counted));
+        }
+        const std::vector<std::string> findings = judge.Findings();
+        EXPECT_EQ(AnyStartsWith(findings, "h: pass 1 did less work than the warm pass"), c.leftOut) << Joined(findings);
+        EXPECT_EQ(AnyStartsWith(findings, "h: pass 2 did less work than the warm pass"), c.leftOut) << Joined(findings);
+        EXPECT_EQ(findings.size(), c.leftOut ? 2u : 0u) << Joined(findings);
+    }
+}
+
+} // namespace
