@@ -78,6 +78,17 @@ std::string BalanceJudge::PassSummary(int pass) const
            std::to_string(total.given) + ", kept " + std::to_string(total.bytes) + " bytes";
 }
 
+std::string BalanceJudge::MemoryCheck(int pass) const
+{
+    long long kept = 0;
+    for (int counted = 1; counted <= pass && counted <= m_passes; ++counted)
+        kept += PassTotal(counted).bytes;
+    const long long bound = kKeptBytesPerInput * static_cast<long long>(m_inputs.size()) * pass;
+    return std::string(kept > bound ? "MEMORY:" : "memory:") + " the inputs kept " + std::to_string(kept) +
+           " bytes of heap over " + std::to_string(pass) + " counted passes of " + std::to_string(m_inputs.size()) +
+           " inputs (bound: " + std::to_string(bound) + ")";
+}
+
 int BalanceJudge::UnevenPasses(std::size_t input, std::string& counts) const
 {
     int uneven = 0;

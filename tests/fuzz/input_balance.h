@@ -6,7 +6,8 @@
 // costs a scan per input and hides a real leak among the false alarms; and heap that inputs keep, in blocks or in
 // a buffer that only grows, grows a long fuzzing run until it stops. Once the corpus has run once (what must
 // persist is made then), each input is to give back every block it takes, and each further pass over the corpus
-// is to end with the heap it began with.
+// is to end with the heap it began with. Every figure is counted over the inputs' own calls (CountedRun): what
+// libFuzzer holds meanwhile (the input in hand, read from its file and copied, its corpus) is not theirs.
 
 #include "support/heap_count.h"
 
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace fuzz {
+
+// What an input may keep of the heap, on average, in the memory checks: over the counted passes of a balance run
+// and over the window of a long run.
+inline constexpr long long kKeptBytesPerInput = 256;
 
 // Whether QN_FUZZ_BALANCE_STACKS asks for the call stacks of uneven inputs.
 bool BalanceStacksWanted();
@@ -51,6 +56,9 @@ public:
 
     // "harness: pass 1: 30 inputs took 3400 blocks, gave back 3400, kept 0 bytes" ("warm pass" for pass 0).
     std::string PassSummary(int pass) const;
+    // The memory check after counted pass `pass`: what the inputs of the counted passes so far kept between them,
+    // within kKeptBytesPerInput for each of their inputs. "MEMORY: ..." past the bound, "memory: ..." within it.
+    std::string MemoryCheck(int pass) const;
     // "harness: input: unbalanced: ...", "harness: pass N ended with ..." and "harness: pass N did less work ..."
     // lines.
     std::vector<std::string> Findings() const;

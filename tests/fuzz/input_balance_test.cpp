@@ -64,4 +64,38 @@ TEST(BalanceJudge, FindsACountedPassThatLeavesWorkOut)
     }
 }
 
+TEST(BalanceJudge, MemoryCheckCountsWhatTheInputsKept)
+{
+    struct Case {
+        const char* what;
+        long long keptPerInput;    // by every input of both counted passes
+        long long keptFirstPass;   // besides, by the first input of the first counted pass
+        bool overAfterPass1;
+        bool overAfterPass2;
+    };
+    const Case cases[] = {
+        {"nothing kept",                0,    0, false, false},
+        {"300 bytes an input",        300,    0, true,  true },
+        {"the bound itself",          256,    0, false, false},
+        {"1500 bytes kept once",        0, 1500, true,  false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fuzz::BalanceJudge judge("h", {"a", "b", "c", "d"}, 2);
+        for (std::size_t i = 0; i < 4; ++i) {
+            judge.Add(0, i, {100, 100, 50000});   // what the warm pass makes is not counted
+            judge.Add(1, i, {100, 100, c.keptPerInput + (i == 0 ? c.keptFirstPass : 0)});
+            judge.Add(2, i, {100, 100, c.keptPerInput});
+        }
+        const long long kept1 = 4 * c.keptPerInput + c.keptFirstPass;
+        const long long kept2 = kept1 + 4 * c.keptPerInput;
+        EXPECT_EQ(judge.MemoryCheck(1), std::string(c.overAfterPass1 ? "MEMORY:" : "memory:") + " the inputs kept " +
+                                            std::to_string(kept1) +
+                                            " bytes of heap over 1 counted passes of 4 inputs (bound: 1024)");
+        EXPECT_EQ(judge.MemoryCheck(2), std::string(c.overAfterPass2 ? "MEMORY:" : "memory:") + " the inputs kept " +
+                                            std::to_string(kept2) +
+                                            " bytes of heap over 2 counted passes of 4 inputs (bound: 2048)");
+    }
+}
+
 } // namespace

@@ -71,7 +71,6 @@ void StartWatching()
 // A run too short to reach kLaterInputs (the CI's smoke) has the balance run's memory check below.
 constexpr long kEarlyInputs = 1000;
 constexpr long kLaterInputs = 10000;
-constexpr long long kKeptBytesPerInput = 256;
 
 long long g_keptBytes = 0;   // by every input so far
 
@@ -85,16 +84,15 @@ void CheckMemoryGrowth(const heap::Change& input)
     if (inputs != kLaterInputs)
         return;
     const long long grown = g_keptBytes - early;
-    const long long bound = kKeptBytesPerInput * (kLaterInputs - kEarlyInputs);
+    const long long bound = fuzz::kKeptBytesPerInput * (kLaterInputs - kEarlyInputs);
     std::fprintf(stderr, "%s inputs kept %lld KB of heap from input %ld to input %ld (bound: %lld KB)\n",
                  grown > bound ? "MEMORY:" : "memory:", grown / 1024, kEarlyInputs, kLaterInputs, bound / 1024);
 }
 
 // The balance run of tools/run-fuzz: with QN_FUZZ_BALANCE=N, libFuzzer is given the N inputs of the corpus
 // kBalancePasses + 1 times over, in the same order, and runs each once. The first pass warms what persists; the
-// inputs of every pass are counted, and the passes are judged when the last input is done (BalanceJudge).
-// The run's memory check: the heap of the whole process at the end of each counted pass, against the heap it
-// held when they began, within kKeptBytesPerInput for each counted input so far.
+// inputs of every pass are counted, and the passes are judged when the last input is done (BalanceJudge). Its
+// memory check, after each counted pass, is what the inputs of the counted passes kept between them.
 constexpr int kBalancePasses = 2;
 
 class BalanceRun {
@@ -105,13 +103,6 @@ public:
     }
 
     bool Counts() const { return m_inputs >= m_corpus; }
-
-    // Before a counted input.
-    void Starting()
-    {
-        if (m_inputs == m_corpus)
-            m_memoryStart = heap::Now();
-    }
 
     // After every input.
     void Done(const heap::Change& change)
@@ -129,10 +120,7 @@ public:
         std::fprintf(stderr, "%s\n", m_judge.PassSummary(pass).c_str());
         if (pass == 0)
             return;
-        const long long grown = heap::Since(m_memoryStart).bytes;
-        const long long bound = kKeptBytesPerInput * m_corpus * pass;
-        std::fprintf(stderr, "%s the process's heap grew %lld bytes over %d counted passes of %ld inputs (bound: %lld)\n",
-                     grown > bound ? "MEMORY:" : "memory:", grown, pass, m_corpus, bound);
+        std::fprintf(stderr, "%s\n", m_judge.MemoryCheck(pass).c_str());
         if (pass != kBalancePasses)
             return;
         for (const std::string& line : m_judge.Unsteady())
@@ -155,7 +143,6 @@ private:
 
     long m_corpus;
     long m_inputs = 0;
-    heap::Totals m_memoryStart;
     fuzz::BalanceJudge m_judge;
 };
 
@@ -200,8 +187,6 @@ extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size
     std::call_once(started, StartWatching);
     BalanceRun* balance = TheBalanceRun();
     const bool counted = balance != nullptr && balance->Counts();
-    if (counted)
-        balance->Starting();
     g_inputStart.store(Now());
     int result = 0;
     const heap::Change change =
