@@ -1,7 +1,8 @@
-// input_balance.cpp - an input's heap counted, and the passes over a corpus judged.
+// input_balance.cpp - an input's heap counted, the passes over a corpus judged, and a long run's window.
 #include "fuzz/input_balance.h"
 #include "fuzz/fuzz_world.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -154,6 +155,42 @@ std::vector<std::string> BalanceJudge::Unsteady() const
             unsteady.push_back(m_harness + ": " + m_inputs[i] + ": " + counts);
     }
     return unsteady;
+}
+
+MemoryWindow::MemoryWindow(long early, long later)
+    : m_early(early), m_middle(early + (later - early) / 2), m_later(later)
+{
+}
+
+bool MemoryWindow::Add(const heap::Change& change)
+{
+    m_kept += change.bytes;
+    ++m_inputs;
+    if (m_inputs == m_early)
+        m_keptAtEarly = m_kept;
+    if (m_inputs == m_middle)
+        m_keptAtMiddle = m_kept;
+    return m_inputs == m_later;
+}
+
+std::vector<std::string> MemoryWindow::Verdict() const
+{
+    const long long whole = m_kept - m_keptAtEarly;
+    const long long first = m_keptAtMiddle - m_keptAtEarly;
+    const long long second = m_kept - m_keptAtMiddle;
+    const long long bound = kKeptBytesPerInput * (m_later - m_early);
+    const long long noise = kLevelledBytesPerInput * (m_later - m_middle);
+    const long long levelled = std::max(first / 2, noise);
+    const auto kb = [](long long bytes) { return std::to_string(bytes / 1024) + " KB"; };
+    const auto at = [](long input) { return "input " + std::to_string(input); };
+    return {
+        std::string(whole > bound ? "MEMORY:" : "memory:") + " inputs kept " + kb(whole) + " of heap from " +
+            at(m_early) + " to " + at(m_later) + " (bound: " + kb(bound) + ")",
+        std::string(second > levelled ? "MEMORY:" : "memory:") + " inputs kept " + kb(first) + " from " +
+            at(m_early) + " to " + at(m_middle) + ", then " + kb(second) + " to " + at(m_later) +
+            " (bound: " + kb(levelled) + ": half the first, or " + std::to_string(kLevelledBytesPerInput) +
+            " bytes an input; growth that does not level off fills a long run)",
+    };
 }
 
 } // namespace fuzz

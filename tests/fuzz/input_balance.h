@@ -1,5 +1,6 @@
 #pragma once
-// input_balance.h - what each input of a harness keeps of the heap, judged over passes of its corpus.
+// input_balance.h - what each input of a harness keeps of the heap, judged over passes of its corpus and over a
+// long fuzzing run.
 //
 // libFuzzer runs its leak check (a scan of the whole heap) after every input that allocated more blocks than it
 // freed, so an input that leaves a block for the next one to free, or a cache that grows a little at every input,
@@ -77,6 +78,37 @@ private:
     std::vector<std::string> m_inputs;
     int m_passes;                          // counted
     std::vector<heap::Change> m_changes;   // pass by pass from the warm pass, input by input
+};
+
+// The heap the inputs of one long fuzzing run keep, over a window of the run that starts once its first corpus
+// and what persists are made: from the input numbered early to the one numbered later (from 1), the inputs may
+// keep kKeptBytesPerInput an input; and what they keep must level off: the window's second half may keep at most
+// half what its first half kept, or kLevelledBytesPerInput an input of the half. A store that keeps something for
+// every input it has not met before (a cache of job names, a list of the files it saw) keeps as much late as
+// early, and at hundreds of inputs a second fills the memory of a run of hours, however little it keeps an input.
+class MemoryWindow {
+public:
+    // What the second half may keep whatever the first kept, 70 KB of a long run's: what the driver and the
+    // stand-in make once, at the first input that reaches it (a list written at a first job, a font file opened),
+    // reached 19 KB in the harnesses' long runs, where a cache entry of 300 bytes per new job name kept 457 KB.
+    static constexpr long long kLevelledBytesPerInput = 16;
+
+    MemoryWindow(long early, long later);
+
+    // After each input, with what its call kept; true for the window's last input, after which Verdict judges.
+    bool Add(const heap::Change& change);
+    // Two lines: the window's total against its bound and its halves against theirs, each "MEMORY: ..." past its
+    // bound and "memory: ..." within it.
+    std::vector<std::string> Verdict() const;
+
+private:
+    long m_early;
+    long m_middle;
+    long m_later;
+    long m_inputs = 0;
+    long long m_kept = 0;   // by every input so far
+    long long m_keptAtEarly = 0;
+    long long m_keptAtMiddle = 0;
 };
 
 } // namespace fuzz

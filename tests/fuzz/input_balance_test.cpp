@@ -1,5 +1,5 @@
-// input_balance_test.cpp - the judging of the balance run, fed made-up figures: each case is what a sound tree
-// or a known fault gives, and what the judge must say of it.
+// input_balance_test.cpp - the judging of the balance run and of a long run's memory, fed made-up figures: each
+// case is what a sound tree or a known fault gives, and what the judge must say of it.
 #include "fuzz/input_balance.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +96,57 @@ TEST(BalanceJudge, MemoryCheckCountsWhatTheInputsKept)
                                             std::to_string(kept2) +
                                             " bytes of heap over 2 counted passes of 4 inputs (bound: 2048)");
     }
+}
+
+// A window of 10 inputs to 210, halves of 100 inputs: per input of each half what the inputs keep.
+TEST(MemoryWindow, FindsGrowthThatDoesNotLevelOff)
+{
+    struct Case {
+        const char* what;
+        long long before;   // bytes kept by each input before the window (not judged)
+        long long first;    // by each input of its first half
+        long long second;   // by each input of its second half
+        bool overBound;     // past kKeptBytesPerInput
+        bool notLevelled;
+    };
+    const Case cases[] = {
+        {"flat",                                       4000,    0,    0, false, false},
+        {"noise",                                         0,   12,   16, false, false},
+        {"a cache that fills, then stops",                0,  200,    0, false, false},
+        {"a cache that fills, then slows",                0,  200,  100, false, false},
+        {"a store of every new name",                     0,  100,  100, false, true },
+        {"a store that slows too little",                 0,  100,   51, false, true },
+        {"growth that starts late",                       0,    0,   40, false, true },
+        {"a leak of 300 bytes an input",                  0,  300,  300, true,  true },
+        {"given back early, then growing",                0, -500,   30, false, true },
+        {"a cache that fills fast, then stops",           0,  600,    0, true,  false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fuzz::MemoryWindow window(10, 210);
+        bool last = false;
+        for (long input = 1; input <= 210; ++input) {
+            const long long kept = input <= 10 ? c.before : input <= 110 ? c.first : c.second;
+            EXPECT_FALSE(last) << "the window ended before input " << input;
+            last = window.Add({1, 0, kept});
+        }
+        EXPECT_TRUE(last) << "the window's last input was the 210th";
+        const std::vector<std::string> verdict = window.Verdict();
+        ASSERT_EQ(verdict.size(), 2u);
+        EXPECT_EQ(verdict[0].rfind("MEMORY:", 0) == 0, c.overBound) << verdict[0];
+        EXPECT_EQ(verdict[1].rfind("MEMORY:", 0) == 0, c.notLevelled) << verdict[1];
+    }
+}
+
+TEST(MemoryWindow, SaysWhatEachHalfKept)
+{
+    fuzz::MemoryWindow window(1000, 10000);
+    for (long input = 1; input <= 10000; ++input)
+        window.Add({1, 0, input <= 1000 ? 4096 : 100});
+    EXPECT_EQ(Joined(window.Verdict()),
+              "memory: inputs kept 878 KB of heap from input 1000 to input 10000 (bound: 2250 KB)\n"
+              "MEMORY: inputs kept 439 KB from input 1000 to input 5500, then 439 KB to input 10000 (bound: 219 KB: "
+              "half the first, or 16 bytes an input; growth that does not level off fills a long run)\n");
 }
 
 } // namespace

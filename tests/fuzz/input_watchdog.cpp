@@ -64,29 +64,19 @@ void StartWatching()
     std::thread(Watch).detach();
 }
 
-// Memory that stays flat in a long fuzzing run: the heap that inputs kept (counted over each input's call, so
-// that what libFuzzer itself keeps, its corpus growing with what it finds, is left out) between the
-// kEarlyInputs-th input and the kLaterInputs-th, once the first corpus and what persists have been made, stays
-// within kKeptBytesPerInput an input. Reported as "MEMORY:" when it grew past the bound, "memory:" otherwise.
+// Memory that stays flat in a long fuzzing run: the heap that inputs kept between the kEarlyInputs-th input and
+// the kLaterInputs-th, once the first corpus and what persists have been made, judged by fuzz::MemoryWindow.
 // A run too short to reach kLaterInputs (the CI's smoke) has the balance run's memory check below.
 constexpr long kEarlyInputs = 1000;
 constexpr long kLaterInputs = 10000;
 
-long long g_keptBytes = 0;   // by every input so far
-
 void CheckMemoryGrowth(const heap::Change& input)
 {
-    static long inputs = 0;
-    static long long early = 0;
-    g_keptBytes += input.bytes;
-    if (++inputs == kEarlyInputs)
-        early = g_keptBytes;
-    if (inputs != kLaterInputs)
+    static fuzz::MemoryWindow window(kEarlyInputs, kLaterInputs);
+    if (!window.Add(input))
         return;
-    const long long grown = g_keptBytes - early;
-    const long long bound = fuzz::kKeptBytesPerInput * (kLaterInputs - kEarlyInputs);
-    std::fprintf(stderr, "%s inputs kept %lld KB of heap from input %ld to input %ld (bound: %lld KB)\n",
-                 grown > bound ? "MEMORY:" : "memory:", grown / 1024, kEarlyInputs, kLaterInputs, bound / 1024);
+    for (const std::string& line : window.Verdict())
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 // The balance run of tools/run-fuzz: with QN_FUZZ_BALANCE=N, libFuzzer is given the N inputs of the corpus
@@ -194,6 +184,7 @@ extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size
     g_inputStart.store(-1);
     if (balance != nullptr)
         balance->Done(change);
-    CheckMemoryGrowth(change);
+    else   // a balance run's passes are judged whole; a window of them would take its warm pass for growth
+        CheckMemoryGrowth(change);
     return result;
 }
