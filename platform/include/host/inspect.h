@@ -18,4 +18,12 @@ std::string RegistryDump(HKEY root, std::u16string_view path = u"");
 // Global memory blocks not yet freed (a leak check for tests).
 unsigned LiveGlobalBlocks();
 
+// Told just before the stand-in unmaps a module's code from the process (the last FreeLibrary, an attach that
+// failed, a new world), with the addresses [begin, end) it occupied; on the thread that unmaps it, under the
+// loader lock. A call stack noted while the module ran can be tied to the module only while it is mapped, so a
+// test that reports such stacks later places that module's frames here. One observer at a time: setting one
+// (null for none) answers the one it replaces.
+typedef void (*ModuleUnmapObserver)(const void* begin, const void* end);
+ModuleUnmapObserver SetModuleUnmapObserver(ModuleUnmapObserver observer);
+
 } // namespace host

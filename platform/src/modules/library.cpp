@@ -3,11 +3,17 @@
 #include "modules/module_table.h"
 #include "common/text_util.h"
 #include "common/world_state.h"
+#include "host/inspect.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +83,54 @@ bool IsWellFormed(const host::ResourceDirectory& directory)
     return AreWellFormedIcons(directory.icons, directory.iconCount)
         && AreWellFormedIcons(directory.cursors, directory.cursorCount)
         && AreWellFormedDialogs(directory.dialogs, directory.dialogCount);
+}
+
+// Told before a library is unmapped (host::SetModuleUnmapObserver). Guarded by the loader lock.
+host::ModuleUnmapObserver g_unmapObserver = nullptr;
+
+// The addresses the library's loaded segments span, from the lowest to the end of the highest; begin == end
+// when the host's loader does not say.
+struct MappedSpan {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+};
+
+MappedSpan SpanOf(void* library)
+{
+    link_map* map = nullptr;
+    if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr)
+        return {};
+    struct Search {
+        const link_map* map;
+        MappedSpan span;
+    } search = {map, {UINTPTR_MAX, 0}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            Search& s = *static_cast<Search*>(data);
+            if (info->dlpi_addr != s.map->l_addr || info->dlpi_name == nullptr
+                || std::strcmp(info->dlpi_name, s.map->l_name) != 0)
+                return 0;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD)
+                    continue;
+                s.span.begin = std::min<std::uintptr_t>(s.span.begin, info->dlpi_addr + segment.p_vaddr);
+                s.span.end = std::max<std::uintptr_t>(s.span.end, info->dlpi_addr + segment.p_vaddr + segment.p_memsz);
+            }
+            return 1;
+        },
+        &search);
+    return search.span.begin < search.span.end ? search.span : MappedSpan{};
+}
+
+// Every library the loader mapped leaves through here, the observer told first. The host's loader unmaps it
+// only at its last handle (the tests hold handles of their own on some), but what is told stays true then too.
+void UnmapLibrary(void* library)
+{
+    if (g_unmapObserver != nullptr)
+        if (const MappedSpan span = SpanOf(library); span.begin < span.end)
+            g_unmapObserver(reinterpret_cast<const void*>(span.begin), reinterpret_cast<const void*>(span.end));
+    dlclose(library);
 }
 
 // A resource-only library (a resource directory and no entry point) has no code that runs at load or free and
@@ -150,7 +204,7 @@ bool TakeKeptMapping(const std::string& hostFile, KeptMapping& out)
             out = found;
             return true;
         }
-        dlclose(found.library);
+        UnmapLibrary(found.library);
         return false;
     }
     return false;
@@ -159,7 +213,7 @@ bool TakeKeptMapping(const std::string& hostFile, KeptMapping& out)
 void ForgetKeptMappings()
 {
     for (const KeptMapping& kept : KeptMappings())
-        dlclose(kept.library);
+        UnmapLibrary(kept.library);
     KeptMappings().clear();
 }
 
@@ -200,7 +254,7 @@ std::shared_ptr<platform::Module> MapModuleFile(const platform::ModuleLocation& 
         module->resources = directoryFn();
         if (module->resources == nullptr || !IsWellFormed(*module->resources)) {
             std::fprintf(stderr, "LoadLibraryW: %s refuses its resource directory\n", where.hostFile.c_str());
-            dlclose(library);
+            UnmapLibrary(library);
             SetLastError(ERROR_BAD_EXE_FORMAT);
             return nullptr;
         }
@@ -230,12 +284,12 @@ void UnloadModule(const std::shared_ptr<platform::Module>& module, LPVOID lpvRes
         kept.push_back(*it);
         mapped.erase(it);
         if (kept.size() > kMaxKeptMappings) {
-            dlclose(kept.front().library);
+            UnmapLibrary(kept.front().library);
             kept.erase(kept.begin());
         }
         return;
     }
-    dlclose(module->library);
+    UnmapLibrary(module->library);
 }
 
 // A new world is a new process: what the old one loaded ends with it, the last loaded first.
@@ -309,3 +363,13 @@ BOOL WINAPI FreeLibrary(HMODULE hLibModule)
         UnloadModule(module, nullptr);
     return TRUE;
 }
+
+namespace host {
+
+ModuleUnmapObserver SetModuleUnmapObserver(ModuleUnmapObserver observer)
+{
+    std::lock_guard lock(platform::LoaderLock());
+    return std::exchange(g_unmapObserver, observer);
+}
+
+} // namespace host

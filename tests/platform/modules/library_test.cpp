@@ -3,9 +3,13 @@
 #include "platform/modules/test_module_fixture.h"
 
 #include "host/faults.h"
+#include "host/inspect.h"
 #include "settings/probe_res_library.h"
 
+#include <cstdint>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 using Library = TestModuleTest;
 
@@ -205,6 +209,41 @@ TEST_F(LibraryMapping, FreeingTheLastReferenceUnmapsTheLibrary)
     EXPECT_EQ(mapped, nullptr);
     if (mapped != nullptr)
         dlclose(mapped);
+}
+
+// Whoever reads call stacks after a module has gone (the heap count) is told of each unmapping once, before it,
+// with a span that holds the module's code and its data; not while a reference is left.
+TEST_F(LibraryMapping, TheUnmapObserverIsToldOnceWhatTheModuleSpanned)
+{
+    static std::vector<std::pair<std::uintptr_t, std::uintptr_t>> told;   // the observer is a plain function
+    struct Observing {
+        host::ModuleUnmapObserver earlier = host::SetModuleUnmapObserver([](const void* begin, const void* end) {
+            told.emplace_back(reinterpret_cast<std::uintptr_t>(begin), reinterpret_cast<std::uintptr_t>(end));
+        });
+        ~Observing() { host::SetModuleUnmapObserver(earlier); }
+    };
+    const std::u16string path = LinkBuiltModule(kTestDriverDir, "TESTMOD.DLL", u"TESTMOD.DLL");
+    for (const bool newWorld : {false, true}) {
+        SCOPED_TRACE(newWorld ? "a new world" : "the last FreeLibrary");
+        told.clear();
+        const Observing observing;
+        const HMODULE hModule = LoadLibraryW(path.c_str());
+        ASSERT_NE(hModule, nullptr);
+        const auto code = reinterpret_cast<std::uintptr_t>(GetProcAddress(hModule, TEST_MODULE_FUNCTION_SYMBOL));
+        const auto data = reinterpret_cast<std::uintptr_t>(GetProcAddress(hModule, TEST_MODULE_RECORD_SYMBOL));
+        ASSERT_NE(code, 0u);
+        ASSERT_NE(data, 0u);
+        EXPECT_EQ(LoadLibraryW(path.c_str()), hModule);
+        EXPECT_TRUE(FreeLibrary(hModule));
+        EXPECT_TRUE(told.empty()) << "a reference is left";
+        if (newWorld)
+            host::CreateWorld(m_root);
+        else
+            EXPECT_TRUE(FreeLibrary(hModule));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].first <= code && code < told[0].second) << "the module's code";
+        EXPECT_TRUE(told[0].first <= data && data < told[0].second) << "the module's data";
+    }
 }
 
 // A resource-only library (resources and no entry point) freed for the last time and loaded again is a new
