@@ -1,19 +1,22 @@
 // heap_count.cpp - the heap counts through the sanitizer's allocation hooks. The release build has no
 // sanitizer: its hooks are weak references there, and nothing is counted.
 #include "support/heap_count.h"
+#include "support/stack_names.h"
+#include "host/inspect.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <vector>
 
 extern "C" {
 __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(
     void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
 __attribute__((weak)) std::size_t __sanitizer_get_allocated_size(const volatile void* p);
 __attribute__((weak)) std::size_t __asan_get_alloc_stack(void* addr, void** trace, std::size_t size, int* thread_id);
-__attribute__((weak)) void __sanitizer_symbolize_pc(void* pc, const char* fmt, char* out_buf, std::size_t out_buf_size);
 }
 
 namespace heap {
@@ -26,13 +29,21 @@ std::atomic<unsigned long> g_given{0};
 std::atomic<long long> g_bytes{0};
 
 std::atomic<bool> g_tracking{false};
+// Set on a thread while it places or names call stacks: what it takes and gives back for that is neither
+// counted nor tracked, as it is not the counted code's (the stacks kept for the report would read as bytes kept).
+thread_local bool t_naming = false;
+
 // The blocks taken while tracking and not yet given back, in an open-addressed table that takes no block of its
 // own; a slot of 1 is one given back.
 constexpr std::size_t kSlots = 1 << 20;
 const void* g_live[kSlots];
-// The first blocks given back while tracking that it had not seen taken.
+// For each slot, the stack its block was taken at, placed before a module it passed through was unmapped (an id
+// of ThePlaced()); 0 while it is still to be placed.
+std::uint32_t g_placed[kSlots];
+// The first blocks given back while tracking that it had not seen taken, and their stacks the same way.
 constexpr std::size_t kForeignSlots = 64;
 const void* g_foreign[kForeignSlots];
+std::uint32_t g_foreignPlaced[kForeignSlots];
 std::atomic<std::size_t> g_foreignCount{0};
 const void* const kGivenBack = reinterpret_cast<const void*>(1);
 
@@ -47,6 +58,7 @@ void NoteTaken(const void* block)
     for (std::size_t probes = 0; probes < kSlots; ++probes, i = (i + 1) % kSlots)
         if (g_live[i] == nullptr || g_live[i] == kGivenBack) {
             g_live[i] = block;
+            g_placed[i] = 0;
             return;
         }
 }
@@ -60,12 +72,16 @@ void NoteGiven(const void* block)
             return;
         }
     const std::size_t n = g_foreignCount.fetch_add(1);
-    if (n < kForeignSlots)
+    if (n < kForeignSlots) {
         g_foreign[n] = block;
+        g_foreignPlaced[n] = 0;
+    }
 }
 
 void OnMalloc(const volatile void* block, std::size_t size)
 {
+    if (t_naming)
+        return;
     g_taken.fetch_add(1, std::memory_order_relaxed);
     g_bytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
     if (g_tracking.load(std::memory_order_relaxed))
@@ -74,7 +90,7 @@ void OnMalloc(const volatile void* block, std::size_t size)
 
 void OnFree(const volatile void* block)
 {
-    if (block == nullptr)
+    if (block == nullptr || t_naming)
         return;
     g_given.fetch_add(1, std::memory_order_relaxed);
     // The hook runs before the block is given back, while the allocator still knows its size.
@@ -83,29 +99,96 @@ void OnFree(const volatile void* block)
         NoteGiven(const_cast<const void*>(block));
 }
 
+// While it lives, this thread is placing or naming call stacks.
+class Naming {
+public:
+    Naming() : m_outer(t_naming) { t_naming = true; }
+    ~Naming() { t_naming = m_outer; }
+    Naming(const Naming&) = delete;
+    Naming& operator=(const Naming&) = delete;
+
+private:
+    bool m_outer;
+};
+
+// The stacks placed since tracking began, each once, by id (an index of stacks plus one), and their texts once
+// told. Made and changed only while naming.
+struct Placed {
+    std::map<PlacedStack, std::uint32_t> ids;
+    std::vector<const PlacedStack*> stacks;   // into ids
+    std::vector<std::string> texts;
+};
+
+Placed& ThePlaced()
+{
+    static auto* placed = new Placed();   // never destroyed: a module may be unmapped at exit
+    return *placed;
+}
+
+// Where a block was taken: its call stack as the sanitizer kept it (for a block given back too, while it waits
+// in the quarantine), the allocator's own frame first. The sanitizer keeps 30 frames unless told otherwise.
+struct Recorded {
+    void* frames[64];
+    std::size_t count = 0;
+};
+
+Recorded RecordedStack(const void* block)
+{
+    Recorded stack;
+    int thread = 0;
+    stack.count = __asan_get_alloc_stack(const_cast<void*>(block), stack.frames, std::size(stack.frames), &thread);
+    return stack;
+}
+
+// The block's stack placed as the process is mapped now, once among the stacks placed since tracking began.
+std::uint32_t PlaceTakenStack(const void* block)
+{
+    const Recorded recorded = RecordedStack(block);
+    Placed& placed = ThePlaced();
+    const auto [it, added] = placed.ids.emplace(PlaceCalls(recorded.frames, recorded.count),
+                                                static_cast<std::uint32_t>(placed.stacks.size() + 1));
+    if (added)
+        placed.stacks.push_back(&it->first);
+    return it->second;
+}
+
+bool TakenWithin(const void* block, std::uintptr_t begin, std::uintptr_t end)
+{
+    const Recorded recorded = RecordedStack(block);
+    for (std::size_t f = 1; f < recorded.count; ++f)
+        if (const auto at = reinterpret_cast<std::uintptr_t>(recorded.frames[f]); at > begin && at <= end)
+            return true;   // a return address just past the module's end still follows a call in it
+    return false;
+}
+
+// A module is about to be unmapped: the stacks of the tracked blocks that passed through it are placed now,
+// while every module they passed through is still mapped (it is the first of them to go since the block was
+// taken, or the stack would have been placed then).
+void PlaceBeforeUnmap(const void* begin, const void* end)
+{
+    if (!g_tracking.load() || __asan_get_alloc_stack == nullptr)
+        return;
+    Naming naming;
+    const auto from = reinterpret_cast<std::uintptr_t>(begin);
+    const auto to = reinterpret_cast<std::uintptr_t>(end);
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (const void* block = g_live[i]; block != nullptr && block != kGivenBack && g_placed[i] == 0
+            && TakenWithin(block, from, to))
+            g_placed[i] = PlaceTakenStack(block);
+    for (std::size_t i = 0; i < std::min(g_foreignCount.load(), kForeignSlots); ++i)
+        if (g_foreignPlaced[i] == 0 && TakenWithin(g_foreign[i], from, to))
+            g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i]);
+}
+
 void InstallHooks()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
-        if (Counted())
-            __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+        if (!Counted())
+            return;
+        __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+        host::SetModuleUnmapObserver(PlaceBeforeUnmap);
     });
-}
-
-// Where a block was taken: its call stack as the sanitizer kept it (for a block given back too, while it waits
-// in the quarantine).
-std::string TakenAt(const void* p)
-{
-    void* trace[16];
-    int thread = 0;
-    const std::size_t n = __asan_get_alloc_stack(const_cast<void*>(p), trace, 16, &thread);
-    std::string text;
-    for (std::size_t f = 1; f < n && f < 12; ++f) {
-        char line[512];
-        __sanitizer_symbolize_pc(trace[f], "%f %L", line, sizeof line);
-        text += "    " + std::string(line) + "\n";
-    }
-    return text;
 }
 
 } // namespace
@@ -130,8 +213,13 @@ void TrackBlocks(bool on)
 {
     InstallHooks();
     if (on) {
+        Naming naming;
         std::fill(std::begin(g_live), std::end(g_live), nullptr);
         g_foreignCount = 0;
+        Placed& placed = ThePlaced();
+        placed.texts.clear();
+        placed.stacks.clear();
+        placed.ids.clear();
     }
     g_tracking = on;
 }
@@ -141,16 +229,29 @@ std::string TrackedStacks()
     g_tracking = false;   // what is noted here is not the tracked code's
     if (__asan_get_alloc_stack == nullptr)
         return {};
+    const std::size_t foreign = std::min(g_foreignCount.load(), kForeignSlots);
+    {
+        Naming naming;
+        for (std::size_t i = 0; i < kSlots; ++i)
+            if (g_live[i] != nullptr && g_live[i] != kGivenBack && g_placed[i] == 0)
+                g_placed[i] = PlaceTakenStack(g_live[i]);
+        for (std::size_t i = 0; i < foreign; ++i)
+            if (g_foreignPlaced[i] == 0)
+                g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i]);
+        Placed& placed = ThePlaced();
+        placed.texts = NameStacks(placed.stacks);
+    }
+    const std::vector<std::string>& texts = ThePlaced().texts;
     std::string text;
     std::map<std::string, int> stacks;
-    for (const void* p : g_live)
-        if (p != nullptr && p != kGivenBack)
-            ++stacks[TakenAt(p)];
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (g_live[i] != nullptr && g_live[i] != kGivenBack && g_placed[i] != 0)   // 0: noted by a late hook
+            ++stacks[texts[g_placed[i] - 1]];
     for (const auto& [where, count] : stacks)
         text += "LIVE x" + std::to_string(count) + "\n" + where;
     stacks.clear();
-    for (std::size_t i = 0; i < std::min(g_foreignCount.load(), kForeignSlots); ++i)
-        ++stacks[TakenAt(g_foreign[i])];
+    for (std::size_t i = 0; i < foreign; ++i)
+        ++stacks[texts[g_foreignPlaced[i] - 1]];
     for (const auto& [where, count] : stacks)
         text += "GIVEN BACK, TAKEN BEFORE x" + std::to_string(count) + "\n" + where;
     return text;

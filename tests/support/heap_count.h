@@ -43,7 +43,10 @@ inline Change Since(const Totals& before)
 // while tracking was off, are noted without a block of their own (the hooks run inside the allocator), to be
 // told by where they were taken: a call stack each, with how many blocks were taken there.
 void TrackBlocks(bool on);
-// The stacks of what tracking noted; tracking is off from then on.
+// The stacks of what tracking noted, each call as "function file:line" (a function inlined there on a line of
+// its own before it), from the allocation out to the test or harness; tracking is off from then on. The stacks
+// that pass through a module the stand-in unmaps while tracking are tied to its file just before it goes, so
+// that its calls are named all the same.
 std::string TrackedStacks();
 
 // "N blocks taken, M given back, B bytes kept" for a report.

@@ -1,5 +1,6 @@
 // test_module.cpp - TESTMOD.DLL, a small module for the tests of the platform's module loading and
-// resources: it records its entry-point calls and exports one function and a resource directory.
+// resources, and of where the heap count says a block was taken: it records its entry-point calls and exports
+// two functions and a resource directory.
 #include "platform/modules/test_module.h"
 #include "host/resource_data.h"
 #include "win/windows.h"
@@ -32,6 +33,12 @@ TEST_MODULE_EXPORT BOOL WINAPI DllEntryPoint(HINSTANCE hinstDLL, DWORD fdwReason
 TEST_MODULE_EXPORT int TestModuleAdd(int a, int b)
 {
     return a + b;
+}
+
+TEST_MODULE_EXPORT char* TestModuleTakeBlock(int* pLine)
+{
+    *pLine = __LINE__ + 1;
+    return new char[kTestBlockSize];
 }
 
 static const std::u16string& LongText()

@@ -20,6 +20,12 @@ struct TestModuleRecord {
 #define TEST_MODULE_FUNCTION_SYMBOL "TestModuleAdd"
 typedef int (*TestModuleAddFn)(int a, int b);
 
+// char* TestModuleTakeBlock(int* pLine): a block of kTestBlockSize bytes taken with new[] in the module, for the
+// caller to give back with delete[]; *pLine is the line of the module's source that takes it.
+#define TEST_MODULE_TAKE_BLOCK_SYMBOL "TestModuleTakeBlock"
+typedef char* (*TestModuleTakeBlockFn)(int* pLine);
+constexpr int kTestBlockSize = 64;
+
 // The module's resources.
 constexpr UINT kTestStringShort = 100;   // u"abc"
 constexpr UINT kTestStringLong = 101;    // kTestLongLength characters, 'a' to 'z' over and over
