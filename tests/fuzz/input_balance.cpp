@@ -11,7 +11,7 @@ namespace fuzz {
 
 bool BalanceStacksWanted()
 {
-    static const bool wanted = std::getenv("QN_FUZZ_BALANCE_STACKS") != nullptr;
+    static const bool wanted = std::getenv(kBalanceStacksVariable) != nullptr;
     return wanted;
 }
 

@@ -24,6 +24,7 @@ namespace fuzz {
 inline constexpr long long kKeptBytesPerInput = 256;
 
 // Whether QN_FUZZ_BALANCE_STACKS asks for the call stacks of uneven inputs.
+inline constexpr char kBalanceStacksVariable[] = "QN_FUZZ_BALANCE_STACKS";
 bool BalanceStacksWanted();
 
 // The input run through the harness, and the world's records of it cleared as after every input, with the heap

@@ -4,18 +4,55 @@
 // By default every allocation and every free records its call stack, for the report of a later use of the block.
 // Under the emulator the unwinding and storing of those stacks took a fifth of each input's time, as the driver
 // allocates at every call. A finding's report still shows where the fault happened; its minimised input, checked
-// in under regressions/, replays in the test build (fuzz_replay_<name>) with the full stacks. Options given in
-// ASAN_OPTIONS still win over these.
+// in under regressions/, replays in the test build (fuzz_replay_<name>) with the full stacks. A run asked for the
+// stacks of what uneven inputs keep (QN_FUZZ_BALANCE_STACKS) keeps the sanitizer's default, as those stacks are
+// the allocations' own. Options given in ASAN_OPTIONS still win over these.
 #include "fuzz/input_balance.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+// Whether the process's environment names the variable. The sanitizer asks for its defaults before the C
+// library has set up the environment (getenv answers nothing yet), before its shadow memory is mapped (code it
+// checks would fault) and before its own calls are ready (the C library's read is the sanitizer's). So the
+// environment is read as the sanitizer reads it, from the kernel with bare system calls, by code left
+// unchecked and uncounted.
+__attribute__((no_sanitize("address", "undefined", "coverage"))) static bool IsInEnvironment(const char* name)
+{
+    static char environment[1 << 16];   // each "name=value" ended by a zero; what does not fit is not seen
+    const long fd = syscall(SYS_open, "/proc/self/environ", O_RDONLY);
+    if (fd < 0)
+        return false;
+    long size = 0;
+    while (size < static_cast<long>(sizeof environment) - 1) {
+        const long got = syscall(SYS_read, fd, environment + size, sizeof environment - 1 - size);
+        if (got <= 0)
+            break;
+        size += got;
+    }
+    syscall(SYS_close, fd);
+    for (long at = 0; at < size;) {
+        long i = 0;
+        while (name[i] != '\0' && environment[at + i] == name[i])
+            ++i;
+        if (name[i] == '\0' && environment[at + i] == '=')
+            return true;
+        while (environment[at] != '\0')
+            ++at;
+        ++at;
+    }
+    return false;
+}
+
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()
 {
-    return "malloc_context_size=0";
+    return IsInEnvironment(fuzz::kBalanceStacksVariable) ? "" : "malloc_context_size=0";
 }
 
 // libFuzzer runs every input that allocated more than it freed a second time and then asks the sanitizer's leak
