@@ -1,10 +1,10 @@
 // library_fuzz.cpp - the settings library opened over an index and files as another program, an older driver or
-// a damaged disk may have left them: the values of the profile key and of its "Locate Info" index of any type
-// and size, and the library's saved-settings files of any bytes, also one a user registers in the organise
-// dialog. Whatever they hold, the opening stays inside its fields, lists at most 25 entries, each with a file
-// that exists; the index it writes back names only files that exist; a registered file joins only a library
-// with room; the summary of every entry's settings stays inside its text; no user's file changes (every
-// question is left unanswered); and closing leaves no temporary file and no block behind.
+// a damaged disk may have left them: the values of the profile key, of its "Locate Info" index and the index's
+// undo record, of any type and size, and the library's saved-settings files of any bytes, also one a user
+// registers in the organise dialog. Whatever they hold, the opening stays inside its fields, lists at most 25
+// entries, each with a file that exists; the index it writes back names only files that exist; a registered file
+// joins only a library with room; the summary of every entry's settings stays inside its text; no user's file
+// changes (every question is left unanswered); and closing leaves no temporary file and no block behind.
 //
 // Input: a byte of options (bit 0: open with the entries' settings, and summarise each entry; bit 1: register
 // a fourth file), a count of value edits, each a target, a type and its bytes; then a byte whose bits replace
@@ -80,6 +80,9 @@ std::vector<Target> Targets()
     for (const char16_t* value : {u"Manufacture", u"Product", u"System", u"Model", u"Version", u"DrvVersion",
                                   u"UsetVersion", u"UsetSave SaveFile"})
         targets.push_back({u"", value});
+    // The undo record an interrupted change of the index leaves, which an opening puts back: last, so that the
+    // seeds keep their targets.
+    targets.push_back({u"Locate Info", u"Undo"});
     return targets;
 }
 
@@ -243,19 +246,13 @@ LibraryWorld& TheLibraryWorld()
 
 // The library put back as WriteBaseline leaves it, its folder empty: once before the first input, then at the
 // end of each, so that what an input wrote is gone with it rather than freed by the next. The profile key is
-// written again only when the input or the opening left it otherwise than at rest: an opening that commits the
-// index as it found it leaves nothing to put back.
+// written again after every input, even one whose opening committed the index as it found it: every commit
+// writes and deletes its undo record in "Locate Info", and the room a key once took for a value stays with the
+// key, so a key kept from one input to the next would hold memory that one input took and a later one gives back.
 void PutBack()
 {
-    static const std::string atRest = [] {
-        fuzz::DeleteKeyTree(HKEY_CURRENT_USER, ProfilePath());
-        WriteBaseline();
-        return host::RegistryDump(HKEY_CURRENT_USER, ProfilePath());
-    }();
-    if (host::RegistryDump(HKEY_CURRENT_USER, ProfilePath()) != atRest) {
-        fuzz::DeleteKeyTree(HKEY_CURRENT_USER, ProfilePath());
-        WriteBaseline();
-    }
+    fuzz::DeleteKeyTree(HKEY_CURRENT_USER, ProfilePath());
+    WriteBaseline();
     std::error_code ec;
     std::filesystem::remove_all(host::MapWindowsPath(kFolder), ec);
     std::filesystem::create_directories(host::MapWindowsPath(kFolder), ec);

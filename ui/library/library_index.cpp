@@ -1,5 +1,6 @@
 // library_index.cpp - the library's registry index: key paths, the driver header, the entries' positions and
-// slot keys, and the index made for a fresh library or carried over from an earlier driver.
+// slot keys, the undo record that makes each change of the index whole or nothing, and the index made for a fresh
+// library or carried over from an earlier driver.
 #include "ui/library/library_index.h"
 
 #include "settings/base/global_memory.h"
@@ -21,6 +22,13 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+
+// The head of an undo record (library_index.h); the copies of its keys follow it in the same block.
+struct INDEX_BACKUP {
+    DWORD Format;                               // kUndoFormat: a record of another layout is not put back
+    DWORD cbRecord;                             // the whole record
+    DWORD Keys;                                 // kCurrentIndexKeys, or kMaxIndexKeys with the former slot keys
+};
 
 namespace {
 
@@ -214,6 +222,7 @@ bool IsPresetShadowed(const LIBRARY_CONTEXT* pLibrary, DWORD count, DWORD preset
 // One key's values as they stood, in one block: a KEY_COPY, then for each value a VALUE_COPY, its name with
 // the terminator and its data, each part padded to four bytes so that every header and name lies aligned.
 struct KEY_COPY {
+    DWORD cbCopy;                               // the whole block, this header and the padding included
     DWORD Exists;
     DWORD Values;
 };
@@ -255,8 +264,12 @@ void* CopyKey(LPCWSTR pszPath)
 {
     RegKeyGuard key;
     const LONG opened = OpenRegKey(nullptr, GetUserRegRoot(), pszPath, KEY_READ, key.out());
-    if (opened == ERROR_FILE_NOT_FOUND)
-        return AllocLockedBlock(sizeof(KEY_COPY));   // zero-filled: a key that was not there
+    if (opened == ERROR_FILE_NOT_FOUND) {
+        auto* pAbsent = static_cast<KEY_COPY*>(AllocLockedBlock(sizeof(KEY_COPY)));
+        if (pAbsent != nullptr)
+            pAbsent->cbCopy = sizeof(KEY_COPY);   // and zeroes: a key that was not there
+        return pAbsent;
+    }
     DWORD values = 0;
     DWORD cchMaxName = 0;
     DWORD cbMaxData = 0;
@@ -292,6 +305,7 @@ void* CopyKey(LPCWSTR pszPath)
         at += PadToFour(cbData);
     }
     auto* pHead = copy.as<KEY_COPY>();
+    pHead->cbCopy = static_cast<DWORD>(at - copy.as<BYTE>());
     pHead->Exists = 1;
     pHead->Values = values;
     return copy.release();
@@ -348,12 +362,158 @@ bool PutKeyBack(LPCWSTR pszPath, const void* pCopy)
     return true;
 }
 
-} // namespace
+// The undo record of a change, in one block: an INDEX_BACKUP head, then the copies of the keys (KEY_COPY blocks,
+// one after another in the order of IndexKeyPath). The block in memory and the registry value are the same bytes.
+// What each failure leaves:
+// - the record cannot be written: nothing has changed, and the change does not start;
+// - a write of the change is refused: the keys are put back from memory and the record deleted; where putting
+//   back is refused too, the record stays, and the next change or opening puts it back before it reads;
+// - the change is whole but its record cannot be deleted: left so, the record would undo at the next opening a
+//   change the caller had reported as made, so the change is undone now and reported as failed;
+// - the keys are put back but the record cannot be deleted: it holds the keys as they now are, and putting it
+//   back again changes nothing;
+// - the process ends at any point: the record, once written, is whole, and the next opening puts it back.
+constexpr DWORD kUndoFormat = 1;
+// The record is one REG_BINARY value, written in one call, so a record is there whole or not at all. It lies in
+// the current "Locate Info" key, whose own values no copy holds: putting the keys back never touches it. A reader
+// of the index reads only the sub-keys it knows, so an older driver passes it by.
+constexpr WCHAR kUndoValue[] = u"Undo";
+// Larger than any index of 25 entries (and the former driver's beside it), with room for values another program left in its keys; a
+// registry of the older format holds no larger value. A larger record is not written (the change does not
+// start) and one found is not this driver's.
+constexpr DWORD kMaxRecordBytes = 1024 * 1024;
 
-struct INDEX_BACKUP {
-    DWORD Keys;                                 // how many of the keys below were copied
-    void* Copies[kMaxIndexKeys];                // by the order of IndexKeyPath
-};
+const KEY_COPY* FirstCopy(const INDEX_BACKUP* pRecord)
+{
+    return reinterpret_cast<const KEY_COPY*>(pRecord + 1);
+}
+
+const KEY_COPY* NextCopy(const KEY_COPY* pCopy)
+{
+    return reinterpret_cast<const KEY_COPY*>(reinterpret_cast<const BYTE*>(pCopy) + pCopy->cbCopy);
+}
+
+// Whether cb bytes are a whole undo record as BackUpLibraryIndex makes them: every size inside the record and
+// every value name terminated at its end, so that putting it back reads nothing outside it. A record is read from
+// the registry, where another program may have written anything.
+bool IsWholeRecord(const BYTE* pRecord, DWORD cb)
+{
+    INDEX_BACKUP head = {};
+    if (cb < sizeof head)
+        return false;
+    std::memcpy(&head, pRecord, sizeof head);
+    if (head.Format != kUndoFormat || head.cbRecord != cb ||
+        (head.Keys != kCurrentIndexKeys && head.Keys != kMaxIndexKeys))
+        return false;
+    DWORD at = sizeof head;
+    for (DWORD key = 0; key < head.Keys; ++key) {
+        KEY_COPY copy = {};
+        if (cb - at < sizeof copy)
+            return false;
+        std::memcpy(&copy, pRecord + at, sizeof copy);
+        if (copy.cbCopy < sizeof copy || copy.cbCopy > cb - at || copy.cbCopy % 4 != 0 || copy.Exists > 1 ||
+            (copy.Exists == 0 && copy.Values != 0))
+            return false;
+        const DWORD end = at + copy.cbCopy;
+        DWORD value = at + sizeof copy;
+        for (DWORD i = 0; i < copy.Values; ++i) {
+            VALUE_COPY part = {};
+            if (end - value < sizeof part)
+                return false;
+            std::memcpy(&part, pRecord + value, sizeof part);
+            value += sizeof part;
+            const DWORD cchName = part.cbName / sizeof(WCHAR);
+            if (cchName == 0 || part.cbName % sizeof(WCHAR) != 0 || PadToFour(part.cbName) > end - value ||
+                BoundedTextLength(reinterpret_cast<const WCHAR*>(pRecord + value), cchName) != cchName - 1)
+                return false;
+            value += static_cast<DWORD>(PadToFour(part.cbName));
+            if (PadToFour(part.cbData) > end - value)
+                return false;
+            value += static_cast<DWORD>(PadToFour(part.cbData));
+        }
+        if (value != end)
+            return false;
+        at = end;
+    }
+    return at == cb;
+}
+
+// The keys a change may write, each as it stands, in one record; null when a key cannot be read whole, the record
+// would be too large or memory is short.
+INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    // The former slot keys only while the commit deletes them.
+    const DWORD keys = pLibrary->UseFormerKey != 0 ? kMaxIndexKeys : kCurrentIndexKeys;
+    void* copies[kMaxIndexKeys] = {};
+    std::uint64_t cbRecord = sizeof(INDEX_BACKUP);
+    bool copied = true;
+    for (DWORD i = 0; i < keys && copied; ++i) {
+        WCHAR path[kLibraryKeyPathChars];
+        copies[i] = IndexKeyPath(pLibrary, i, path) ? CopyKey(path) : nullptr;
+        copied = copies[i] != nullptr;
+        if (copied)
+            cbRecord += static_cast<const KEY_COPY*>(copies[i])->cbCopy;
+    }
+    INDEX_BACKUP* pRecord = nullptr;
+    if (copied && cbRecord <= kMaxRecordBytes)
+        pRecord = static_cast<INDEX_BACKUP*>(AllocLockedBlock(static_cast<SIZE_T>(cbRecord)));
+    if (pRecord != nullptr) {
+        pRecord->Format = kUndoFormat;
+        pRecord->cbRecord = static_cast<DWORD>(cbRecord);
+        pRecord->Keys = keys;
+        BYTE* at = reinterpret_cast<BYTE*>(pRecord + 1);
+        for (DWORD i = 0; i < keys; ++i) {
+            const DWORD cbCopy = static_cast<const KEY_COPY*>(copies[i])->cbCopy;
+            std::memcpy(at, copies[i], cbCopy);
+            at += cbCopy;
+        }
+    }
+    for (void* pCopy : copies)
+        FreeLockedBlock(pCopy);
+    return pRecord;
+}
+
+// Puts every key of the record back as it stood: one that was not there is deleted, one that was is made again
+// with its former values and no others. Every key goes first, and then those that were there are made again, so
+// that a key the change made or left keeps no place of its own. false when the registry refused a step (the steps
+// after it are still taken).
+bool RestoreLibraryIndex(const LIBRARY_CONTEXT* pLibrary, const INDEX_BACKUP* pRecord)
+{
+    bool restored = true;
+    const KEY_COPY* pCopy = FirstCopy(pRecord);
+    for (DWORD i = 0; i < pRecord->Keys; ++i, pCopy = NextCopy(pCopy)) {
+        WCHAR path[kLibraryKeyPathChars];
+        restored = IndexKeyPath(pLibrary, i, path) && DropKey(path) && restored;
+    }
+    pCopy = FirstCopy(pRecord);
+    for (DWORD i = 0; i < pRecord->Keys; ++i, pCopy = NextCopy(pCopy)) {
+        WCHAR path[kLibraryKeyPathChars];
+        if (pCopy->Exists != 0)
+            restored = IndexKeyPath(pLibrary, i, path) && PutKeyBack(path, pCopy) && restored;
+    }
+    return restored;
+}
+
+bool WriteUndoRecord(const LIBRARY_CONTEXT* pLibrary, const INDEX_BACKUP* pRecord)
+{
+    RegKeyGuard key;
+    return OpenForWrite(pLibrary->LocateKey, key) &&
+           WriteRegValue(nullptr, key.get(), kUndoValue, REG_BINARY, reinterpret_cast<const BYTE*>(pRecord),
+                         pRecord->cbRecord) == ERROR_SUCCESS;
+}
+
+// Whether no record is left.
+bool DeleteUndoRecord(const LIBRARY_CONTEXT* pLibrary)
+{
+    RegKeyGuard key;
+    const LONG opened = OpenRegKey(nullptr, GetUserRegRoot(), pLibrary->LocateKey, KEY_WRITE, key.out());
+    if (opened == ERROR_FILE_NOT_FOUND)
+        return true;
+    const LONG deleted = opened == ERROR_SUCCESS ? RegDeleteValueW(key.get(), kUndoValue) : opened;
+    return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
+}
+
+} // namespace
 
 BOOL BuildLibraryKeyPaths(LIBRARY_CONTEXT* pLibrary)
 {
@@ -509,51 +669,53 @@ void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary)
     }
 }
 
-INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+INDEX_BACKUP* BeginIndexChange(const LIBRARY_CONTEXT* pLibrary)
 {
-    auto* pBackup = static_cast<INDEX_BACKUP*>(AllocLockedBlock(sizeof(INDEX_BACKUP)));
-    if (pBackup == nullptr)
+    // A record left by a change that could not be undone is put back first: the copy below must be of an index
+    // that stands, or a failure of this change would put back half of that one.
+    if (!RecoverLibraryIndex(pLibrary))
         return nullptr;
-    // The former slot keys only while the commit deletes them.
-    const DWORD keys = pLibrary->UseFormerKey != 0 ? kMaxIndexKeys : kCurrentIndexKeys;
-    for (DWORD i = 0; i < keys; ++i) {
-        WCHAR path[kLibraryKeyPathChars];
-        pBackup->Copies[i] = IndexKeyPath(pLibrary, i, path) ? CopyKey(path) : nullptr;
-        if (pBackup->Copies[i] == nullptr) {
-            FreeIndexBackup(pBackup);
-            return nullptr;
-        }
-        pBackup->Keys = i + 1;
+    INDEX_BACKUP* pBackup = BackUpLibraryIndex(pLibrary);
+    if (pBackup != nullptr && !WriteUndoRecord(pLibrary, pBackup)) {
+        FreeLockedBlock(pBackup);
+        return nullptr;
     }
     return pBackup;
 }
 
-BOOL RestoreLibraryIndex(const LIBRARY_CONTEXT* pLibrary, const INDEX_BACKUP* pBackup)
+BOOL EndIndexChange(const LIBRARY_CONTEXT* pLibrary, INDEX_BACKUP* pBackup, BOOL whole)
 {
     if (pBackup == nullptr)
         return FALSE;
-    // Every key goes first, and those that were there are made again: "Count", "Turn", then slot by slot, so that
-    // a key the failed commit made or left keeps no place of its own.
-    bool restored = true;
-    for (DWORD i = 0; i < pBackup->Keys; ++i) {
-        WCHAR path[kLibraryKeyPathChars];
-        restored = IndexKeyPath(pLibrary, i, path) && DropKey(path) && restored;
-    }
-    for (DWORD i = 0; i < pBackup->Keys; ++i) {
-        WCHAR path[kLibraryKeyPathChars];
-        if (static_cast<const KEY_COPY*>(pBackup->Copies[i])->Exists != 0)
-            restored = IndexKeyPath(pLibrary, i, path) && PutKeyBack(path, pBackup->Copies[i]) && restored;
-    }
-    return restored ? TRUE : FALSE;
+    // A whole change whose record cannot be deleted would be undone by the next opening: it is undone now, so
+    // that what the caller says (a failure) is what the next opening finds.
+    const bool stands = whole != FALSE && DeleteUndoRecord(pLibrary);
+    // The record goes only once the keys are as it says; while it is there it describes them (as they stood, or
+    // as they now are again), so a delete refused here is harmless.
+    if (!stands && RestoreLibraryIndex(pLibrary, pBackup))
+        DeleteUndoRecord(pLibrary);
+    FreeLockedBlock(pBackup);
+    return stands ? TRUE : FALSE;
 }
 
-void FreeIndexBackup(INDEX_BACKUP* pBackup)
+BOOL RecoverLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
 {
-    if (pBackup == nullptr)
-        return;
-    for (DWORD i = 0; i < pBackup->Keys; ++i)
-        FreeLockedBlock(pBackup->Copies[i]);
-    FreeLockedBlock(pBackup);
+    RegKeyGuard key;
+    DWORD type = REG_NONE;
+    DWORD cb = 0;
+    if (!OpenForRead(pLibrary->LocateKey, key) ||
+        ReadRegValue(nullptr, key.get(), kUndoValue, &type, nullptr, &cb) != ERROR_SUCCESS)
+        return TRUE;
+    // A value of another type or size is no record of this driver's: it goes unread.
+    if (type != REG_BINARY || cb < sizeof(INDEX_BACKUP) || cb > kMaxRecordBytes)
+        return DeleteUndoRecord(pLibrary) ? TRUE : FALSE;
+    LockedBlock record(cb);
+    DWORD cbRead = cb;
+    if (!record || ReadRegValue(nullptr, key.get(), kUndoValue, &type, record.as<BYTE>(), &cbRead) != ERROR_SUCCESS)
+        return FALSE;
+    if (type != REG_BINARY || cbRead != cb || !IsWholeRecord(record.as<BYTE>(), cb))
+        return DeleteUndoRecord(pLibrary) ? TRUE : FALSE;
+    return RestoreLibraryIndex(pLibrary, record.as<INDEX_BACKUP>()) && DeleteUndoRecord(pLibrary) ? TRUE : FALSE;
 }
 
 void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary)

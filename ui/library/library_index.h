@@ -42,17 +42,23 @@ BOOL WriteFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolde
 // cannot be deleted.
 void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary);
 
-// The index keys a commit rewrites or deletes (the current "Count", "Turn" and slot keys, and while the former
-// key is read the former slot keys), each with every value as it stands, so that a commit that cannot write the
-// whole index puts back the one that was there. Null when a key cannot be read or memory is short.
+// Every commit of the index stands whole or not at all, whatever prefix of its registry writes went through: a
+// write refused, every write refused from some point on, the process ended half-way. BeginIndexChange copies the
+// keys the commit may write or delete (the current "Count", "Turn" and slot keys, and while the former key is read
+// the former slot keys) and writes that copy as one undo record before anything else; EndIndexChange deletes the
+// record once the commit is whole, and otherwise puts the keys back from the copy it holds. A record still there
+// (the registry refused the way back too) is put back by the next commit or opening before it reads the index.
+// Null when the commit cannot start: the index is as it was.
 struct INDEX_BACKUP;
-INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
-// Puts every key of the backup back as it stood: one that was not there is deleted, one that was is made again
-// with its former values and no others. FALSE when the registry refused a step (the steps after it are still
-// taken).
-BOOL RestoreLibraryIndex(const LIBRARY_CONTEXT* pLibrary, const INDEX_BACKUP* pBackup);
-// Null is ignored.
-void FreeIndexBackup(INDEX_BACKUP* pBackup);
+INDEX_BACKUP* BeginIndexChange(const LIBRARY_CONTEXT* pLibrary);
+// TRUE when the change stands: it was whole and its record is gone. Otherwise the index is put back as the change
+// found it (at once, or by the record at the next opening) and the result is FALSE. Frees the backup; null is
+// FALSE.
+BOOL EndIndexChange(const LIBRARY_CONTEXT* pLibrary, INDEX_BACKUP* pBackup, BOOL whole);
+// Puts back the index an undo record holds, when one is there, and deletes the record. TRUE when no record is
+// left (a damaged one is deleted unread); FALSE when it cannot be put back whole or deleted, or memory is short:
+// the index must not be read then.
+BOOL RecoverLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 
 // The index of a fresh library: the five presets in the driver directory, under the current key.
 void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary);

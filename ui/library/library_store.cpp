@@ -128,6 +128,11 @@ LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE load
         return nullptr;
     }
 
+    // A change of the index that an earlier commit could not finish nor undo is undone before anything is read.
+    if (!RecoverLibraryIndex(pLibrary)) {
+        FreeLockedBlock(pLibrary);
+        return nullptr;
+    }
     LIBRARY_HEADER stored;
     bool accepted = ReadProfileHeader(pLibrary->ProfileKey, &stored) &&
                     HeaderNamesMatch(stored, pLibrary->Current, nullptr) && stored.UsetVersion == kLibraryUsetVersion;
@@ -330,13 +335,38 @@ bool WriteLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
     return true;
 }
 
+// The new entries that keep their places unwritten (KeepsPlaceUnwritten), judged once, as the commit starts: once
+// it has written, the registry may hold part of its own index until the index is put back.
+struct PLACED_ENTRIES {
+    DWORD Count;
+    const LIBRARY_ENTRY* Entries[kLibraryMaxEntries];
+};
+
+void FindPlacedEntries(const LIBRARY_CONTEXT* pLibrary, PLACED_ENTRIES* pPlaced)
+{
+    pPlaced->Count = 0;
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry != nullptr && pEntry->State == kEntryNew && KeepsPlaceUnwritten(pLibrary, pEntry))
+            pPlaced->Entries[pPlaced->Count++] = pEntry;
+    }
+}
+
+bool IsPlaced(const PLACED_ENTRIES& placed, const LIBRARY_ENTRY* pEntry)
+{
+    for (DWORD i = 0; i < placed.Count; ++i)
+        if (placed.Entries[i] == pEntry)
+            return true;
+    return false;
+}
+
 // The new entries whose files are not there as the index lists them leave the library.
-void DropUnwrittenNewEntries(LIBRARY_CONTEXT* pLibrary)
+void DropUnwrittenNewEntries(LIBRARY_CONTEXT* pLibrary, const PLACED_ENTRIES& placed)
 {
     bool dropped = false;
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
         LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
-        if (pEntry == nullptr || pEntry->State != kEntryNew || KeepsPlaceUnwritten(pLibrary, pEntry))
+        if (pEntry == nullptr || pEntry->State != kEntryNew || IsPlaced(placed, pEntry))
             continue;
         FreeLibraryEntry(pEntry);
         pLibrary->Entries[pLibrary->Order[position]] = nullptr;
@@ -361,13 +391,15 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     const UINT idsFailedCaption = saving ? kIdsSaveSettingsCaption : kIdsLibraryCaption;
     const UINT idsFailedText = saving ? kIdsTargetNotWritable : kIdsEntryNotRewritten;
 
-    // The index as it stands is read first, so that a commit that cannot write all of it puts it back; one that
-    // cannot read it does not start.
-    INDEX_BACKUP* pBackup = BackUpLibraryIndex(pLibrary);
+    // The index as it stands is copied, and its undo record written, before anything else: a commit that the
+    // registry takes only in part is put back, at once or by the next opening. One that cannot start changes
+    // nothing.
     LockedBlock undoBlock(sizeof(FILE_UNDO[kLibraryMaxEntries]));
-    if (pBackup == nullptr || !undoBlock) {
-        FreeIndexBackup(pBackup);
-        DropUnwrittenNewEntries(pLibrary);
+    INDEX_BACKUP* pBackup = undoBlock ? BeginIndexChange(pLibrary) : nullptr;
+    PLACED_ENTRIES placed;
+    FindPlacedEntries(pLibrary, &placed);
+    if (pBackup == nullptr) {
+        DropUnwrittenNewEntries(pLibrary, placed);
         if (!atOpen)
             ShowStoreMessage(pLibrary, idsFailedCaption, idsFailedText);
         return FALSE;
@@ -397,7 +429,7 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
             // A new entry whose file was not written leaves the library, unless it keeps a place.
             ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
             toldSave = true;
-            if (!KeepsPlaceUnwritten(pLibrary, pEntry)) {
+            if (!IsPlaced(placed, pEntry)) {
                 FreeLibraryEntry(pEntry);
                 pLibrary->Entries[pLibrary->Order[position]] = nullptr;
                 dropped = true;
@@ -411,19 +443,18 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     if (dropped)
         CompactLibraryEntries(pLibrary);
 
-    if (WriteLibraryIndex(pLibrary)) {
+    const bool whole = WriteLibraryIndex(pLibrary);
+    if (EndIndexChange(pLibrary, pBackup, whole ? TRUE : FALSE)) {
         for (const FILE_UNDO& write : undo)
             if (write.pEntry != nullptr && write.Displaced[0] != u'\0')
                 RemoveFile(nullptr, write.Displaced);
-        FreeIndexBackup(pBackup);
         return result;
     }
-    // The index could not take the commit: it goes back to what it was, and so do the files, so that the index
-    // names each file as it was; the new entries that no file stands for leave the library.
-    RestoreLibraryIndex(pLibrary, pBackup);
-    FreeIndexBackup(pBackup);
+    // The index did not take the commit whole and is back as it was (or will be, by its undo record, at the next
+    // opening): so are the files, so that the index names each file as it was; the new entries that no file
+    // stands for leave the library.
     UndoFileWrites(undo);
-    DropUnwrittenNewEntries(pLibrary);
+    DropUnwrittenNewEntries(pLibrary, placed);
     if (!atOpen && !(saving ? toldSave : toldChange))
         ShowStoreMessage(pLibrary, idsFailedCaption, idsFailedText);
     return FALSE;

@@ -105,11 +105,12 @@ struct RECALL_OPTIONS {
     BYTE Flags[kRecallFlagCount];
 };
 
-// Opens the user's library for the source state's printer: reads, and where needed makes, upgrades or takes
-// over the index, drops the entries whose files are gone or cannot be this driver's, reads each entry (with its
-// settings for SettingsLibraryOpenUi) and commits the index once. An entry that cannot be read for want of
-// memory or temporary room is held back: not listed, but kept in the index. Null when the index lists more than
-// 25 entries or memory is short.
+// Opens the user's library for the source state's printer: puts back the index a commit left half done, reads,
+// and where needed makes, upgrades or takes over the index, drops the entries whose files are gone or cannot be
+// this driver's, reads each entry (with its settings for SettingsLibraryOpenUi) and commits the index once. An
+// entry that cannot be read for want of memory or temporary room is held back: not listed, but kept in the
+// index. Null when the index lists more than 25 entries, memory is short, or the registry refuses to put back
+// the index (it stays as it was, and the next opening tries again).
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource);
 LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource);
 // Frees every entry (deleting its working copy) and the context; FALSE for null.
@@ -118,8 +119,9 @@ BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary);
 // exist, and the held-back ones at their places. FALSE for a count above 25, or when a new entry's file could
 // not be written (the entry is then gone from the library, and the user was told). When the index cannot be
 // written whole, or cannot first be read so that it could be put back, the commit undoes itself: the index and
-// the files it wrote are put back as they were, its new entries leave the library (but one that took the place
-// of the entry of its file), and the user is told that the save, or the changes, could not be written; FALSE.
+// the files it wrote are put back as they were (the index by its undo record at the next opening, when the
+// registry refuses the way back too), its new entries leave the library (but one that took the place of the
+// entry of its file), and the user is told that the save, or the changes, could not be written; FALSE.
 BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary);
 // Whether the listed and the held-back entries together fill the library: nothing more can be saved or
 // registered. TRUE for null.

@@ -8,10 +8,13 @@
 #include "settings/registry/registry_tree.h"
 #include "ui/library/library_entry.h"
 #include "ui/library/library_fixture.h"
+#include "ui/library/library_index.h"
 #include "ui/library/recall_options.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,6 +116,9 @@ protected:
         return calls;
     }
 
+    // Whether the index holds an undo record, left by a change the registry took in part.
+    static bool HasUndoRecord() { return Dump().find("\"Undo\"") != std::string::npos; }
+
     LIBRARY_CONTEXT* m_library = nullptr;
 };
 
@@ -120,6 +126,11 @@ protected:
 // that they run beside the rest of the store's tests.
 class LibraryCommitFaults : public LibraryStore {};
 class LibraryOpeningFaults : public LibraryStore {};
+
+// How a sweep refuses the registry's writes from its nth on: that one alone, or every one (the registry or its
+// disk has failed, and the way back is refused too).
+constexpr unsigned kOneRefused = 1;
+constexpr unsigned kAllRefused = 100000;
 
 TEST_F(LibraryStore, FirstOpenWritesTheHeaderAndIndexesThePresetsThatExist)
 {
@@ -360,10 +371,11 @@ TEST_F(LibraryStore, ASettingThatCannotBeWrittenLeavesNoEntryAndIsTold)
     EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"Kept", u"Probe"}));
 }
 
-// The registry refuses one write of a commit, each in turn. A commit that cannot write its index whole says so,
-// as the save or as the changes it was, and puts back the index and every file it wrote: the library lists at
-// the next opening what it listed before, and a save leaves no file and no entry. Only a refused delete of the
-// old index's keys lets the commit stand: the index written after it covers those keys whole.
+// The registry refuses one write of a commit, each in turn, and then every write from each on (the way back is
+// refused too). A commit that cannot write its index whole says so, as the save or as the changes it was, and
+// puts back every file it wrote and the index (at once, or by its undo record at the next opening): the library
+// lists at the next opening what it listed before, and a save leaves no file and no entry. Only a refused delete
+// of the old index's keys lets the commit stand: the index written after it covers those keys whole.
 TEST_F(LibraryCommitFaults, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
 {
     const std::vector<std::u16string> listed = {u"Standard", u"Mine"};
@@ -415,46 +427,54 @@ TEST_F(LibraryCommitFaults, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
         ASSERT_GT(writes, 15u);
         c.undo();
         ASSERT_TRUE(CommitLibraryIndex(m_library));
-        unsigned stood = 0;
-        for (unsigned nth = 1; nth <= writes; ++nth) {
-            SCOPED_TRACE("write " + std::to_string(nth) + " of " + std::to_string(writes));
-            ASSERT_NE(Open(), nullptr);
-            ASSERT_EQ(Names(m_library), listed);
-            const std::string index = Dump();
-            const std::vector<std::string> files = FolderFiles();
-            const std::string mine = FileBytes(PathOf(kFolder, u"Mine"));
-            c.change();
-            host::ClearShownRecord();
-            AnswerBoxes("ok");
-            host::InjectFault(host::Fault::RegistryWrite, nth);
-            const BOOL committed = CommitLibraryIndex(m_library);
-            host::ClearFaults();
-            if (committed) {
-                ++stood;
-                EXPECT_EQ(Boxes(), std::vector<std::string>{});
-                EXPECT_EQ(LibraryNames(), c.stands);
-                c.undo();
-                ASSERT_TRUE(CommitLibraryIndex(m_library));
-                continue;
+        for (const unsigned refused : {kOneRefused, kAllRefused}) {
+            unsigned stood = 0;
+            for (unsigned nth = 1; nth <= writes; ++nth) {
+                SCOPED_TRACE((refused == kOneRefused ? "write " : "every write from ") + std::to_string(nth) +
+                             " of " + std::to_string(writes));
+                ASSERT_NE(Open(), nullptr);
+                ASSERT_EQ(Names(m_library), listed);
+                const std::string index = Dump();
+                const std::vector<std::string> files = FolderFiles();
+                const std::string mine = FileBytes(PathOf(kFolder, u"Mine"));
+                c.change();
+                host::ClearShownRecord();
+                AnswerBoxes("ok");
+                host::InjectFault(host::Fault::RegistryWrite, nth, refused);
+                const BOOL committed = CommitLibraryIndex(m_library);
+                host::ClearFaults();
+                if (committed) {
+                    ++stood;
+                    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+                    EXPECT_EQ(LibraryNames(), c.stands);
+                    c.undo();
+                    ASSERT_TRUE(CommitLibraryIndex(m_library));
+                    continue;
+                }
+                EXPECT_EQ(Boxes(),
+                          std::vector<std::string>{BoxOf(c.idsCaption, Res(c.idsText), MB_ICONEXCLAMATION)});
+                EXPECT_EQ(Names(m_library), c.inMemory);
+                if (refused == kOneRefused) {
+                    EXPECT_EQ(Dump(), index) << "the way back was open";
+                }
+                EXPECT_EQ(FolderFiles(), files) << "no new file, no temporary one beside it";
+                EXPECT_EQ(FileBytes(PathOf(kFolder, u"Mine")), mine);
+                SettingsLibraryClose(m_library);
+                m_library = nullptr;
+                EXPECT_EQ(TempFiles(), cloneCopy) << "only the save dialog's own copy";
+                EXPECT_EQ(LibraryNames(), listed);
+                EXPECT_EQ(Dump(), index) << "the next opening found the index as it was, or put it back";
             }
-            EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(c.idsCaption, Res(c.idsText), MB_ICONEXCLAMATION)});
-            EXPECT_EQ(Names(m_library), c.inMemory);
-            EXPECT_EQ(Dump(), index);
-            EXPECT_EQ(FolderFiles(), files) << "no new file, no temporary one beside it";
-            EXPECT_EQ(FileBytes(PathOf(kFolder, u"Mine")), mine);
-            SettingsLibraryClose(m_library);
-            m_library = nullptr;
-            EXPECT_EQ(TempFiles(), cloneCopy) << "only the save dialog's own copy";
-            EXPECT_EQ(LibraryNames(), listed);
+            EXPECT_EQ(stood, refused == kOneRefused ? 3u : 0u)
+                << "the deletes of the old index's \"Turn\" and its two slot keys, each refused alone";
         }
-        EXPECT_EQ(stood, 3u) << "the deletes of the old index's \"Turn\" and its two slot keys";
     }
     DeleteTempSettings(m_library, pClone);
 }
 
-// The registry refuses one write of an opening's own commit, each in turn: the opening lists every entry all
-// the same and tells nothing (the user changed nothing), the index lists what it listed, and so does the next
-// opening.
+// The registry refuses one write of an opening's own commit, each in turn, and then every write from each on:
+// the opening lists every entry all the same and tells nothing (the user changed nothing), the index lists what
+// it listed (at once when the way back was open), and so does the next opening.
 TEST_F(LibraryCommitFaults, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
 {
     MakeLibrary({u"Mine"});
@@ -463,16 +483,147 @@ TEST_F(LibraryCommitFaults, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
     ASSERT_GT(writes, 10u);
     const std::vector<std::u16string> records = IndexRecords();
     ASSERT_EQ(records.size(), all.size());
-    for (unsigned nth = 1; nth <= writes; ++nth) {
-        SCOPED_TRACE("write " + std::to_string(nth) + " of " + std::to_string(writes));
-        host::ClearShownRecord();
-        host::InjectFault(host::Fault::RegistryWrite, nth);
-        ASSERT_NE(Open(), nullptr);
+    for (const unsigned refused : {kOneRefused, kAllRefused}) {
+        for (unsigned nth = 1; nth <= writes; ++nth) {
+            SCOPED_TRACE((refused == kOneRefused ? "write " : "every write from ") + std::to_string(nth) + " of " +
+                         std::to_string(writes));
+            host::ClearShownRecord();
+            host::InjectFault(host::Fault::RegistryWrite, nth, refused);
+            ASSERT_NE(Open(), nullptr);
+            host::ClearFaults();
+            EXPECT_EQ(Names(m_library), all);
+            EXPECT_EQ(Boxes(), std::vector<std::string>{});
+            if (refused == kOneRefused) {
+                EXPECT_EQ(IndexRecords(), records) << "the way back was open";
+            }
+            EXPECT_EQ(LibraryNames(), all);
+            EXPECT_EQ(IndexRecords(), records);
+            EXPECT_FALSE(HasUndoRecord());
+        }
+    }
+}
+
+// A save breaks off where the index it leaves lists less than the library, and the way back is refused: its undo
+// record stays. The user saves again with the registry working until that commit too breaks off. The second
+// commit puts the first one's record back before it copies the index, so what it leaves for the next opening is
+// the library as it was before either, not the index the first one half wrote.
+TEST_F(LibraryCommitFaults, ACommitAfterOneLeftHalfDoneStartsFromTheIndexPutBack)
+{
+    const std::vector<std::u16string> listed = {u"Standard", u"Mine"};
+    MakeLibrary({u"Mine"});
+    ASSERT_NE(Open(), nullptr);
+    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
+    ASSERT_NE(pClone, nullptr);
+    const auto commitSecond = [&](unsigned nth) {
+        EXPECT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Second", u""));
+        AnswerBoxes("ok");
+        host::InjectFault(host::Fault::RegistryWrite, nth, kAllRefused);
+        const BOOL committed = CommitLibraryIndex(m_library);
         host::ClearFaults();
-        EXPECT_EQ(Names(m_library), all);
-        EXPECT_EQ(Boxes(), std::vector<std::string>{});
-        EXPECT_EQ(IndexRecords(), records);
-        EXPECT_EQ(LibraryNames(), all);
+        return committed;
+    };
+    // The first write from which the save leaves an index that names fewer files.
+    const auto named = [] {
+        const std::vector<std::u16string> records = IndexRecords();
+        return std::count_if(records.begin(), records.end(),
+                             [](const std::u16string& record) { return record.find(u"(none)") == std::u16string::npos; });
+    };
+    unsigned broken = 2;
+    for (;; ++broken) {
+        ASSERT_FALSE(commitSecond(broken)) << "no save left an index that names fewer files";
+        if (named() < static_cast<std::ptrdiff_t>(listed.size()))
+            break;
+        ASSERT_TRUE(RecoverLibraryIndex(m_library));
+    }
+    ASSERT_TRUE(HasUndoRecord());
+    const unsigned putBack =
+        CountCalls(host::Fault::RegistryWrite, [&] { EXPECT_TRUE(RecoverLibraryIndex(m_library)); });
+    ASSERT_FALSE(HasUndoRecord());
+    ASSERT_EQ(IndexRecords().size(), listed.size());
+
+    EXPECT_FALSE(commitSecond(broken));
+    // The second commit takes the putting back and its own record, and nothing after.
+    EXPECT_FALSE(commitSecond(putBack + 2));
+    DeleteTempSettings(m_library, pClone);
+    EXPECT_EQ(LibraryNames(), listed);
+    EXPECT_FALSE(Exists(PathOf(kFolder, u"Second")));
+}
+
+// An undo record is read from the registry, where anything may lie: one damaged in any part is not put back (and
+// nothing is read outside it), but deleted, and the index is read as it stands. The record as the commit left it,
+// last, is put back.
+TEST_F(LibraryStore, AnUndoRecordDamagedInAnyPartIsDeletedUnread)
+{
+    MakeLibrary({u"Mine"});
+    ASSERT_NE(Open(), nullptr);
+    // A record of the index with Standard and Mine, left by a save whose way back was refused.
+    UI_STATE* pClone = CopySettingsToTemp(m_library, m_state);
+    ASSERT_NE(pClone, nullptr);
+    ASSERT_TRUE(SaveSettingsAsEntry(m_library, pClone, kFolder, u"Second", u""));
+    host::InjectFault(host::Fault::RegistryWrite, 2, kAllRefused);
+    AnswerBoxes("ok");
+    EXPECT_FALSE(CommitLibraryIndex(m_library));
+    host::ClearFaults();
+    DeleteTempSettings(m_library, pClone);
+    HKEY locate = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, LocatePath().c_str(), 0, KEY_ALL_ACCESS, &locate), ERROR_SUCCESS);
+    DWORD cb = 0;
+    ASSERT_EQ(RegQueryValueExW(locate, u"Undo", nullptr, nullptr, nullptr, &cb), ERROR_SUCCESS);
+    std::vector<BYTE> record(cb);
+    ASSERT_EQ(RegQueryValueExW(locate, u"Undo", nullptr, nullptr, record.data(), &cb), ERROR_SUCCESS);
+    RegCloseKey(locate);
+    // The library then takes Second whole.
+    ASSERT_EQ(LibraryNames(), (std::vector<std::u16string>{u"Standard", u"Mine"}));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Save(u"Second"));
+    SettingsLibraryClose(m_library);
+    m_library = nullptr;
+    const std::vector<std::u16string> whole = {u"Standard", u"Mine", u"Second"};
+    ASSERT_EQ(LibraryNames(), whole);
+    const std::string index = Dump();
+
+    // The record's head, then the copy of "Count" with its one value ("count"): the layout the cases spoil.
+    const auto dword = [](std::vector<BYTE>& bytes, std::size_t at, DWORD value) {
+        ASSERT_LE(at + sizeof value, bytes.size());
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+    };
+    constexpr std::size_t kFormat = 0, kRecordSize = 4, kKeys = 8, kCopySize = 12, kExists = 16, kNameSize = 28,
+                          kDataSize = 32, kName = 36;
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<BYTE>&)> spoil;
+        DWORD type;
+        std::vector<std::u16string> listed;
+    };
+    const Case cases[] = {
+        {"cut short", [](std::vector<BYTE>& b) { b.pop_back(); }, REG_BINARY, whole},
+        {"empty", [](std::vector<BYTE>& b) { b.clear(); }, REG_BINARY, whole},
+        {"a text", [](std::vector<BYTE>&) {}, REG_SZ, whole},
+        {"another format", [&](std::vector<BYTE>& b) { dword(b, kFormat, 2); }, REG_BINARY, whole},
+        {"a size past its end", [&](std::vector<BYTE>& b) { dword(b, kRecordSize, static_cast<DWORD>(b.size() + 4)); },
+         REG_BINARY, whole},
+        {"a key more", [&](std::vector<BYTE>& b) { dword(b, kKeys, 29); }, REG_BINARY, whole},
+        {"a copy past its end", [&](std::vector<BYTE>& b) { dword(b, kCopySize, 0x7FFFFFF0); }, REG_BINARY, whole},
+        {"a copy of no size", [&](std::vector<BYTE>& b) { dword(b, kCopySize, 0); }, REG_BINARY, whole},
+        {"an absent key with a value", [&](std::vector<BYTE>& b) { dword(b, kExists, 0); }, REG_BINARY, whole},
+        {"a name past its copy", [&](std::vector<BYTE>& b) { dword(b, kNameSize, 0xFFFFFFFE); }, REG_BINARY, whole},
+        {"a name without its terminator",
+         [&](std::vector<BYTE>& b) { std::memset(b.data() + kName + 10, 'x', 2); }, REG_BINARY, whole},
+        {"data past its copy", [&](std::vector<BYTE>& b) { dword(b, kDataSize, 0x10000); }, REG_BINARY, whole},
+        {"as the commit left it", [](std::vector<BYTE>&) {}, REG_BINARY, {u"Standard", u"Mine"}},   // last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> spoilt = record;
+        c.spoil(spoilt);
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, LocatePath().c_str(), 0, KEY_ALL_ACCESS, &locate), ERROR_SUCCESS);
+        RegSetValueExW(locate, u"Undo", 0, c.type, spoilt.data(), static_cast<DWORD>(spoilt.size()));
+        RegCloseKey(locate);
+        EXPECT_EQ(LibraryNames(), c.listed);
+        EXPECT_FALSE(HasUndoRecord());
+        if (c.listed == whole) {
+            EXPECT_EQ(Dump(), index) << "nothing was put back";
+        }
     }
 }
 
