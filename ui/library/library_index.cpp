@@ -1,6 +1,5 @@
 // library_index.cpp - the library's registry index: key paths, the driver header, the entries' positions and
-// slot keys, the undo record that makes each change of the index whole or nothing, and the index made for a fresh
-// library or carried over from an earlier driver.
+// slot keys, and the index made for a fresh library or carried over from an earlier driver.
 #include "ui/library/library_index.h"
 
 #include "settings/base/global_memory.h"
@@ -27,7 +26,7 @@
 struct INDEX_BACKUP {
     DWORD Format;                               // kUndoFormat: a record of another layout is not put back
     DWORD cbRecord;                             // the whole record
-    DWORD Keys;                                 // kCurrentIndexKeys, or kMaxIndexKeys with the former slot keys
+    DWORD Keys;                                 // kIndexKeys, or kIndexAndHeaderKeys with the profile key last
 };
 
 namespace {
@@ -163,15 +162,6 @@ void GetPresetFolder(const LIBRARY_CONTEXT* pLibrary, WCHAR (&out)[kLibraryFolde
     CopyTextCut(out, kLibraryFolderChars, folder);
 }
 
-bool WritePresetInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, DWORD preset)
-{
-    WCHAR folder[kLibraryFolderChars];
-    GetPresetFolder(pLibrary, folder);
-    WCHAR name[kLibraryNameChars];
-    MakeLibraryEntryName(static_cast<LONG>(preset), name);
-    return WriteFileInfo(pLibrary, slot, folder, name, u"zsf", kEntryPreset);
-}
-
 bool IsPresetKind(DWORD kind)
 {
     return kind == kEntryPreset || kind == kEntryPresetLike;
@@ -193,32 +183,6 @@ bool ReadStoredName(const INDEX_FILE_INFO& info, WCHAR (&name)[kLibraryNameChars
     return true;
 }
 
-// Whether an entry of the user's in the index being read has this display name and an existing file.
-bool IsNameInIndex(const LIBRARY_CONTEXT* pLibrary, DWORD count, LPCWSTR pszName)
-{
-    for (DWORD slot = 0; slot < count; ++slot) {
-        INDEX_FILE_INFO info;
-        WCHAR name[kLibraryNameChars];
-        if (ReadFileInfo(pLibrary, slot, &info) && IsUserKind(info.FileType) && ReadStoredName(info, name) &&
-            lstrcmpiW(name, pszName) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Whether preset n's file exists and an entry of the user's already bears its display name.
-bool IsPresetShadowed(const LIBRARY_CONTEXT* pLibrary, DWORD count, DWORD preset)
-{
-    INDEX_FILE_INFO info = {};
-    WCHAR folder[kLibraryFolderChars];
-    GetPresetFolder(pLibrary, folder);
-    CopyTextCut(info.Path, kLibraryFolderChars, folder);
-    MakeLibraryEntryName(static_cast<LONG>(preset), info.Name);
-    CopyTextCut(info.Extent, kLibraryExtensionChars, u"zsf");
-    WCHAR name[kLibraryNameChars];
-    return ReadStoredName(info, name) && IsNameInIndex(pLibrary, count, name);
-}
-
 // One key's values as they stood, in one block: a KEY_COPY, then for each value a VALUE_COPY, its name with
 // the terminator and its data, each part padded to four bytes so that every header and name lies aligned.
 struct KEY_COPY {
@@ -237,9 +201,11 @@ constexpr std::uint64_t PadToFour(std::uint64_t cb)
     return (cb + 3) & ~std::uint64_t{3};
 }
 
-// The keys of a backup: "Count", "Turn" and the 25 current slot keys, then the 25 former slot keys.
-constexpr DWORD kCurrentIndexKeys = 2 + kLibraryMaxEntries;
-constexpr DWORD kMaxIndexKeys = kCurrentIndexKeys + kLibraryMaxEntries;
+// The keys a change may write, in the order of their copies: "Count", "Turn" and the 25 slot keys of the current
+// "Locate Info", then, for a change that writes the header, the profile key (its values: the sub-key "Locate
+// Info" is never deleted, so putting the profile key back clears and rewrites its values).
+constexpr DWORD kIndexKeys = 2 + kLibraryMaxEntries;
+constexpr DWORD kIndexAndHeaderKeys = kIndexKeys + 1;
 
 bool IndexKeyPath(const LIBRARY_CONTEXT* pLibrary, DWORD key, WCHAR (&out)[kLibraryKeyPathChars])
 {
@@ -247,9 +213,13 @@ bool IndexKeyPath(const LIBRARY_CONTEXT* pLibrary, DWORD key, WCHAR (&out)[kLibr
         return JoinKey(pLibrary->LocateKey, kCountKey, out);
     if (key == 1)
         return JoinKey(pLibrary->LocateKey, kTurnKey, out);
+    if (key == kIndexKeys) {
+        out[0] = u'\0';
+        return AppendText(out, kLibraryKeyPathChars, pLibrary->ProfileKey) != FALSE;
+    }
     WCHAR slotKey[24];
-    SlotKeyName((key - 2) % kLibraryMaxEntries, slotKey);
-    return JoinKey(key < kCurrentIndexKeys ? pLibrary->LocateKey : pLibrary->FormerLocateKey, slotKey, out);
+    SlotKeyName(key - 2, slotKey);
+    return JoinKey(pLibrary->LocateKey, slotKey, out);
 }
 
 // The key's count of values, longest name (characters, without the terminator) and longest data.
@@ -378,7 +348,7 @@ constexpr DWORD kUndoFormat = 1;
 // the current "Locate Info" key, whose own values no copy holds: putting the keys back never touches it. A reader
 // of the index reads only the sub-keys it knows, so an older driver passes it by.
 constexpr WCHAR kUndoValue[] = u"Undo";
-// Larger than any index of 25 entries (and the former driver's beside it), with room for values another program left in its keys; a
+// Larger than any index of 25 entries and its header, with room for values another program left in its keys; a
 // registry of the older format holds no larger value. A larger record is not written (the change does not
 // start) and one found is not this driver's.
 constexpr DWORD kMaxRecordBytes = 1024 * 1024;
@@ -403,7 +373,7 @@ bool IsWholeRecord(const BYTE* pRecord, DWORD cb)
         return false;
     std::memcpy(&head, pRecord, sizeof head);
     if (head.Format != kUndoFormat || head.cbRecord != cb ||
-        (head.Keys != kCurrentIndexKeys && head.Keys != kMaxIndexKeys))
+        (head.Keys != kIndexKeys && head.Keys != kIndexAndHeaderKeys))
         return false;
     DWORD at = sizeof head;
     for (DWORD key = 0; key < head.Keys; ++key) {
@@ -440,11 +410,10 @@ bool IsWholeRecord(const BYTE* pRecord, DWORD cb)
 
 // The keys a change may write, each as it stands, in one record; null when a key cannot be read whole, the record
 // would be too large or memory is short.
-INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+INDEX_BACKUP* BackUpLibraryIndex(const LIBRARY_CONTEXT* pLibrary, bool withHeader)
 {
-    // The former slot keys only while the commit deletes them.
-    const DWORD keys = pLibrary->UseFormerKey != 0 ? kMaxIndexKeys : kCurrentIndexKeys;
-    void* copies[kMaxIndexKeys] = {};
+    const DWORD keys = withHeader ? kIndexAndHeaderKeys : kIndexKeys;
+    void* copies[kIndexAndHeaderKeys] = {};
     std::uint64_t cbRecord = sizeof(INDEX_BACKUP);
     bool copied = true;
     for (DWORD i = 0; i < keys && copied; ++i) {
@@ -511,6 +480,148 @@ bool DeleteUndoRecord(const LIBRARY_CONTEXT* pLibrary)
         return true;
     const LONG deleted = opened == ERROR_SUCCESS ? RegDeleteValueW(key.get(), kUndoValue) : opened;
     return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
+}
+
+// The index as it stood before an opening rewrites it, read whole first: an upgrade reads and writes the same
+// keys when the old index lies under the current key.
+struct OLD_INDEX {
+    DWORD Count;                                // "Count", at most 25 (the slots go no further)
+    DWORD Shown;                                // the positions with a slot, a slot shown twice counted once
+    DWORD Slots[kLibraryMaxEntries];            // by position
+    INDEX_FILE_INFO Info[kLibraryMaxEntries];   // by slot
+};
+
+// A zero-filled OLD_INDEX filled from the index the context reads.
+void ReadOldIndex(const LIBRARY_CONTEXT* pLibrary, OLD_INDEX* pOld)
+{
+    ReadIndexCount(pLibrary, &pOld->Count);
+    if (pOld->Count > kLibraryMaxEntries)
+        pOld->Count = kLibraryMaxEntries;
+    for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot)
+        ReadFileInfo(pLibrary, slot, &pOld->Info[slot]);   // an unreadable kind reads as 0, a preset
+    for (DWORD position = 0; position < pOld->Count; ++position) {
+        DWORD slot = 0;
+        if (!ReadIndexTurn(pLibrary, position, &slot))
+            continue;
+        bool shown = false;
+        for (DWORD i = 0; i < pOld->Shown && !shown; ++i)
+            shown = pOld->Slots[i] == slot;
+        if (!shown)
+            pOld->Slots[pOld->Shown++] = slot;
+    }
+}
+
+// An index to write: each position's file, in the slot of the same number.
+struct NEW_INDEX {
+    DWORD Count;
+    INDEX_FILE_INFO Records[kLibraryMaxEntries];
+};
+
+void AddRecord(NEW_INDEX& index, const INDEX_FILE_INFO& info)
+{
+    if (index.Count < kLibraryMaxEntries)
+        index.Records[index.Count++] = info;
+}
+
+void AddPreset(const LIBRARY_CONTEXT* pLibrary, NEW_INDEX& index, DWORD preset)
+{
+    INDEX_FILE_INFO info = {};
+    GetPresetFolder(pLibrary, info.Path);
+    MakeLibraryEntryName(static_cast<LONG>(preset), info.Name);
+    CopyText(&info.Extent, u"zsf");
+    info.FileType = kEntryPreset;
+    AddRecord(index, info);
+}
+
+// "Count", then, once the old "Turn" and slot keys are gone, each position's "Turn" and slot key; false at the
+// first write the registry refuses. A key whose delete was refused lies past the count or is written over.
+bool WriteNewIndex(const LIBRARY_CONTEXT* pLibrary, const NEW_INDEX& index)
+{
+    if (!WriteIndexCount(pLibrary, index.Count))
+        return false;
+    ClearIndexKeys(pLibrary);
+    for (DWORD i = 0; i < index.Count; ++i) {
+        const INDEX_FILE_INFO& record = index.Records[i];
+        if (!WriteIndexTurn(pLibrary, i, i) ||
+            !WriteFileInfo(pLibrary, i, record.Path, record.Name, record.Extent, record.FileType))
+            return false;
+    }
+    return true;
+}
+
+// Whether preset n's file exists and an entry of the user's in the old index, whose file exists, bears its
+// display name.
+bool IsPresetShadowed(const LIBRARY_CONTEXT* pLibrary, const OLD_INDEX& old, DWORD preset)
+{
+    INDEX_FILE_INFO info = {};
+    GetPresetFolder(pLibrary, info.Path);
+    MakeLibraryEntryName(static_cast<LONG>(preset), info.Name);
+    CopyText(&info.Extent, u"zsf");
+    WCHAR name[kLibraryNameChars];
+    if (!ReadStoredName(info, name))
+        return false;
+    for (DWORD slot = 0; slot < old.Count; ++slot) {
+        WCHAR stored[kLibraryNameChars];
+        if (IsUserKind(old.Info[slot].FileType) && ReadStoredName(old.Info[slot], stored) &&
+            lstrcmpiW(stored, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The upgraded records of an older driver's index: the user's entries as they were; the presets as this
+// driver's, filling what room is left, up to five.
+void UpgradeRecords(const LIBRARY_CONTEXT* pLibrary, const OLD_INDEX& old, NEW_INDEX& index)
+{
+    DWORD presets = 0;
+    for (DWORD slot = 0; slot < old.Count; ++slot)
+        if (IsPresetKind(old.Info[slot].FileType))
+            ++presets;
+    const DWORD users = old.Count - presets;
+    const DWORD room = users + kPresetCount > kLibraryMaxEntries ? kLibraryMaxEntries : users + kPresetCount;
+    const DWORD budget = room - users;
+    DWORD placed = 0;
+    DWORD nextPreset = 0;
+    for (DWORD position = 0; position < old.Shown; ++position) {
+        const INDEX_FILE_INFO& info = old.Info[old.Slots[position]];
+        if (!IsPresetKind(info.FileType)) {
+            AddRecord(index, info);
+            continue;
+        }
+        // An old preset's place takes the next of this driver's presets while the budget lasts; it leaves the
+        // index over the budget, or where an entry of the user's of the preset's name stands for it.
+        if (placed == budget)
+            continue;
+        ++placed;
+        const DWORD preset = nextPreset++;
+        if (!IsPresetShadowed(pLibrary, old, preset))
+            AddPreset(pLibrary, index, preset);
+    }
+    // The presets the old index did not have follow, as room allows.
+    for (; nextPreset < kPresetCount && index.Count < room; ++nextPreset)
+        if (!IsPresetShadowed(pLibrary, old, nextPreset))
+            AddPreset(pLibrary, index, nextPreset);
+}
+
+// The records of the earlier driver's index as they are.
+void KeepRecords(const LIBRARY_CONTEXT*, const OLD_INDEX& old, NEW_INDEX& index)
+{
+    for (DWORD position = 0; position < old.Shown; ++position)
+        AddRecord(index, old.Info[old.Slots[position]]);
+}
+
+// Reads the index the context reads whole, makes the new one from it and writes that under the current key; false
+// when memory is short or the registry refuses a write.
+bool RewriteOldIndex(const LIBRARY_CONTEXT* pLibrary,
+                     void (*rewrite)(const LIBRARY_CONTEXT*, const OLD_INDEX&, NEW_INDEX&))
+{
+    LockedBlock oldBlock(sizeof(OLD_INDEX));
+    LockedBlock newBlock(sizeof(NEW_INDEX));
+    if (!oldBlock || !newBlock)
+        return false;
+    ReadOldIndex(pLibrary, oldBlock.as<OLD_INDEX>());
+    rewrite(pLibrary, *oldBlock.as<OLD_INDEX>(), *newBlock.as<NEW_INDEX>());
+    return WriteNewIndex(pLibrary, *newBlock.as<NEW_INDEX>());
 }
 
 } // namespace
@@ -663,19 +774,19 @@ void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary)
     for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot) {
         WCHAR slotKey[24];
         SlotKeyName(slot, slotKey);
-        if (!JoinKey(ReadLocateKey(pLibrary), slotKey, path) ||
+        if (!JoinKey(pLibrary->LocateKey, slotKey, path) ||
             DeleteRegKey(nullptr, GetUserRegRoot(), path) != ERROR_SUCCESS)
             return;
     }
 }
 
-INDEX_BACKUP* BeginIndexChange(const LIBRARY_CONTEXT* pLibrary)
+INDEX_BACKUP* BeginIndexChange(const LIBRARY_CONTEXT* pLibrary, BOOL withHeader)
 {
     // A record left by a change that could not be undone is put back first: the copy below must be of an index
     // that stands, or a failure of this change would put back half of that one.
     if (!RecoverLibraryIndex(pLibrary))
         return nullptr;
-    INDEX_BACKUP* pBackup = BackUpLibraryIndex(pLibrary);
+    INDEX_BACKUP* pBackup = BackUpLibraryIndex(pLibrary, withHeader != FALSE);
     if (pBackup != nullptr && !WriteUndoRecord(pLibrary, pBackup)) {
         FreeLockedBlock(pBackup);
         return nullptr;
@@ -718,13 +829,15 @@ BOOL RecoverLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
     return RestoreLibraryIndex(pLibrary, record.as<INDEX_BACKUP>()) && DeleteUndoRecord(pLibrary) ? TRUE : FALSE;
 }
 
-void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+BOOL InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
 {
-    WriteIndexCount(pLibrary, kPresetCount);
-    for (DWORD i = 0; i < kPresetCount; ++i) {
-        WriteIndexTurn(pLibrary, i, i);
-        WritePresetInfo(pLibrary, i, i);
-    }
+    LockedBlock block(sizeof(NEW_INDEX));
+    if (!block)
+        return FALSE;
+    NEW_INDEX& index = *block.as<NEW_INDEX>();
+    for (DWORD preset = 0; preset < kPresetCount; ++preset)
+        AddPreset(pLibrary, index, preset);
+    return WriteNewIndex(pLibrary, index) ? TRUE : FALSE;
 }
 
 BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
@@ -768,66 +881,14 @@ BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
     return answer != IDNO;
 }
 
-void UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+BOOL UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
 {
-    DWORD count = 0;
-    ReadIndexCount(pLibrary, &count);
-    if (count > kLibraryMaxEntries)
-        count = kLibraryMaxEntries;   // the slots go no further
-    DWORD presets = 0;
-    for (DWORD slot = 0; slot < count; ++slot) {
-        INDEX_FILE_INFO info;
-        ReadFileInfo(pLibrary, slot, &info);
-        if (!IsPresetKind(info.FileType))
-            continue;
-        ++presets;
-        WCHAR path[kLibraryKeyPathChars];
-        WCHAR slotKey[24];
-        SlotKeyName(slot, slotKey);
-        RegKeyGuard key;
-        if (JoinKey(pLibrary->LocateKey, slotKey, path) && OpenForWrite(path, key))
-            WriteRegText(key.get(), kPathValue, u"");
-    }
-    const DWORD users = count - presets;
-    const DWORD budget = users + kPresetCount > kLibraryMaxEntries ? kLibraryMaxEntries - users : kPresetCount;
-    WriteIndexCount(pLibrary, users + budget);
+    return RewriteOldIndex(pLibrary, UpgradeRecords) ? TRUE : FALSE;
+}
 
-    DWORD placed = 0;
-    DWORD nextPreset = 0;
-    bool used[kLibraryMaxEntries] = {};
-    for (DWORD position = 0; position < count; ++position) {
-        DWORD slot = 0;
-        if (!ReadIndexTurn(pLibrary, position, &slot))
-            continue;
-        used[slot] = true;
-        INDEX_FILE_INFO info;
-        ReadFileInfo(pLibrary, slot, &info);
-        WriteIndexTurn(pLibrary, position, slot);
-        if (IsPresetKind(info.FileType) && placed < budget) {
-            ++placed;
-            const DWORD preset = nextPreset++;
-            if (!IsPresetShadowed(pLibrary, count, preset))
-                WritePresetInfo(pLibrary, slot, preset);
-            continue;
-        }
-        WriteFileInfo(pLibrary, slot, info.Path, info.Name, info.Extent, info.FileType);
-    }
-    // The presets the old index did not have follow, as room allows, each in a slot no position uses: the slot
-    // of the next position may hold an entry of the user's shown elsewhere.
-    DWORD position = count;
-    for (; nextPreset < kPresetCount && position < users + budget; ++nextPreset) {
-        DWORD slot = position < kLibraryMaxEntries && !used[position] ? position : 0;
-        while (slot < kLibraryMaxEntries && used[slot])
-            ++slot;
-        if (slot == kLibraryMaxEntries)
-            return;
-        WriteIndexTurn(pLibrary, position, slot);
-        if (IsPresetShadowed(pLibrary, count, nextPreset))
-            continue;
-        WritePresetInfo(pLibrary, slot, nextPreset);
-        used[slot] = true;
-        ++position;
-    }
+BOOL TakeOverLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    return RewriteOldIndex(pLibrary, KeepRecords) ? TRUE : FALSE;
 }
 
 void DropMissingLibraryFiles(LIBRARY_CONTEXT* pLibrary, DWORD count)

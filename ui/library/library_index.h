@@ -24,7 +24,8 @@ void FillLibraryHeaders(LIBRARY_CONTEXT* pLibrary);
 // Reads a profile key's header; a text that cannot be read becomes "error" and a number 0xFFFFFFFF, the values
 // after it stay empty or 0, and the result is FALSE.
 BOOL ReadProfileHeader(LPCWSTR pszKeyPath, LIBRARY_HEADER* pHeader);
-// Writes the current header under the current profile key, stopping at the first value that fails.
+// Writes the current header under the current profile key; FALSE at the first value that fails, the values after
+// it not written.
 BOOL WriteProfileHeader(const LIBRARY_CONTEXT* pLibrary);
 
 BOOL ReadIndexCount(const LIBRARY_CONTEXT* pLibrary, DWORD* pCount);
@@ -38,19 +39,19 @@ BOOL ReadFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, INDEX_FILE_INFO* 
 // Writes a slot key (path, name, extension, kind), stopping at the first value that fails.
 BOOL WriteFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolder, LPCWSTR pszName,
                    LPCWSTR pszExtension, DWORD kind);
-// Deletes the current "Turn" key, then the slot keys from 00 up, stopping at the first that is missing or
-// cannot be deleted.
+// Deletes the current "Turn" key, then the current slot keys from 00 up, stopping at the first that is missing
+// or cannot be deleted.
 void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary);
 
-// Every commit of the index stands whole or not at all, whatever prefix of its registry writes went through: a
-// write refused, every write refused from some point on, the process ended half-way. BeginIndexChange copies the
-// keys the commit may write or delete (the current "Count", "Turn" and slot keys, and while the former key is read
-// the former slot keys) and writes that copy as one undo record before anything else; EndIndexChange deletes the
-// record once the commit is whole, and otherwise puts the keys back from the copy it holds. A record still there
-// (the registry refused the way back too) is put back by the next commit or opening before it reads the index.
-// Null when the commit cannot start: the index is as it was.
+// Every change of the index (a commit, the index an opening makes, upgrades or takes over) stands whole or not at
+// all, whatever prefix of its registry writes went through: a write refused, every write refused from some point
+// on, the process ended half-way. BeginIndexChange copies the keys the change may write (the current "Count",
+// "Turn" and slot keys, and with the header the profile key's values) and writes that copy as one undo record
+// before anything else; EndIndexChange deletes the record once the change is whole, and otherwise puts the keys
+// back from the copy it holds. A record still there (the registry refused the way back too) is put back by the
+// next change or opening before it reads the index. Null when the change cannot start: the index is as it was.
 struct INDEX_BACKUP;
-INDEX_BACKUP* BeginIndexChange(const LIBRARY_CONTEXT* pLibrary);
+INDEX_BACKUP* BeginIndexChange(const LIBRARY_CONTEXT* pLibrary, BOOL withHeader);
 // TRUE when the change stands: it was whole and its record is gone. Otherwise the index is put back as the change
 // found it (at once, or by the record at the next opening) and the result is FALSE. Frees the backup; null is
 // FALSE.
@@ -60,14 +61,19 @@ BOOL EndIndexChange(const LIBRARY_CONTEXT* pLibrary, INDEX_BACKUP* pBackup, BOOL
 // the index must not be read then.
 BOOL RecoverLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 
-// The index of a fresh library: the five presets in the driver directory, under the current key.
-void InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
+// The writers of an index an opening makes before it reads one, each under the current key and FALSE at the
+// first write the registry refuses; the caller makes them one change with the header (BeginIndexChange).
+// The index of a fresh library: the five presets in the driver directory.
+BOOL InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 // After a driver change: asks whether the user's entries of the old index are kept; TRUE unless the user says
 // No, FALSE also when the index has no entries of the user's.
 BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary);
-// Rewrites the old index under the current key: the user's entries as they were, the presets as this driver's
-// (at most as many as leave room, none that an entry of the user's already stands for).
-void UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
+// The old index rewritten, read whole first from the key the context reads: the user's entries as they were, the
+// presets as this driver's (at most as many as leave room, none that an entry of the user's already stands for).
+BOOL UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
+// The earlier driver's index, of this driver's version, copied as it is from the key the context reads.
+BOOL TakeOverLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
+
 // Fills the context's order with the slots of the first `count` positions whose files exist, packed, and sets
 // the count to their number.
 void DropMissingLibraryFiles(LIBRARY_CONTEXT* pLibrary, DWORD count);

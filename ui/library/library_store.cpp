@@ -112,6 +112,18 @@ void LoadLibraryEntries(LIBRARY_CONTEXT* pLibrary)
 
 BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen);
 
+// Makes the index with the builder and then writes the header, as one change: the header says this driver's
+// version only with the index whole beside it, and an index or header written in part is put back, so that the
+// next opening finds the old index under the old header and makes it again. false when the change did not stand.
+bool BuildLibraryIndex(LIBRARY_CONTEXT* pLibrary, BOOL (*build)(const LIBRARY_CONTEXT*))
+{
+    INDEX_BACKUP* pBackup = BeginIndexChange(pLibrary, /*withHeader=*/TRUE);
+    if (pBackup == nullptr)
+        return false;
+    const BOOL whole = build(pLibrary) && WriteProfileHeader(pLibrary);
+    return EndIndexChange(pLibrary, pBackup, whole) != FALSE;
+}
+
 LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE loadSettings)
 {
     if (pSource == nullptr)
@@ -142,25 +154,24 @@ LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE load
                    HeaderNamesMatch(stored, pLibrary->Former, &pLibrary->Current) &&
                    stored.UsetVersion == kLibraryUsetVersion;
     }
+    // The index this driver reads is made under the current key: anew, upgraded from the old one (read whole
+    // first, wherever it lies), or the earlier driver's taken over as it is, which the earlier driver keeps.
+    BOOL (*build)(const LIBRARY_CONTEXT*) = nullptr;
     if (!accepted) {
-        pLibrary->UseFormerKey = 0;
-        InitLibraryIndex(pLibrary);
-        WriteProfileHeader(pLibrary);
+        build = InitLibraryIndex;
     } else if (lstrcmpiW(stored.Version, kLibraryVersion) != 0) {
-        if (AskKeepLibraryEntries(pLibrary)) {
+        const bool keep = AskKeepLibraryEntries(pLibrary) != FALSE;
+        if (keep)
             pLibrary->LoadSettings = 1;
-            UpgradeLibraryIndex(pLibrary);
-        } else {
-            pLibrary->UseFormerKey = 0;
-            InitLibraryIndex(pLibrary);
-        }
-        pLibrary->UseFormerKey = 0;
-        WriteProfileHeader(pLibrary);
+        build = keep ? UpgradeLibraryIndex : InitLibraryIndex;
     } else if (pLibrary->UseFormerKey != 0) {
-        // The earlier driver's index is taken over: from now on the current key holds it, and the next opening
-        // reads it there (the commit below moves it).
-        WriteProfileHeader(pLibrary);
+        build = TakeOverLibraryIndex;
     }
+    if (build != nullptr && !BuildLibraryIndex(pLibrary, build)) {
+        FreeLockedBlock(pLibrary);
+        return nullptr;
+    }
+    pLibrary->UseFormerKey = 0;
 
     DWORD count = 0;
     if (!ReadIndexCount(pLibrary, &count))
@@ -395,7 +406,7 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     // registry takes only in part is put back, at once or by the next opening. One that cannot start changes
     // nothing.
     LockedBlock undoBlock(sizeof(FILE_UNDO[kLibraryMaxEntries]));
-    INDEX_BACKUP* pBackup = undoBlock ? BeginIndexChange(pLibrary) : nullptr;
+    INDEX_BACKUP* pBackup = undoBlock ? BeginIndexChange(pLibrary, /*withHeader=*/FALSE) : nullptr;
     PLACED_ENTRIES placed;
     FindPlacedEntries(pLibrary, &placed);
     if (pBackup == nullptr) {

@@ -105,12 +105,12 @@ struct RECALL_OPTIONS {
     BYTE Flags[kRecallFlagCount];
 };
 
-// Opens the user's library for the source state's printer: puts back the index a commit left half done, reads,
+// Opens the user's library for the source state's printer: puts back the index a change left half done, reads,
 // and where needed makes, upgrades or takes over the index, drops the entries whose files are gone or cannot be
 // this driver's, reads each entry (with its settings for SettingsLibraryOpenUi) and commits the index once. An
 // entry that cannot be read for want of memory or temporary room is held back: not listed, but kept in the
-// index. Null when the index lists more than 25 entries, memory is short, or the registry refuses to put back
-// the index (it stays as it was, and the next opening tries again).
+// index. Null when the index lists more than 25 entries, memory is short, or the registry refuses to put back or
+// to make the index whole (the index stays as it was, and the next opening tries again).
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource);
 LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource);
 // Frees every entry (deleting its working copy) and the context; FALSE for null.

@@ -116,6 +116,55 @@ protected:
         return calls;
     }
 
+    // One file of an index an earlier driver wrote.
+    struct IndexRecord {
+        std::u16string folder;
+        std::u16string name;
+        DWORD kind;
+    };
+    // An index of the records, in order, in the slots of their positions, under the profile key at the path, with
+    // the header of the driver that wrote it: this driver's names or the former driver's, and the version given.
+    static void WriteIndexOf(const std::u16string& profile, bool formerNames, const std::u16string& version,
+                             const std::vector<IndexRecord>& records)
+    {
+        const auto put = [](const std::u16string& path, LPCWSTR name, DWORD type, const void* data, DWORD cb) {
+            HKEY key = nullptr;
+            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                      nullptr), ERROR_SUCCESS);
+            RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), cb);
+            RegCloseKey(key);
+        };
+        const auto text = [&](const std::u16string& path, LPCWSTR name, const std::u16string& value) {
+            put(path, name, REG_SZ, value.c_str(), static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
+        };
+        const auto number = [&](const std::u16string& path, LPCWSTR name, DWORD value) {
+            put(path, name, REG_DWORD, &value, sizeof value);
+        };
+        text(profile, u"Manufacture",
+             formerNames ? u"Orvane Corporation" : u"ORVANE TESSALY BUSINESS TECHNOLOGIES, INC.");
+        text(profile, u"Product", formerNames ? u"Orvane VQPDL Driver" : u"ORVANE TESSALY VQPDL Driver");
+        text(profile, u"System", formerNames ? u"MS Windows NT/2000/XP" : u"MS Windows 2000");
+        text(profile, u"Model", formerNames ? u"Orvane QN-804C VQPDL2 V" : u"ORVANE TESSALY QN-804C VQPDL2 V");
+        text(profile, u"Version", version);
+        number(profile, u"DrvVersion", 1025);
+        number(profile, u"UsetVersion", 1);
+        const std::u16string locate = profile + u"\\Locate Info";
+        number(locate + u"\\Count", u"count", static_cast<DWORD>(records.size()));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string slot = (i < 10 ? "0" : "") + std::to_string(i);
+            const std::u16string info = locate + u"\\File Info " + host::FromUtf8(slot);
+            number(locate + u"\\Turn", host::FromUtf8(std::to_string(i)).c_str(), static_cast<DWORD>(i));
+            text(info, u"Path", records[i].folder);
+            text(info, u"Name", records[i].name);
+            text(info, u"Extent", u"zsf");
+            number(info, u"File Type", records[i].kind);
+        }
+    }
+
+    // The earlier driver's profile key, one for all printers.
+    static constexpr const WCHAR* kFormerProfile =
+        u"Software\\Orvane\\VQPDL2 V\\Orvane QN-804CJ\\Orvane QN-804C VQPDL2 V\\QN_UIPROFILE";
+
     // Whether the index holds an undo record, left by a change the registry took in part.
     static bool HasUndoRecord() { return Dump().find("\"Undo\"") != std::string::npos; }
 
@@ -126,6 +175,7 @@ protected:
 // that they run beside the rest of the store's tests.
 class LibraryCommitFaults : public LibraryStore {};
 class LibraryOpeningFaults : public LibraryStore {};
+class LibraryBuildFaults : public LibraryStore {};
 
 // How a sweep refuses the registry's writes from its nth on: that one alone, or every one (the registry or its
 // disk has failed, and the way back is refused too).
@@ -831,7 +881,7 @@ TEST_F(LibraryStore, TheSaveCloneLeavesOutWhatAnEntryNeverKeeps)
 // next opening under the current key.
 TEST_F(LibraryStore, TakesOverTheFormerDriversIndexForGood)
 {
-    const std::u16string former = u"Software\\Orvane\\VQPDL2 V\\Orvane QN-804CJ\\Orvane QN-804C VQPDL2 V\\QN_UIPROFILE";
+    const std::u16string former = kFormerProfile;
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, former.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                               nullptr), ERROR_SUCCESS);
@@ -875,6 +925,89 @@ TEST_F(LibraryStore, TakesOverTheFormerDriversIndexForGood)
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Names(m_library), std::vector<std::u16string>{u"From before"}) << "the second opening finds it too";
     EXPECT_TRUE(Boxes().empty());
+}
+
+// The registry refuses a write of a first opening, of an opening that upgrades an older index (the user answers
+// Yes), from the current key or from the former driver's, or of one that takes the former driver's index over:
+// one write, each in turn, and every write from each on. The opening may fail or list less; but the header says
+// this driver's version only over an index made whole, and an index or header made in part is put back, so the
+// next opening, with the registry working, lists the presets and every entry of the user's, and leaves the index
+// as a fault-free opening leaves it.
+TEST_F(LibraryBuildFaults, AnIndexMadeInPartIsMadeAgainByTheNextOpening)
+{
+    const std::vector<std::u16string> presets = {u"Standard", u"Two-sided", u"Booklet", u"Toner save", u"Draft"};
+    for (int n = 0; n < 5; ++n)
+        PutPreset(n, presets[static_cast<std::size_t>(n)]);
+    TestSettingsFile file;
+    for (const char16_t* name : {u"Mine", u"Other"}) {
+        file.name = u"*" + std::u16string(name) + u"*";
+        WriteFile(PathOf(kFolder, name), file);
+    }
+    // The older driver's presets lie in its own folder; their places take this driver's, and the three it had
+    // not follow.
+    const std::vector<IndexRecord> older = {
+        {u"C:\\OldDriver", u"Q73MZR30", kEntryPreset}, {kFolder, u"Mine", kEntryUser},
+        {u"C:\\OldDriver", u"Q73MZR31", kEntryPreset}, {kFolder, u"Other", kEntryUser}};
+    const std::vector<std::u16string> upgraded = {u"Standard", u"Mine", u"Two-sided", u"Other", u"Booklet",
+                                                  u"Toner save", u"Draft"};
+    struct World {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::u16string> listed;
+        std::size_t questions;                           // what the opening asks the user
+    };
+    const World worlds[] = {
+        {"a fresh world", [] {}, presets, 0},
+        {"an older index under the current key",
+         [&] { WriteIndexOf(ProfilePath(), /*formerNames=*/false, u"04.01", older); }, upgraded, 1},
+        {"an older index under the former driver's key",
+         [&] { WriteIndexOf(kFormerProfile, /*formerNames=*/true, u"04.01", older); }, upgraded, 1},
+        {"the former driver's index of this version, taken over as it is",
+         [&] {
+             WriteIndexOf(kFormerProfile, /*formerNames=*/true, u"04.02",
+                          {{kFolder, u"Mine", kEntryUser}, {kDriverFolder, u"Q73MZR32", kEntryPreset},
+                           {kFolder, u"Other", kEntryUser}});
+         },
+         {u"Mine", u"Booklet", u"Other"}, 0},
+    };
+    for (const World& world : worlds) {
+        SCOPED_TRACE(world.what);
+        const auto remake = [&] {
+            SettingsLibraryClose(m_library);
+            m_library = nullptr;
+            DeleteRegTree(HKEY_CURRENT_USER, ProfilePath().c_str());
+            DeleteRegTree(HKEY_CURRENT_USER, kFormerProfile);
+            world.make();
+        };
+        remake();
+        AnswerBoxes("yes", static_cast<int>(world.questions));
+        const unsigned writes = CountCalls(host::Fault::RegistryWrite, [&] { ASSERT_NE(Open(), nullptr); });
+        ASSERT_EQ(Names(m_library), world.listed);
+        ASSERT_EQ(LibraryNames(), world.listed);
+        const std::string made = Dump();
+        ASSERT_GT(writes, 40u);
+        for (const unsigned refused : {kOneRefused, kAllRefused}) {
+            for (unsigned nth = 1; nth <= writes; ++nth) {
+                SCOPED_TRACE((refused == kOneRefused ? "write " : "every write from ") + std::to_string(nth) +
+                             " of " + std::to_string(writes));
+                remake();
+                host::ClearShownRecord();
+                AnswerBoxes("yes", static_cast<int>(world.questions));
+                host::InjectFault(host::Fault::RegistryWrite, nth, refused);
+                Open();
+                host::ClearFaults();
+                EXPECT_EQ(Boxes().size(), world.questions);
+                if (m_library != nullptr) {
+                    EXPECT_EQ(Names(m_library), world.listed) << "an opening lists nothing of an index made in part";
+                }
+                SettingsLibraryClose(m_library);
+                m_library = nullptr;
+                AnswerBoxes("yes", static_cast<int>(world.questions));   // asked again if nothing was made
+                EXPECT_EQ(LibraryNames(), world.listed);
+                EXPECT_EQ(Dump(), made);
+            }
+        }
+    }
 }
 
 // The temporary folder is full at one working copy of an opening, each in turn: the entry that could not be
