@@ -327,10 +327,13 @@ void FreeLibraryEntry(LIBRARY_ENTRY* pEntry)
     FreeLockedBlock(pEntry);
 }
 
-BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget, LPWSTR pszDisplaced)
+BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget, LPWSTR pszDisplaced,
+                           LPWSTR pszFormerLeft)
 {
     if (pszDisplaced != nullptr)
         pszDisplaced[0] = u'\0';
+    if (pszFormerLeft != nullptr)
+        pszFormerLeft[0] = u'\0';
     if (pEntry == nullptr || pEntry->pSettings == nullptr || pEntry->Kind == kEntryReadOnly || pszTarget == nullptr)
         return FALSE;
     if (pEntry->State == kEntryClean)
@@ -360,7 +363,7 @@ BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPC
         RemoveFile(nullptr, copy);
         return FALSE;
     }
-    if (moves && !RemoveFile(nullptr, former)) {
+    if (moves && pszFormerLeft == nullptr && !RemoveFile(nullptr, former)) {
         // The target goes back to what it was: the file it replaced, or none.
         if (displaced[0] != u'\0')
             ReplaceWithFile(pszTarget, displaced);
@@ -376,6 +379,8 @@ BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPC
         CopyTextCut(pszDisplaced, MAX_PATH, displaced);
     else if (displaced[0] != u'\0')
         RemoveFile(nullptr, displaced);
+    if (moves && pszFormerLeft != nullptr)
+        CopyTextCut(pszFormerLeft, MAX_PATH, former);
     return TRUE;
 }
 

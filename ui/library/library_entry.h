@@ -45,8 +45,10 @@ void FreeLibraryEntry(LIBRARY_ENTRY* pEntry);
 // work for a clean entry; FALSE for an entry without settings or a read-only one.
 // With pszDisplaced (MAX_PATH characters), a file that the target replaced is not deleted but kept under that
 // temporary name of its folder, for a caller that may have to put it back (empty: the target was new).
+// With pszFormerLeft (MAX_PATH characters), the file at the entry's former place is not deleted but named there,
+// for a caller that deletes it itself once it has done what must come between (empty: the entry did not move).
 BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPCWSTR pszTarget,
-                           LPWSTR pszDisplaced = nullptr);
+                           LPWSTR pszDisplaced = nullptr, LPWSTR pszFormerLeft = nullptr);
 
 // The recall groups of a recall mask into the target: the basic settings always, then each group whose bit
 // is set (original size 1, custom sizes 2, watermarks 4, insert lists 8, 16 and 32 the groups without a check

@@ -891,6 +891,38 @@ BOOL TakeOverLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
     return RewriteOldIndex(pLibrary, KeepRecords) ? TRUE : FALSE;
 }
 
+BOOL RenameIndexRecord(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension,
+                       LPCWSTR pszNewName, BOOL* pListed)
+{
+    *pListed = FALSE;
+    // A pending record would put back a name from before this write.
+    if (!RecoverLibraryIndex(pLibrary))
+        return FALSE;
+    DWORD count = 0;
+    if (!ReadIndexCount(pLibrary, &count))
+        return TRUE;
+    for (DWORD position = 0; position < count && position < kLibraryMaxEntries; ++position) {
+        DWORD slot = 0;
+        INDEX_FILE_INFO info;
+        if (!ReadIndexTurn(pLibrary, position, &slot))
+            continue;
+        ReadFileInfo(pLibrary, slot, &info);
+        if (!SameFileText(info.Path, pszFolder) || !SameFileText(info.Name, pszName) ||
+            !SameFileText(info.Extent, pszExtension))
+            continue;
+        *pListed = TRUE;
+        WCHAR slotKey[24];
+        SlotKeyName(slot, slotKey);
+        WCHAR path[kLibraryKeyPathChars];
+        RegKeyGuard key;
+        return JoinKey(pLibrary->LocateKey, slotKey, path) && OpenForWrite(path, key) &&
+                       WriteRegText(key.get(), kNameValue, pszNewName)
+                   ? TRUE
+                   : FALSE;
+    }
+    return TRUE;
+}
+
 void DropMissingLibraryFiles(LIBRARY_CONTEXT* pLibrary, DWORD count)
 {
     DWORD kept = 0;

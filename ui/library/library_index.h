@@ -74,6 +74,12 @@ BOOL UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 // The earlier driver's index, of this driver's version, copied as it is from the key the context reads.
 BOOL TakeOverLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 
+// A rename moves its entry's file at once, so the index names the new file at once: the slot whose file is
+// folder\name.extension is given the new name (a pending undo record is put back first). TRUE, with *pListed,
+// when the index was written or does not list the file; FALSE when the registry refused.
+BOOL RenameIndexRecord(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension,
+                       LPCWSTR pszNewName, BOOL* pListed);
+
 // Fills the context's order with the slots of the first `count` positions whose files exist, packed, and sets
 // the count to their number.
 void DropMissingLibraryFiles(LIBRARY_CONTEXT* pLibrary, DWORD count);

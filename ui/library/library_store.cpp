@@ -471,6 +471,27 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     return FALSE;
 }
 
+// A rename has written the entry's file under the new name (pszTarget), beside the file under the old one
+// (pszFormer), which the index as last committed names. The index then names the new file, before the old one
+// goes: a commit that fails later puts back an index that names the file as it is, and no index ever names a
+// file that is gone. false, with the new file gone again, when the index or the old file cannot follow; both
+// files stay only when the index, once it named the new file, cannot name the old one again.
+bool FinishFileRename(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszOldName, LPCWSTR pszExtension,
+                      LPCWSTR pszNewName, LPCWSTR pszTarget, LPCWSTR pszFormer)
+{
+    BOOL listed = FALSE;
+    if (!RenameIndexRecord(pLibrary, pszFolder, pszOldName, pszExtension, pszNewName, &listed)) {
+        RemoveFile(nullptr, pszTarget);
+        return false;
+    }
+    if (RemoveFile(nullptr, pszFormer))
+        return true;
+    BOOL relisted = FALSE;
+    if (!listed || RenameIndexRecord(pLibrary, pszFolder, pszNewName, pszExtension, pszOldName, &relisted))
+        RemoveFile(nullptr, pszTarget);
+    return false;
+}
+
 } // namespace
 
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource)
@@ -634,23 +655,26 @@ BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszNam
         ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsEntryNotRenamed);
         return FALSE;
     }
-    WCHAR oldName[kLibraryNameChars];
-    WCHAR oldFileName[kLibraryNameChars];
-    CopyText(&oldName, pEntry->Name);
-    CopyText(&oldFileName, pEntry->FileName);
-    const BYTE oldState = pEntry->State;
+    // The entry as it was, its file's place included: a rename that fails leaves it so.
+    const LIBRARY_ENTRY before = *pEntry;
     CopyText(&pEntry->Name, pszName);
     CopyText(&pEntry->FileName, pszName);
     if (pEntry->State != kEntryNew)
         pEntry->State = kEntryChanged;
-    if (!WriteLibraryEntryFile(pLibrary, pEntry, target)) {
-        CopyText(&pEntry->Name, oldName);
-        CopyText(&pEntry->FileName, oldFileName);
-        pEntry->State = oldState;
-        ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsEntryNotRenamed);
-        return FALSE;
-    }
-    return TRUE;
+    WCHAR formerLeft[MAX_PATH];
+    if (WriteLibraryEntryFile(pLibrary, pEntry, target, nullptr, formerLeft) &&
+        (formerLeft[0] == u'\0' ||
+         FinishFileRename(pLibrary, before.WrittenFolder, before.WrittenFileName, before.WrittenExtension, pszName,
+                          target, formerLeft)))
+        return TRUE;
+    CopyText(&pEntry->Name, before.Name);
+    CopyText(&pEntry->FileName, before.FileName);
+    CopyText(&pEntry->WrittenFolder, before.WrittenFolder);
+    CopyText(&pEntry->WrittenFileName, before.WrittenFileName);
+    CopyText(&pEntry->WrittenExtension, before.WrittenExtension);
+    pEntry->State = before.State;
+    ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsEntryNotRenamed);
+    return FALSE;
 }
 
 BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszComment)

@@ -143,9 +143,10 @@ constexpr UINT kLibraryMoveDown = 2;
 constexpr UINT kLibraryRemove = 3;               // the file stays; a preset is refused
 BOOL ReorderLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UINT operation);
 
-// Renames the entry and moves its file to the new name at once; on any failure (another entry's file name,
-// another file of that name, a file that cannot be written) the entry and its file stay as they were and the
-// user is told.
+// Renames the entry and moves its file to the new name at once, and the index names the file by its new name at
+// once too, so that a later commit that fails leaves index and file agreeing. On any failure (another entry's
+// file name, another file of that name, a file that cannot be written, an index the registry will not write) the
+// entry, its file and the index stay as they were and the user is told.
 BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszName);
 // Sets the comment, written at the next commit.
 BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszComment);

@@ -688,18 +688,20 @@ TEST_F(LibraryStore, RenameMovesTheFileAndFailsWithoutChangingAnything)
     struct Case {
         const char* what;
         const char16_t* name;
-        bool deleteFails;
+        host::Fault fault;                               // its first call fails; Count: none
     };
     const Case refused[] = {
-        {"another entry's file name", u"beta", false},
-        {"a file that is not the entry's", u"Stranger", false},
-        {"the old file cannot be deleted", u"Gamma", true},
+        {"another entry's file name", u"beta", host::Fault::Count},
+        {"a file that is not the entry's", u"Stranger", host::Fault::Count},
+        {"the old file cannot be deleted", u"Gamma", host::Fault::FileDelete},
+        {"the index cannot name the new file", u"Gamma", host::Fault::RegistryWrite},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
+        const std::string index = Dump();
         host::ClearShownRecord();
-        if (c.deleteFails)
-            host::InjectFault(host::Fault::FileDelete, 1);   // the file under the old name
+        if (c.fault != host::Fault::Count)
+            host::InjectFault(c.fault, 1);
         AnswerBoxes("ok");
         EXPECT_FALSE(RenameLibraryEntry(m_library, 0, c.name));
         host::ClearFaults();
@@ -710,9 +712,12 @@ TEST_F(LibraryStore, RenameMovesTheFileAndFailsWithoutChangingAnything)
         EXPECT_EQ(std::u16string(pEntry->FileName), u"Alpha");
         EXPECT_EQ(FileBytes(PathOf(kFolder, u"Alpha")), alpha);
         EXPECT_FALSE(Exists(PathOf(kFolder, u"Gamma"))) << "no copy is left at the new name";
+        EXPECT_EQ(Dump(), index) << "the index names the file as it is";
     }
 
+    // The index names the new file at once, as the file moves: a commit that fails later keeps it.
     ASSERT_TRUE(RenameLibraryEntry(m_library, 0, u"Gamma"));
+    EXPECT_EQ(IndexText(0, u"Name"), u"Gamma");
     EXPECT_FALSE(Exists(PathOf(kFolder, u"Alpha")));
     ASSERT_TRUE(Exists(PathOf(kFolder, u"Gamma")));
     WCHAR name[64] = {};

@@ -5,6 +5,7 @@
 #include "ui/library/organize_library_dialog.h"
 
 #include "host/faults.h"
+#include "settings/registry/registry_tree.h"
 #include "settings/store/settings_store.h"
 #include "ui/library/library_fixture.h"
 
@@ -253,6 +254,79 @@ TEST_F(OrganizeLibraryDialog, ACommitTheIndexCannotTakeIsToldAndLeavesTheLibrary
     EXPECT_EQ(FileBytes(PathOf(kFolder, u"E0")), file);
     EXPECT_EQ(LibraryNames(), names);
     EXPECT_EQ(StoredComment(u"E0"), u"**");
+}
+
+// The sweep below runs the dialog once for each registry write of a closing: minutes under the emulator, in a
+// suite of its own.
+class OrganizeLibraryFaults : public OrganizeLibraryDialog {};
+
+// A rename moves the entry's file at once; a move, a removal and a comment wait for the closing commit. The
+// registry refuses the commit's last write (the way back is open), and then every write from each of the
+// dialog's on (the way back is refused too, and the next opening puts the index back). Whatever went through,
+// the next opening lists every entry listed before, each under the name its file has: the renamed one under its
+// new name once the rename stood, and the box that says the changes were not written is true of the files.
+TEST_F(OrganizeLibraryFaults, ARenameAndTheChangesAroundItLoseNoEntryWhateverTheRegistryRefuses)
+{
+    const auto remake = [&] {
+        DeleteRegTree(HKEY_CURRENT_USER, ProfilePath().c_str());
+        for (const std::string& name : FolderFiles())
+            std::filesystem::remove(host::MapWindowsPath(kFolder) / name);
+        FillLibrary(4);
+    };
+    // E1 renamed, moved below E2, a note on it, and E0 removed.
+    const auto steps = [](bool renameRefused, bool commitRefused) {
+        return "  pick 2563 #1\n  type 2565 \"Renamed\"\n  click 2567\n" +
+               (renameRefused ? Answer(kIdsOrganizeCaption, "ok") : "") +
+               "  type 2567 \"new note\"\n  click 2570\n  pick 2563 #0\n  click 2571\n" +
+               Answer(kIdsOrganizeCaption, "yes") + "  click 2575\n" +
+               (commitRefused ? Answer(kIdsLibraryCaption, "ok") : "");
+    };
+    remake();
+    constexpr unsigned kFar = 100000;
+    m_shown["dialog 2560"] = [](HWND) { host::InjectFault(host::Fault::RegistryWrite, kFar); };
+    ASSERT_EQ(Open(steps(false, false)), kIdOrganizeClose);
+    const unsigned writes = kFar - host::FaultCountdown(host::Fault::RegistryWrite);
+    host::ClearFaults();
+    ASSERT_EQ(LibraryNames(), (std::vector<std::u16string>{u"E2", u"Renamed", u"E3"}));
+    ASSERT_GT(writes, 10u);
+
+    struct Refusal {
+        unsigned nth;
+        unsigned count;
+    };
+    std::vector<Refusal> refusals = {{writes, 1}};
+    for (unsigned nth = 1; nth <= writes + 1; ++nth)
+        refusals.push_back({nth, kFar});
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE((refusal.count == 1 ? "write " : "every write from ") + std::to_string(refusal.nth) + " of " +
+                     std::to_string(writes));
+        remake();
+        // The rename's write into the index is the dialog's first.
+        const bool renameRefused = refusal.nth == 1;
+        const bool commitRefused = refusal.nth <= writes;
+        m_shown["dialog 2560"] = [refusal](HWND) {
+            host::InjectFault(host::Fault::RegistryWrite, refusal.nth, refusal.count);
+        };
+        EXPECT_EQ(Open(steps(renameRefused, commitRefused)), kIdOrganizeClose);
+        host::ClearFaults();
+        std::vector<std::string> boxes;
+        if (renameRefused)
+            boxes.push_back(Warning(kIdsEntryNotRenamed));
+        boxes.push_back(Warning(kIdsRemoveQuestion, MB_ICONEXCLAMATION | MB_YESNO));
+        if (commitRefused)
+            boxes.push_back(BoxIn(kOrganizeLibraryDialog, kIdsLibraryCaption, Res(kIdsEntryNotRewritten),
+                                  MB_ICONEXCLAMATION));
+        EXPECT_EQ(Boxes(), boxes);
+        const std::u16string renamed = renameRefused ? u"E1" : u"Renamed";
+        const std::vector<std::u16string> next =
+            commitRefused ? std::vector<std::u16string>{u"E0", renamed, u"E2", u"E3"}
+                          : std::vector<std::u16string>{u"E2", renamed, u"E3"};
+        EXPECT_EQ(LibraryNames(), next);
+        std::vector<std::string> files = {"E0.zsf", host::ToUtf8(renamed) + ".zsf", "E2.zsf", "E3.zsf"};
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(FolderFiles(), files) << "one file for each entry, under its name";
+        EXPECT_EQ(StoredComment(renamed), commitRefused ? u"**" : u"*new note*") << "the file keeps what it had";
+    }
 }
 
 // Registering: each file a user may pick, the message that refuses it, and the library as it is afterwards.
