@@ -16,16 +16,17 @@ UI_STATE* CloneUiState(const UI_STATE* pSource)
     const DWORD cbData = pSource->cbDataBlock;
     LockedBlock main(cbMain);
     LockedBlock data(cbData);
-    SETTINGS_STORE* pStore = NewSettingsStore();
-    if (!main || (cbData != 0 && !data) || pStore == nullptr) {
+    // The clone holds every list group its source holds: a clone without one would save or recall the
+    // settings without those lists, as if the user had none.
+    SETTINGS_STORE* pStore = pSource->pStore != nullptr ? NewSettingsStoreLike(pSource->pStore) : NewSettingsStore();
+    if (!main || (cbData != 0 && !data) || pStore == nullptr ||
+        (pSource->pStore != nullptr && !CopySettingsStore(pStore, pSource->pStore))) {
         FreeSettingsStore(&pStore);
         return nullptr;
     }
     std::memcpy(main.get(), pSource, cbMain);
     if (cbData != 0)
         std::memcpy(data.get(), pSource->pDataBlock, cbData);
-    if (pSource->pStore != nullptr)
-        CopySettingsStore(pStore, pSource->pStore);
     auto* pClone = main.as<UI_STATE>();
     pClone->pDataBlock = static_cast<BYTE*>(data.release());
     pClone->pStore = pStore;

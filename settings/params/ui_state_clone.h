@@ -5,8 +5,8 @@
 struct UI_STATE;
 
 // A new state with its own main block, data block and settings store, copied from the source and re-pointed
-// at its own areas; it shares the source's run-time tables and packed defaults. Null when any allocation
-// fails (nothing is left allocated).
+// at its own areas; it shares the source's run-time tables and packed defaults. Its store holds the same list
+// groups as the source's. Null when any allocation fails (nothing is left allocated).
 UI_STATE* CloneUiState(const UI_STATE* pSource);
 // Frees a clone's store, data block and main block and clears the cell; a null cell or clone is ignored.
 void FreeUiStateClone(UI_STATE** ppClone);

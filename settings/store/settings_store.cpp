@@ -7,6 +7,17 @@
 #include "settings/store/list_groups.h"
 #include "settings/strings/res_strings.h"
 
+#include <initializer_list>
+
+// Whether each slot is set in both stores or in neither.
+static bool HoldSameGroups(const SETTINGS_STORE* a, const SETTINGS_STORE* b)
+{
+    const auto same = [](const void* x, const void* y) { return (x != nullptr) == (y != nullptr); };
+    return same(a->lpInterSheet, b->lpInterSheet) && same(a->lpForm, b->lpForm) &&
+           same(a->lpWatermark, b->lpWatermark) && same(a->lpFontSub, b->lpFontSub) &&
+           same(a->lpFaxCover, b->lpFaxCover) && same(a->lpCustomSizes, b->lpCustomSizes);
+}
+
 SETTINGS_STORE* NewSettingsStore()
 {
     auto* store = static_cast<SETTINGS_STORE*>(AllocLockedBlock(sizeof(SETTINGS_STORE)));
@@ -18,6 +29,30 @@ SETTINGS_STORE* NewSettingsStore()
     store->lpFontSub = NewFontSubList();
     store->lpFaxCover = NewFaxCoverData();
     store->lpCustomSizes = NewCustomSizeData();
+    return store;
+}
+
+SETTINGS_STORE* NewSettingsStoreLike(const SETTINGS_STORE* model)
+{
+    if (model == nullptr)
+        return nullptr;
+    auto* store = static_cast<SETTINGS_STORE*>(AllocLockedBlock(sizeof(SETTINGS_STORE)));
+    if (store == nullptr)
+        return nullptr;
+    if (model->lpInterSheet != nullptr)
+        store->lpInterSheet = NewInterSheetList();
+    if (model->lpForm != nullptr)
+        store->lpForm = NewFormList();
+    if (model->lpWatermark != nullptr)
+        store->lpWatermark = NewWatermarkList();
+    if (model->lpFontSub != nullptr)
+        store->lpFontSub = NewFontSubList();
+    if (model->lpFaxCover != nullptr)
+        store->lpFaxCover = NewFaxCoverData();
+    if (model->lpCustomSizes != nullptr)
+        store->lpCustomSizes = NewCustomSizeData();
+    if (!HoldSameGroups(store, model))
+        FreeSettingsStore(&store);
     return store;
 }
 
@@ -41,19 +76,22 @@ BOOL CopySettingsStore(SETTINGS_STORE* target, const SETTINGS_STORE* source)
 {
     if (target == nullptr || source == nullptr)
         return FALSE;
+    // A group one store lacks is a list the other's copy does not carry: a clone or an entry made from it
+    // would save or recall the lists without it.
+    bool copied = HoldSameGroups(target, source);
     if (target->lpInterSheet != nullptr && source->lpInterSheet != nullptr)
-        CopyInterSheetLists(target->lpInterSheet, source->lpInterSheet);
+        copied = CopyInterSheetLists(target->lpInterSheet, source->lpInterSheet) && copied;
     if (target->lpForm != nullptr && source->lpForm != nullptr)
-        CopyFormList(target->lpForm, source->lpForm);
+        copied = CopyFormList(target->lpForm, source->lpForm) && copied;
     if (target->lpWatermark != nullptr && source->lpWatermark != nullptr)
-        CopyWatermarkList(target->lpWatermark, source->lpWatermark);
+        copied = CopyWatermarkList(target->lpWatermark, source->lpWatermark) && copied;
     if (target->lpFontSub != nullptr && source->lpFontSub != nullptr)
-        CopyFontSubList(target->lpFontSub, source->lpFontSub);
+        copied = CopyFontSubList(target->lpFontSub, source->lpFontSub) && copied;
     if (target->lpFaxCover != nullptr && source->lpFaxCover != nullptr)
-        CopyFaxCoverData(target->lpFaxCover, source->lpFaxCover);
+        copied = CopyFaxCoverData(target->lpFaxCover, source->lpFaxCover) && copied;
     if (target->lpCustomSizes != nullptr && source->lpCustomSizes != nullptr)
-        CopyCustomSizeData(target->lpCustomSizes, source->lpCustomSizes);
-    return TRUE;
+        copied = CopyCustomSizeData(target->lpCustomSizes, source->lpCustomSizes) && copied;
+    return copied ? TRUE : FALSE;
 }
 
 BOOL LoadSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PVOID, LPCWSTR printerName,
@@ -76,14 +114,30 @@ BOOL LoadSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PV
     return TRUE;
 }
 
-BOOL SettingsStoreHoldsEveryGroup(const SETTINGS_STORE* store)
+BOOL SettingsStoreHoldsGroup(const SETTINGS_STORE* store, WORD group)
 {
     if (store == nullptr)
         return FALSE;
-    const auto held = [](WORD group, const void* slot) { return slot != nullptr || !IsListGroupEnabled(group); };
-    return held(kInterSheetListGroup, store->lpInterSheet) && held(kFormListGroup, store->lpForm)
-        && held(kWatermarkListGroup, store->lpWatermark) && held(kFontSubListGroup, store->lpFontSub)
-        && held(kFaxCoverListGroup, store->lpFaxCover);
+    const void* slot = nullptr;
+    switch (group) {
+    case kInterSheetListGroup: slot = store->lpInterSheet; break;
+    case kFormListGroup:       slot = store->lpForm; break;
+    case kWatermarkListGroup:  slot = store->lpWatermark; break;
+    case kFontSubListGroup:    slot = store->lpFontSub; break;
+    case kFaxCoverListGroup:   slot = store->lpFaxCover; break;
+    case kUDPaperListGroup:    slot = store->lpCustomSizes; break;
+    default:                   return FALSE;
+    }
+    return slot != nullptr || !IsListGroupEnabled(group) ? TRUE : FALSE;
+}
+
+BOOL SettingsStoreHoldsEveryGroup(const SETTINGS_STORE* store)
+{
+    for (const WORD group :
+         {kInterSheetListGroup, kFormListGroup, kWatermarkListGroup, kFontSubListGroup, kFaxCoverListGroup})
+        if (!SettingsStoreHoldsGroup(store, group))
+            return FALSE;
+    return TRUE;
 }
 
 BOOL SaveSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PVOID, LPCWSTR printerName)

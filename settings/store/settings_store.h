@@ -29,12 +29,17 @@ static_assert(offsetof(SETTINGS_STORE, lpCustomSizes) == 20);
 // A store with a new object for every enabled group (zeroed; a slot stays null when its object cannot be
 // made); null only when the store itself cannot be allocated.
 SETTINGS_STORE* NewSettingsStore();
+// A store with a new (zeroed) object for each group the model holds and none for the others, so that it can
+// take the model's lists whole; null when the store or any of those objects cannot be made (nothing is left
+// allocated).
+SETTINGS_STORE* NewSettingsStoreLike(const SETTINGS_STORE* model);
 
 // Frees every group object and the store in *cell, and clears the cell; null is ignored.
 void FreeSettingsStore(SETTINGS_STORE** cell);
 
 // Copies every group whose slot is set in both stores; each target object keeps its own blocks. 0 for a null
-// store, else 1.
+// store, for stores that do not hold the same groups (what both hold is copied still: the target then has
+// only part of the source's lists) or when a group's copy fails; else 1.
 BOOL CopySettingsStore(SETTINGS_STORE* target, const SETTINGS_STORE* source);
 
 // Reads the insert lists, forms, watermarks, font pairs and fax cover sheet from the printer's per-user key,
@@ -43,6 +48,9 @@ BOOL CopySettingsStore(SETTINGS_STORE* target, const SETTINGS_STORE* source);
 BOOL LoadSettingsStore(SETTINGS_STORE* store, const LIST_SCHEMA_SET* schemas, PVOID unused, LPCWSTR printerName,
                        HANDLE printer);
 
+// Whether the store holds the object of the list group (kInterSheetListGroup ... kUDPaperListGroup), or the
+// group is off and has none. 0 for a null store or an unknown group.
+BOOL SettingsStoreHoldsGroup(const SETTINGS_STORE* store, WORD group);
 // Whether the store holds an object for every list group that is on. A group whose object could not be made
 // (memory was short) is missing: what is stored for it cannot be written again from this store. 0 for a null
 // store.

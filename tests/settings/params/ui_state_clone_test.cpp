@@ -1,7 +1,9 @@
-// ui_state_clone_test.cpp - clones and copies of a working state: own blocks, own lists, and a source that
-// stays as it was.
+// ui_state_clone_test.cpp - clones and copies of a working state: own blocks, own lists (every group the
+// source holds, or no clone), and a source that stays as it was.
 #include "settings/params/ui_state_clone.h"
 
+#include "host/faults.h"
+#include "host/inspect.h"
 #include "settings/params/param_binding_table.h"
 #include "settings/params/ui_state_pack.h"
 #include "settings/store/settings_store.h"
@@ -143,4 +145,48 @@ TEST_F(UiStateTest, CopyBetweenStatesBuiltApartLeavesEachItsOwnTables)
     EXPECT_EQ(pSchemasAfter, pOwnSchemas);
     EXPECT_TRUE(PointsIntoItsOwnBlocks(m_state));
     FreeLaidOutUiState(pOther);   // the fixture frees m_state: the sanitizer sees any table freed twice
+}
+
+// Memory runs short at each allocation of a clone, of a source with every list group and of one that lacks the
+// watermarks (as a sheet built short of memory does): there is no clone and no block is left, or the clone's
+// store holds exactly the source's groups with the source's lists. A clone without a group would save or
+// recall the settings as if the user had no such lists.
+TEST_F(UiStateTest, ACloneHoldsEveryListGroupOfItsSourceOrIsNone)
+{
+    m_state->pStore->lpWatermark->WMarkListNum = 2;
+    m_state->pStore->lpForm->FormListNum = 3;
+    for (const bool sourceLacksWatermarks : {false, true}) {
+        SCOPED_TRACE(sourceLacksWatermarks ? "a source without watermarks" : "a whole source");
+        if (sourceLacksWatermarks)
+            FreeWatermarkList(&m_state->pStore->lpWatermark);
+        const SETTINGS_STORE* pSource = m_state->pStore;
+        const unsigned before = host::LiveGlobalBlocks();
+        unsigned nth = 1;
+        for (bool made = false; !made; ++nth) {
+            SCOPED_TRACE("allocation " + std::to_string(nth));
+            host::InjectFault(host::Fault::GlobalAlloc, nth);
+            UI_STATE* pClone = CloneUiState(m_state);
+            made = host::FaultCountdown(host::Fault::GlobalAlloc) != 0;
+            host::ClearFaults();
+            EXPECT_TRUE(pClone != nullptr || !made) << "a clone without a shortage";
+            if (pClone != nullptr) {
+                const SETTINGS_STORE* pStore = pClone->pStore;
+                EXPECT_EQ(pStore->lpInterSheet != nullptr, pSource->lpInterSheet != nullptr);
+                EXPECT_EQ(pStore->lpForm != nullptr, pSource->lpForm != nullptr);
+                EXPECT_EQ(pStore->lpWatermark != nullptr, pSource->lpWatermark != nullptr);
+                EXPECT_EQ(pStore->lpFontSub != nullptr, pSource->lpFontSub != nullptr);
+                EXPECT_EQ(pStore->lpFaxCover != nullptr, pSource->lpFaxCover != nullptr);
+                EXPECT_EQ(pStore->lpCustomSizes != nullptr, pSource->lpCustomSizes != nullptr);
+                if (pStore->lpForm != nullptr) {
+                    EXPECT_EQ(pStore->lpForm->FormListNum, 3) << "the lists are the source's";
+                }
+                if (pStore->lpWatermark != nullptr) {
+                    EXPECT_EQ(pStore->lpWatermark->WMarkListNum, 2);
+                }
+            }
+            FreeUiStateClone(&pClone);
+            EXPECT_EQ(host::LiveGlobalBlocks(), before);
+        }
+        EXPECT_GT(nth, 10u);
+    }
 }

@@ -1,5 +1,7 @@
-// settings_store_test.cpp - the settings store: defaults in the registry, save and load, copies, clean-up.
+// settings_store_test.cpp - the settings store: defaults in the registry, save and load, copies (whole only
+// between stores of the same groups), clean-up.
 #include "settings/store/settings_store.h"
+#include "settings/base/global_memory.h"
 #include "settings/paper/feature_table.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/registry/registry_services.h"
@@ -100,6 +102,28 @@ void FillStore(SETTINGS_STORE& store)
     CopyText(&fonts.lpPairs[1].TTFaceName, u"ＭＳ 明朝");
     CopyText(&fonts.lpPairs[1].DevFaceName, u"HG明朝L");
 }
+
+// Takes one group's object out of a store, as memory running short when the store was made leaves it out.
+struct GROUP_SLOT {
+    const char* name;
+    void (*drop)(SETTINGS_STORE& store);
+    bool (*held)(const SETTINGS_STORE& store);
+};
+const GROUP_SLOT kGroupSlots[] = {
+    {"insert lists", [](SETTINGS_STORE& s) { FreeInterSheetList(&s.lpInterSheet); },
+     [](const SETTINGS_STORE& s) { return s.lpInterSheet != nullptr; }},
+    {"forms", [](SETTINGS_STORE& s) { FreeFormList(&s.lpForm); }, [](const SETTINGS_STORE& s) { return s.lpForm != nullptr; }},
+    {"watermarks", [](SETTINGS_STORE& s) { FreeWatermarkList(&s.lpWatermark); },
+     [](const SETTINGS_STORE& s) { return s.lpWatermark != nullptr; }},
+    {"font pairs", [](SETTINGS_STORE& s) { FreeFontSubList(&s.lpFontSub); },
+     [](const SETTINGS_STORE& s) { return s.lpFontSub != nullptr; }},
+    {"custom sizes",
+     [](SETTINGS_STORE& s) {
+         FreeLockedBlock(s.lpCustomSizes);
+         s.lpCustomSizes = nullptr;
+     },
+     [](const SETTINGS_STORE& s) { return s.lpCustomSizes != nullptr; }},
+};
 
 class SettingsStore : public PrinterWorldTest {
 protected:
@@ -241,6 +265,38 @@ TEST_F(SettingsStore, ACopyHasEqualBytesInTheTargetsOwnBlocks)
     EXPECT_FALSE(CopySettingsStore(nullptr, target));
 }
 
+// A store without one group cannot take or give that group's lists: the copy says so, whichever side lacks it,
+// and still copies what both hold. A store made like one without the group lacks it too, and takes the rest.
+TEST_F(SettingsStore, StoresThatDoNotHoldTheSameGroupsAreNoWholeCopy)
+{
+    for (const GROUP_SLOT& slot : kGroupSlots) {
+        for (const bool targetLacks : {true, false}) {
+            SCOPED_TRACE(std::string(slot.name) + (targetLacks ? " missing from the target" : " missing from the source"));
+            SETTINGS_STORE* source = NewSettingsStore();
+            SETTINGS_STORE* target = NewSettingsStore();
+            ASSERT_NE(source, nullptr);
+            ASSERT_NE(target, nullptr);
+            ASSERT_TRUE(slot.held(*source));
+            FillStore(*source);
+            slot.drop(targetLacks ? *target : *source);
+            EXPECT_FALSE(CopySettingsStore(target, source));
+            if (source->lpForm != nullptr && target->lpForm != nullptr)
+                EXPECT_EQ(Text(target->lpForm->lpOverlayFiles[1]), u"C:\\forms\\invoice.zfo") << "what both hold";
+            else
+                EXPECT_EQ(Text(target->lpWatermark->lpEntries[1].Text), u"SECRET") << "what both hold";
+
+            SETTINGS_STORE* like = NewSettingsStoreLike(source);
+            ASSERT_NE(like, nullptr);
+            for (const GROUP_SLOT& other : kGroupSlots)
+                EXPECT_EQ(other.held(*like), other.held(*source)) << other.name;
+            EXPECT_TRUE(CopySettingsStore(like, source));
+            FreeSettingsStore(&like);
+            FreeSettingsStore(&source);
+            FreeSettingsStore(&target);
+        }
+    }
+}
+
 TEST_F(SettingsStore, CleaningKeepsExactlyTheFiveKeysThatOutliveTheLists)
 {
     const DWORD version = 0x8402;
@@ -330,4 +386,30 @@ TEST_F(SettingsStore, ShortMemoryLeavesASlotEmptyAndLeaksNothing)
         FreeSettingsStore(&store);
         EXPECT_EQ(host::LiveGlobalBlocks(), before);
     }
+}
+
+// Memory runs short at each allocation of a store made like another: there is no store and no block is left,
+// or the store holds each group the model holds and no other.
+TEST_F(SettingsStore, AStoreMadeLikeAnotherIsWholeOrNone)
+{
+    SETTINGS_STORE* model = NewSettingsStore();
+    ASSERT_NE(model, nullptr);
+    FreeWatermarkList(&model->lpWatermark);
+    const unsigned before = host::LiveGlobalBlocks();
+    unsigned nth = 1;
+    for (bool made = false; !made; ++nth) {
+        SCOPED_TRACE(testing::Message() << "allocation " << nth << " fails");
+        host::InjectFault(host::Fault::GlobalAlloc, nth, 1);
+        SETTINGS_STORE* store = NewSettingsStoreLike(model);
+        made = host::FaultCountdown(host::Fault::GlobalAlloc) != 0;
+        host::ClearFaults();
+        if (store != nullptr) {
+            for (const GROUP_SLOT& slot : kGroupSlots)
+                EXPECT_EQ(slot.held(*store), slot.held(*model)) << slot.name;
+        }
+        FreeSettingsStore(&store);
+        EXPECT_EQ(host::LiveGlobalBlocks(), before);
+    }
+    EXPECT_GT(nth, 10u);
+    FreeSettingsStore(&model);
 }
