@@ -34,6 +34,7 @@ struct WalkContext {
     SETTINGS_FILE_IMAGE* pImage;
     DWORD dwFormatted;   // values handed to the writer
     DWORD dwUnwritten;   // of those, the ones the file did not take (a full disk, a file gone read-only)
+    DWORD dwUnreached;   // items not found because a state's store lacks their list group
 };
 
 // A key row's fields, read by value from the packed run-time row.
@@ -277,11 +278,23 @@ static bool ReadItem(WalkContext& ctx, WORD wKeyId, const SETTINGS_ITEM_FIELD& f
 
 // --- the walk --------------------------------------------------------------------------------------------
 
+// Finds the item of a key in a state; an item whose list group the state's store lacks is counted, because the
+// walk then leaves out what the file or the copy should carry.
+static bool FindItem(WalkContext& ctx, UI_STATE* pState, WORD wKeyRow, WORD wSectionNumber, WORD wKeyIndex,
+                     SETTINGS_ITEM_FIELD* pField)
+{
+    if (GetSettingsItemField(pState, wKeyRow, wSectionNumber, wKeyIndex, pField))
+        return true;
+    if (IsSettingsItemGroupMissing(pState, wKeyRow))
+        ++ctx.dwUnreached;
+    return false;
+}
+
 static bool TransferItem(WalkContext& ctx, WORD wKeyRow, WORD wSectionNumber, WORD wKeyIndex, LPCWSTR pszSection,
                          LPCWSTR pszKey)
 {
     SETTINGS_ITEM_FIELD field = {};
-    if (!GetSettingsItemField(ctx.pState, wKeyRow, wSectionNumber, wKeyIndex, &field))
+    if (!FindItem(ctx, ctx.pState, wKeyRow, wSectionNumber, wKeyIndex, &field))
         return false;
     const WORD wKeyId = KeyRowAt(ctx.pState, wKeyRow).key.wKeyId;
     switch (ctx.mode) {
@@ -291,7 +304,7 @@ static bool TransferItem(WalkContext& ctx, WORD wKeyRow, WORD wSectionNumber, WO
         return ReadItem(ctx, wKeyId, field, pszSection, pszKey);
     case SettingsWalk::CopyGroup: {
         SETTINGS_ITEM_FIELD source = {};
-        if (!GetSettingsItemField(ctx.pSource, wKeyRow, wSectionNumber, wKeyIndex, &source) ||
+        if (!FindItem(ctx, ctx.pSource, wKeyRow, wSectionNumber, wKeyIndex, &source) ||
             source.cbField != field.cbField || source.wType != field.wType)
             return false;
         std::memmove(field.pAddress, source.pAddress, field.cbField);
@@ -421,7 +434,7 @@ BOOL WalkSettingsFile(UI_STATE* pState, LPCWSTR pszFile, UI_STATE* pSource, WORD
         SetKeyFlag(pState, i, offsetof(SETTINGS_KEY_RUN_ROW, dwCountRead), 0);
         SetKeyFlag(pState, i, offsetof(SETTINGS_KEY_RUN_ROW, dwCountKnown), 0);
     }
-    WalkContext ctx = { pState, pSource, pszFile, mode, nullptr, 0, 0 };
+    WalkContext ctx = { pState, pSource, pszFile, mode, nullptr, 0, 0, 0 };
     if (mode == SettingsWalk::Read) {
         ctx.pImage = LoadSettingsFileImage(pszFile, pState->pKeyRows, pState->wKeyCount);
         if (ctx.pImage == nullptr)
@@ -445,7 +458,10 @@ BOOL WalkSettingsFile(UI_STATE* pState, LPCWSTR pszFile, UI_STATE* pSource, WORD
     TermResStrings();
 
     FreeSettingsFileImage(ctx.pImage);
-    // A file that lacks a value it was handed is not a saved file: its reader would take defaults in its place.
+    // A file that lacks a value it was handed, or the items of a whole list group, is not a saved file: its
+    // reader would take defaults in their place. A read or a copy that could not reach a group is not whole.
+    if (ctx.dwUnreached != 0)
+        return FALSE;
     if (mode == SettingsWalk::Write)
         return ctx.dwFormatted != 0 && ctx.dwUnwritten == 0;
     return TRUE;

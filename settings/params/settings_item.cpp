@@ -11,6 +11,7 @@
 #include "settings/store/fax_cover_data.h"
 #include "settings/store/intersheet_lists.h"
 #include "settings/store/list_registry_walk.h"
+#include "settings/store/settings_store.h"
 #include "settings/strings/string_ids.h"
 
 #include <cstring>
@@ -83,17 +84,26 @@ static bool GetListItemField(UI_STATE* pState, const SETTINGS_KEY_RUN_ROW& key, 
     return true;
 }
 
-bool GetSettingsItemField(UI_STATE* pState, WORD wKeyRow, WORD wSection, WORD wKeyIndex, SETTINGS_ITEM_FIELD* pField)
+// The key row and the parameter it links to, read by value from the packed run-time rows; false when the key
+// has no linked parameter.
+static bool FindKeyParam(const UI_STATE* pState, WORD wKeyRow, SETTINGS_KEY_RUN_ROW* pKey, UIPARAM_RUN_ROW* pParam)
 {
-    if (pState == nullptr || pField == nullptr || pState->pKeyRows == nullptr || wKeyRow >= pState->wKeyCount ||
+    if (pState == nullptr || pState->pKeyRows == nullptr || wKeyRow >= pState->wKeyCount ||
         pState->pParamRows == nullptr)
         return false;
-    SETTINGS_KEY_RUN_ROW key;
-    std::memcpy(&key, &pState->pKeyRows[wKeyRow], sizeof key);
-    if (key.wParamRow >= pState->wParamCount)
+    std::memcpy(pKey, &pState->pKeyRows[wKeyRow], sizeof *pKey);
+    if (pKey->wParamRow >= pState->wParamCount)
         return false;
+    std::memcpy(pParam, &pState->pParamRows[pKey->wParamRow], sizeof *pParam);
+    return true;
+}
+
+bool GetSettingsItemField(UI_STATE* pState, WORD wKeyRow, WORD wSection, WORD wKeyIndex, SETTINGS_ITEM_FIELD* pField)
+{
+    SETTINGS_KEY_RUN_ROW key;
     UIPARAM_RUN_ROW param;
-    std::memcpy(&param, &pState->pParamRows[key.wParamRow], sizeof param);
+    if (pField == nullptr || !FindKeyParam(pState, wKeyRow, &key, &param))
+        return false;
     if (param.wSubId == 0)
         return GetParamItemField(pState, key.wParamRow, pField);
     if (param.wSchemaRow == kNoLink)
@@ -109,4 +119,16 @@ bool GetSettingsItemField(UI_STATE* pState, WORD wKeyRow, WORD wSection, WORD wK
         }
     }
     return GetListItemField(pState, key, param.wSchemaRow, numberedSection, wSection, wKeyIndex, pField);
+}
+
+bool IsSettingsItemGroupMissing(const UI_STATE* pState, WORD wKeyRow)
+{
+    SETTINGS_KEY_RUN_ROW key;
+    UIPARAM_RUN_ROW param;
+    if (!FindKeyParam(pState, wKeyRow, &key, &param) || param.wSubId == 0 || pState->schemas.lpRows == nullptr ||
+        param.wSchemaRow >= pState->schemas.wRowCount)
+        return false;
+    LIST_SCHEMA_RUN_ROW row;
+    std::memcpy(&row, &pState->schemas.lpRows[param.wSchemaRow], sizeof row);
+    return !SettingsStoreHoldsGroup(pState->pStore, row.row.wGroup);
 }

@@ -18,3 +18,6 @@ struct SETTINGS_ITEM_FIELD {
 // parameter gives its current working word (2 bytes, type 4); other parameters their field. False when the
 // key has no linked parameter or the field cannot be located.
 bool GetSettingsItemField(UI_STATE* pState, WORD wKeyRow, WORD wSection, WORD wKeyIndex, SETTINGS_ITEM_FIELD* pField);
+// Whether the key stands for a field of a named list whose group is on but missing from the state's store
+// (memory ran short as the store was made): its item cannot be found, and what it holds is not in the state.
+bool IsSettingsItemGroupMissing(const UI_STATE* pState, WORD wKeyRow);

@@ -1,5 +1,5 @@
-// settings_file_test.cpp - saved-settings files: what is written, what reads back, and what a damaged or
-// hostile file does to a state.
+// settings_file_test.cpp - saved-settings files: what is written, what reads back, what a damaged or hostile
+// file does to a state, and that a state without a list group neither writes nor reads one whole.
 #include "settings/params/settings_file.h"
 
 #include "host/inspect.h"
@@ -555,4 +555,38 @@ TEST_F(SettingsFileTest, AFaxCommentIsKeptLineByLine)
     EXPECT_EQ(FieldText(&pBack->Subject), u"Figures");
     FreeLaidOutUiState(pRead);
     FreeLaidOutUiState(pWritten);
+}
+
+// A state whose store lacks a list group (memory ran short as it was made) cannot carry that group: writing it
+// fails rather than leave the group's sections out of the file, and so do a read into it and a copy to or from
+// it. The font pairs have no keys in the file: a state without them loses nothing.
+TEST_F(SettingsFileTest, AStateThatLacksAListGroupNeitherWritesNorReadsNorCopiesWhole)
+{
+    ASSERT_TRUE(SaveLibrarySettings(m_state, kFile));
+    struct Case {
+        const char* group;
+        void (*drop)(SETTINGS_STORE* pStore);
+        bool whole;
+    };
+    const Case cases[] = {
+        {"insert lists", [](SETTINGS_STORE* p) { FreeInterSheetList(&p->lpInterSheet); }, false},
+        {"forms",        [](SETTINGS_STORE* p) { FreeFormList(&p->lpForm); },              false},
+        {"watermarks",   [](SETTINGS_STORE* p) { FreeWatermarkList(&p->lpWatermark); },    false},
+        {"custom sizes", [](SETTINGS_STORE* p) { FreeLockedBlock(p->lpCustomSizes); p->lpCustomSizes = nullptr; },
+         false},
+        {"font pairs",   [](SETTINGS_STORE* p) { FreeFontSubList(&p->lpFontSub); },        true},
+    };
+    const std::u16string other = u"C:\\settings\\other.zsf";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        UI_STATE* pLacking = BuildTestUiState(m_cell);
+        ASSERT_NE(pLacking, nullptr);
+        PrepareDefaults(pLacking);
+        c.drop(pLacking->pStore);
+        EXPECT_EQ(SaveLibrarySettings(pLacking, other.c_str()) != FALSE, c.whole);
+        EXPECT_EQ(ReadSettingsFile(pLacking, kFile, 0) != FALSE, c.whole);
+        EXPECT_EQ(ReadSettingsFileGroup(pLacking, m_state, 0) != FALSE, c.whole);
+        EXPECT_EQ(ReadSettingsFileGroup(m_state, pLacking, 0) != FALSE, c.whole);
+        FreeLaidOutUiState(pLacking);
+    }
 }
