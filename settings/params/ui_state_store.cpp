@@ -107,10 +107,11 @@ BOOL LoadLibrarySettings(UI_STATE* pState, LPCWSTR pszFile)
     if (pState == nullptr)
         return FALSE;
     if (pState->pStore != nullptr) {
-        SETTINGS_STORE* pEmpty = NewSettingsStore();
-        if (pEmpty != nullptr)
-            CopySettingsStore(pState->pStore, pEmpty);
+        SETTINGS_STORE* pEmpty = NewSettingsStoreLike(pState->pStore);
+        const BOOL emptied = pEmpty != nullptr && CopySettingsStore(pState->pStore, pEmpty);
         FreeSettingsStore(&pEmpty);
+        if (!emptied)
+            return FALSE;
     }
     return ReadSettingsFile(pState, pszFile, 0);
 }

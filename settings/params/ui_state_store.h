@@ -24,5 +24,7 @@ void ResetInsertSheetEntries(UI_STATE* pState);
 void GetIndexPaperSettings(UI_STATE* pState, INDEX_PAPER_SETTINGS* pSettings);
 void SetIndexPaperSettings(UI_STATE* pState, const INDEX_PAPER_SETTINGS* pSettings);
 
-// Empties the state's named lists, then reads the saved-settings file into the state.
+// Empties the state's named lists, then reads the saved-settings file into the state. FALSE when the lists
+// cannot be emptied (memory is short: the state's own lists would mix with the file's) or the file cannot be
+// read whole.
 BOOL LoadLibrarySettings(UI_STATE* pState, LPCWSTR pszFile);

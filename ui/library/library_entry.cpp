@@ -87,7 +87,9 @@ void DeleteWorkingCopy(UI_STATE* pClone)
         RemoveFile(nullptr, pClone->SettingsFilePath);
 }
 
-// The file's settings and page lists into the clone; FALSE when the working copy cannot be opened.
+// The file's settings and page lists into the clone; false when the working copy cannot be opened or read
+// whole. The clone starts as a copy of the sheet: a read cut short by a memory shortage would leave it the
+// sheet's settings where the file's belong, and a recall would bring those back as the entry's.
 bool LoadEntrySettings(UI_STATE* pClone, LPCWSTR pszWorkingCopy)
 {
     const HANDLE file = OpenFileHandle(nullptr, pszWorkingCopy, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
@@ -95,15 +97,14 @@ bool LoadEntrySettings(UI_STATE* pClone, LPCWSTR pszWorkingCopy)
     if (file == INVALID_HANDLE_VALUE)
         return false;
     CloseFileHandle(nullptr, file);
-    LoadLibrarySettings(pClone, pszWorkingCopy);
-    LoadInsertListNames(nullptr, pClone);
     const UINT cbText = GetPageListTextSize();
     LockedBlock text(cbText);
-    if (text) {
-        ReadProfileString(nullptr, kSettingsSection, kPageListsKey, u"", text.as<WCHAR>(), cbText / sizeof(WCHAR),
-                          pszWorkingCopy);
-        ReadPageListsText(&pClone->pagenumStr, text.as<WCHAR>());
-    }
+    if (!text || !LoadLibrarySettings(pClone, pszWorkingCopy))
+        return false;
+    LoadInsertListNames(nullptr, pClone);
+    ReadProfileString(nullptr, kSettingsSection, kPageListsKey, u"", text.as<WCHAR>(), cbText / sizeof(WCHAR),
+                      pszWorkingCopy);
+    ReadPageListsText(&pClone->pagenumStr, text.as<WCHAR>());
     CopyTextCut(pClone->SettingsFilePath, MAX_PATH, pszWorkingCopy);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "settings/params/ui_state_pack.h"
 #include "settings/params/ui_state_store.h"
 #include "settings/store/settings_store.h"
+#include "host/faults.h"
 #include "ui_state_fixture.h"
 
 #include <gtest/gtest.h>
@@ -589,4 +590,38 @@ TEST_F(SettingsFileTest, AStateThatLacksAListGroupNeitherWritesNorReadsNorCopies
         EXPECT_EQ(ReadSettingsFileGroup(m_state, pLacking, 0) != FALSE, c.whole);
         FreeLaidOutUiState(pLacking);
     }
+}
+
+// Memory runs short at each allocation of a load into a state that holds lists of its own, some entries
+// beyond what the file holds: the load fails, or the state holds the file's lists and nothing of its own.
+TEST_F(SettingsFileTest, ALoadShortOfMemoryFailsOrLeavesNothingOfTheStatesOwnLists)
+{
+    FillLists(m_state->pStore);
+    ASSERT_TRUE(SaveLibrarySettings(m_state, kFile));
+    UI_STATE* pRead = BuildTestUiState(m_cell);
+    ASSERT_NE(pRead, nullptr);
+    PrepareDefaults(pRead);
+    const auto fillOwn = [&] {
+        FillLists(pRead->pStore);
+        PutText(&pRead->pStore->lpInterSheet->lpLists[0].lpEntries[100].Page, u"own");
+        PutText(&pRead->pStore->lpWatermark->lpEntries[2].Text, u"own");
+    };
+    fillOwn();
+    ASSERT_TRUE(LoadLibrarySettings(pRead, kFile));
+    const std::string whole = ListBytes(pRead->pStore);
+    ASSERT_EQ(whole, ListBytes(m_state->pStore));
+    unsigned nth = 1;
+    for (bool loaded = false; !loaded; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth));
+        fillOwn();
+        host::InjectFault(host::Fault::GlobalAlloc, nth);
+        const BOOL result = LoadLibrarySettings(pRead, kFile);
+        loaded = host::FaultCountdown(host::Fault::GlobalAlloc) != 0;
+        host::ClearFaults();
+        if (result) {
+            EXPECT_TRUE(ListBytes(pRead->pStore) == whole) << "the state's own lists are left in it";
+        }
+    }
+    EXPECT_GT(nth, 5u);
+    FreeLaidOutUiState(pRead);
 }
