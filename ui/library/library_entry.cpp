@@ -298,13 +298,14 @@ LIBRARY_ENTRY* NewLibraryEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LP
         return nullptr;
     }
     pEntry->pSettings = NewEntryClone(pWorking, working);
-    if (pEntry->pSettings == nullptr) {
+    if (pEntry->pSettings == nullptr)
         RemoveFile(nullptr, working);
-        FreeLockedBlock(pEntry);
+    // An entry that could not take every group of the working state is not made: its file would lack them.
+    if (pEntry->pSettings == nullptr || !ApplySettingsGroups(pEntry->pSettings, pWorking, kAllSettingsGroups)) {
+        FreeLibraryEntry(pEntry);   // with the clone's working copy
         ShowLibraryBox(pLibrary->hOwner, kIdsSaveSettingsCaption, GetResString(kIdsEntryNotMade), MB_ICONEXCLAMATION);
         return nullptr;
     }
-    ApplySettingsGroups(pEntry->pSettings, pWorking, kAllSettingsGroups);
     pEntry->State = kEntryNew;
     pEntry->Kind = kEntryUser;
     CopyText(&pEntry->Name, pszName);
@@ -385,13 +386,15 @@ BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPC
     return TRUE;
 }
 
-void ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask)
+BOOL ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask)
 {
     if (pTarget == nullptr || pSource == nullptr)
-        return;
+        return FALSE;
+    BOOL whole = TRUE;
     for (const SETTINGS_GROUP_ROW& row : kSettingsGroups)
-        if (row.dwBit == 0 || (mask & row.dwBit) != 0)
-            ReadSettingsFileGroup(pTarget, pSource, row.wGroup);
+        if ((row.dwBit == 0 || (mask & row.dwBit) != 0) && !ReadSettingsFileGroup(pTarget, pSource, row.wGroup))
+            whole = FALSE;
+    return whole;
 }
 
 void ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone)

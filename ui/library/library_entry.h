@@ -52,8 +52,9 @@ BOOL WriteLibraryEntryFile(LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, LPC
 
 // The recall groups of a recall mask into the target: the basic settings always, then each group whose bit
 // is set (original size 1, custom sizes 2, watermarks 4, insert lists 8, 16 and 32 the groups without a check
-// box, form files 64).
-void ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask);
+// box, form files 64). FALSE when a group could not be taken whole (a state lacks one of its lists): the
+// target then holds part of it, and the caller gives it up.
+BOOL ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask);
 // Every group of the mask.
 constexpr DWORD kAllSettingsGroups = 0x7F;
 

@@ -753,6 +753,8 @@ UI_STATE* CopySettingsToTemp(LIBRARY_CONTEXT* pLibrary, UI_STATE* pSheet)
         return nullptr;
     }
     CopyTextCut(pClone->SettingsFilePath, MAX_PATH, working);
+    // A sheet that lacks a list group (memory was short as it was built) gives a clone that lacks it too: the
+    // dialog shows what there is, and the entry made from it at OK is refused (NewLibraryEntry).
     ApplySettingsGroups(pClone, pSheet, kAllSettingsGroups);
     ResetUnstoredSettings(pLibrary, pClone);
     return pClone;

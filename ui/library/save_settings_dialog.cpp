@@ -166,8 +166,15 @@ void OnOk(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
     const BOOL valid = ValidateLibraryName(hDlg, kValidateForOk);
     pRecord->Closing = 0;
     const LIBRARY_FIELDS& fields = pRecord->Fields;
-    if (!valid ||
-        !SaveSettingsAsEntry(pRecord->pLibrary, pRecord->pSummarised, fields.pszFolder, fields.pszName,
+    if (!valid)
+        return;
+    // The working clone could not be made as the dialog opened (memory was short): there is nothing to save,
+    // and the user hears so rather than seeing OK do nothing.
+    if (pRecord->pSummarised == nullptr) {
+        ShowLibraryWarning(hDlg, 0, kIdsSaveSettingsCaption, kIdsEntryNotMade);
+        return;
+    }
+    if (!SaveSettingsAsEntry(pRecord->pLibrary, pRecord->pSummarised, fields.pszFolder, fields.pszName,
                              fields.pszComment) ||
         !CommitLibraryIndex(pRecord->pLibrary))
         return;

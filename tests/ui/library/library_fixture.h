@@ -7,7 +7,12 @@
 #include "host/text.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "settings/base/global_memory.h"
+#include "settings/paper/custom_size_data.h"
+#include "settings/params/custom_size_state.h"
 #include "settings/registry/registry_paths.h"
+#include "settings/store/settings_store.h"
+#include "settings/strings/text_copy.h"
 #include "ui/core/conflict_message_fixture.h"
 #include "ui/library/library_store.h"
 
@@ -136,6 +141,101 @@ protected:
         EXPECT_TRUE(CommitLibraryIndex(pLibrary));
         DeleteTempSettings(pLibrary, pClone);
         SettingsLibraryClose(pLibrary);
+    }
+
+    // Gives each list group of the sheet's store something of its own, named by the tag (at most 16
+    // characters): insert list 1 with two entries, its index paper and tab text, a form file, two watermarks,
+    // a custom size's name and a fax cover subject. A saved file or a recall that lacks any group then differs
+    // from a whole one, and states filled under two tags differ in every group.
+    void FillStoredLists(const std::u16string& tag = u"Reports")
+    {
+        SETTINGS_STORE* pStore = m_state->pStore;
+        ASSERT_NE(pStore, nullptr);
+        ASSERT_TRUE(SettingsStoreHoldsEveryGroup(pStore));
+        ASSERT_NE(pStore->lpInterSheet, nullptr);
+        INTERSHEET_LIST& list = pStore->lpInterSheet->lpLists[0];
+        CopyText(&list.Name, tag.c_str());
+        list.PageListNum = 2;
+        list.Mixplex = 1;
+        for (int i = 0; i < 2; ++i) {
+            INTERSHEET_ENTRY& entry = list.lpEntries[i];
+            CopyText(&entry.Page, i == 0 ? u"3" : u"7-8");
+            entry.Type = static_cast<SHORT>(1 + i);
+            entry.Tray = 1;
+            entry.Stat = 1;
+            CopyText(&entry.TabText, (tag + (i == 0 ? u" annex" : u" index")).c_str());
+            entry.TabTextFontSize = static_cast<SHORT>(10 + tag.size() + i);
+        }
+        list.lpIndexPaper->TabIndexNum = static_cast<BYTE>(tag.size() % 5 + 2);
+        list.lpTabTextSetting->TabTextFontSize = static_cast<SHORT>(12 + tag.size());
+        ASSERT_NE(pStore->lpForm, nullptr);
+        CopyText(&pStore->lpForm->lpOverlayFiles[0], (u"C:\\Forms\\" + tag + u".zfo").c_str());
+        pStore->lpForm->FormListNum = 1;
+        ASSERT_NE(pStore->lpWatermark, nullptr);
+        pStore->lpWatermark->WMarkListNum = 2;
+        CopyText(&pStore->lpWatermark->lpEntries[1].Text, tag.c_str());
+        pStore->lpWatermark->lpEntries[1].Angle = static_cast<LONG>(100 * tag.size());
+        ASSERT_TRUE(SetCustomSizeName(m_state, 0, tag.c_str()));
+        if (pStore->lpFaxCover != nullptr)
+            CopyText(&pStore->lpFaxCover->Subject, tag.c_str());
+    }
+
+    // A list group of the sheet's store that a test takes out, as memory running short while the sheet was built
+    // leaves it out, and puts back (empty) before the sheet goes.
+    struct DroppedGroup {
+        const char* name;
+        std::function<void()> drop;
+        std::function<void()> restore;
+    };
+    // The groups whose lists a saved-settings file carries.
+    std::vector<DroppedGroup> GroupsWithKeys()
+    {
+        SETTINGS_STORE* pStore = m_state->pStore;
+        return {
+            {"insert lists", [=] { FreeInterSheetList(&pStore->lpInterSheet); },
+             [=] { pStore->lpInterSheet = NewInterSheetList(); }},
+            {"forms", [=] { FreeFormList(&pStore->lpForm); }, [=] { pStore->lpForm = NewFormList(); }},
+            {"watermarks", [=] { FreeWatermarkList(&pStore->lpWatermark); },
+             [=] { pStore->lpWatermark = NewWatermarkList(); }},
+            {"custom sizes",
+             [=] {
+                 FreeLockedBlock(pStore->lpCustomSizes);
+                 pStore->lpCustomSizes = nullptr;
+             },
+             [=] { pStore->lpCustomSizes = NewCustomSizeData(); }},
+        };
+    }
+
+    // The sections of an INI file's text, each with its lines.
+    static std::map<std::string, std::string> Sections(const std::string& text)
+    {
+        std::map<std::string, std::string> sections;
+        std::string* current = &sections[""];
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find('\n', at);
+            end = end == std::string::npos ? text.size() : end + 1;
+            const std::string line = text.substr(at, end - at);
+            if (!line.empty() && line[0] == '[')
+                current = &sections[line.substr(0, line.find(']') + 1)];
+            else
+                *current += line;
+            at = end;
+        }
+        return sections;
+    }
+    // The names of the sections that one file lacks or holds otherwise than the other.
+    static std::vector<std::string> SectionsDiffering(const std::string& a, const std::string& b)
+    {
+        const std::map<std::string, std::string> first = Sections(a);
+        const std::map<std::string, std::string> second = Sections(b);
+        std::vector<std::string> differing;
+        for (const auto& [name, lines] : first)
+            if (const auto it = second.find(name); it == second.end() || it->second != lines)
+                differing.push_back(name);
+        for (const auto& [name, lines] : second)
+            if (first.find(name) == first.end())
+                differing.push_back(name);
+        return differing;
     }
 
     // The display names of the user's library as an opening reads them.

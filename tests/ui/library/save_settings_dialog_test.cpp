@@ -1,6 +1,6 @@
 // save_settings_dialog_test.cpp - the save settings dialog as a user drives it on a built sheet: what it shows
 // when it opens, the checks of the name typed and of the file chosen in the Save As box, what OK writes, and
-// that a refusal writes nothing.
+// that a refusal (a full disk, a refused index, a memory shortage, a sheet without a list group) writes nothing.
 #include "ui/library/save_settings_dialog.h"
 
 #include "host/faults.h"
@@ -90,9 +90,29 @@ protected:
         RegCloseKey(key);
     }
 
+    // Takes the user's entry of the name out of the library and its file out of the folder, as the user would
+    // with the organise dialog and the file manager.
+    void ForgetEntry(const std::u16string& name)
+    {
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        ASSERT_NE(pLibrary, nullptr);
+        const std::vector<std::u16string> names = Names(pLibrary);
+        const auto at = std::find(names.begin(), names.end(), name);
+        EXPECT_NE(at, names.end());
+        if (at != names.end()) {
+            EXPECT_TRUE(ReorderLibraryEntry(pLibrary, static_cast<UINT>(at - names.begin()), kLibraryRemove));
+            EXPECT_TRUE(CommitLibraryIndex(pLibrary));
+        }
+        SettingsLibraryClose(pLibrary);
+        std::filesystem::remove(host::MapWindowsPath(PathOf(kFolder, name)));
+    }
+
     std::function<void(HWND)> m_onShown;
     std::function<void(HWND)> m_onLeft;
 };
+
+// Sweeping every allocation of a save takes minutes under the emulator: a suite of its own.
+class SaveDialogMemoryFaults : public SaveSettingsDialog {};
 
 TEST_F(SaveSettingsDialog, OpensOnTheDocumentsFolderWithTheLibraryAndTheSummary)
 {
@@ -358,6 +378,101 @@ TEST_F(SaveSettingsDialog, ASaveTheIndexCannotTakeStaysOpenAndLeavesTheLibraryAs
         EXPECT_EQ(TempFiles(), std::vector<std::string>{});
         EXPECT_EQ(LibraryNames(), names);
     }
+}
+
+// A sheet built while memory was short may lack a list group: a set saved from it would come back without those
+// lists, as if the user had none. OK is refused with the store's message, the dialog stays open, and nothing
+// is written, nor any block left. A dialog whose working clone could not be made refuses OK the same way,
+// rather than do nothing.
+TEST_F(SaveSettingsDialog, ASheetThatLacksAListGroupOrAWorkingCloneIsNotSaved)
+{
+    RememberSaveFolder(kFolder);
+    EXPECT_EQ(Open("  type 2505 \"Mine\"\n  click 1\n"), IDOK);
+    const std::string index = Dump();
+    const std::vector<std::string> files = FolderFiles();
+    std::vector<DroppedGroup> cases = GroupsWithKeys();
+    cases.push_back({"the working clone", [] {}, [] {}});
+    for (const DroppedGroup& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.drop();
+        const unsigned blocks = host::LiveGlobalBlocks();
+        m_onShown = [&](HWND dialog) {
+            if (c.name != std::string("the working clone"))
+                return;
+            LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(dialog);
+            DeleteTempSettings(pRecord->pLibrary, pRecord->pSummarised);
+            pRecord->pSummarised = nullptr;
+        };
+        EXPECT_EQ(Open("  type 2505 \"Second\"\n  click 1\n" + Answered("ok") + "  click 2\n"), IDCANCEL);
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks) << "the entry refused leaves no block behind";
+        c.restore();
+        EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsEntryNotMade)});
+        EXPECT_EQ(FolderFiles(), files);
+        EXPECT_EQ(Dump(), index);
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+    }
+}
+
+// Memory runs short at one allocation of a save through the dialog, each in turn, while every list group of the
+// sheet holds something: either OK saves the whole file (as a save without the shortage writes it) and the next
+// opening lists it, or the user is told that the settings could not be saved, the dialog stays open, and no file,
+// no temporary one, no change of the index and no block is left behind.
+TEST_F(SaveDialogMemoryFaults, ASaveShortOfMemoryIsWholeOrLeavesNothingBehind)
+{
+    FillStoredLists();
+    PutPreset(0, u"Standard");
+    RememberSaveFolder(kFolder);
+    EXPECT_EQ(Open("  type 2505 \"Mine\"\n  click 1\n"), IDOK);
+    const unsigned allocations = CallsOfASave(host::Fault::GlobalAlloc, "Second");
+    ASSERT_GT(allocations, 10u);
+    const std::u16string second = PathOf(kFolder, u"Second");
+    const std::string whole = FileBytes(second);
+    ForgetEntry(u"Second");
+    const std::string index = Dump();
+    const std::vector<std::string> files = FolderFiles();
+    const std::vector<std::u16string> names = {u"Standard", u"Mine"};
+    const std::vector<std::u16string> saved = {u"Standard", u"Mine", u"Second"};
+    ASSERT_EQ(LibraryNames(), names);
+    // The groups whose loss went unnoticed: the file holds each of them.
+    for (const char* section : {"[ISListName]", "[ISListData 1]", "[TabSettingData1]", "[TabTextDtlDlgLastSetting 1]",
+                                "[Overlays]", "[Overlay File]", "[Watermark]", "[User Defined Name]"})
+        EXPECT_NE(whole.find(section), std::string::npos) << section;
+    EXPECT_NE(whole.find("Page1=7-8"), std::string::npos) << "the insert list's second entry";
+    const std::vector<std::string> notSaved = {Warning(kIdsEntryNotMade), Warning(kIdsTargetNotWritable)};
+
+    // A save that goes through never needs the script's box nor its Cancel: those two steps are reported left.
+    std::vector<std::string> unused;
+    host::OnUserScriptFailure([&](const std::string& failure) { unused.push_back(failure); });
+    const unsigned blocks = host::LiveGlobalBlocks();
+    unsigned refused = 0;
+    for (unsigned nth = 1; nth <= allocations; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
+        unused.clear();
+        m_onShown = [nth](HWND) { host::InjectFault(host::Fault::GlobalAlloc, nth); };
+        const INT_PTR result = Open("  type 2505 \"Second\"\n  click 1\n" + Answered("ok") + "  click 2\n");
+        host::ClearFaults();
+        if (result == IDOK) {
+            EXPECT_EQ(unused.size(), 2u);
+            EXPECT_EQ(Boxes(), std::vector<std::string>{});
+            const std::string file = FileBytes(second);
+            EXPECT_EQ(SectionsDiffering(file, whole), std::vector<std::string>{});
+            EXPECT_TRUE(file == whole) << "the file saved is not the whole one, byte for byte";
+            EXPECT_EQ(LibraryNames(), saved);
+            ForgetEntry(u"Second");
+        } else {
+            ++refused;
+            EXPECT_EQ(unused, std::vector<std::string>{}) << "the box came at OK, and Cancel found the dialog open";
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_NE(std::find(notSaved.begin(), notSaved.end(), Boxes()[0]), notSaved.end()) << Boxes()[0];
+            EXPECT_EQ(LibraryNames(), names);
+        }
+        EXPECT_EQ(FolderFiles(), files);
+        EXPECT_EQ(Dump(), index);
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks);
+    }
+    host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
+    EXPECT_GT(refused, 0u) << "the shortage reached the save";
 }
 
 } // namespace
