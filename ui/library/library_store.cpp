@@ -707,7 +707,15 @@ BOOL ApplyLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UI_STATE* pShee
     UI_STATE* pStored = pEntry->pSettings;
     const WORD storedOriginal = CurrentOf(pStored->lpMediaSize);
     const WORD storedOutput = CurrentOf(pStored->lpOutputPaper);
-    ApplySettingsGroups(pSheet, pStored, mask);
+    // The groups go into a copy of the sheet first, and the sheet takes the copy only once every group is in
+    // it: a recall that memory cuts short leaves the sheet as it was, not half the entry's.
+    UI_STATE* pRecalled = CloneUiState(pSheet);
+    const BOOL whole = pRecalled != nullptr && ApplySettingsGroups(pRecalled, pStored, mask);
+    if (whole)
+        CopyUiState(pSheet, pRecalled);
+    FreeUiStateClone(&pRecalled);
+    if (!whole)
+        return FALSE;
 
     if (pSheet->lpPreviewMode != nullptr)
         pSheet->lpPreviewMode->wCurrent = kPreviewPaperView;

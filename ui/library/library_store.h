@@ -152,8 +152,9 @@ BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszNam
 BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszComment);
 
 // Recalls the entry at the display position into the sheet's state: the basic settings and the groups the
-// options choose, then the preview, the custom sizes and the zoom follow. FALSE for a position past the count
-// or an entry without settings (one whose file was cut short): nothing is recalled then.
+// options choose, then the preview, the custom sizes and the zoom follow. FALSE for a position past the count,
+// an entry without settings (one whose file was cut short) or a recall that memory cut short: nothing is
+// recalled then.
 BOOL ApplyLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UI_STATE* pSheet, const RECALL_OPTIONS* pOptions);
 
 // The save dialog's working clone of the sheet, with a temporary copy of the sheet's file and without the

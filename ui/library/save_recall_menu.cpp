@@ -117,6 +117,16 @@ void DrawItemIcon(HDC hdc, const RECT& rc, UINT id)
         DeleteObject(hMask);
 }
 
+// Whether the opening held back an entry shown at or before the position: the menu, whose own opening listed
+// it, gave the position of another entry.
+bool IsShiftedByHeldEntry(const LIBRARY_CONTEXT* pLibrary, UINT position)
+{
+    for (DWORD held = 0; held < pLibrary->HeldCount && held < kLibraryMaxEntries; ++held)
+        if (pLibrary->Held[held].Before <= position)
+            return true;
+    return false;
+}
+
 } // namespace
 
 BOOL IsStoredSettingMenuId(WORD wId)
@@ -180,23 +190,23 @@ void ResetSaveRecallMenuGuard(HWND hPage, UI_STATE* pState, UINT uMsg, LPARAM lP
 
 BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)
 {
-    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpenUi(hPage, pState);
-    if (pLibrary == nullptr)
-        return FALSE;
-    RECALL_OPTIONS* pOptions = NewLibraryFlags();
-    if (pOptions == nullptr) {
-        SettingsLibraryClose(pLibrary);
-        return FALSE;
-    }
     const UINT position = wId < kIdMenuFirstUserEntry ? wId - kIdMenuFirstPreset : wId - kIdMenuFirstUserEntry;
+    if (!IsMenuEntryItem(wId) || position >= kLibraryMaxEntries)
+        return FALSE;
+    LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpenUi(hPage, pState);
+    RECALL_OPTIONS* pOptions = pLibrary != nullptr ? NewLibraryFlags() : nullptr;
     BOOL recalled = FALSE;
-    if (IsMenuEntryItem(wId) && position < kLibraryMaxEntries) {
+    // A position past every entry was never listed and fails without a word. An entry the menu listed whose
+    // file cannot be recalled, or that this opening could not read (memory was short), is not passed over in
+    // silence; nor is one after an entry this opening held back, since its position then names the next one.
+    bool listed = true;
+    if (pOptions != nullptr && !IsShiftedByHeldEntry(pLibrary, position)) {
+        listed = position < pLibrary->Count;
         ReadRecallOptions(pOptions, pState);
-        recalled = ApplyLibraryEntry(pLibrary, position, pState, pOptions);
-        // An entry the menu listed whose file cannot be recalled is not passed over in silence.
-        if (!recalled && position < pLibrary->Count)
-            ShowEntryNotRecalled(hPage);
+        recalled = listed && ApplyLibraryEntry(pLibrary, position, pState, pOptions);
     }
+    if (!recalled && listed)
+        ShowEntryNotRecalled(hPage);
     FreeLibraryFlags(pOptions);
     SettingsLibraryClose(pLibrary);
     return recalled;

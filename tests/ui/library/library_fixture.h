@@ -10,13 +10,19 @@
 #include "settings/base/global_memory.h"
 #include "settings/paper/custom_size_data.h"
 #include "settings/params/custom_size_state.h"
+#include "settings/params/settings_item.h"
+#include "settings/params/settings_key_table.h"
+#include "settings/params/ui_state.h"
 #include "settings/registry/registry_paths.h"
 #include "settings/store/settings_store.h"
 #include "settings/strings/text_copy.h"
 #include "ui/core/conflict_message_fixture.h"
 #include "ui/library/library_store.h"
+#include "ui/library/recall_options.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -180,6 +186,26 @@ protected:
             CopyText(&pStore->lpFaxCover->Subject, tag.c_str());
     }
 
+    // Two entries to recall, "Stored" and "Other" after it, whose settings differ from each other's and from
+    // the sheet's in the copies and in every list group; the sheet's recall options then take every group.
+    void SaveEntriesToRecall()
+    {
+        const struct {
+            const char16_t* name;   // empty: the sheet as it stays
+            const char16_t* tag;
+            WORD copies;
+        } states[] = {{u"Stored", u"Reports", 7}, {u"Other", u"Others", 3}, {u"", u"Sheet", 2}};
+        for (const auto& state : states) {
+            FillStoredLists(state.tag);
+            m_state->Copies.wCurrent = state.copies;
+            m_state->Sort_Check.wCurrent = state.copies == 7 ? 1 : 0;
+            if (state.name[0] != u'\0')
+                SaveEntry(state.name);
+        }
+        const BYTE every[kRecallFlagCount] = {1, 1, 1, 1, 0, 1, 1};
+        SetRecallOptionValues(m_state, every);
+    }
+
     // A list group of the sheet's store that a test takes out, as memory running short while the sheet was built
     // leaves it out, and puts back (empty) before the sheet goes.
     struct DroppedGroup {
@@ -236,6 +262,54 @@ protected:
             if (first.find(name) == first.end())
                 differing.push_back(name);
         return differing;
+    }
+
+    // The sheet's state as a recall leaves it: its values (main block and data block, which hold every
+    // parameter) and the bytes of every list item a saved-settings key stands for (each slot of a list, in use
+    // or not), in key-table order, with the key id, section number and index of each.
+    struct SheetState {
+        std::string values;
+        std::string items;
+        std::vector<std::array<unsigned, 4>> where;   // key id, section number, index, end of its bytes
+    };
+    SheetState TakeSheetState()
+    {
+        SheetState state;
+        state.values.assign(reinterpret_cast<const char*>(m_state), m_state->cbMainBlock);
+        state.values.append(reinterpret_cast<const char*>(m_state->pDataBlock), m_state->cbDataBlock);
+        SETTINGS_KEY_ROW section = {};
+        for (WORD row = 0; row < m_state->wKeyCount; ++row) {
+            SETTINGS_KEY_ROW key;
+            std::memcpy(&key, &m_state->pKeyRows[row].key, sizeof key);
+            if (key.szSection[0] != u'\0')
+                section = key;
+            for (WORD number = section.wFirst; key.szKey[0] != u'\0' && number <= section.wLast; ++number)
+                for (WORD index = key.wFirst; index <= key.wLast; ++index) {
+                    SETTINGS_ITEM_FIELD field = {};
+                    if (!GetSettingsItemField(m_state, row, number, index, &field))
+                        continue;
+                    state.items.append(reinterpret_cast<const char*>(field.pAddress), field.cbField);
+                    state.where.push_back({key.wKeyId, number, index, static_cast<unsigned>(state.items.size())});
+                }
+        }
+        return state;
+    }
+    // What differs between two states: the first value byte and the first list item; empty when nothing does.
+    static std::string StateDifference(const SheetState& a, const SheetState& b)
+    {
+        std::string difference;
+        const auto value = std::mismatch(a.values.begin(), a.values.end(), b.values.begin(), b.values.end());
+        if (value.first != a.values.end() || value.second != b.values.end())
+            difference = "values from byte " + std::to_string(value.first - a.values.begin()) + "; ";
+        if (a.where != b.where)
+            return difference + "other list items";
+        const auto item = std::mismatch(a.items.begin(), a.items.end(), b.items.begin(), b.items.end());
+        if (item.first == a.items.end())
+            return difference;
+        const auto at = static_cast<unsigned>(item.first - a.items.begin());
+        const auto it = std::find_if(a.where.begin(), a.where.end(), [at](const auto& w) { return w[3] > at; });
+        return difference + "list item of key " + std::to_string((*it)[0]) + " section " + std::to_string((*it)[1]) +
+               " index " + std::to_string((*it)[2]);
     }
 
     // The display names of the user's library as an opening reads them.

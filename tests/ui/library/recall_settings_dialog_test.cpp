@@ -1,10 +1,12 @@
 // recall_settings_dialog_test.cpp - the recall settings dialog as a user drives it on a built sheet: what it
 // shows of the selected entry, OK recalling it with the details chosen in dialog 2540, Cancel putting those
-// details back, an empty library, an index that cannot be opened, a recall that fails, and a sheet that may
-// not be edited.
+// details back, an empty library, an index that cannot be opened, a recall that fails or runs short of memory
+// (and changes nothing), and a sheet that may not be edited.
 #include "ui/library/recall_settings_dialog.h"
 
+#include "host/faults.h"
 #include "settings/params/custom_size_state.h"
+#include "settings/params/ui_state_clone.h"
 #include "ui/library/library_fixture.h"
 #include "win/commctrl.h"
 
@@ -185,6 +187,83 @@ TEST_F(RecallSettingsDialog, ASheetThatMayNotBeEditedStillRecallsTheFirstEntry)
     EXPECT_EQ(Open("  click 1\n"), IDOK);
     EXPECT_EQ(enabled, (std::vector<int>{IDOK, IDCANCEL}));
     EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 1) << "the entry at the first position";
+}
+
+// A recall that cannot take one of the entry's list groups into the sheet (here the sheet loses the group while
+// the dialog is open) recalls nothing of the entry: the user is told, the dialog stays open, and the sheet is as
+// it was, not half recalled; no block is left behind.
+TEST_F(RecallSettingsDialog, ARecallThatCannotTakeEveryGroupChangesNothing)
+{
+    SaveEntriesToRecall();
+    for (const DroppedGroup& c : GroupsWithKeys()) {
+        SCOPED_TRACE(c.name);
+        const unsigned blocks = host::LiveGlobalBlocks();
+        SheetState before;
+        m_shown["dialog 2520"] = [&](HWND) {
+            c.drop();
+            before = TakeSheetState();
+        };
+        EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n  click 2\n"),
+                  IDCANCEL);
+        EXPECT_EQ(StateDifference(TakeSheetState(), before), "");
+        c.restore();
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks) << "the recall given up leaves no block behind";
+        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
+                                                          Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
+    }
+}
+
+// Memory runs short at one allocation of OK in the dialog, each in turn: either the dialog ends with the entry
+// recalled as it is without the shortage, or the user is told, the dialog stays open, and Cancel leaves the sheet
+// as a dialog cancelled at once leaves it; no temporary file and no block is left behind.
+TEST_F(RecallSettingsDialog, OkShortOfMemoryRecallsTheWholeEntryOrTellsAndChangesNothing)
+{
+    SaveEntriesToRecall();
+    UI_STATE* pBefore = CloneUiState(m_state);
+    ASSERT_NE(pBefore, nullptr);
+    unsigned countdown = 0;   // what was left of nth as the dialog ended
+    const auto run = [&](const std::string& steps, unsigned nth) {
+        CopyUiState(m_state, pBefore);
+        m_shown["dialog 2520"] = [nth](HWND) { host::InjectFault(host::Fault::GlobalAlloc, nth); };
+        const INT_PTR result = Open(steps);
+        countdown = host::FaultCountdown(host::Fault::GlobalAlloc);
+        host::ClearFaults();
+        return result;
+    };
+    constexpr unsigned kFar = 100000;
+    ASSERT_EQ(run("  click 2\n", kFar), IDCANCEL);
+    const SheetState cancelled = TakeSheetState();
+    ASSERT_EQ(run("  click 1\n", kFar), IDOK);
+    const unsigned allocations = kFar - countdown;
+    const SheetState recalled = TakeSheetState();
+    ASSERT_NE(StateDifference(recalled, cancelled), "");
+    ASSERT_GT(allocations, 0u);
+    const std::string notRecalled = BoxIn(kRecallSettingsDialog, kIdsRegisterCaption, Res(kIdsFileNotReadable),
+                                          MB_ICONEXCLAMATION);
+    const unsigned blocks = host::LiveGlobalBlocks();
+
+    // A recall that goes through never needs the script's box nor its Cancel: those two steps are reported left.
+    std::vector<std::string> unused;
+    host::OnUserScriptFailure([&](const std::string& failure) { unused.push_back(failure); });
+    for (unsigned nth = 1; nth <= allocations; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
+        unused.clear();
+        const INT_PTR result = run("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n"
+                                   "  click 2\n", nth);
+        if (result == IDOK) {
+            EXPECT_EQ(unused.size(), 2u);
+            EXPECT_EQ(Boxes(), std::vector<std::string>{});
+            EXPECT_EQ(StateDifference(TakeSheetState(), recalled), "");
+        } else {
+            EXPECT_EQ(unused, std::vector<std::string>{}) << "the box came at OK, and Cancel found the dialog open";
+            EXPECT_EQ(Boxes(), std::vector<std::string>{notRecalled});
+            EXPECT_EQ(StateDifference(TakeSheetState(), cancelled), "");
+        }
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks);
+    }
+    host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
+    FreeUiStateClone(&pBefore);
 }
 
 } // namespace

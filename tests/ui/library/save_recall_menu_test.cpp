@@ -1,9 +1,12 @@
 // save_recall_menu_test.cpp - the save and recall menu behind a page's library button (the tests' page in
 // miniature, run by the page pattern): its items for each kind of entry, a full library, the drawing of its
-// items, the one-click recall, and the click on the button that closes an open menu.
+// items, the one-click recall (whole or not at all, also when memory runs short), and the click on the button
+// that closes an open menu.
 #include "ui/library/save_recall_menu.h"
 
+#include "host/faults.h"
 #include "platform/modules/test_module_fixture.h"
+#include "settings/params/ui_state_clone.h"
 #include "ui/core/state/sheet_state.h"
 #include "ui/library/library_fixture.h"
 #include "ui/pages/common/page_pattern.h"
@@ -155,6 +158,9 @@ protected:
     HWND m_page = nullptr;
     PROPSHEETPAGEW m_sheetPage = {};
 };
+
+// Sweeping every allocation of a recall takes minutes under the emulator: a suite of its own.
+class SaveRecallMenuMemoryFaults : public SaveRecallMenu {};
 
 TEST_F(SaveRecallMenu, ListsPresetsAndUserEntriesByPositionUnderTheCommands)
 {
@@ -375,6 +381,81 @@ TEST_F(SaveRecallMenu, DrawsItsOwnItemsOnlyAndMeasuresThemByTheirText)
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
+}
+
+// A sheet built while memory was short may lack a list group: a recall cannot bring the entry's lists of that
+// group into it. Nothing of the entry is recalled then, and the user is told, rather than take half of it.
+TEST_F(SaveRecallMenu, ASheetThatLacksAListGroupRecallsNothingAndSaysSo)
+{
+    SaveEntriesToRecall();
+    const std::string refused = Box(Res(kIdsRegisterCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
+    for (const DroppedGroup& c : GroupsWithKeys()) {
+        SCOPED_TRACE(c.name);
+        c.drop();
+        const SheetState before = TakeSheetState();
+        host::ClearShownRecord();
+        host::SetUserScript("box \"" + Res(kIdsRegisterCaption) + "\"\n  answer ok\n");
+        EXPECT_FALSE(RecallStoredSetting(m_page, m_state, kIdMenuFirstUserEntry));
+        EXPECT_EQ(StateDifference(TakeSheetState(), before), "");
+        c.restore();
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].substr(0, Boxes()[0].rfind(" owner")), refused.substr(0, refused.rfind(" owner")));
+    }
+}
+
+// Memory runs short at one allocation of a recall from the menu, each in turn (the library it opens with every
+// entry's settings, the recall of the first entry into the sheet): either the sheet holds what the recall gives
+// without the shortage, or the user is told and the sheet is as it was. The entry after the one chosen must
+// never take its place, nor a part of the entry's settings come back without the rest.
+TEST_F(SaveRecallMenuMemoryFaults, ARecallShortOfMemoryIsWholeOrTellsAndChangesNothing)
+{
+    SaveEntriesToRecall();
+    const std::vector<std::u16string> names = {u"Stored", u"Other"};
+    ASSERT_EQ(LibraryNames(), names);
+    constexpr WORD kStored = kIdMenuFirstUserEntry;
+    UI_STATE* pBefore = CloneUiState(m_state);
+    ASSERT_NE(pBefore, nullptr);
+    const SheetState before = TakeSheetState();
+    const std::string notRecalled = Box(Res(kIdsRegisterCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
+    const auto withoutOwner = [](const std::string& box) { return box.substr(0, box.rfind(" owner")); };
+
+    constexpr unsigned kFar = 100000;
+    host::InjectFault(host::Fault::GlobalAlloc, kFar);
+    EXPECT_TRUE(RecallStoredSetting(m_page, m_state, kStored));
+    const unsigned allocations = kFar - host::FaultCountdown(host::Fault::GlobalAlloc);
+    host::ClearFaults();
+    ASSERT_GT(allocations, 10u);
+    const SheetState recalled = TakeSheetState();
+    ASSERT_NE(StateDifference(recalled, before), "");
+    CopyUiState(m_state, pBefore);
+    ASSERT_EQ(StateDifference(TakeSheetState(), before), "");
+    const unsigned blocks = host::LiveGlobalBlocks();
+
+    // A recall that goes through shows no box: the script's one is then left unused.
+    host::OnUserScriptFailure(nullptr);
+    for (unsigned nth = 1; nth <= allocations; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
+        CopyUiState(m_state, pBefore);
+        host::ClearShownRecord();
+        host::SetUserScript("box \"" + Res(kIdsRegisterCaption) + "\"\n  answer ok\n");
+        host::InjectFault(host::Fault::GlobalAlloc, nth);
+        const BOOL result = RecallStoredSetting(m_page, m_state, kStored);
+        host::ClearFaults();
+        if (result) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{});
+            EXPECT_EQ(StateDifference(TakeSheetState(), recalled), "");
+        } else {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(withoutOwner(Boxes()[0]), withoutOwner(notRecalled));
+            EXPECT_EQ(StateDifference(TakeSheetState(), before), "");
+        }
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks);
+    }
+    host::ClearUserScript();
+    host::OnUserScriptFailure([](const std::string& failure) { ADD_FAILURE() << failure; });
+    EXPECT_EQ(LibraryNames(), names) << "an entry an opening held back stays in the library";
+    FreeUiStateClone(&pBefore);
 }
 
 } // namespace
