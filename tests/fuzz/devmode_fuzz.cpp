@@ -6,8 +6,6 @@
 // claims (dmSize + dmDriverExtra), as every caller's does; what the header says is the input's.
 #include "fuzz/fuzz_world.h"
 #include "settings/devmode/driver_devmode.h"
-#include "settings/registry/registry_paths.h"
-#include "settings/registry/registry_services.h"
 #include "win/winddiui.h"
 
 #include <algorithm>
@@ -146,26 +144,6 @@ void PrintPage(std::vector<std::uint8_t>& in)
     fuzz::RemoveJobFiles();
 }
 
-// The keys the driver made for printers other than the world's: a job's devmode names its printer, and the
-// driver keeps settings (a version, the default lists) under the user's key per printer name, so each name an
-// input makes up would stay, and a long run would grow with them. They go after each input; the world's printer
-// keeps its own.
-void ForgetMadeUpPrinters()
-{
-    WCHAR driverPath[kRegPathChars] = {};
-    WCHAR ownPath[kRegPathChars] = {};
-    if (!BuildDriverRegPath(driverPath, kRegPathChars) ||
-        !BuildPrinterRegPath(ownPath, kRegPathChars, fuzz::kPrinterName, nullptr, nullptr))
-        return;
-    std::u16string root = driverPath;
-    root.pop_back();   // the trailing backslash
-    for (const std::u16string& name : fuzz::SubKeyNames(GetUserRegRoot(), root)) {
-        const std::u16string path = std::u16string(driverPath) + name;
-        if (lstrcmpiW(path.c_str(), ownPath) != 0)
-            fuzz::DeleteKeyTree(GetUserRegRoot(), path);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -190,6 +168,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     fuzz::Check(devmode == callers, "the caller's devmode is left as it was");
-    ForgetMadeUpPrinters();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "host/printers.h"
 #include "host/ui.h"
 #include "host/world.h"
+#include "settings/registry/registry_paths.h"
+#include "settings/registry/registry_services.h"
 #include "support/host_records.h"
 
 #include <algorithm>
@@ -67,6 +69,30 @@ World MakeWorld()
 
 } // namespace
 
+namespace {
+
+// The keys the driver made for printers other than the world's: a devmode names its printer (one an application
+// hands in, or the copy in a job's record that an escape carries), and the driver keeps settings (a version, the
+// default lists) under the user's key per printer name, so each name an input makes up would stay, and a long
+// run would grow with them. The world's printer keeps its own.
+void ForgetMadeUpPrinters()
+{
+    WCHAR driverPath[kRegPathChars] = {};
+    WCHAR ownPath[kRegPathChars] = {};
+    if (!BuildDriverRegPath(driverPath, kRegPathChars) ||
+        !BuildPrinterRegPath(ownPath, kRegPathChars, kPrinterName, nullptr, nullptr))
+        return;
+    std::u16string root = driverPath;
+    root.pop_back();   // the trailing backslash
+    for (const std::u16string& name : SubKeyNames(GetUserRegRoot(), root)) {
+        const std::u16string path = std::u16string(driverPath) + name;
+        if (lstrcmpiW(path.c_str(), ownPath) != 0)
+            DeleteKeyTree(GetUserRegRoot(), path);
+    }
+}
+
+} // namespace
+
 World& TheWorld()
 {
     static World world = MakeWorld();
@@ -77,6 +103,7 @@ void ClearRecords()
 {
     ForgetHostRecords();   // the script's failures too: the boxes an input showed that no script answered
     platform::engine::ForgetRealisedFonts();
+    ForgetMadeUpPrinters();
 }
 
 namespace {

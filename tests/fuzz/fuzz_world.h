@@ -33,7 +33,8 @@ World& TheWorld();
 // calls of the device contexts deleted, the texts windows drew cut, the script with the boxes it did not
 // answer): no harness reads them after its input, and kept they grow with every input. Run after each input.
 // The fonts the input's text realised go too: kept, they grow with each size and style drawn until the stand-in
-// starts afresh, which a long run's memory check would take for heap the driver kept.
+// starts afresh, which a long run's memory check would take for heap the driver kept. So do the per-user keys the
+// driver made for printers an input's devmode made up, which the world does not have.
 void ClearRecords();
 
 // Whether a harness may leave out work whose outcome it has met before (a job that would read just what an
