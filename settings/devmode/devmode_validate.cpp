@@ -128,7 +128,18 @@ void ComputeStandardGeometry(const RES_MODULE_CELL* pCell, SHORT paperId, SHORT 
     g.customLength = static_cast<WORD>(ClampFeatureValue(pCell, kFeatureCustomLength, 0));
 }
 
+// Whether the feature offers the resolution.
+bool OffersResolution(const RES_MODULE_CELL* pCell, WORD wFeature, SHORT dpi)
+{
+    DWORD scratch[kValidateScratchSlots];
+    SHORT found = 0;
+    return FindOptionValue(pCell, scratch, kValidateScratchSlots, wFeature, static_cast<WORD>(dpi), &found,
+                           OptionValueWidth::Bits16) >= 0;
+}
+
 // Step 2: output mode and resolution. Returns whether the resolution changed since the last validation.
+// Every page is made at the resolution chosen here, so it is always one the printer or the fax offers: a
+// devmode from outside may carry any number, and at tens of thousands of dots an inch one page takes hours.
 bool ValidateOutputAndResolution(const RES_MODULE_CELL* pCell, DRIVER_DEVMODE& dm)
 {
     DEVMODEW& pub = dm.dmPublic;
@@ -136,16 +147,18 @@ bool ValidateOutputAndResolution(const RES_MODULE_CELL* pCell, DRIVER_DEVMODE& d
     const SHORT incoming = pub.dmPrintQuality;
     if (env.lpOutput != kOutputFax) {
         env.lpOutput = kOutputPrint;
-        pub.dmPrintQuality = static_cast<SHORT>(GetFeatureDefault(pCell, kFeatureResolution));
-        DWORD scratch[kValidateScratchSlots];
-        SHORT quality = 0;
-        if (FindOptionValue(pCell, scratch, kValidateScratchSlots, kFeatureResolution, static_cast<WORD>(incoming),
-                            &quality, OptionValueWidth::Bits16) >= 0)
-            pub.dmPrintQuality = quality;
+        pub.dmPrintQuality = OffersResolution(pCell, kFeatureResolution, incoming)
+                                 ? incoming
+                                 : static_cast<SHORT>(GetFeatureDefault(pCell, kFeatureResolution));
     } else if (env.phoneBookCount != 0) {
+        if (!OffersResolution(pCell, kFeatureFaxQuality, static_cast<SHORT>(env.lpQuality)))
+            env.lpQuality = static_cast<WORD>(GetFeatureDefault(pCell, kFeatureFaxQuality));
         pub.dmPrintQuality = static_cast<SHORT>(env.lpQuality);
     } else {
-        env.lpOutput = kOutputPrint;   // a fax without numbers prints
+        env.lpOutput = kOutputPrint;   // a fax without numbers prints, at the resolution it came with
+        if (!OffersResolution(pCell, kFeatureResolution, incoming) &&
+            !OffersResolution(pCell, kFeatureFaxQuality, incoming))
+            pub.dmPrintQuality = static_cast<SHORT>(GetFeatureDefault(pCell, kFeatureResolution));
     }
     pub.dmYResolution = pub.dmPrintQuality;
 

@@ -19,6 +19,7 @@ constexpr WORD kFeatureFrontCheck = 41;
 constexpr WORD kFeatureFrontCover = 42;
 constexpr WORD kFeatureBackCheck = 43;
 constexpr WORD kFeatureBackCover = 44;
+constexpr WORD kFeatureFaxQuality = 67;       // the fax resolutions (lpQuality)
 constexpr WORD kFeatureEcmTab = 69;           // the phone book's per-entry switches
 constexpr WORD kFeatureIntlComTab = 70;
 constexpr WORD kFeatureColor = 87;

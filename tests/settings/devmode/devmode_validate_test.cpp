@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
 
 // Rectangles compare and print as their four sides; found by argument lookup, so at the global scope.
 static bool operator==(const RECTL& a, const RECTL& b)
@@ -289,13 +290,15 @@ TEST_F(DevmodeValidate, ForcesTheHeaderAndFailsWithoutTheResourceLibrary)
 }
 
 // A devmode from outside may carry any quality and size: the arithmetic must stay defined (the sanitizer
-// build stops on a signed overflow).
+// build stops on a signed overflow), and the page is made at a resolution the printer or the fax offers, so
+// that its pixels stay within what a sheet of the largest paper holds at the finest of them.
 TEST_F(DevmodeValidate, SurvivesExtremeQualitiesAndSizes)
 {
-    for (SHORT quality : {std::numeric_limits<SHORT>::max(), std::numeric_limits<SHORT>::min(), SHORT(0)}) {
+    for (SHORT quality : {std::numeric_limits<SHORT>::max(), std::numeric_limits<SHORT>::min(), SHORT(0),
+                          SHORT(25391)}) {
         SCOPED_TRACE(quality);
         DRIVER_DEVMODE dm = m_dm;
-        dm.dmPrivate.env.lpOutput = 1;        // a fax without numbers keeps the quality it came with
+        dm.dmPrivate.env.lpOutput = 1;        // a fax without numbers prints
         dm.dmPublic.dmPrintQuality = quality;
         dm.dmPublic.dmPaperSize = 256;
         dm.dmPublic.dmPaperWidth = 5000;
@@ -303,7 +306,43 @@ TEST_F(DevmodeValidate, SurvivesExtremeQualitiesAndSizes)
         dm.dmPrivate.ZoomCheck = 1;
         dm.dmPrivate.lpOutputPaper = 256;
         EXPECT_TRUE(ValidateDevmode(m_cell, &dm, m_hPrinter));
-        EXPECT_EQ(Val(dm.dmPublic.dmPrintQuality), quality);
+        EXPECT_EQ(Val(dm.dmPublic.dmPrintQuality), 600) << "a resolution no one offers prints at the default";
+        EXPECT_LT(Val(dm.dmPrivate.printableRectPixels.right), 600 * 50);
+        EXPECT_LT(Val(dm.dmPrivate.printableRectPixels.bottom), 600 * 50);
+    }
+}
+
+// The resolution a page is made at is one the printer or the fax offers: a fax without numbers prints at the
+// resolution it came with when the printer or the fax has it, a fax is sent at a fax resolution.
+TEST_F(DevmodeValidate, MakesPagesOnlyAtResolutionsThePrinterOrTheFaxOffers)
+{
+    struct Case {
+        WORD phoneBookCount;
+        WORD lpQuality;
+        SHORT incoming;
+        SHORT quality;       // dmPrintQuality after
+        WORD faxQuality;     // lpQuality after
+    };
+    const Case cases[] = {
+        {3, 400, 600, 400, 400},
+        {3, 25391, 600, 200, 200},     // the fax's default
+        {3, 0, 600, 200, 200},
+        {0, 200, 400, 400, 200},       // printing a fax without numbers keeps a fax resolution
+        {0, 200, 25391, 600, 200},     // and takes the printer's default for one no one offers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.phoneBookCount) + " numbers, fax " + std::to_string(c.lpQuality) + ", came " +
+                     std::to_string(c.incoming));
+        DRIVER_DEVMODE dm = m_dm;
+        dm.dmPrivate.env.lpOutput = 1;
+        dm.dmPrivate.env.phoneBookCount = c.phoneBookCount;
+        dm.dmPrivate.env.lpQuality = c.lpQuality;
+        dm.dmPublic.dmPrintQuality = c.incoming;
+        ASSERT_TRUE(ValidateDevmode(m_cell, &dm, m_hPrinter));
+        EXPECT_EQ(Val(dm.dmPublic.dmPrintQuality), c.quality);
+        EXPECT_EQ(Val(dm.dmPublic.dmYResolution), c.quality);
+        EXPECT_EQ(Val(dm.dmPrivate.env.lpQuality), c.faxQuality);
+        EXPECT_EQ(Val(dm.dmPrivate.paperWidthPixels), 2480 * c.quality / 300) << "A4's pixels at that resolution";
     }
 }
 
