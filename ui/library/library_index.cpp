@@ -523,14 +523,20 @@ void AddRecord(NEW_INDEX& index, const INDEX_FILE_INFO& info)
         index.Records[index.Count++] = info;
 }
 
-void AddPreset(const LIBRARY_CONTEXT* pLibrary, NEW_INDEX& index, DWORD preset)
+// Preset n's record: its file in the driver directory.
+INDEX_FILE_INFO PresetRecord(const LIBRARY_CONTEXT* pLibrary, DWORD preset)
 {
     INDEX_FILE_INFO info = {};
     GetPresetFolder(pLibrary, info.Path);
     MakeLibraryEntryName(static_cast<LONG>(preset), info.Name);
     CopyText(&info.Extent, u"zsf");
     info.FileType = kEntryPreset;
-    AddRecord(index, info);
+    return info;
+}
+
+void AddPreset(const LIBRARY_CONTEXT* pLibrary, NEW_INDEX& index, DWORD preset)
+{
+    AddRecord(index, PresetRecord(pLibrary, preset));
 }
 
 // "Count", then, once the old "Turn" and slot keys are gone, each position's "Turn" and slot key; false at the
@@ -553,12 +559,8 @@ bool WriteNewIndex(const LIBRARY_CONTEXT* pLibrary, const NEW_INDEX& index)
 // display name.
 bool IsPresetShadowed(const LIBRARY_CONTEXT* pLibrary, const OLD_INDEX& old, DWORD preset)
 {
-    INDEX_FILE_INFO info = {};
-    GetPresetFolder(pLibrary, info.Path);
-    MakeLibraryEntryName(static_cast<LONG>(preset), info.Name);
-    CopyText(&info.Extent, u"zsf");
     WCHAR name[kLibraryNameChars];
-    if (!ReadStoredName(info, name))
+    if (!ReadStoredName(PresetRecord(pLibrary, preset), name))
         return false;
     for (DWORD slot = 0; slot < old.Count; ++slot) {
         WCHAR stored[kLibraryNameChars];
