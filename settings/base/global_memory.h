@@ -16,6 +16,11 @@ void* AllocLockedBlock(SIZE_T cb, BlockFill fill = BlockFill::Zeroes);
 // Unlocks and frees a block from AllocLockedBlock; null is ignored.
 void FreeLockedBlock(void* pBlock);
 
+// How many blocks the heap has refused AllocLockedBlock on the calling thread. A step that failed and took the
+// count before it began tells a memory shortage from its other causes by comparing: the last error of the
+// refused call is long gone by the time the step has cleaned up and returned.
+DWORD RefusedBlockCount();
+
 // Owns one locked block for the length of a scope: LockedBlock buffer(cb); if (!buffer) ...; buffer.get().
 class LockedBlock {
 public:
