@@ -73,6 +73,35 @@ static const host::StringResource kRows[] = {
     {kIdsOrganizeForbiddenChar,  u"The name cannot hold any of these characters: \\ / : * ? \" < > | and the full "
                                  u"stop."},
     {kIdsNameTaken,              u"The library already holds settings of that name or file. Choose another."},
+    {kIdsLibraryNotOpenedNoMemory, u"The settings library cannot be opened now: there is not enough memory or "
+                                   u"room for temporary files. Its sets of settings are kept; close other "
+                                   u"programs and try again."},
+    {kIdsLibraryNotOpenedIndexRefused, u"The settings library cannot be opened now: its list of sets in your user "
+                                   u"settings cannot be written. Its sets of settings are kept; try again later."},
+    {kIdsSaveIndexRefused,       u"The settings could not be saved: the library's list of sets in your user "
+                                 u"settings could not be written. No file was saved and the library is as it "
+                                 u"was."},
+    {kIdsRecallNoMemory,         u"The settings could not be recalled: there is not enough memory or room for "
+                                 u"temporary files. The current settings are unchanged, and the saved settings "
+                                 u"are kept as they are."},
+    {kIdsRenameNoMemory,         u"The set of settings could not be renamed: there is not enough memory or room for "
+                                 u"temporary files. The set keeps its name."},
+    {kIdsRenameIndexRefused,     u"The set of settings could not be renamed: the library's list of sets in your "
+                                 u"user settings could not be written. The set keeps its name."},
+    {kIdsRegisterNoMemory,       u"The settings file could not be added to the library: there is not enough "
+                                 u"memory or room for temporary files. The file is kept as it is."},
+    {kIdsRegisterIndexRefused,   u"The settings file could not be added to the library: the library's list of "
+                                 u"sets in your user settings could not be written. The library is as it was, "
+                                 u"and the file is kept as it is."},
+    {kIdsEntryNotRewrittenNoMemory, u"The changes of a set of settings could not be written to its file: there is "
+                                 u"not enough memory or room for temporary files. The file keeps the settings "
+                                 u"it had."},
+    {kIdsChangesNoMemory,        u"The changes to the library could not be stored: there is not enough memory or "
+                                 u"room for temporary files. The sets keep the order and comments they had, and "
+                                 u"none was added or removed."},
+    {kIdsChangesIndexRefused,    u"The changes to the library could not be stored: the library's list of sets in "
+                                 u"your user settings could not be written. The sets keep the order and "
+                                 u"comments they had, and none was added or removed."},
     {kIdsFolderNotWritable,      u"Files cannot be saved in this folder. Choose another folder."},
     {kIdsNameControlChar,        u"The name holds a character that cannot be used: tabs, control characters and "
                                  u"the characters from 127 to 255."},

@@ -217,6 +217,19 @@ constexpr UINT kIdsUnstoredForm = 25723;
 constexpr UINT kIdsUnstoredImageSave = 25727;        // %s: kIdsImageSaveName's text
 constexpr UINT kIdsImageSaveName = 20226;
 constexpr UINT kIdsNameTaken = 25765;
+// What a library operation that failed for want of memory (or temporary room), or because the registry refused
+// the library's index, tells the user; the file-side failures have theirs above.
+constexpr UINT kIdsLibraryNotOpenedNoMemory = 25769;
+constexpr UINT kIdsLibraryNotOpenedIndexRefused = 25770;
+constexpr UINT kIdsSaveIndexRefused = 25771;
+constexpr UINT kIdsRecallNoMemory = 25772;
+constexpr UINT kIdsRenameNoMemory = 25773;
+constexpr UINT kIdsRenameIndexRefused = 25774;
+constexpr UINT kIdsRegisterNoMemory = 25775;
+constexpr UINT kIdsRegisterIndexRefused = 25776;
+constexpr UINT kIdsEntryNotRewrittenNoMemory = 25777;
+constexpr UINT kIdsChangesNoMemory = 25778;
+constexpr UINT kIdsChangesIndexRefused = 25779;
 // The save and recall menu.
 constexpr UINT kIdsLibraryFull = 21010;              // %d: the most entries
 constexpr UINT kIdsMenuHeader = 26300;

@@ -136,9 +136,13 @@ LIBRARY_DIALOG_RECORD* NewLibraryDialogRecord(HWND hDlg, UI_STATE* pSheet)
 
 LIBRARY_DIALOG_RECORD* StartLibraryDialog(HWND hDlg, UI_STATE* pSheet, WORD wDialog)
 {
-    LIBRARY_DIALOG_RECORD* pRecord = pSheet != nullptr ? NewLibraryDialogRecord(hDlg, pSheet) : nullptr;
-    if (pRecord == nullptr || !NewLibraryFields(pRecord))
+    if (pSheet == nullptr)
         return nullptr;
+    LIBRARY_DIALOG_RECORD* pRecord = NewLibraryDialogRecord(hDlg, pSheet);
+    if (pRecord == nullptr || !NewLibraryFields(pRecord)) {
+        ShowLibraryFailure(hDlg, LibraryAction::Open, LibraryFault::Memory);
+        return nullptr;
+    }
     pRecord->DialogId = wDialog;
     ClearLibraryFields(pRecord);
     return pRecord;

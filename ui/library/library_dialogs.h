@@ -44,7 +44,8 @@ constexpr int kValidateForOk = 1;
 // Makes the record (in DWLP_USER) for the sheet's state; null when memory is short.
 LIBRARY_DIALOG_RECORD* NewLibraryDialogRecord(HWND hDlg, UI_STATE* pSheet);
 // The start of every library dialog's opening: the record with its dialog id and its fields, emptied; null when
-// there is no sheet or memory is short (what was made is freed when the dialog closes).
+// there is no sheet, or when memory is short, which the user is told (what was made is freed when the dialog
+// closes). A dialog whose library cannot be opened ends too, after the store has said why.
 LIBRARY_DIALOG_RECORD* StartLibraryDialog(HWND hDlg, UI_STATE* pSheet, WORD wDialog);
 // What every library dialog does as its window goes: the subclassed edits get their procedures back, the
 // library is closed and the recall block, the fields and the record are freed.

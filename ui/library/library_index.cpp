@@ -811,6 +811,17 @@ BOOL EndIndexChange(const LIBRARY_CONTEXT* pLibrary, INDEX_BACKUP* pBackup, BOOL
     return stands ? TRUE : FALSE;
 }
 
+BOOL IsIndexChangePending(const LIBRARY_CONTEXT* pLibrary)
+{
+    RegKeyGuard key;
+    DWORD type = REG_NONE;
+    DWORD cb = 0;
+    return OpenForRead(pLibrary->LocateKey, key) &&
+                   ReadRegValue(nullptr, key.get(), kUndoValue, &type, nullptr, &cb) == ERROR_SUCCESS
+               ? TRUE
+               : FALSE;
+}
+
 BOOL RecoverLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
 {
     RegKeyGuard key;

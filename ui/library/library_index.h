@@ -61,6 +61,9 @@ BOOL EndIndexChange(const LIBRARY_CONTEXT* pLibrary, INDEX_BACKUP* pBackup, BOOL
 // the index must not be read then.
 BOOL RecoverLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
 
+// Whether an undo record is there: the index may then hold part of a change until it is put back.
+BOOL IsIndexChangePending(const LIBRARY_CONTEXT* pLibrary);
+
 // The writers of an index an opening makes before it reads one, each under the current key and FALSE at the
 // first write the registry refuses; the caller makes them one change with the header (BeginIndexChange).
 // The index of a fresh library: the five presets in the driver directory.

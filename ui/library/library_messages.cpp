@@ -1,8 +1,10 @@
 // library_messages.cpp - the settings library's message boxes.
 #include "ui/library/library_messages.h"
 
+#include "settings/base/global_memory.h"
 #include "settings/strings/res_strings.h"
 #include "settings/strings/string_ids.h"
+#include "ui/library/library_store.h"
 
 namespace {
 
@@ -49,7 +51,50 @@ BOOL AskLibraryConfirm(HWND hDlg, int controlId, UINT idsCaption, UINT idsText)
     return FALSE;
 }
 
-void ShowEntryNotRecalled(HWND hOwner)
+FaultWatch::FaultWatch() : m_refused(RefusedBlockCount()) {}
+
+LibraryFault FaultWatch::Cause(LibraryFault otherwise) const
 {
-    ShowLibraryWarning(hOwner, 0, kIdsRegisterCaption, kIdsFileNotReadable);
+    return RefusedBlockCount() != m_refused ? LibraryFault::Memory : otherwise;
+}
+
+void ShowLibraryFailure(HWND hOwner, LibraryAction action, LibraryFault fault)
+{
+    // Each text says what did not happen and why; a cause an operation cannot meet takes its nearest row.
+    struct FAILURE_ROW {
+        LibraryAction action;
+        UINT idsCaption;
+        UINT idsMemory;
+        UINT idsRegistry;
+        UINT idsFile;
+    };
+    static constexpr FAILURE_ROW kRows[] = {
+        {LibraryAction::Open, kIdsLibraryCaption, kIdsLibraryNotOpenedNoMemory, kIdsLibraryNotOpenedIndexRefused,
+         kIdsLibraryNotOpenedIndexRefused},
+        {LibraryAction::Save, kIdsSaveSettingsCaption, kIdsEntryNotMade, kIdsSaveIndexRefused, kIdsTargetNotWritable},
+        {LibraryAction::Recall, kIdsRecallEmptyCaption, kIdsRecallNoMemory, kIdsRecallNoMemory, kIdsFileNotReadable},
+        {LibraryAction::Rename, kIdsOrganizeCaption, kIdsRenameNoMemory, kIdsRenameIndexRefused,
+         kIdsEntryNotRenamed},
+        {LibraryAction::Register, kIdsRegisterCaption, kIdsRegisterNoMemory, kIdsRegisterIndexRefused,
+         kIdsFileNotReadable},
+        {LibraryAction::Rewrite, kIdsLibraryCaption, kIdsEntryNotRewrittenNoMemory, kIdsEntryNotRewritten,
+         kIdsEntryNotRewritten},
+        {LibraryAction::Change, kIdsLibraryCaption, kIdsChangesNoMemory, kIdsChangesIndexRefused,
+         kIdsChangesIndexRefused},
+    };
+    for (const FAILURE_ROW& row : kRows) {
+        if (row.action != action)
+            continue;
+        const UINT idsText = fault == LibraryFault::Memory     ? row.idsMemory
+                             : fault == LibraryFault::Registry ? row.idsRegistry
+                                                               : row.idsFile;
+        ShowLibraryWarning(hOwner, 0, row.idsCaption, idsText);
+        return;
+    }
+}
+
+void ShowRecallFailure(HWND hOwner, const LIBRARY_ENTRY* pEntry)
+{
+    ShowLibraryFailure(hOwner, LibraryAction::Recall,
+                       pEntry != nullptr && pEntry->pSettings == nullptr ? LibraryFault::File : LibraryFault::Memory);
 }

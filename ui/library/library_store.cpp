@@ -124,27 +124,35 @@ bool BuildLibraryIndex(LIBRARY_CONTEXT* pLibrary, BOOL (*build)(const LIBRARY_CO
     return EndIndexChange(pLibrary, pBackup, whole) != FALSE;
 }
 
+// Frees a context whose opening failed. For a cause that may pass (memory, the registry refusing the index) the
+// user is told, once, that the library cannot be opened now; the index stays as it was for the next opening.
+LIBRARY_CONTEXT* FailOpening(HWND hOwner, LIBRARY_CONTEXT* pLibrary, LibraryFault fault)
+{
+    FreeLockedBlock(pLibrary);
+    ShowLibraryFailure(hOwner, LibraryAction::Open, fault);
+    return nullptr;
+}
+
 LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE loadSettings)
 {
     if (pSource == nullptr)
         return nullptr;
     auto* pLibrary = static_cast<LIBRARY_CONTEXT*>(AllocLockedBlock(sizeof(LIBRARY_CONTEXT)));
     if (pLibrary == nullptr)
-        return nullptr;
+        return FailOpening(hOwner, nullptr, LibraryFault::Memory);
     pLibrary->hOwner = hOwner;
     pLibrary->pSource = pSource;
     pLibrary->LoadSettings = loadSettings;
     FillLibraryHeaders(pLibrary);
+    // A printer whose key paths cannot be made has no library; no later opening would do better.
     if (!BuildLibraryKeyPaths(pLibrary)) {
         FreeLockedBlock(pLibrary);
         return nullptr;
     }
 
     // A change of the index that an earlier commit could not finish nor undo is undone before anything is read.
-    if (!RecoverLibraryIndex(pLibrary)) {
-        FreeLockedBlock(pLibrary);
-        return nullptr;
-    }
+    if (const FaultWatch watch; !RecoverLibraryIndex(pLibrary))
+        return FailOpening(hOwner, pLibrary, watch.Cause(LibraryFault::Registry));
     LIBRARY_HEADER stored;
     bool accepted = ReadProfileHeader(pLibrary->ProfileKey, &stored) &&
                     HeaderNamesMatch(stored, pLibrary->Current, nullptr) && stored.UsetVersion == kLibraryUsetVersion;
@@ -167,15 +175,15 @@ LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE load
     } else if (pLibrary->UseFormerKey != 0) {
         build = TakeOverLibraryIndex;
     }
-    if (build != nullptr && !BuildLibraryIndex(pLibrary, build)) {
-        FreeLockedBlock(pLibrary);
-        return nullptr;
-    }
+    if (const FaultWatch watch; build != nullptr && !BuildLibraryIndex(pLibrary, build))
+        return FailOpening(hOwner, pLibrary, watch.Cause(LibraryFault::Registry));
     pLibrary->UseFormerKey = 0;
 
     DWORD count = 0;
     if (!ReadIndexCount(pLibrary, &count))
         count = 0;
+    // An index that lists more than a library holds is not this driver's to mend: the library stays shut, as
+    // every opening finds it, without a word.
     if (count > kLibraryMaxEntries) {
         FreeLockedBlock(pLibrary);
         return nullptr;
@@ -315,35 +323,125 @@ void UndoFileWrites(FILE_UNDO (&undo)[kLibraryMaxEntries])
     }
 }
 
-// The index of the listed entries and, at their places between them, the held-back ones, which take the slots
-// after the listed ones. The writes and their order are those that every reader of the index knows; false at the
-// first the registry refuses.
-bool WriteLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+// One position of the index the library makes: the slot it shows and the file that slot names (none for a listed
+// slot whose entry is gone).
+struct INDEX_POSITION {
+    DWORD Slot;
+    LPCWSTR Folder;
+    LPCWSTR Name;
+    LPCWSTR Extension;
+    DWORD Kind;
+};
+
+// Visits each position of the index of the listed entries and, at their places between them, the held-back ones,
+// which take the slots after the listed ones; false as soon as a visit is.
+template <typename Visit>
+bool VisitIndexPositions(const LIBRARY_CONTEXT* pLibrary, Visit visit)
 {
     const DWORD total = pLibrary->Count + pLibrary->HeldCount;
-    if (!WriteIndexCount(pLibrary, total))
-        return false;
-    // A key left by a delete that was refused is either written over whole below or lies past the count.
-    ClearIndexKeys(pLibrary);
     DWORD listed = 0;
     DWORD held = 0;
     for (DWORD position = 0; position < total; ++position) {
+        INDEX_POSITION at = {};
         if (held < pLibrary->HeldCount && (pLibrary->Held[held].Before <= listed || listed >= pLibrary->Count)) {
             const LIBRARY_HELD_ENTRY& entry = pLibrary->Held[held];
-            const DWORD slot = pLibrary->Count + held++;
-            if (!WriteIndexTurn(pLibrary, position, slot) ||
-                !WriteFileInfo(pLibrary, slot, entry.Folder, entry.FileName, entry.Extension, entry.Kind))
-                return false;
-            continue;
+            at = {pLibrary->Count + held++, entry.Folder, entry.FileName, entry.Extension, entry.Kind};
+        } else {
+            at.Slot = pLibrary->Order[listed];
+            if (const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, listed++))
+                at = {at.Slot, pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension, pEntry->Kind};
         }
-        const WORD slot = pLibrary->Order[listed];
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, listed++);
-        if (!WriteIndexTurn(pLibrary, position, slot) ||
-            (pEntry != nullptr && !WriteFileInfo(pLibrary, slot, pEntry->WrittenFolder, pEntry->WrittenFileName,
-                                                 pEntry->WrittenExtension, pEntry->Kind)))
+        if (!visit(position, at))
             return false;
     }
     return true;
+}
+
+// The index as the library makes it. The writes and their order are those that every reader of the index knows;
+// false at the first the registry refuses.
+bool WriteLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
+{
+    if (!WriteIndexCount(pLibrary, pLibrary->Count + pLibrary->HeldCount))
+        return false;
+    // A key left by a delete that was refused is either written over whole below or lies past the count.
+    ClearIndexKeys(pLibrary);
+    return VisitIndexPositions(pLibrary, [pLibrary](DWORD position, const INDEX_POSITION& at) {
+        return WriteIndexTurn(pLibrary, position, at.Slot) &&
+               (at.Name == nullptr ||
+                WriteFileInfo(pLibrary, at.Slot, at.Folder, at.Name, at.Extension, at.Kind));
+    });
+}
+
+// The files the committed index names, by position; false when it cannot be read whole (a position without its
+// slot), or an undo record says it may hold part of a change.
+struct COMMITTED_INDEX {
+    DWORD Count;
+    INDEX_FILE_INFO Records[kLibraryMaxEntries];
+};
+
+bool ReadCommittedIndex(const LIBRARY_CONTEXT* pLibrary, COMMITTED_INDEX* pIndex)
+{
+    pIndex->Count = 0;
+    DWORD count = 0;
+    if (IsIndexChangePending(pLibrary) || !ReadIndexCount(pLibrary, &count) || count > kLibraryMaxEntries)
+        return false;
+    for (DWORD position = 0; position < count; ++position) {
+        DWORD slot = 0;
+        if (!ReadIndexTurn(pLibrary, position, &slot))
+            return false;
+        ReadFileInfo(pLibrary, slot, &pIndex->Records[position]);
+    }
+    pIndex->Count = count;
+    return true;
+}
+
+bool IsFileIn(const COMMITTED_INDEX& index, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
+{
+    for (DWORD position = 0; position < index.Count; ++position) {
+        const INDEX_FILE_INFO& record = index.Records[position];
+        if (SameFileText(record.Path, pszFolder) && SameFileText(record.Name, pszName) &&
+            SameFileText(record.Extent, pszExtension))
+            return true;
+    }
+    return false;
+}
+
+// What a commit has to store, judged as it starts, against the index the registry holds: a commit that has
+// nothing to store writes nothing, so that a refusal can never make it report as lost what stands (a rename
+// stands at once, in the index and the file).
+struct PENDING_CHANGES {
+    bool Saving;        // an entry a save made: its file is still to be written
+    bool Registering;   // an entry the committed index does not name: a file added to the library
+    bool Rewriting;     // an entry of the user's changed in memory: its file is to be written again
+    bool Reindexing;    // the index to write differs from the committed one
+};
+
+void FindPendingChanges(const LIBRARY_CONTEXT* pLibrary, PENDING_CHANGES* pPending)
+{
+    *pPending = {};
+    COMMITTED_INDEX committed;
+    const bool read = ReadCommittedIndex(pLibrary, &committed);
+    for (DWORD position = 0; position < pLibrary->Count; ++position) {
+        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        if (pEntry == nullptr)
+            continue;
+        if (pEntry->State == kEntryNew)
+            pPending->Saving = true;
+        else if (read && !IsFileIn(committed, pEntry->WrittenFolder, pEntry->WrittenFileName,
+                                   pEntry->WrittenExtension))
+            pPending->Registering = true;
+        if (pEntry->State != kEntryClean && pEntry->Kind == kEntryUser)
+            pPending->Rewriting = true;
+    }
+    // Texts are compared exactly: a name whose case alone changed is written too.
+    pPending->Reindexing =
+        !read || committed.Count != pLibrary->Count + pLibrary->HeldCount ||
+        !VisitIndexPositions(pLibrary, [&committed](DWORD position, const INDEX_POSITION& at) {
+            const INDEX_FILE_INFO& record = committed.Records[position];
+            return at.Name != nullptr && lstrcmpW(record.Path, at.Folder) == 0 &&
+                   lstrcmpW(record.Name, at.Name) == 0 && lstrcmpW(record.Extent, at.Extension) == 0 &&
+                   record.FileType == at.Kind;
+        });
 }
 
 // The new entries that keep their places unwritten (KeepsPlaceUnwritten), judged once, as the commit starts: once
@@ -394,25 +492,30 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     if (pLibrary == nullptr || pLibrary->Count > kLibraryMaxEntries || pLibrary->HeldCount > kLibraryMaxEntries ||
         pLibrary->Count + pLibrary->HeldCount > kLibraryMaxEntries)
         return FALSE;
-    // A commit with a new entry is a save: its failure is told as the save's.
-    bool saving = false;
-    for (DWORD position = 0; position < pLibrary->Count; ++position)
-        if (const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position); pEntry != nullptr && pEntry->State == kEntryNew)
-            saving = true;
-    const UINT idsFailedCaption = saving ? kIdsSaveSettingsCaption : kIdsLibraryCaption;
-    const UINT idsFailedText = saving ? kIdsTargetNotWritable : kIdsEntryNotRewritten;
+    PENDING_CHANGES pending;
+    FindPendingChanges(pLibrary, &pending);
+    if (!pending.Saving && !pending.Rewriting && !pending.Reindexing)
+        return TRUE;
+    // A commit's failure is told as what it loses: a save's, a file added, or the other changes.
+    const LibraryAction action = pending.Saving        ? LibraryAction::Save
+                                 : pending.Registering ? LibraryAction::Register
+                                                       : LibraryAction::Change;
+    const auto tell = [pLibrary, atOpen, action](LibraryFault fault) {
+        if (!atOpen)
+            ShowLibraryFailure(pLibrary->hOwner, action, fault);
+    };
 
     // The index as it stands is copied, and its undo record written, before anything else: a commit that the
     // registry takes only in part is put back, at once or by the next opening. One that cannot start changes
     // nothing.
+    const FaultWatch starting;
     LockedBlock undoBlock(sizeof(FILE_UNDO[kLibraryMaxEntries]));
     INDEX_BACKUP* pBackup = undoBlock ? BeginIndexChange(pLibrary, /*withHeader=*/FALSE) : nullptr;
     PLACED_ENTRIES placed;
     FindPlacedEntries(pLibrary, &placed);
     if (pBackup == nullptr) {
         DropUnwrittenNewEntries(pLibrary, placed);
-        if (!atOpen)
-            ShowStoreMessage(pLibrary, idsFailedCaption, idsFailedText);
+        tell(starting.Cause(LibraryFault::Registry));
         return FALSE;
     }
     auto& undo = *undoBlock.as<FILE_UNDO[kLibraryMaxEntries]>();
@@ -428,6 +531,7 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
             continue;
         const BYTE state = pEntry->State;
         WCHAR target[MAX_PATH];
+        const FaultWatch writing;
         if (MakeLibraryPath(pEntry->Folder, pEntry->FileName, pEntry->Extension, target) &&
             WriteLibraryEntryFile(pLibrary, pEntry, target, undo[position].Displaced)) {
             if (state != kEntryClean) {
@@ -436,9 +540,10 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
             }
             continue;
         }
+        const LibraryFault fault = writing.Cause(LibraryFault::File);
         if (pEntry->State == kEntryNew) {
             // A new entry whose file was not written leaves the library, unless it keeps a place.
-            ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
+            ShowLibraryFailure(pLibrary->hOwner, LibraryAction::Save, fault);
             toldSave = true;
             if (!IsPlaced(placed, pEntry)) {
                 FreeLibraryEntry(pEntry);
@@ -447,13 +552,14 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
             }
             result = FALSE;
         } else if (pEntry->State == kEntryChanged) {
-            ShowStoreMessage(pLibrary, kIdsLibraryCaption, kIdsEntryNotRewritten);
+            ShowLibraryFailure(pLibrary->hOwner, LibraryAction::Rewrite, fault);
             toldChange = true;
         }
     }
     if (dropped)
         CompactLibraryEntries(pLibrary);
 
+    const FaultWatch indexing;
     const bool whole = WriteLibraryIndex(pLibrary);
     if (EndIndexChange(pLibrary, pBackup, whole ? TRUE : FALSE)) {
         for (const FILE_UNDO& write : undo)
@@ -466,26 +572,29 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     // stands for leave the library.
     UndoFileWrites(undo);
     DropUnwrittenNewEntries(pLibrary, placed);
-    if (!atOpen && !(saving ? toldSave : toldChange))
-        ShowStoreMessage(pLibrary, idsFailedCaption, idsFailedText);
+    if (!(action == LibraryAction::Save ? toldSave : toldChange))
+        tell(indexing.Cause(LibraryFault::Registry));
     return FALSE;
 }
 
 // A rename has written the entry's file under the new name (pszTarget), beside the file under the old one
 // (pszFormer), which the index as last committed names. The index then names the new file, before the old one
 // goes: a commit that fails later puts back an index that names the file as it is, and no index ever names a
-// file that is gone. false, with the new file gone again, when the index or the old file cannot follow; both
-// files stay only when the index, once it named the new file, cannot name the old one again.
+// file that is gone. false, with the new file gone again and the cause, when the index or the old file cannot
+// follow; both files stay only when the index, once it named the new file, cannot name the old one again.
 bool FinishFileRename(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszOldName, LPCWSTR pszExtension,
-                      LPCWSTR pszNewName, LPCWSTR pszTarget, LPCWSTR pszFormer)
+                      LPCWSTR pszNewName, LPCWSTR pszTarget, LPCWSTR pszFormer, LibraryFault* pFault)
 {
     BOOL listed = FALSE;
+    const FaultWatch indexing;
     if (!RenameIndexRecord(pLibrary, pszFolder, pszOldName, pszExtension, pszNewName, &listed)) {
+        *pFault = indexing.Cause(LibraryFault::Registry);
         RemoveFile(nullptr, pszTarget);
         return false;
     }
     if (RemoveFile(nullptr, pszFormer))
         return true;
+    *pFault = LibraryFault::File;
     BOOL relisted = FALSE;
     if (!listed || RenameIndexRecord(pLibrary, pszFolder, pszNewName, pszExtension, pszOldName, &relisted))
         RemoveFile(nullptr, pszTarget);
@@ -576,9 +685,12 @@ BOOL AddLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszNa
     DWORD code = 0;
     LIBRARY_ENTRY* pEntry = ReadLibraryEntry(pLibrary, pszFolder, pszName, pszExtension, &code, FALSE);
     if (pEntry == nullptr) {
-        // A file of another system, model or version has said so itself.
-        if (code < kReadEntryOtherSystem || code > kReadEntryReadOnlyVersion)
-            ShowStoreMessage(pLibrary, kIdsRegisterCaption, kIdsFileNotReadable);
+        // A file of another system, model or version has said so itself; a file that could not be read for want
+        // of memory or temporary room is no worse a file for it.
+        if (IsTransientReadFailure(code))
+            ShowLibraryFailure(pLibrary->hOwner, LibraryAction::Register, LibraryFault::Memory);
+        else if (code < kReadEntryOtherSystem || code > kReadEntryReadOnlyVersion)
+            ShowLibraryFailure(pLibrary->hOwner, LibraryAction::Register, LibraryFault::File);
         return FALSE;
     }
     for (UINT position = 0; position < pLibrary->Count; ++position) {
@@ -662,10 +774,13 @@ BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszNam
     if (pEntry->State != kEntryNew)
         pEntry->State = kEntryChanged;
     WCHAR formerLeft[MAX_PATH];
-    if (WriteLibraryEntryFile(pLibrary, pEntry, target, nullptr, formerLeft) &&
-        (formerLeft[0] == u'\0' ||
-         FinishFileRename(pLibrary, before.WrittenFolder, before.WrittenFileName, before.WrittenExtension, pszName,
-                          target, formerLeft)))
+    const FaultWatch writing;
+    LibraryFault fault = LibraryFault::File;
+    if (!WriteLibraryEntryFile(pLibrary, pEntry, target, nullptr, formerLeft))
+        fault = writing.Cause(LibraryFault::File);
+    else if (formerLeft[0] == u'\0' ||
+             FinishFileRename(pLibrary, before.WrittenFolder, before.WrittenFileName, before.WrittenExtension,
+                              pszName, target, formerLeft, &fault))
         return TRUE;
     CopyText(&pEntry->Name, before.Name);
     CopyText(&pEntry->FileName, before.FileName);
@@ -673,7 +788,7 @@ BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszNam
     CopyText(&pEntry->WrittenFileName, before.WrittenFileName);
     CopyText(&pEntry->WrittenExtension, before.WrittenExtension);
     pEntry->State = before.State;
-    ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsEntryNotRenamed);
+    ShowLibraryFailure(pLibrary->hOwner, LibraryAction::Rename, fault);
     return FALSE;
 }
 

@@ -110,18 +110,21 @@ struct RECALL_OPTIONS {
 // this driver's, reads each entry (with its settings for SettingsLibraryOpenUi) and commits the index once. An
 // entry that cannot be read for want of memory or temporary room is held back: not listed, but kept in the
 // index. Null when the index lists more than 25 entries, memory is short, or the registry refuses to put back or
-// to make the index whole (the index stays as it was, and the next opening tries again).
+// to make the index whole (the index stays as it was, and the next opening tries again); for the last two the user
+// is told, once, that the library cannot be opened now, and why.
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource);
 LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource);
 // Frees every entry (deleting its working copy) and the context; FALSE for null.
 BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary);
 // Writes the files of the changed and new entries and then the index, which lists only entries whose files
-// exist, and the held-back ones at their places. FALSE for a count above 25, or when a new entry's file could
-// not be written (the entry is then gone from the library, and the user was told). When the index cannot be
-// written whole, or cannot first be read so that it could be put back, the commit undoes itself: the index and
-// the files it wrote are put back as they were (the index by its undo record at the next opening, when the
-// registry refuses the way back too), its new entries leave the library (but one that took the place of the
-// entry of its file), and the user is told that the save, or the changes, could not be written; FALSE.
+// exist, and the held-back ones at their places. A commit with nothing to store (no new or changed entry, and the
+// index as the registry holds it) writes nothing and succeeds. FALSE for a count above 25, or when a new entry's
+// file could not be written (the entry is then gone from the library, and the user was told). When the index
+// cannot be written whole, or cannot first be read so that it could be put back, the commit undoes itself: the
+// index and the files it wrote are put back as they were (the index by its undo record at the next opening, when
+// the registry refuses the way back too), its new entries leave the library (but one that took the place of the
+// entry of its file), and the user is told what was lost (the save, the file added, or the other changes) and
+// why (memory, the registry, the file); FALSE.
 BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary);
 // Whether the listed and the held-back entries together fill the library: nothing more can be saved or
 // registered. TRUE for null.
@@ -134,7 +137,8 @@ BOOL IsLibraryFull(const LIBRARY_CONTEXT* pLibrary);
 BOOL SaveSettingsAsEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR pszFolder, LPCWSTR pszName,
                          LPCWSTR pszComment);
 // Registers an existing saved-settings file as a new last entry; FALSE, with a message, when its file name or
-// display name is taken, the library is full, the file cannot be read or is a preset.
+// display name is taken, the library is full, the file cannot be read (for want of memory, or being no file of
+// this driver's: each told as such) or is a preset.
 BOOL AddLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension);
 
 // Operations of ReorderLibraryEntry.
@@ -145,8 +149,8 @@ BOOL ReorderLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UINT operatio
 
 // Renames the entry and moves its file to the new name at once, and the index names the file by its new name at
 // once too, so that a later commit that fails leaves index and file agreeing. On any failure (another entry's
-// file name, another file of that name, a file that cannot be written, an index the registry will not write) the
-// entry, its file and the index stay as they were and the user is told.
+// file name, another file of that name, a file that cannot be written, an index the registry will not write,
+// memory) the entry, its file and the index stay as they were and the user is told why.
 BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszName);
 // Sets the comment, written at the next commit.
 BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszComment);

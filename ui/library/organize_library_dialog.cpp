@@ -115,8 +115,8 @@ void Reselect(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord, DWORD mask)
     RefreshRecord(hDlg, pRecord);
 }
 
-// The dialog ends at once when it cannot work: no record, no fields or no library (an index that lists more
-// entries than a library holds).
+// The dialog ends at once when it cannot work: no record, no fields or no library; the user has been told why,
+// but for an index that lists more entries than a library holds.
 bool InitOrganizeDialog(HWND hDlg, UI_STATE* pSheet)
 {
     LIBRARY_DIALOG_RECORD* pRecord = StartLibraryDialog(hDlg, pSheet, kOrganizeLibraryDialog);

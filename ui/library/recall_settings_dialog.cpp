@@ -75,8 +75,8 @@ void RefreshRecord(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
         ShowEntryFile(hDlg, pRecord, pEntry);
 }
 
-// The dialog ends at once when it cannot work: no record, no fields, no recall block, or no library (an index
-// that lists more entries than a library holds).
+// The dialog ends at once when it cannot work: no record, no fields, no recall block, or no library; the user has
+// been told why, but for an index that lists more entries than a library holds.
 bool InitRecallDialog(HWND hDlg, UI_STATE* pSheet)
 {
     LIBRARY_DIALOG_RECORD* pRecord = StartLibraryDialog(hDlg, pSheet, kRecallSettingsDialog);
@@ -86,9 +86,13 @@ bool InitRecallDialog(HWND hDlg, UI_STATE* pSheet)
     LimitLibraryEdits(hDlg, pRecord);
     InitLibraryListBox(hDlg, pRecord);
     pRecord->pLibrary = SettingsLibraryOpenUi(hDlg, pSheet);
-    pRecord->pRecallOptions = NewLibraryFlags();
-    if (pRecord->pLibrary == nullptr || pRecord->pRecallOptions == nullptr)
+    if (pRecord->pLibrary == nullptr)
         return false;
+    pRecord->pRecallOptions = NewLibraryFlags();
+    if (pRecord->pRecallOptions == nullptr) {
+        ShowLibraryFailure(hDlg, LibraryAction::Open, LibraryFault::Memory);
+        return false;
+    }
     GetLibrarySelection(pRecord);
     pSheet->RecallChangeMask = kShowAll;
     RefreshRecord(hDlg, pRecord);
@@ -126,11 +130,15 @@ void OnSelectionChanged(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
 
 void OnOk(HWND hDlg, LIBRARY_DIALOG_RECORD* pRecord)
 {
+    // A selection that names no entry recalls nothing, as a menu position past every entry does.
+    const LIBRARY_ENTRY* pEntry = GetSelectedEntry(pRecord);
+    if (pEntry == nullptr)
+        return;
     ReadRecallOptions(pRecord->pRecallOptions, pRecord->pSheet);
-    const UINT position = pRecord->Selection >= 0 ? static_cast<UINT>(pRecord->Selection) : kLibraryMaxEntries;
-    if (!ApplyLibraryEntry(pRecord->pLibrary, position, pRecord->pSheet, pRecord->pRecallOptions)) {
-        // Nothing was recalled: the user hears so and may choose another entry.
-        ShowEntryNotRecalled(hDlg);
+    if (!ApplyLibraryEntry(pRecord->pLibrary, static_cast<UINT>(pRecord->Selection), pRecord->pSheet,
+                           pRecord->pRecallOptions)) {
+        // Nothing was recalled: the user hears why and may choose another entry.
+        ShowRecallFailure(hDlg, pEntry);
         return;
     }
     EndDialog(hDlg, IDOK);

@@ -141,17 +141,21 @@ BOOL IsLibraryMenuItem(UINT id)
 
 BOOL ShowSaveRecallMenu(HWND hPage, UI_STATE* pState, WORD wButton)
 {
-    LockedBlock countLine(kCountLineChars * sizeof(WCHAR));
-    if (!countLine || pState == nullptr)
+    if (pState == nullptr)
         return FALSE;
     const HWND hButton = GetDlgItem(hPage, wButton);
     const bool guarded = hButton != nullptr && pState->hLibraryMenuGuarded == hButton;
     pState->hLibraryMenuGuarded = nullptr;
     if (guarded)
         return FALSE;
-    const HMENU hMenu = CreatePopupMenu();
-    if (hMenu == nullptr)
+    // A click that opens nothing says why: a menu that cannot be made, like a library that cannot be opened
+    // (which tells the user itself), is one the user cannot use now.
+    LockedBlock countLine(kCountLineChars * sizeof(WCHAR));
+    const HMENU hMenu = countLine ? CreatePopupMenu() : nullptr;
+    if (hMenu == nullptr) {
+        ShowLibraryFailure(hPage, LibraryAction::Open, LibraryFault::Memory);
         return FALSE;
+    }
     LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(hPage, pState);
     if (pLibrary == nullptr) {
         DestroyMenu(hMenu);
@@ -193,20 +197,25 @@ BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)
     const UINT position = wId < kIdMenuFirstUserEntry ? wId - kIdMenuFirstPreset : wId - kIdMenuFirstUserEntry;
     if (!IsMenuEntryItem(wId) || position >= kLibraryMaxEntries)
         return FALSE;
+    // An opening that fails has told the user why, where it can pass.
     LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpenUi(hPage, pState);
-    RECALL_OPTIONS* pOptions = pLibrary != nullptr ? NewLibraryFlags() : nullptr;
+    if (pLibrary == nullptr)
+        return FALSE;
+    RECALL_OPTIONS* pOptions = NewLibraryFlags();
     BOOL recalled = FALSE;
     // A position past every entry was never listed and fails without a word. An entry the menu listed whose
     // file cannot be recalled, or that this opening could not read (memory was short), is not passed over in
     // silence; nor is one after an entry this opening held back, since its position then names the next one.
     bool listed = true;
+    const LIBRARY_ENTRY* pEntry = nullptr;
     if (pOptions != nullptr && !IsShiftedByHeldEntry(pLibrary, position)) {
         listed = position < pLibrary->Count;
+        pEntry = listed ? pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries] : nullptr;
         ReadRecallOptions(pOptions, pState);
         recalled = listed && ApplyLibraryEntry(pLibrary, position, pState, pOptions);
     }
     if (!recalled && listed)
-        ShowEntryNotRecalled(hPage);
+        ShowRecallFailure(hPage, pEntry);
     FreeLibraryFlags(pOptions);
     SettingsLibraryClose(pLibrary);
     return recalled;

@@ -92,8 +92,8 @@ void EndSaveDialog(HWND hDlg, INT_PTR result)
     EndDialog(hDlg, result);
 }
 
-// The dialog ends at once when it cannot work: no record, no fields or no library (an index that lists more
-// entries than a library holds).
+// The dialog ends at once when it cannot work: no record, no fields or no library; the user has been told why,
+// but for an index that lists more entries than a library holds.
 bool InitSaveDialog(HWND hDlg, UI_STATE* pSheet)
 {
     LIBRARY_DIALOG_RECORD* pRecord = StartLibraryDialog(hDlg, pSheet, kSaveSettingsDialog);

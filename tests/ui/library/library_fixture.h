@@ -3,6 +3,7 @@
 // key read back as the registry holds it, saved-settings files written as another driver or program might have
 // left them, the presets in the driver directory, and the temporary files the library leaves behind.
 
+#include "host/faults.h"
 #include "host/inspect.h"
 #include "host/text.h"
 #include "host/ui.h"
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,26 @@ protected:
 
     // The index as the registry holds it.
     static std::string Dump() { return host::RegistryDump(HKEY_CURRENT_USER, ProfilePath()); }
+    // The same as its readers take it: each key with its values, whatever order the registry lists them in (an
+    // index made over keys a refused delete left keeps their places in that order).
+    static std::string SortedDump()
+    {
+        std::vector<std::vector<std::string>> keys;
+        std::istringstream in(Dump());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("[", 0) == 0 || keys.empty())
+                keys.emplace_back();
+            keys.back().push_back(line);
+        }
+        for (std::vector<std::string>& key : keys)
+            std::sort(key.begin() + 1, key.end());
+        std::sort(keys.begin(), keys.end());
+        std::string sorted;
+        for (const std::vector<std::string>& key : keys)
+            for (const std::string& line : key)
+                sorted += line + "\n";
+        return sorted;
+    }
 
     // A value of the index ("Count", "count"), or -1 when it cannot be read as a number.
     static long IndexNumber(const std::u16string& subKey, const std::u16string& value)
@@ -488,13 +510,97 @@ protected:
         }
     }
 
-    // The user answers the next count boxes, whatever they are.
-    static void AnswerBoxes(const char* answer, int count = 1)
+    // One file of an index an earlier driver wrote.
+    struct IndexRecord {
+        std::u16string folder;
+        std::u16string name;
+        DWORD kind;
+    };
+    // An index of the records, in order, in the slots of their positions, under the profile key at the path, with
+    // the header of the driver that wrote it: this driver's names or the former driver's, and the version given.
+    static void WriteIndexOf(const std::u16string& profile, bool formerNames, const std::u16string& version,
+                             const std::vector<IndexRecord>& records)
+    {
+        const auto put = [](const std::u16string& path, LPCWSTR name, DWORD type, const void* data, DWORD cb) {
+            HKEY key = nullptr;
+            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                      nullptr), ERROR_SUCCESS);
+            RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), cb);
+            RegCloseKey(key);
+        };
+        const auto text = [&](const std::u16string& path, LPCWSTR name, const std::u16string& value) {
+            put(path, name, REG_SZ, value.c_str(), static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
+        };
+        const auto number = [&](const std::u16string& path, LPCWSTR name, DWORD value) {
+            put(path, name, REG_DWORD, &value, sizeof value);
+        };
+        text(profile, u"Manufacture",
+             formerNames ? u"Orvane Corporation" : u"ORVANE TESSALY BUSINESS TECHNOLOGIES, INC.");
+        text(profile, u"Product", formerNames ? u"Orvane VQPDL Driver" : u"ORVANE TESSALY VQPDL Driver");
+        text(profile, u"System", formerNames ? u"MS Windows NT/2000/XP" : u"MS Windows 2000");
+        text(profile, u"Model", formerNames ? u"Orvane QN-804C VQPDL2 V" : u"ORVANE TESSALY QN-804C VQPDL2 V");
+        text(profile, u"Version", version);
+        number(profile, u"DrvVersion", 1025);
+        number(profile, u"UsetVersion", 1);
+        const std::u16string locate = profile + u"\\Locate Info";
+        number(locate + u"\\Count", u"count", static_cast<DWORD>(records.size()));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string slot = (i < 10 ? "0" : "") + std::to_string(i);
+            const std::u16string info = locate + u"\\File Info " + host::FromUtf8(slot);
+            number(locate + u"\\Turn", host::FromUtf8(std::to_string(i)).c_str(), static_cast<DWORD>(i));
+            text(info, u"Path", records[i].folder);
+            text(info, u"Name", records[i].name);
+            text(info, u"Extent", u"zsf");
+            number(info, u"File Type", records[i].kind);
+        }
+    }
+
+    // The dialog starts in the folder of the last save.
+    static void RememberSaveFolder(const std::u16string& folder)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, ProfilePath().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr), ERROR_SUCCESS);
+        RegSetValueExW(key, u"UsetSave SaveFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                       static_cast<DWORD>((folder.size() + 1) * sizeof(WCHAR)));
+        RegCloseKey(key);
+    }
+
+    // The first line of the comment an entry's file in the settings folder holds, as stored ("**": none).
+    static std::u16string StoredComment(const std::u16string& name)
+    {
+        WCHAR line[64] = {};
+        GetPrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"0", u"", line, 64, PathOf(kFolder, name).c_str());
+        return line;
+    }
+
+    // The number of calls of the fault's kind that the action makes.
+    static unsigned CountCalls(host::Fault fault, const std::function<void()>& action)
+    {
+        constexpr unsigned kFar = 100000;
+        host::InjectFault(fault, kFar);
+        action();
+        const unsigned calls = kFar - host::FaultCountdown(fault);
+        host::ClearFaults();
+        return calls;
+    }
+
+    // The user answers the next count boxes, whatever they are, and with `then` one more box should it come (a
+    // step left over at the top of the script is no failure until the script is read).
+    static void AnswerBoxes(const char* answer, int count = 1, const char* then = nullptr)
     {
         std::string script;
         for (int i = 0; i < count; ++i)
             script += std::string("box\n  answer ") + answer + "\n";
+        if (then != nullptr)
+            script += std::string("box\n  answer ") + then + "\n";
         host::SetUserScript(script);
+    }
+
+    // The box that tells the user that the library cannot be opened now, with the text of its cause.
+    static std::string NotOpenedBox(UINT idsText)
+    {
+        return Box(Res(kIdsLibraryCaption), Res(idsText), MB_ICONEXCLAMATION);
     }
 
     // The boxes shown, each as its caption's and text's resource ids would read.

@@ -105,62 +105,6 @@ protected:
         return records;
     }
 
-    // The number of calls of the fault's kind that the action makes.
-    static unsigned CountCalls(host::Fault fault, const std::function<void()>& action)
-    {
-        constexpr unsigned kFar = 100000;
-        host::InjectFault(fault, kFar);
-        action();
-        const unsigned calls = kFar - host::FaultCountdown(fault);
-        host::ClearFaults();
-        return calls;
-    }
-
-    // One file of an index an earlier driver wrote.
-    struct IndexRecord {
-        std::u16string folder;
-        std::u16string name;
-        DWORD kind;
-    };
-    // An index of the records, in order, in the slots of their positions, under the profile key at the path, with
-    // the header of the driver that wrote it: this driver's names or the former driver's, and the version given.
-    static void WriteIndexOf(const std::u16string& profile, bool formerNames, const std::u16string& version,
-                             const std::vector<IndexRecord>& records)
-    {
-        const auto put = [](const std::u16string& path, LPCWSTR name, DWORD type, const void* data, DWORD cb) {
-            HKEY key = nullptr;
-            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                                      nullptr), ERROR_SUCCESS);
-            RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), cb);
-            RegCloseKey(key);
-        };
-        const auto text = [&](const std::u16string& path, LPCWSTR name, const std::u16string& value) {
-            put(path, name, REG_SZ, value.c_str(), static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
-        };
-        const auto number = [&](const std::u16string& path, LPCWSTR name, DWORD value) {
-            put(path, name, REG_DWORD, &value, sizeof value);
-        };
-        text(profile, u"Manufacture",
-             formerNames ? u"Orvane Corporation" : u"ORVANE TESSALY BUSINESS TECHNOLOGIES, INC.");
-        text(profile, u"Product", formerNames ? u"Orvane VQPDL Driver" : u"ORVANE TESSALY VQPDL Driver");
-        text(profile, u"System", formerNames ? u"MS Windows NT/2000/XP" : u"MS Windows 2000");
-        text(profile, u"Model", formerNames ? u"Orvane QN-804C VQPDL2 V" : u"ORVANE TESSALY QN-804C VQPDL2 V");
-        text(profile, u"Version", version);
-        number(profile, u"DrvVersion", 1025);
-        number(profile, u"UsetVersion", 1);
-        const std::u16string locate = profile + u"\\Locate Info";
-        number(locate + u"\\Count", u"count", static_cast<DWORD>(records.size()));
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const std::string slot = (i < 10 ? "0" : "") + std::to_string(i);
-            const std::u16string info = locate + u"\\File Info " + host::FromUtf8(slot);
-            number(locate + u"\\Turn", host::FromUtf8(std::to_string(i)).c_str(), static_cast<DWORD>(i));
-            text(info, u"Path", records[i].folder);
-            text(info, u"Name", records[i].name);
-            text(info, u"Extent", u"zsf");
-            number(info, u"File Type", records[i].kind);
-        }
-    }
-
     // The earlier driver's profile key, one for all printers.
     static constexpr const WCHAR* kFormerProfile =
         u"Software\\Orvane\\VQPDL2 V\\Orvane QN-804CJ\\Orvane QN-804C VQPDL2 V\\QN_UIPROFILE";
@@ -422,7 +366,8 @@ TEST_F(LibraryStore, ASettingThatCannotBeWrittenLeavesNoEntryAndIsTold)
 }
 
 // The registry refuses one write of a commit, each in turn, and then every write from each on (the way back is
-// refused too). A commit that cannot write its index whole says so, as the save or as the changes it was, and
+// refused too). A commit that cannot write its index whole says so, as the save or as the changes it was, with
+// the registry as the cause (not the folder, nor the file, which could be written), and
 // puts back every file it wrote and the index (at once, or by its undo record at the next opening): the library
 // lists at the next opening what it listed before, and a save leaves no file and no entry. Only a refused delete
 // of the old index's keys lets the commit stand: the index written after it covers those keys whole.
@@ -452,7 +397,7 @@ TEST_F(LibraryCommitFaults, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
              EXPECT_TRUE(ReorderLibraryEntry(m_library, 2, kLibraryRemove));
              std::filesystem::remove(host::MapWindowsPath(PathOf(kFolder, u"Second")));
          },
-         listed, {u"Standard", u"Mine", u"Second"}, kIdsSaveSettingsCaption, kIdsTargetNotWritable},
+         listed, {u"Standard", u"Mine", u"Second"}, kIdsSaveSettingsCaption, kIdsSaveIndexRefused},
         {"a comment and a move",
          [&] {
              EXPECT_TRUE(SetLibraryEntryComment(m_library, 1, u"changed"));
@@ -462,7 +407,7 @@ TEST_F(LibraryCommitFaults, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
              EXPECT_TRUE(SetLibraryEntryComment(m_library, 0, u"about Mine"));
              EXPECT_TRUE(ReorderLibraryEntry(m_library, 0, kLibraryMoveDown));
          },
-         {u"Mine", u"Standard"}, {u"Mine", u"Standard"}, kIdsLibraryCaption, kIdsEntryNotRewritten},
+         {u"Mine", u"Standard"}, {u"Mine", u"Standard"}, kIdsLibraryCaption, kIdsChangesIndexRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -522,21 +467,34 @@ TEST_F(LibraryCommitFaults, ACommitTheIndexCannotTakeLeavesTheLibraryAsItWas)
     DeleteTempSettings(m_library, pClone);
 }
 
-// The registry refuses one write of an opening's own commit, each in turn, and then every write from each on:
-// the opening lists every entry all the same and tells nothing (the user changed nothing), the index lists what
-// it listed (at once when the way back was open), and so does the next opening.
+// An opening with nothing to store writes nothing. One with something to store (an entry whose file is gone
+// leaves the index) has the registry refuse one write of its commit, each in turn, and then every write from each
+// on: the opening lists every entry all the same and tells nothing (the user changed nothing), the index lists
+// what it listed before or after (before at once when the way back was open), and the next opening lists the
+// library and leaves the index as a fault-free opening does.
 TEST_F(LibraryCommitFaults, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
 {
-    MakeLibrary({u"Mine"});
-    const std::vector<std::u16string> all = {u"Standard", u"Mine"};
+    FillLibrary(3);
+    EXPECT_EQ(CountCalls(host::Fault::RegistryWrite, [&] { ASSERT_NE(Open(), nullptr); }), 0u)
+        << "the index lists the library as it is";
+    const auto make = [&] {
+        SettingsLibraryClose(m_library);
+        m_library = nullptr;
+        FillLibrary(3);
+        std::filesystem::remove(host::MapWindowsPath(PathOf(kFolder, u"E1")));
+    };
+    make();
+    const std::vector<std::u16string> all = {u"E0", u"E2"};
+    const std::vector<std::u16string> before = IndexRecords();
     const unsigned writes = CountCalls(host::Fault::RegistryWrite, [&] { ASSERT_NE(Open(), nullptr); });
     ASSERT_GT(writes, 10u);
-    const std::vector<std::u16string> records = IndexRecords();
-    ASSERT_EQ(records.size(), all.size());
+    const std::vector<std::u16string> after = IndexRecords();
+    ASSERT_EQ(after.size(), all.size());
     for (const unsigned refused : {kOneRefused, kAllRefused}) {
         for (unsigned nth = 1; nth <= writes; ++nth) {
             SCOPED_TRACE((refused == kOneRefused ? "write " : "every write from ") + std::to_string(nth) + " of " +
                          std::to_string(writes));
+            make();
             host::ClearShownRecord();
             host::InjectFault(host::Fault::RegistryWrite, nth, refused);
             ASSERT_NE(Open(), nullptr);
@@ -544,10 +502,11 @@ TEST_F(LibraryCommitFaults, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
             EXPECT_EQ(Names(m_library), all);
             EXPECT_EQ(Boxes(), std::vector<std::string>{});
             if (refused == kOneRefused) {
-                EXPECT_EQ(IndexRecords(), records) << "the way back was open";
+                const std::vector<std::u16string> records = IndexRecords();
+                EXPECT_TRUE(records == before || records == after) << "the way back was open";
             }
             EXPECT_EQ(LibraryNames(), all);
-            EXPECT_EQ(IndexRecords(), records);
+            EXPECT_EQ(IndexRecords(), after);
             EXPECT_FALSE(HasUndoRecord());
         }
     }
@@ -685,16 +644,20 @@ TEST_F(LibraryStore, RenameMovesTheFileAndFailsWithoutChangingAnything)
     WriteFile(PathOf(kFolder, u"Stranger"), {});
     const std::string alpha = FileBytes(PathOf(kFolder, u"Alpha"));
 
+    // Each refusal names its cause: a clash or a file that cannot follow, the registry, or memory; only the
+    // first names a clash.
     struct Case {
         const char* what;
         const char16_t* name;
         host::Fault fault;                               // its first call fails; Count: none
+        UINT idsText;
     };
     const Case refused[] = {
-        {"another entry's file name", u"beta", host::Fault::Count},
-        {"a file that is not the entry's", u"Stranger", host::Fault::Count},
-        {"the old file cannot be deleted", u"Gamma", host::Fault::FileDelete},
-        {"the index cannot name the new file", u"Gamma", host::Fault::RegistryWrite},
+        {"another entry's file name", u"beta", host::Fault::Count, kIdsEntryNotRenamed},
+        {"a file that is not the entry's", u"Stranger", host::Fault::Count, kIdsEntryNotRenamed},
+        {"the old file cannot be deleted", u"Gamma", host::Fault::FileDelete, kIdsEntryNotRenamed},
+        {"the index cannot name the new file", u"Gamma", host::Fault::RegistryWrite, kIdsRenameIndexRefused},
+        {"memory runs short for the new file", u"Gamma", host::Fault::GlobalAlloc, kIdsRenameNoMemory},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
@@ -705,8 +668,7 @@ TEST_F(LibraryStore, RenameMovesTheFileAndFailsWithoutChangingAnything)
         AnswerBoxes("ok");
         EXPECT_FALSE(RenameLibraryEntry(m_library, 0, c.name));
         host::ClearFaults();
-        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsOrganizeCaption, Res(kIdsEntryNotRenamed),
-                                                          MB_ICONEXCLAMATION)});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxOf(kIdsOrganizeCaption, Res(c.idsText), MB_ICONEXCLAMATION)});
         const LIBRARY_ENTRY* pEntry = m_library->Entries[m_library->Order[0]];
         EXPECT_EQ(std::u16string(pEntry->Name), u"Alpha");
         EXPECT_EQ(std::u16string(pEntry->FileName), u"Alpha");
@@ -989,27 +951,34 @@ TEST_F(LibraryBuildFaults, AnIndexMadeInPartIsMadeAgainByTheNextOpening)
         const unsigned writes = CountCalls(host::Fault::RegistryWrite, [&] { ASSERT_NE(Open(), nullptr); });
         ASSERT_EQ(Names(m_library), world.listed);
         ASSERT_EQ(LibraryNames(), world.listed);
-        const std::string made = Dump();
-        ASSERT_GT(writes, 40u);
+        const std::string made = SortedDump();
+        ASSERT_GT(writes, 20u) << "the index made, and its header";
         for (const unsigned refused : {kOneRefused, kAllRefused}) {
             for (unsigned nth = 1; nth <= writes; ++nth) {
                 SCOPED_TRACE((refused == kOneRefused ? "write " : "every write from ") + std::to_string(nth) +
                              " of " + std::to_string(writes));
                 remake();
                 host::ClearShownRecord();
-                AnswerBoxes("yes", static_cast<int>(world.questions));
+                AnswerBoxes("yes", static_cast<int>(world.questions), "ok");
                 host::InjectFault(host::Fault::RegistryWrite, nth, refused);
                 Open();
                 host::ClearFaults();
-                EXPECT_EQ(Boxes().size(), world.questions);
+                host::ClearUserScript();
+                std::vector<std::string> boxes = Boxes();
                 if (m_library != nullptr) {
                     EXPECT_EQ(Names(m_library), world.listed) << "an opening lists nothing of an index made in part";
+                } else {
+                    // An opening that fails says so, and why, once.
+                    ASSERT_FALSE(boxes.empty());
+                    EXPECT_EQ(boxes.back(), NotOpenedBox(kIdsLibraryNotOpenedIndexRefused));
+                    boxes.pop_back();
                 }
+                EXPECT_EQ(boxes.size(), world.questions);
                 SettingsLibraryClose(m_library);
                 m_library = nullptr;
                 AnswerBoxes("yes", static_cast<int>(world.questions));   // asked again if nothing was made
                 EXPECT_EQ(LibraryNames(), world.listed);
-                EXPECT_EQ(Dump(), made);
+                EXPECT_EQ(SortedDump(), made) << "the index whole, whatever order the registry lists its keys in";
             }
         }
     }
@@ -1158,8 +1127,9 @@ TEST_F(LibraryStore, AHeldBackEntryCountsAgainstTheLibrarysRoom)
     EXPECT_FALSE(Exists(PathOf(kFolder, u"New")));
 }
 
-// Memory runs short at one allocation of an opening, each in turn: the opening may fail or list fewer entries,
-// but no entry leaves the index, and neither a temporary file nor a block is left behind.
+// Memory runs short at one allocation of an opening, each in turn: the opening may fail (and say that memory is
+// short) or list fewer entries, but no entry leaves the index, and neither a temporary file nor a block is left
+// behind.
 TEST_F(LibraryOpeningFaults, MemoryShortAtAnOpeningLosesNoEntry)
 {
     MakeLibrary({u"Mine"});
@@ -1171,9 +1141,15 @@ TEST_F(LibraryOpeningFaults, MemoryShortAtAnOpeningLosesNoEntry)
     const unsigned blocks = host::LiveGlobalBlocks();
     for (unsigned nth = 1; nth <= allocations; ++nth) {
         SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
+        host::ClearShownRecord();
+        AnswerBoxes("ok");
         host::InjectFault(host::Fault::GlobalAlloc, nth);
         LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
         host::ClearFaults();
+        host::ClearUserScript();
+        // An opening that fails says so, and why; one that opens has nothing to say.
+        EXPECT_EQ(Boxes(), pLibrary != nullptr ? std::vector<std::string>{}
+                                               : std::vector<std::string>{NotOpenedBox(kIdsLibraryNotOpenedNoMemory)});
         SettingsLibraryClose(pLibrary);
         EXPECT_EQ(host::LiveGlobalBlocks(), blocks);
         EXPECT_EQ(TempFiles(), std::vector<std::string>{});

@@ -66,13 +66,6 @@ protected:
         shown.nameFocused = GetFocus() == GetDlgItem(dialog, kIdOrganizeName);
         return shown;
     }
-
-    std::u16string StoredComment(const std::u16string& name)
-    {
-        WCHAR line[64] = {};
-        GetPrivateProfileStringW(u"QN_SETTING LIBRARY COMMENT", u"0", u"", line, 64, PathOf(kFolder, name).c_str());
-        return line;
-    }
 };
 
 TEST_F(OrganizeLibraryDialog, MovesEntriesWithinTheListAndEveryWayOfClosingKeepsTheOrder)
@@ -228,28 +221,36 @@ TEST_F(OrganizeLibraryDialog, AFullLibraryTakesNoFileAndALibraryThatCannotBeOpen
 }
 
 // The registry refuses the last write of the closing commit: the user is told that the changes could not be
-// written, the dialog closes all the same, and the library is as it was: the order, and the comment in the file.
+// stored for the registry's sake, the dialog closes all the same, and the library is as it was: the order, and
+// the comment in the file. A closing that changed nothing writes no index, and so has nothing to tell.
 TEST_F(OrganizeLibraryDialog, ACommitTheIndexCannotTakeIsToldAndLeavesTheLibraryAsItWas)
 {
     FillLibrary(3);
     const std::vector<std::u16string> names = {u"E0", u"E1", u"E2"};
     ASSERT_EQ(LibraryNames(), names);
-    // How many registry writes a closing makes (the folder remembered, then the commit), counted on one.
     constexpr unsigned kFar = 100000;
     m_shown["dialog 2560"] = [](HWND) { host::InjectFault(host::Fault::RegistryWrite, kFar); };
     EXPECT_EQ(Open("  click 2575\n"), kIdOrganizeClose);
+    EXPECT_LE(kFar - host::FaultCountdown(host::Fault::RegistryWrite), 1u) << "the folder remembered, at most";
+    // How many registry writes a closing with a comment and a move makes (the folder remembered, then the
+    // commit), counted on one; then the library is made again as it was.
+    const std::string steps = "  type 2567 \"new note\"\n  click 2570\n  click 2575\n";
+    EXPECT_EQ(Open(steps), kIdOrganizeClose);
     const unsigned writes = kFar - host::FaultCountdown(host::Fault::RegistryWrite);
     host::ClearFaults();
     ASSERT_GT(writes, 10u);
+    ASSERT_EQ(LibraryNames(), (std::vector<std::u16string>{u"E1", u"E0", u"E2"}));
+    DeleteRegTree(HKEY_CURRENT_USER, LocatePath().c_str());
+    FillLibrary(3);
+    ASSERT_EQ(LibraryNames(), names);
     const std::string index = Dump();
     const std::string file = FileBytes(PathOf(kFolder, u"E0"));
 
     m_shown["dialog 2560"] = [writes](HWND) { host::InjectFault(host::Fault::RegistryWrite, writes); };
-    EXPECT_EQ(Open("  type 2567 \"new note\"\n  click 2570\n  click 2575\n" + Answer(kIdsLibraryCaption, "ok")),
-              kIdOrganizeClose);
+    EXPECT_EQ(Open(steps + Answer(kIdsLibraryCaption, "ok")), kIdOrganizeClose);
     host::ClearFaults();
     EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kOrganizeLibraryDialog, kIdsLibraryCaption,
-                                                      Res(kIdsEntryNotRewritten), MB_ICONEXCLAMATION)});
+                                                      Res(kIdsChangesIndexRefused), MB_ICONEXCLAMATION)});
     EXPECT_EQ(Dump(), index);
     EXPECT_EQ(FileBytes(PathOf(kFolder, u"E0")), file);
     EXPECT_EQ(LibraryNames(), names);
@@ -264,7 +265,7 @@ class OrganizeLibraryFaults : public OrganizeLibraryDialog {};
 // registry refuses the commit's last write (the way back is open), and then every write from each of the
 // dialog's on (the way back is refused too, and the next opening puts the index back). Whatever went through,
 // the next opening lists every entry listed before, each under the name its file has: the renamed one under its
-// new name once the rename stood, and the box that says the changes were not written is true of the files.
+// new name once the rename stood, and the boxes say what did not stand and that the registry would not have it.
 TEST_F(OrganizeLibraryFaults, ARenameAndTheChangesAroundItLoseNoEntryWhateverTheRegistryRefuses)
 {
     const auto remake = [&] {
@@ -311,10 +312,10 @@ TEST_F(OrganizeLibraryFaults, ARenameAndTheChangesAroundItLoseNoEntryWhateverThe
         host::ClearFaults();
         std::vector<std::string> boxes;
         if (renameRefused)
-            boxes.push_back(Warning(kIdsEntryNotRenamed));
+            boxes.push_back(Warning(kIdsRenameIndexRefused));
         boxes.push_back(Warning(kIdsRemoveQuestion, MB_ICONEXCLAMATION | MB_YESNO));
         if (commitRefused)
-            boxes.push_back(BoxIn(kOrganizeLibraryDialog, kIdsLibraryCaption, Res(kIdsEntryNotRewritten),
+            boxes.push_back(BoxIn(kOrganizeLibraryDialog, kIdsLibraryCaption, Res(kIdsChangesIndexRefused),
                                   MB_ICONEXCLAMATION));
         EXPECT_EQ(Boxes(), boxes);
         const std::u16string renamed = renameRefused ? u"E1" : u"Renamed";

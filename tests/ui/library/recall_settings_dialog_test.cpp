@@ -142,16 +142,16 @@ TEST_F(RecallSettingsDialog, AnEmptyLibraryIsToldAndALibraryThatCannotBeOpenedEn
     EXPECT_EQ(Boxes(), std::vector<std::string>{}) << "the dialog ends at once, not with OK";
 }
 
-TEST_F(RecallSettingsDialog, ARecallThatFailsIsToldAndTheDialogStaysOpen)
+// A selection that names no entry (the list always has one a user chose) recalls nothing, as a menu position
+// past every entry does: no box could say a true cause, and the dialog stays open for another choice.
+TEST_F(RecallSettingsDialog, ASelectionThatNamesNoEntryRecallsNothingAndTheDialogStaysOpen)
 {
     m_state->Sort_Check.wCurrent = 1;
     SaveEntry(u"Stored");
     m_state->Sort_Check.wCurrent = 0;
-    // A selection that names no entry: nothing can be recalled.
     m_shown["dialog 2520"] = [](HWND dialog) { GetLibraryDialogRecord(dialog)->Selection = 3; };
-    EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n  click 2\n"), IDCANCEL);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
-                                                      Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
+    EXPECT_EQ(Open("  click 1\n  click 2\n"), IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
     EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
 }
 
@@ -163,8 +163,9 @@ TEST_F(RecallSettingsDialog, AnEntryWhoseFileWasCutShortIsToldAndNothingOfItIsRe
     const std::string whole = FileBytes(path);
     std::ofstream(host::MapWindowsPath(path), std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 3);
     m_state->Sort_Check.wCurrent = 0;
-    EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n  click 2\n"), IDCANCEL);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
+    EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRecallEmptyCaption) + "\"\n      answer ok\n  click 2\n"),
+              IDCANCEL);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRecallEmptyCaption,
                                                       Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
     EXPECT_EQ(WORD{m_state->Sort_Check.wCurrent}, 0);
     EXPECT_EQ(LibraryNames(), std::vector<std::u16string>{u"Cut"}) << "the entry keeps its place";
@@ -190,8 +191,9 @@ TEST_F(RecallSettingsDialog, ASheetThatMayNotBeEditedStillRecallsTheFirstEntry)
 }
 
 // A recall that cannot take one of the entry's list groups into the sheet (here the sheet loses the group while
-// the dialog is open) recalls nothing of the entry: the user is told, the dialog stays open, and the sheet is as
-// it was, not half recalled; no block is left behind.
+// the dialog is open) recalls nothing of the entry: the user is told that memory was short (the sheet lost the
+// group to a shortage as it was built), the dialog stays open, and the sheet is as it was, not half recalled; no
+// block is left behind.
 TEST_F(RecallSettingsDialog, ARecallThatCannotTakeEveryGroupChangesNothing)
 {
     SaveEntriesToRecall();
@@ -203,13 +205,13 @@ TEST_F(RecallSettingsDialog, ARecallThatCannotTakeEveryGroupChangesNothing)
             c.drop();
             before = TakeSheetState();
         };
-        EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n  click 2\n"),
+        EXPECT_EQ(Open("  click 1\n    box \"" + Res(kIdsRecallEmptyCaption) + "\"\n      answer ok\n  click 2\n"),
                   IDCANCEL);
         EXPECT_EQ(StateDifference(TakeSheetState(), before), "");
         c.restore();
         EXPECT_EQ(host::LiveGlobalBlocks(), blocks) << "the recall given up leaves no block behind";
-        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRegisterCaption,
-                                                          Res(kIdsFileNotReadable), MB_ICONEXCLAMATION)});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{BoxIn(kRecallSettingsDialog, kIdsRecallEmptyCaption,
+                                                          Res(kIdsRecallNoMemory), MB_ICONEXCLAMATION)});
     }
 }
 
@@ -238,7 +240,8 @@ TEST_F(RecallSettingsDialog, OkShortOfMemoryRecallsTheWholeEntryOrTellsAndChange
     const SheetState recalled = TakeSheetState();
     ASSERT_NE(StateDifference(recalled, cancelled), "");
     ASSERT_GT(allocations, 0u);
-    const std::string notRecalled = BoxIn(kRecallSettingsDialog, kIdsRegisterCaption, Res(kIdsFileNotReadable),
+    // Under the recall's caption, and saying that memory was short: the entry's file is as good as ever.
+    const std::string notRecalled = BoxIn(kRecallSettingsDialog, kIdsRecallEmptyCaption, Res(kIdsRecallNoMemory),
                                           MB_ICONEXCLAMATION);
     const unsigned blocks = host::LiveGlobalBlocks();
 
@@ -248,7 +251,7 @@ TEST_F(RecallSettingsDialog, OkShortOfMemoryRecallsTheWholeEntryOrTellsAndChange
     for (unsigned nth = 1; nth <= allocations; ++nth) {
         SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
         unused.clear();
-        const INT_PTR result = run("  click 1\n    box \"" + Res(kIdsRegisterCaption) + "\"\n      answer ok\n"
+        const INT_PTR result = run("  click 1\n    box \"" + Res(kIdsRecallEmptyCaption) + "\"\n      answer ok\n"
                                    "  click 2\n", nth);
         if (result == IDOK) {
             EXPECT_EQ(unused.size(), 2u);

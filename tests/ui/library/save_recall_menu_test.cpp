@@ -266,12 +266,12 @@ TEST_F(SaveRecallMenu, AFileCutShortIsRefusedWithAMessageAndNothingOfItIsRecalle
     size_t half = whole.size() / 2;
     while (whole.compare(half - 2, 2, "\r\n") == 0)
         --half;   // inside a line
-    const std::string refused = Box(Res(kIdsRegisterCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
+    const std::string refused = Box(Res(kIdsRecallEmptyCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
     for (const size_t length : {half, whole.size() - 1}) {
         SCOPED_TRACE(std::to_string(length) + " of " + std::to_string(whole.size()) + " bytes");
         std::ofstream(host::MapWindowsPath(path), std::ios::binary | std::ios::trunc) << whole.substr(0, length);
         m_state->Sort_Check.wCurrent = 0;
-        ClickLibrary("menu 300\n  command 2625\nbox \"" + Res(kIdsRegisterCaption) + "\"\n  answer ok\n");
+        ClickLibrary("menu 300\n  command 2625\nbox \"" + Res(kIdsRecallEmptyCaption) + "\"\n  answer ok\n");
         ASSERT_EQ(Menus().size(), 1u);
         EXPECT_NE(Menus()[0].find("2625 \"\" 2626 \"\" -"), std::string::npos) << Menus()[0];
         ASSERT_EQ(Boxes().size(), 1u);
@@ -384,17 +384,18 @@ TEST_F(SaveRecallMenu, DrawsItsOwnItemsOnlyAndMeasuresThemByTheirText)
 }
 
 // A sheet built while memory was short may lack a list group: a recall cannot bring the entry's lists of that
-// group into it. Nothing of the entry is recalled then, and the user is told, rather than take half of it.
+// group into it. Nothing of the entry is recalled then, and the user is told that memory was short, rather than
+// take half of it.
 TEST_F(SaveRecallMenu, ASheetThatLacksAListGroupRecallsNothingAndSaysSo)
 {
     SaveEntriesToRecall();
-    const std::string refused = Box(Res(kIdsRegisterCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
+    const std::string refused = Box(Res(kIdsRecallEmptyCaption), Res(kIdsRecallNoMemory), MB_ICONEXCLAMATION);
     for (const DroppedGroup& c : GroupsWithKeys()) {
         SCOPED_TRACE(c.name);
         c.drop();
         const SheetState before = TakeSheetState();
         host::ClearShownRecord();
-        host::SetUserScript("box \"" + Res(kIdsRegisterCaption) + "\"\n  answer ok\n");
+        host::SetUserScript("box \"" + Res(kIdsRecallEmptyCaption) + "\"\n  answer ok\n");
         EXPECT_FALSE(RecallStoredSetting(m_page, m_state, kIdMenuFirstUserEntry));
         EXPECT_EQ(StateDifference(TakeSheetState(), before), "");
         c.restore();
@@ -416,7 +417,10 @@ TEST_F(SaveRecallMenuMemoryFaults, ARecallShortOfMemoryIsWholeOrTellsAndChangesN
     UI_STATE* pBefore = CloneUiState(m_state);
     ASSERT_NE(pBefore, nullptr);
     const SheetState before = TakeSheetState();
-    const std::string notRecalled = Box(Res(kIdsRegisterCaption), Res(kIdsFileNotReadable), MB_ICONEXCLAMATION);
+    // The box says that memory was short: that the library could not be opened, or the entry not recalled.
+    const std::vector<std::string> notRecalled = {
+        Box(Res(kIdsLibraryCaption), Res(kIdsLibraryNotOpenedNoMemory), MB_ICONEXCLAMATION),
+        Box(Res(kIdsRecallEmptyCaption), Res(kIdsRecallNoMemory), MB_ICONEXCLAMATION)};
     const auto withoutOwner = [](const std::string& box) { return box.substr(0, box.rfind(" owner")); };
 
     constexpr unsigned kFar = 100000;
@@ -437,7 +441,7 @@ TEST_F(SaveRecallMenuMemoryFaults, ARecallShortOfMemoryIsWholeOrTellsAndChangesN
         SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
         CopyUiState(m_state, pBefore);
         host::ClearShownRecord();
-        host::SetUserScript("box \"" + Res(kIdsRegisterCaption) + "\"\n  answer ok\n");
+        host::SetUserScript("box\n  answer ok\n");
         host::InjectFault(host::Fault::GlobalAlloc, nth);
         const BOOL result = RecallStoredSetting(m_page, m_state, kStored);
         host::ClearFaults();
@@ -446,7 +450,8 @@ TEST_F(SaveRecallMenuMemoryFaults, ARecallShortOfMemoryIsWholeOrTellsAndChangesN
             EXPECT_EQ(StateDifference(TakeSheetState(), recalled), "");
         } else {
             ASSERT_EQ(Boxes().size(), 1u);
-            EXPECT_EQ(withoutOwner(Boxes()[0]), withoutOwner(notRecalled));
+            const std::string box = withoutOwner(Boxes()[0]);
+            EXPECT_TRUE(box == withoutOwner(notRecalled[0]) || box == withoutOwner(notRecalled[1])) << box;
             EXPECT_EQ(StateDifference(TakeSheetState(), before), "");
         }
         EXPECT_EQ(TempFiles(), std::vector<std::string>{});

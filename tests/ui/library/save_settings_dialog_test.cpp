@@ -79,17 +79,6 @@ protected:
         return text;
     }
 
-    // The dialog starts in the folder of the last save.
-    static void RememberSaveFolder(const std::u16string& folder)
-    {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, ProfilePath().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr), ERROR_SUCCESS);
-        RegSetValueExW(key, u"UsetSave SaveFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                       static_cast<DWORD>((folder.size() + 1) * sizeof(WCHAR)));
-        RegCloseKey(key);
-    }
-
     // Takes the user's entry of the name out of the library and its file out of the folder, as the user would
     // with the organise dialog and the file manager.
     void ForgetEntry(const std::u16string& name)
@@ -372,7 +361,7 @@ TEST_F(SaveSettingsDialog, ASaveTheIndexCannotTakeStaysOpenAndLeavesTheLibraryAs
         m_onShown = [nth](HWND) { host::InjectFault(host::Fault::RegistryWrite, nth); };
         EXPECT_EQ(Open("  type 2505 \"Second\"\n  click 1\n" + Answered("ok") + "  click 2\n"), IDCANCEL);
         host::ClearFaults();
-        EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsTargetNotWritable)});
+        EXPECT_EQ(Boxes(), std::vector<std::string>{Warning(kIdsSaveIndexRefused)}) << "the registry's refusal";
         EXPECT_EQ(FolderFiles(), files);
         EXPECT_EQ(Dump(), index);
         EXPECT_EQ(TempFiles(), std::vector<std::string>{});
@@ -415,8 +404,9 @@ TEST_F(SaveSettingsDialog, ASheetThatLacksAListGroupOrAWorkingCloneIsNotSaved)
 
 // Memory runs short at one allocation of a save through the dialog, each in turn, while every list group of the
 // sheet holds something: either OK saves the whole file (as a save without the shortage writes it) and the next
-// opening lists it, or the user is told that the settings could not be saved, the dialog stays open, and no file,
-// no temporary one, no change of the index and no block is left behind.
+// opening lists it, or the user is told that the settings could not be saved for want of memory (never that the
+// folder or the name will not do), the dialog stays open, and no file, no temporary one, no change of the index
+// and no block is left behind.
 TEST_F(SaveDialogMemoryFaults, ASaveShortOfMemoryIsWholeOrLeavesNothingBehind)
 {
     FillStoredLists();
@@ -438,7 +428,8 @@ TEST_F(SaveDialogMemoryFaults, ASaveShortOfMemoryIsWholeOrLeavesNothingBehind)
                                 "[Overlays]", "[Overlay File]", "[Watermark]", "[User Defined Name]"})
         EXPECT_NE(whole.find(section), std::string::npos) << section;
     EXPECT_NE(whole.find("Page1=7-8"), std::string::npos) << "the insert list's second entry";
-    const std::vector<std::string> notSaved = {Warning(kIdsEntryNotMade), Warning(kIdsTargetNotWritable)};
+    // Whether the entry could not be made or its file not written, the box names the shortage.
+    const std::vector<std::string> notSaved = {Warning(kIdsEntryNotMade)};
 
     // A save that goes through never needs the script's box nor its Cancel: those two steps are reported left.
     std::vector<std::string> unused;
