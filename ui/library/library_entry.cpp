@@ -156,7 +156,7 @@ BOOL WriteLibrarySections(const LIBRARY_ENTRY* pEntry, LPCWSTR pszFile)
 
 // Tells the user that a file's system, model or version is not this driver's: resource text kIdsFileDiffers filled
 // with the entry's name, the label of what differs, the file's and this driver's value, followed by the
-// given texts. The box's answer.
+// given texts. The box's answer; 0, with nothing shown, when memory is too short for its text.
 int ShowFileDiffers(const LIBRARY_CONTEXT* pLibrary, const LIBRARY_ENTRY* pEntry, UINT idsLabel,
                     LPCWSTR pszFileValue, LPCWSTR pszDriverValue, std::initializer_list<UINT> more, UINT style)
 {
@@ -166,40 +166,41 @@ int ShowFileDiffers(const LIBRARY_CONTEXT* pLibrary, const LIBRARY_ENTRY* pEntry
                       label, label);
     for (UINT ids : more)
         text.Append(GetResString(ids));
-    return ShowLibraryBox(pLibrary->hOwner, kIdsLibraryCaption, text ? text.get() : u"", style);
+    return text ? ShowLibraryBox(pLibrary->hOwner, kIdsLibraryCaption, text.get(), style) : 0;
 }
 
 // Checks the file's system, model and version against this driver's; the code of the refusal, or
-// kReadEntryDone (a version the user let convert marks the entry changed).
+// kReadEntryDone (a version the user let convert marks the entry changed). A refusal the user cannot be told of
+// for want of memory is that want's, kReadEntryNoMemory: the file stays in the library, unconverted, until an
+// opening can say why it does not.
 DWORD CheckEntryHeader(const LIBRARY_CONTEXT* pLibrary, LIBRARY_ENTRY* pEntry, BOOL atOpen)
 {
     const LIBRARY_HEADER& header = pEntry->Header;
+    const auto told = [](int answer, DWORD code) { return answer != 0 ? code : kReadEntryNoMemory; };
     if (lstrcmpiW(header.System, pLibrary->Current.System) != 0 &&
-        lstrcmpiW(header.System, pLibrary->Former.System) != 0) {
-        ShowFileDiffers(pLibrary, pEntry, kIdsLibrarySystemLabel, header.System, pLibrary->Current.System, {},
-                        MB_ICONINFORMATION);
-        return kReadEntryOtherSystem;
-    }
+        lstrcmpiW(header.System, pLibrary->Former.System) != 0)
+        return told(ShowFileDiffers(pLibrary, pEntry, kIdsLibrarySystemLabel, header.System,
+                                    pLibrary->Current.System, {}, MB_ICONINFORMATION),
+                    kReadEntryOtherSystem);
     if (lstrcmpiW(header.Model, pLibrary->Current.Model) != 0 &&
-        lstrcmpiW(header.Model, pLibrary->Former.Model) != 0) {
-        ShowFileDiffers(pLibrary, pEntry, kIdsLibraryModelLabel, header.Model, pLibrary->Current.Model, {},
-                        MB_ICONINFORMATION);
-        return kReadEntryOtherModel;
-    }
+        lstrcmpiW(header.Model, pLibrary->Former.Model) != 0)
+        return told(ShowFileDiffers(pLibrary, pEntry, kIdsLibraryModelLabel, header.Model, pLibrary->Current.Model,
+                                    {}, MB_ICONINFORMATION),
+                    kReadEntryOtherModel);
     if (lstrcmpW(header.Version, kLibraryVersion) == 0)
         return kReadEntryDone;
     if (pEntry->Kind == kEntryReadOnly) {
-        if (atOpen)
-            ShowFileDiffers(pLibrary, pEntry, kIdsLibraryVersionLabel, header.Version, kLibraryVersion,
-                            {kIdsReadOnlyVersionAtOpen, kIdsReadOnlyVersionDropped}, MB_ICONINFORMATION);
-        else
-            ShowFileDiffers(pLibrary, pEntry, kIdsLibraryVersionLabel, header.Version, kLibraryVersion,
-                            {kIdsReadOnlyVersion}, MB_ICONINFORMATION);
-        return kReadEntryReadOnlyVersion;
+        const int answer =
+            atOpen ? ShowFileDiffers(pLibrary, pEntry, kIdsLibraryVersionLabel, header.Version, kLibraryVersion,
+                                     {kIdsReadOnlyVersionAtOpen, kIdsReadOnlyVersionDropped}, MB_ICONINFORMATION)
+                   : ShowFileDiffers(pLibrary, pEntry, kIdsLibraryVersionLabel, header.Version, kLibraryVersion,
+                                     {kIdsReadOnlyVersion}, MB_ICONINFORMATION);
+        return told(answer, kReadEntryReadOnlyVersion);
     }
-    if (ShowFileDiffers(pLibrary, pEntry, kIdsLibraryVersionLabel, header.Version, kLibraryVersion,
-                        {kIdsConvertVersion, kIdsConvertQuestion}, MB_YESNO | MB_ICONINFORMATION) != IDYES)
-        return kReadEntryKeptVersion;
+    const int answer = ShowFileDiffers(pLibrary, pEntry, kIdsLibraryVersionLabel, header.Version, kLibraryVersion,
+                                       {kIdsConvertVersion, kIdsConvertQuestion}, MB_YESNO | MB_ICONINFORMATION);
+    if (answer != IDYES)
+        return told(answer, kReadEntryKeptVersion);
     CopyText(&pEntry->Header.Version, kLibraryVersion);
     pEntry->State = kEntryChanged;
     return kReadEntryDone;
@@ -397,10 +398,10 @@ BOOL ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask)
     return whole;
 }
 
-void ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone)
+BOOL ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone)
 {
     if (pClone == nullptr)
-        return;
+        return FALSE;
     const bool confidential = pClone->Password_Check.wCurrent == 1;
     const bool overlay = CurrentOf(pClone->lpOverlay) != kOverlayNone;
     const bool imageSave = pClone->POD_Check.wCurrent == 1 && pClone->JobComb_Check.wCurrent == 1;
@@ -414,8 +415,12 @@ void ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone)
             text.Append(GetResString(kIdsUnstoredForm));
         if (imageSave)
             text.AppendFormat(GetResString(kIdsUnstoredImageSave), GetResString(kIdsImageSaveName));
-        ShowLibraryBox(pLibrary != nullptr ? pLibrary->hOwner : nullptr, kIdsSaveSettingsCaption,
-                       text ? text.get() : u"", MB_ICONEXCLAMATION);
+        // A notice that cannot name what it switched off would leave the user to find it out: the clone is given
+        // up instead, and the save is refused for want of memory.
+        if (!text)
+            return FALSE;
+        ShowLibraryBox(pLibrary != nullptr ? pLibrary->hOwner : nullptr, kIdsSaveSettingsCaption, text.get(),
+                       MB_ICONEXCLAMATION);
     }
     pClone->Password_Check.wCurrent = 0;
     pClone->JobComb_Check.wCurrent = 0;
@@ -424,4 +429,5 @@ void ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone)
     SetCurrent(pClone->lpOutputMethod, kOutputMethodNormal);
     if (pClone->FaxCover_ReceivePersonal.wCurrent == kFaxCoverGrouped)
         pClone->FaxCover_ReceivePersonal.wCurrent = 0;
+    return TRUE;
 }

@@ -59,5 +59,6 @@ BOOL ApplySettingsGroups(UI_STATE* pTarget, UI_STATE* pSource, DWORD mask);
 constexpr DWORD kAllSettingsGroups = 0x7F;
 
 // Resets, in the save dialog's clone, the settings a library entry never keeps (confidential output, image
-// save, form overlays, fax transmission and output method), telling the user first of those that were on.
-void ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone);
+// save, form overlays, fax transmission and output method), telling the user first of those that were on. FALSE,
+// with nothing reset and nothing shown, when memory is too short to name them.
+BOOL ResetUnstoredSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone);

@@ -853,11 +853,11 @@ BOOL InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary)
     return WriteNewIndex(pLibrary, index) ? TRUE : FALSE;
 }
 
-BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
+KeepAnswer AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
 {
     DWORD count = 0;
     if (!ReadIndexCount(pLibrary, &count) || count == 0)
-        return FALSE;
+        return KeepAnswer::Drop;
     if (count > kLibraryMaxEntries)
         count = kLibraryMaxEntries;
     DWORD users = 0;
@@ -867,7 +867,7 @@ BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
             ++users;
     }
     if (users == 0)
-        return FALSE;
+        return KeepAnswer::Drop;
 
     MessageText text(1024);
     text.AppendFormat(GetResString(kIdsKeepEntriesCount), static_cast<int>(users));
@@ -889,9 +889,11 @@ BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary)
     }
     text.Append(GetResString(kIdsKeepEntriesQuestion));
     text.Append(GetResString(kIdsKeepEntriesAnswer));
-    const int answer = ShowLibraryBox(pLibrary->hOwner, kIdsLibraryCaption, text ? text.get() : u"",
-                                      MB_YESNO | MB_ICONINFORMATION);
-    return answer != IDNO;
+    // A question cut short could hide the entries its No would drop.
+    if (!text)
+        return KeepAnswer::NotAsked;
+    const int answer = ShowLibraryBox(pLibrary->hOwner, kIdsLibraryCaption, text.get(), MB_YESNO | MB_ICONINFORMATION);
+    return answer == IDNO ? KeepAnswer::Drop : KeepAnswer::Keep;
 }
 
 BOOL UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary)

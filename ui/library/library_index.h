@@ -68,9 +68,12 @@ BOOL IsIndexChangePending(const LIBRARY_CONTEXT* pLibrary);
 // first write the registry refuses; the caller makes them one change with the header (BeginIndexChange).
 // The index of a fresh library: the five presets in the driver directory.
 BOOL InitLibraryIndex(const LIBRARY_CONTEXT* pLibrary);
-// After a driver change: asks whether the user's entries of the old index are kept; TRUE unless the user says
-// No, FALSE also when the index has no entries of the user's.
-BOOL AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary);
+// After a driver change: asks whether the user's entries of the old index are kept. Keep unless the user says No
+// (a box that cannot be shown keeps them); Drop also when the index has no entries of the user's; NotAsked when
+// the question, which names them, cannot be made for want of memory: nothing may be dropped then, and the
+// opening waits with the index as it is.
+enum class KeepAnswer { Keep, Drop, NotAsked };
+KeepAnswer AskKeepLibraryEntries(const LIBRARY_CONTEXT* pLibrary);
 // The old index rewritten, read whole first from the key the context reads: the user's entries as they were, the
 // presets as this driver's (at most as many as leave room, none that an entry of the user's already stands for).
 BOOL UpgradeLibraryIndex(const LIBRARY_CONTEXT* pLibrary);

@@ -27,9 +27,12 @@ void ReturnToControl(HWND hDlg, int controlId)
 
 int ShowLibraryBox(HWND hOwner, UINT idsCaption, LPCWSTR pszText, UINT style)
 {
+    const LPCWSTR caption = GetResString(idsCaption);
+    if (pszText == nullptr || pszText[0] == u'\0' || caption[0] == u'\0')
+        return 0;
     if ((style & MB_ICONMASK) == MB_ICONEXCLAMATION)
         MessageBeep(MB_ICONEXCLAMATION);
-    return MessageBoxW(hOwner, pszText != nullptr ? pszText : u"", GetResString(idsCaption), style);
+    return MessageBoxW(hOwner, pszText, caption, style);
 }
 
 void ShowLibraryWarning(HWND hDlg, int controlId, UINT idsCaption, UINT idsText)

@@ -5,7 +5,8 @@
 #include "win/windows.h"
 
 // A box with the ready text under the caption's resource text; a warning (MB_ICONEXCLAMATION) beeps first.
-// The box's answer.
+// The box's answer; 0, with nothing shown, for a text or caption that is missing or empty: a box never asks or
+// tells without its words, and a caller that asks takes 0 as the answer that loses nothing.
 int ShowLibraryBox(HWND hOwner, UINT idsCaption, LPCWSTR pszText, UINT style);
 
 // A warning with both texts by resource id; with a control id, that control gets the focus and its whole text

@@ -168,10 +168,12 @@ LIBRARY_CONTEXT* SettingsLibraryCreate(HWND hOwner, UI_STATE* pSource, BYTE load
     if (!accepted) {
         build = InitLibraryIndex;
     } else if (lstrcmpiW(stored.Version, kLibraryVersion) != 0) {
-        const bool keep = AskKeepLibraryEntries(pLibrary) != FALSE;
-        if (keep)
+        const KeepAnswer answer = AskKeepLibraryEntries(pLibrary);
+        if (answer == KeepAnswer::NotAsked)
+            return FailOpening(hOwner, pLibrary, LibraryFault::Memory);
+        if (answer == KeepAnswer::Keep)
             pLibrary->LoadSettings = 1;
-        build = keep ? UpgradeLibraryIndex : InitLibraryIndex;
+        build = answer == KeepAnswer::Keep ? UpgradeLibraryIndex : InitLibraryIndex;
     } else if (pLibrary->UseFormerKey != 0) {
         build = TakeOverLibraryIndex;
     }
@@ -879,7 +881,10 @@ UI_STATE* CopySettingsToTemp(LIBRARY_CONTEXT* pLibrary, UI_STATE* pSheet)
     // A sheet that lacks a list group (memory was short as it was built) gives a clone that lacks it too: the
     // dialog shows what there is, and the entry made from it at OK is refused (NewLibraryEntry).
     ApplySettingsGroups(pClone, pSheet, kAllSettingsGroups);
-    ResetUnstoredSettings(pLibrary, pClone);
+    if (!ResetUnstoredSettings(pLibrary, pClone)) {
+        DeleteTempSettings(pLibrary, pClone);
+        return nullptr;
+    }
     return pClone;
 }
 

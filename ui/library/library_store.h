@@ -111,7 +111,8 @@ struct RECALL_OPTIONS {
 // entry that cannot be read for want of memory or temporary room is held back: not listed, but kept in the
 // index. Null when the index lists more than 25 entries, memory is short, or the registry refuses to put back or
 // to make the index whole (the index stays as it was, and the next opening tries again); for the last two the user
-// is told, once, that the library cannot be opened now, and why.
+// is told, once, that the library cannot be opened now, and why. An upgrade whose question (which names the
+// entries a No drops) cannot be made for want of memory is such an opening: nothing is dropped unasked.
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource);
 LIBRARY_CONTEXT* SettingsLibraryOpenUi(HWND hOwner, UI_STATE* pSource);
 // Frees every entry (deleting its working copy) and the context; FALSE for null.
@@ -162,7 +163,8 @@ BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR ps
 BOOL ApplyLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UI_STATE* pSheet, const RECALL_OPTIONS* pOptions);
 
 // The save dialog's working clone of the sheet, with a temporary copy of the sheet's file and without the
-// settings a library entry never keeps (the user is told which were reset); null when it cannot be made.
+// settings a library entry never keeps (the user is told which were reset); null when it cannot be made, also
+// when memory is too short to tell the user which were reset.
 UI_STATE* CopySettingsToTemp(LIBRARY_CONTEXT* pLibrary, UI_STATE* pSheet);
 // Deletes a clone's working copy and frees it.
 void DeleteTempSettings(LIBRARY_CONTEXT* pLibrary, UI_STATE* pClone);

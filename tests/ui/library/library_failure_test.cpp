@@ -1,9 +1,11 @@
 // library_failure_test.cpp - what the settings library tells the user when a fault cuts an operation short,
 // judged with what the operation left: each case a fault (a refused registry write or a memory shortage at a
-// call of the operation), the outcome and the box's caption and text.
+// call of the operation), the outcome and the box's caption and text; and an opening that upgrades an earlier
+// driver's index short of memory at every allocation, whose question never comes without the entries it drops.
 #include "host/faults.h"
 #include "settings/registry/registry_tree.h"
 #include "ui/library/library_fixture.h"
+#include "ui/library/library_messages.h"
 #include "ui/library/organize_library_dialog.h"
 #include "ui/library/recall_settings_dialog.h"
 #include "ui/library/save_recall_menu.h"
@@ -63,6 +65,22 @@ protected:
 
     HWND m_owner = nullptr;
 };
+
+// Sweeping every allocation of an opening takes minutes under the emulator: a suite of its own.
+class LibraryUpgradeMemoryFaults : public LibraryTest {};
+
+// A box with no words is never shown, whatever a caller hands it: an empty or missing text, or a caption whose
+// text the resource library lacks. Its answer is 0, which a question takes as the answer that loses nothing.
+TEST_F(LibraryFailures, ABoxWithoutItsWordsIsNeverShown)
+{
+    host::ClearShownRecord();
+    EXPECT_EQ(ShowLibraryBox(m_owner, kIdsLibraryCaption, nullptr, MB_YESNO), 0);
+    EXPECT_EQ(ShowLibraryBox(m_owner, kIdsLibraryCaption, u"", MB_YESNO | MB_ICONEXCLAMATION), 0);
+    EXPECT_EQ(ShowLibraryBox(m_owner, kIdsEmptyText, u"A question?", MB_YESNO), 0);
+    EXPECT_EQ(host::ShownRecord(), std::vector<std::string>{}) << "no box, nor the beep of one";
+    AnswerBoxes("no");
+    EXPECT_EQ(ShowLibraryBox(m_owner, kIdsLibraryCaption, u"A question?", MB_YESNO), IDNO);
+}
 
 // One case: the world, what the user does (told: the box the case expects is answered too), where and which
 // call fails, and what the user is left with and is told.
@@ -140,6 +158,7 @@ TEST_F(LibraryFailures, EachFaultIsToldAsWhatItCostAndWhy)
     const auto saveWorld = [&] {
         four();
         RememberSaveFolder(kFolder);
+        m_state->Password_Check.wCurrent = 0;
     };
     const auto save = [&](bool told) {
         const INT_PTR result = RunDialog(kSaveSettingsDialog, SaveSettingsDlgProc,
@@ -151,6 +170,7 @@ TEST_F(LibraryFailures, EachFaultIsToldAsWhatItCostAndWhy)
     const auto fresh = [&] {
         DeleteRegTree(HKEY_CURRENT_USER, ProfilePath().c_str());
         PutPreset(0, u"Standard");
+        m_state->Password_Check.wCurrent = 0;
     };
     const auto notOpened = [&](WORD dialog, DLGPROC proc) {
         return [this, dialog, proc](bool told) {
@@ -164,6 +184,70 @@ TEST_F(LibraryFailures, EachFaultIsToldAsWhatItCostAndWhy)
         };
     };
     const auto indexMade = [&] { return IndexNumber(u"Count", u"count") >= 0 ? "index made" : "no index"; };
+
+    // The allocations a run makes up to the first box of the caption: the last of them is the box's text.
+    const auto allocationsToBox = [&](const std::function<void()>& make, const std::string& caption,
+                                      const std::function<void()>& run) {
+        make();
+        unsigned made = 0;
+        m_shown.clear();
+        m_shown["box \"" + caption + "\""] = [&made](HWND) {
+            if (made == 0)
+                made = kFar - host::FaultCountdown(host::Fault::GlobalAlloc);
+        };
+        host::InjectFault(host::Fault::GlobalAlloc, kFar);
+        run();
+        host::ClearFaults();
+        m_shown.clear();
+        return made;
+    };
+    // A file of another model, to add; and E2 of an earlier version, which an opening offers to convert.
+    TestSettingsFile otherModel = added;
+    otherModel.model = u"ORVANE TESSALY QN-900 VQPDL2 V";
+    const auto fourAndAnotherModel = [&] {
+        four();
+        std::filesystem::create_directories(host::MapWindowsPath(u"C:\\Other"));
+        std::filesystem::remove(host::MapWindowsPath(u"C:\\Other\\Added.zsf"));
+        WriteFile(u"C:\\Other\\Added.zsf", otherModel);
+    };
+    const auto addAnotherModel = [&](bool) {
+        organizeDialog(addSteps + "    box\n      answer ok\n  click 2575\n");
+    };
+    const auto fourWithAnOlderE2 = [&] {
+        four();
+        TestSettingsFile older;
+        older.name = u"*E2*";
+        older.version = u"04.01";
+        std::filesystem::remove(host::MapWindowsPath(PathOf(kFolder, u"E2")));
+        WriteFile(PathOf(kFolder, u"E2"), older);
+    };
+    const auto openAsked = [&](bool) {
+        host::SetUserScript("box\n  answer no\n");
+        SettingsLibraryClose(SettingsLibraryOpen(nullptr, m_state));
+    };
+    // The index's names, as a reader of the registry takes them, without an opening that would ask again.
+    const auto indexed = [&] {
+        std::string names;
+        for (long position = 0; position < IndexNumber(u"Count", u"count"); ++position)
+            names += host::ToUtf8(IndexText(static_cast<DWORD>(IndexNumber(u"Turn", host::FromUtf8(std::to_string(
+                                                                                        position)))),
+                                            u"Name")) + " ";
+        return names;
+    };
+    // The save dialog on a sheet with confidential output on, which a saved set never keeps: the dialog says so as
+    // it opens, then saves as Mine.
+    const auto saveConfidential = [&] {
+        saveWorld();
+        m_state->Password_Check.wCurrent = 1;
+    };
+    const auto saveSwitchedOff = [&](bool told) {
+        const INT_PTR result = RunDialog(kSaveSettingsDialog, SaveSettingsDlgProc,
+                                         (told ? "" : answer(kIdsSaveSettingsCaption, "ok", "  ")) +
+                                             "  type 2505 \"Mine\"\n  click 1\n" +
+                                             (told ? answer(kIdsSaveSettingsCaption, "ok", "    ") + "  click 2\n"
+                                                   : ""));
+        EXPECT_EQ(result, told ? IDCANCEL : IDOK);
+    };
 
     const FailureCase cases[] = {
         // A rename stands as it is made: a closing whose writes the registry refuses has nothing else to store
@@ -224,6 +308,26 @@ TEST_F(LibraryFailures, EachFaultIsToldAsWhatItCostAndWhy)
          kLast, 1, [&] { return Listed(); }, asBefore, kIdsSaveSettingsCaption, kIdsEntryNotMade},
         {"a save whose commit the registry refuses", saveWorld, save, "dialog 2500", host::Fault::RegistryWrite,
          kFirst, 1, [&] { return Listed(); }, asBefore, kIdsSaveSettingsCaption, kIdsSaveIndexRefused},
+        // A box whose text memory cuts short is not shown: what it would have asked or told is not decided
+        // without the user, and the user hears that memory was short where the operation ends.
+        {"a file of another model to add, its notice short of memory", fourAndAnotherModel, addAnotherModel, "",
+         host::Fault::GlobalAlloc,
+         [&](unsigned) {
+             return allocationsToBox(fourAndAnotherModel, Res(kIdsLibraryCaption), [&] { addAnotherModel(false); });
+         },
+         1, [&] { return Listed(); }, asBefore, kIdsRegisterCaption, kIdsRegisterNoMemory},
+        {"an entry of an earlier version at opening, its question short of memory", fourWithAnOlderE2, openAsked, "",
+         host::Fault::GlobalAlloc,
+         [&](unsigned) {
+             return allocationsToBox(fourWithAnOlderE2, Res(kIdsLibraryCaption), [&] { openAsked(false); });
+         },
+         1, indexed, "E0 E1 E2 E3 ", 0, 0},
+        {"the save dialog's notice of settings not kept, short of memory", saveConfidential, saveSwitchedOff, "",
+         host::Fault::GlobalAlloc,
+         [&](unsigned) {
+             return allocationsToBox(saveConfidential, Res(kIdsSaveSettingsCaption), [&] { saveSwitchedOff(false); });
+         },
+         1, [&] { return Listed(); }, asBefore, kIdsSaveSettingsCaption, kIdsEntryNotMade},
         // A library that cannot be opened now says so once, wherever the user opened it.
         {"the library button, the first index refused", fresh,
          [&](bool told) {
@@ -282,9 +386,9 @@ TEST_F(LibraryFailures, EachFaultIsToldAsWhatItCostAndWhy)
         ASSERT_GT(calls, 0u);
         const std::string unfaulted = c.outcome();
 
+        const unsigned nth = c.call(calls);   // which may run the operation itself
         c.make();
         host::ClearShownRecord();
-        const unsigned nth = c.call(calls);
         setAt(nth, c.count);
         c.act(c.idsCaption != 0);
         host::ClearFaults();
@@ -300,6 +404,112 @@ TEST_F(LibraryFailures, EachFaultIsToldAsWhatItCostAndWhy)
                                            << unfaulted;
         EXPECT_EQ(TempFiles(), std::vector<std::string>{});
     }
+}
+
+// An opening that upgrades an earlier driver's index of the five presets and five sets of the user's asks whether
+// to keep the user's sets. Memory runs short at one allocation of such an opening, each in turn, and the user
+// answers No to whatever question is asked. No box is ever shown without its text; and the user's sets leave the
+// library only when the question that names all five was shown and answered No: otherwise the index still names
+// every one of them, the old index as it was or the upgraded one.
+TEST_F(LibraryUpgradeMemoryFaults, NoBoxLacksItsTextAndNoSetLeavesUnlessTheUserSaidNo)
+{
+    const std::vector<std::u16string> presets = {u"Standard", u"Two-sided", u"Booklet", u"Toner save", u"Draft"};
+    for (int n = 0; n < 5; ++n)
+        PutPreset(n, presets[static_cast<std::size_t>(n)]);
+    std::vector<IndexRecord> older;
+    std::vector<std::string> mine;
+    for (int i = 0; i < 5; ++i) {
+        const std::u16string name = u"Mine" + host::FromUtf8(std::to_string(i));
+        TestSettingsFile file;
+        file.name = u"*" + name + u"*";
+        WriteFile(PathOf(kFolder, name), file);
+        older.push_back({kDriverFolder, u"Q73MZR3" + host::FromUtf8(std::to_string(i)), kEntryPreset});
+        older.push_back({kFolder, name, kEntryUser});
+        mine.push_back(host::ToUtf8(name));
+    }
+    const auto make = [&] {
+        DeleteRegTree(HKEY_CURRENT_USER, ProfilePath().c_str());
+        WriteIndexOf(ProfilePath(), /*formerNames=*/false, u"04.01", older);
+    };
+    // The user's sets the index names, in its order.
+    const auto named = [&] {
+        std::vector<std::string> names;
+        const long count = IndexNumber(u"Count", u"count");
+        for (long position = 0; position < count; ++position) {
+            const long slot = IndexNumber(u"Turn", host::FromUtf8(std::to_string(position)));
+            const std::string name = host::ToUtf8(IndexText(static_cast<DWORD>(slot), u"Name"));
+            if (name.rfind("Mine", 0) == 0)
+                names.push_back(name);
+        }
+        return names;
+    };
+    // Whether a box is the question, and whether it names all five.
+    const auto asks = [](const std::string& box) { return box.find("keep them in the library") != std::string::npos; };
+    const auto namesAll = [&](const std::string& box) {
+        for (const std::string& name : mine)
+            if (box.find(name) == std::string::npos)
+                return false;
+        return true;
+    };
+
+    make();
+    AnswerBoxes("no");
+    const unsigned allocations = CountCalls(host::Fault::GlobalAlloc, [&] {
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        EXPECT_NE(pLibrary, nullptr);
+        SettingsLibraryClose(pLibrary);
+    });
+    ASSERT_EQ(Boxes().size(), 1u);
+    ASSERT_TRUE(asks(Boxes()[0]) && namesAll(Boxes()[0])) << Boxes()[0];
+    ASSERT_EQ(named(), std::vector<std::string>{}) << "No starts a new library";
+    ASSERT_GT(allocations, 20u);
+
+    // The user answers No to the first box and OK to a second. Where the first is the box that says the library
+    // cannot be opened, its No is a step the user cannot take there: the box is closed as its OK closes it, and
+    // the script reports that step, which is then the only report.
+    std::vector<std::string> reports;
+    host::OnUserScriptFailure([&](const std::string& report) { reports.push_back(report); });
+    const std::vector<std::string> noInAnOkBox = {"line 2: answer no in box \"" + Res(kIdsLibraryCaption) +
+                                                      "\": no control 7",
+                                                  "box \"" + Res(kIdsLibraryCaption) + "\" still open after its steps"};
+    const unsigned blocks = host::LiveGlobalBlocks();
+    unsigned unasked = 0;
+    for (unsigned nth = 1; nth <= allocations; ++nth) {
+        SCOPED_TRACE("allocation " + std::to_string(nth) + " of " + std::to_string(allocations));
+        make();
+        host::ClearShownRecord();
+        reports.clear();
+        AnswerBoxes("no", 1, "ok");
+        host::InjectFault(host::Fault::GlobalAlloc, nth);
+        LIBRARY_CONTEXT* pLibrary = SettingsLibraryOpen(nullptr, m_state);
+        host::ClearFaults();
+        host::ClearUserScript();
+        SettingsLibraryClose(pLibrary);
+        const std::vector<std::string> boxes = Boxes();
+        const bool firstIsNotOpened = !boxes.empty() && boxes[0] == NotOpenedBox(kIdsLibraryNotOpenedNoMemory);
+        EXPECT_EQ(reports, firstIsNotOpened ? noInAnOkBox : std::vector<std::string>{});
+        bool answeredNo = false;
+        for (const std::string& box : boxes) {
+            EXPECT_EQ(box.find("\"\" 0x"), std::string::npos) << "a box without its text: " << box;
+            if (asks(box)) {
+                EXPECT_TRUE(namesAll(box)) << box;
+                answeredNo = true;
+            }
+        }
+        if (!answeredNo) {
+            ++unasked;
+            EXPECT_EQ(named(), std::vector<std::string>(mine.begin(), mine.end())) << "no set may leave unasked";
+            // The opening that did not ask said why it could not open.
+            EXPECT_EQ(boxes, std::vector<std::string>{NotOpenedBox(kIdsLibraryNotOpenedNoMemory)});
+        } else if (pLibrary == nullptr) {
+            EXPECT_EQ(boxes.size(), 2u);
+            EXPECT_EQ(boxes.back(), NotOpenedBox(kIdsLibraryNotOpenedNoMemory));
+        }
+        EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(host::LiveGlobalBlocks(), blocks);
+    }
+    host::OnUserScriptFailure([](const std::string& report) { ADD_FAILURE() << report; });
+    EXPECT_GT(unasked, 0u) << "the shortage reached the question";
 }
 
 } // namespace
