@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,22 +70,66 @@ int PromisedStatus(const std::string& command)
     return said.find("refused") != std::string::npos || said.find("status 1") != std::string::npos ? 1 : 0;
 }
 
-class ReadmeExamples : public ToolRunTest {
-protected:
-    // The command as it runs here: the test build's programs for the release build's, the test's folder for /tmp,
-    // and `make demo` as the Makefile runs it.
-    std::string HereCommand(const std::string& command) const
-    {
-        const std::string bin = ProgramFolder().string() + "/";
-        std::string here = std::regex_replace(command, std::regex("build/release/bin/"), bin);
-        here = std::regex_replace(here, std::regex("/tmp/"), m_folder.string() + "/");
-        static const std::regex demo(R"re(^make demo(?: DEMO_OPTIONS="([^"]*)")?\s*(#.*)?$)re");
-        std::smatch options;
-        if (std::regex_match(here, options, demo))
-            here = bin + "qnprint --world out/world " + options[1].str();
-        return here;
+// The command with each of the README's own paths under /tmp moved into `folder`. Such a path is a word that begins
+// with /tmp/: at the start of the command, or after a blank, a quote, a redirection or the `=` of an option's value.
+// A /tmp/ inside a longer path (/var/tmp/x, a clone that lies under /tmp) is not the README's and stays.
+std::string MoveReadmeTmpPaths(const std::string& command, const std::string& folder)
+{
+    static constexpr std::string_view kTmp = "/tmp/";
+    static constexpr std::string_view kWordStarts = " \t'\"<>=";
+    std::string moved;
+    std::size_t from = 0;
+    for (std::size_t at = command.find(kTmp); at != std::string::npos; at = command.find(kTmp, at + 1)) {
+        if (at != 0 && kWordStarts.find(command[at - 1]) == std::string_view::npos)
+            continue;
+        moved.append(command, from, at - from).append(folder).append("/");
+        from = at + kTmp.size();
     }
-};
+    return moved.append(command, from);
+}
+
+// The command as it runs here: the README's /tmp paths in `tmpFolder`, the programs of `programFolder` for the
+// release build's, and `make demo` as the Makefile runs it. The /tmp paths are moved first: the program folder
+// may itself lie under /tmp.
+std::string CommandAsRunHere(const std::string& command, const std::string& programFolder,
+                             const std::string& tmpFolder)
+{
+    const std::string bin = programFolder + "/";
+    std::string here = MoveReadmeTmpPaths(command, tmpFolder);
+    here = std::regex_replace(here, std::regex("build/release/bin/"), bin);
+    static const std::regex demo(R"re(^make demo(?: DEMO_OPTIONS="([^"]*)")?\s*(#.*)?$)re");
+    std::smatch options;
+    if (std::regex_match(here, options, demo))
+        here = bin + "qnprint --world out/world " + options[1].str();
+    return here;
+}
+
+TEST(ReadmeCommandHere, MovesOnlyTheReadmesOwnTmpPaths)
+{
+    // A clone under /tmp whose path holds /tmp/ again: none of it is the README's.
+    const std::string bin = "/tmp/ci.1/tmp/p/build/test/bin";
+    const std::string tmp = "/tmp/qntool.A";
+    struct Case {
+        std::string readme;
+        std::string here;
+    };
+    const Case cases[] = {
+        {"/tmp/s.txt", tmp + "/s.txt"},
+        {"build/release/bin/qnsheet --script /tmp/s.txt | grep 'help '",
+         bin + "/qnsheet --script " + tmp + "/s.txt | grep 'help '"},
+        {"printf 'a\\n' > /tmp/s.txt", "printf 'a\\n' > " + tmp + "/s.txt"},
+        {"cat >/tmp/a </tmp/b 2>/tmp/c", "cat >" + tmp + "/a <" + tmp + "/b 2>" + tmp + "/c"},
+        {"cat \"/tmp/a b\" '/tmp/c'\t/tmp/d", "cat \"" + tmp + "/a b\" '" + tmp + "/c'\t" + tmp + "/d"},
+        {"build/release/bin/qnsheet --out=/tmp/o", bin + "/qnsheet --out=" + tmp + "/o"},
+        {"ls /var/tmp/x ./tmp/y tmp/z ~/tmp/w /tmp/tmp/v", "ls /var/tmp/x ./tmp/y tmp/z ~/tmp/w " + tmp + "/tmp/v"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readme);
+        EXPECT_EQ(CommandAsRunHere(c.readme, bin, tmp), c.here);
+    }
+}
+
+class ReadmeExamples : public ToolRunTest {};
 
 TEST_F(ReadmeExamples, EveryCommandRunsInOrderAsTheReadmeSays)
 {
@@ -99,7 +144,9 @@ TEST_F(ReadmeExamples, EveryCommandRunsInOrderAsTheReadmeSays)
             command.rfind("make build-release", 0) == 0)
             continue;
         SCOPED_TRACE(command);
-        const ToolRun result = RunTool("/bin/bash", {"-o", "pipefail", "-c", HereCommand(command)}, m_folder);
+        // The test build's programs for the release build's, the test's folder for /tmp.
+        const std::string here = CommandAsRunHere(command, ProgramFolder().string(), m_folder.string());
+        const ToolRun result = RunTool("/bin/bash", {"-o", "pipefail", "-c", here}, m_folder);
         EXPECT_EQ(result.exitCode, PromisedStatus(command)) << result.out << result.err;
         for (const Promise& promise : kPromises)
             if (command.find(promise.command) != std::string::npos) {
