@@ -23,6 +23,9 @@ void InjectFault(Fault fault, unsigned nth, unsigned count = 1);
 // The nth of InjectFault less the calls of that kind made since: the first failure is still to come while it is
 // not 0 (InjectFault with a large nth counts the calls an action makes). 0 once it came, or with none injected.
 unsigned FaultCountdown(Fault fault);
+// The calls of that kind made since InjectFault (or ClearFaults), those that failed and those after the last
+// failure included: with FaultCountdown it tells how far past the failure an action went.
+unsigned FaultCalls(Fault fault);
 void ClearFaults();
 
 } // namespace host

@@ -14,6 +14,7 @@ namespace {
 struct FaultPlan {
     unsigned countdown = 0;   // calls to let pass before the first failure, plus one; 0 = no plan
     unsigned failures = 0;    // failures still to give once the countdown has run out
+    unsigned calls = 0;       // calls of the kind since the plan was made, failed or not
 };
 
 struct World {
@@ -52,6 +53,7 @@ bool ShouldFail(FaultKind kind)
     World& world = TheWorld();
     std::lock_guard lock(world.faultMutex);
     FaultPlan& plan = world.faults[static_cast<int>(kind)];
+    ++plan.calls;
     if (plan.countdown == 0 && plan.failures == 0)
         return false;
     if (plan.countdown > 1) {
@@ -194,7 +196,7 @@ void InjectFault(Fault fault, unsigned nth, unsigned count)
 {
     platform::World& world = platform::TheWorld();
     std::lock_guard lock(world.faultMutex);
-    world.faults[static_cast<int>(fault)] = {nth, count};
+    world.faults[static_cast<int>(fault)] = {nth, count, 0};
 }
 
 unsigned FaultCountdown(Fault fault)
@@ -202,6 +204,13 @@ unsigned FaultCountdown(Fault fault)
     platform::World& world = platform::TheWorld();
     std::lock_guard lock(world.faultMutex);
     return world.faults[static_cast<int>(fault)].countdown;
+}
+
+unsigned FaultCalls(Fault fault)
+{
+    platform::World& world = platform::TheWorld();
+    std::lock_guard lock(world.faultMutex);
+    return world.faults[static_cast<int>(fault)].calls;
 }
 
 void ClearFaults()

@@ -160,6 +160,35 @@ TEST_F(GlobalMemory, InjectedFaultsFailTheNthAllocationsAndLeakNothing)
     EXPECT_EQ(host::LiveGlobalBlocks(), live);
 }
 
+// A person looking for the call numbers to try is told how many calls an action made, also when the failure came
+// before its end: the calls are counted from the injection on, through the failure and past it.
+TEST_F(GlobalMemory, TheCallsOfAFaultsKindAreCountedFromItsInjectionOnPastTheFailure)
+{
+    host::InjectFault(host::Fault::GlobalAlloc, 2);
+    HGLOBAL results[4];
+    unsigned calls[4];
+    for (int i = 0; i < 4; ++i) {
+        results[i] = GlobalAlloc(GHND, 8);
+        calls[i] = host::FaultCalls(host::Fault::GlobalAlloc);
+    }
+    EXPECT_EQ(results[1], nullptr) << "the second call failed";
+    for (unsigned i = 0; i < 4; ++i)
+        EXPECT_EQ(calls[i], i + 1) << "after call " << i + 1 << " of 4, the second of which failed";
+    HGLOBAL grown = GlobalReAlloc(results[0], 64, GMEM_MOVEABLE);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(host::FaultCalls(host::Fault::GlobalAlloc), 5u) << "a reallocation is a call of the kind";
+
+    host::InjectFault(host::Fault::GlobalAlloc, 100);
+    EXPECT_EQ(host::FaultCalls(host::Fault::GlobalAlloc), 0u) << "a new injection counts afresh";
+    HGLOBAL more = GlobalAlloc(GHND, 8);
+    EXPECT_EQ(host::FaultCalls(host::Fault::GlobalAlloc), 1u);
+    EXPECT_EQ(host::FaultCountdown(host::Fault::GlobalAlloc), 99u);
+    host::ClearFaults();
+    EXPECT_EQ(host::FaultCalls(host::Fault::GlobalAlloc), 0u) << "cleared";
+    for (HGLOBAL h : {grown, results[2], results[3], more})
+        GlobalFree(h);
+}
+
 TEST_F(GlobalMemory, UnknownHandlesAndAddressesAreRefused)
 {
     static int onStack = 0;
