@@ -2,6 +2,7 @@
 // the settings it reports when it ends.
 #include "dialog_run.h"
 #include "built_state.h"
+#include "fault_option.h"
 #include "library_run.h"
 
 #include "host/text.h"
@@ -182,7 +183,9 @@ std::vector<std::string> RunCustomSizeDialog(const BuiltSheetState& built)
     std::vector<std::string> lines;
     UI_STATE* state = built.state();
     WORD paper = 0;
+    StartFaultCount(FaultCountStart::Opening);
     const INT_PTR result = OpenCustomSizeDialog(nullptr, built.module(), &state, kIdOriginalSize, &paper);
+    EndFaultCount();
     lines.push_back("dialog 2200 ended with " + Ended(result));
     char text[160];
     if (result == IDOK) {
@@ -212,14 +215,18 @@ std::vector<std::string> RunWatermarkEditor(const BuiltSheetState& built)
 {
     std::vector<std::string> lines;
     UI_STATE* state = built.state();
+    StartFaultCount(FaultCountStart::Opening);
     UI_STATE* copy = CloneUiState(state);
-    if (copy == nullptr)
+    if (copy == nullptr) {
+        EndFaultCount();
         return lines;
+    }
     const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(kWatermarkEditor), nullptr,
                                            WatermarkEditDlgProc, reinterpret_cast<LPARAM>(copy));
     if (result == IDOK)
         CopyUiState(state, copy);
     FreeUiStateClone(&copy);
+    EndFaultCount();
     lines.push_back("dialog 1100 ended with " + Ended(result));
     const WATERMARK_LIST* list = state->pStore != nullptr ? state->pStore->lpWatermark : nullptr;
     if (list == nullptr)
@@ -311,8 +318,10 @@ std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmo
         state->CurrentDialogId = dialog;
     if (dialog == kTabTextDialog)
         PrepareTabText(state);
+    StartFaultCount(FaultCountStart::Opening);
     const INT_PTR result = DialogBoxParamW(built.module(), MAKEINTRESOURCEW(dialog), nullptr, run->pfnDlgProc,
                                            reinterpret_cast<LPARAM>(state));
+    EndFaultCount();
     lines.push_back(std::string("dialog ") + std::to_string(dialog) + " ended with " + Ended(result));
     run->pfnReport(state, lines);
     return lines;

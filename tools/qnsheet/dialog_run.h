@@ -21,6 +21,7 @@ WORD ClosingControl(WORD dialog);
 
 // Opens the dialog on the working state built from the devmode, with the settings of `changes` (control id,
 // value) made first; lines to print: how it ended and the settings it edits as it left them. Empty when the
-// dialog is not one it knows or the state cannot be built.
+// dialog is not one it knows or the state cannot be built. The run's fault (fault_option.h) may start its count
+// before the dialog is opened as its page opens it, and ends it once the dialog is done.
 std::vector<std::string> RunSettingsDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
                                            const std::vector<std::pair<WORD, WORD>>& changes);

@@ -2,6 +2,7 @@
 // commands open, the library's entries, and the summary of the sheet's settings.
 #include "library_run.h"
 #include "built_state.h"
+#include "fault_option.h"
 #include "setting_text.h"
 
 #include "host/text.h"
@@ -208,8 +209,10 @@ std::vector<std::string> RunLibraryMenu(HANDLE printer, const DEVMODEW* devmode,
                                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kLibraryButton)), nullptr,
                                             nullptr);
         host::ClearShownRecord();
+        StartFaultCount(FaultCountStart::Opening);
         host::ClickWindow(button);
         Pump();
+        EndFaultCount();
         for (const std::string& shown : host::ShownRecord())
             if (shown.rfind("menu ", 0) == 0 || shown.rfind("box ", 0) == 0 || shown.rfind("dialog ", 0) == 0)
                 lines.push_back("shown: " + shown);
@@ -239,7 +242,9 @@ std::vector<std::string> RunLibraryDialog(HANDLE printer, const DEVMODEW* devmod
     UI_STATE* state = built.state();
     state->MayEdit = 1;
     state->CurrentDialogId = kSetupPage;
+    StartFaultCount(FaultCountStart::Opening);
     RunOneLibraryDialog(nullptr, built.module(), state, dialog, lines);
+    EndFaultCount();
     if (dialog != kRecallDetailDialog)
         DescribeLibrary(state, lines);
     return lines;

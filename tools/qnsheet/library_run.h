@@ -13,7 +13,8 @@
 // Clicks the library button of a page on the working state built from the devmode (with the settings of
 // `changes` made first) and runs the user's script in the menu ("menu 100") and in the dialog its command opens;
 // lines to print: the entries listed, each setting a recall changed, and the library afterwards. Empty when the
-// state cannot be built.
+// state cannot be built. The run's fault (fault_option.h) may start its count before the button is clicked, and
+// ends it before the library is listed.
 std::vector<std::string> RunLibraryMenu(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode,
                                         const std::vector<std::pair<WORD, WORD>>& changes);
 
@@ -21,7 +22,9 @@ std::vector<std::string> RunLibraryMenu(HANDLE printer, const DEVMODEW* devmode,
 bool IsLibraryDialog(WORD dialog);
 // Opens a library dialog on the working state built from the devmode (with the settings of `changes` made
 // first) as a page opens it, and runs the user's script in it; lines to print: how it ended, the settings a
-// recall changed, the recall options, and the library afterwards. Empty when the state cannot be built.
+// recall changed, the recall options, and the library afterwards. Empty when the state cannot be built. The
+// run's fault (fault_option.h) may start its count before the dialog is opened, and ends it before the library
+// is listed.
 std::vector<std::string> RunLibraryDialog(HANDLE printer, const DEVMODEW* devmode, DWORD cbDevmode, WORD dialog,
                                           const std::vector<std::pair<WORD, WORD>>& changes);
 

@@ -8,6 +8,7 @@
 #include "control_listing.h"
 #include "devmode_listing.h"
 #include "dialog_run.h"
+#include "fault_option.h"
 #include "library_run.h"
 #include "menu_listing.h"
 #include "option_listing.h"
@@ -50,6 +51,7 @@ constexpr const char* kUsage =
     "                             [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --library [--set ID=VALUE]... [--script FILE] [--out DIR]\n"
     "       qnsheet [--world DIR] --summary [--set ID=VALUE]...\n"
+    "       each but --options, --change and --summary also with [--fault KIND:N[+] [--fault-from shown|start]]\n"
     "\n"
     "--options lists, without showing the sheet, the options each list setting of QN-804C offers, with the ones\n"
     "the other settings forbid marked \"(prohibited)\" and the chosen one in brackets; --set makes a setting\n"
@@ -91,6 +93,21 @@ constexpr const char* kUsage =
     "presets from 2630 on (the settings the recall changed are listed). The library's entries are listed\n"
     "afterwards.\n"
     "--summary prints the seven-tab summary of the sheet's settings that the library's dialogs show.\n"
+    "\n"
+    "--fault KIND:N makes the Nth call of that kind fail, and --fault KIND:N+ the Nth and every later one, so that\n"
+    "the boxes the driver shows under the fault are listed. KIND is memory (GlobalAlloc and GlobalReAlloc find no\n"
+    "memory), registry-write (a registry value, or a key to be made, is refused), file-write (a file or profile\n"
+    "write finds the disk full), file-copy (a file copy finds the disk full), file-delete (a file cannot be\n"
+    "deleted) or disk-full (a file or profile write or a copy runs out of room half-way, leaving the first half\n"
+    "written). The calls are counted from when the run's first window (the sheet, the dialog of --dialog, the\n"
+    "menu of --library) is shown, once it opened, so that the numbers do not depend on building the sheet;\n"
+    "--fault-from start counts them from before the driver is first called to open it, so that a failure of the\n"
+    "opening itself can be reached (shown is the default). Saving a window's picture draws it, and what the\n"
+    "driver calls to draw it counts too. The count ends when the run's window is done, before the tool lists what\n"
+    "it left, and qnsheet says how many calls of that kind the run made and whether the fault came:\n"
+    "\"fault: registry-write 20 of 34 calls refused\", \"fault: memory 2 to 120 of 120 calls refused\" (N+), or\n"
+    "\"fault: memory 500 never reached (the run made 120 calls)\". A box the script does not answer fails the run\n"
+    "(status 1), as any window it does not expect does; the box is listed all the same.\n"
     "\n"
     "Opens the printer's document sheet (--device: its device sheet) and does what the script says; without a\n"
     "script the user presses OK. Printers: QN-804C (the driver), TESTSHT (the tests' sheet of every control).\n"
@@ -153,6 +170,8 @@ struct Options {
     WORD dialog = 0;
     bool library = false;
     bool summary = false;
+    FaultOption fault;
+    bool faultFrom = false;   // --fault-from given
     bool help = false;
 };
 
@@ -184,29 +203,31 @@ std::string RunnableDialogs()
     return list;
 }
 
-// An option that takes a value: its name, what it accepts (said when a value is refused) and how it is read;
-// the reader answers false for a value it does not take.
+// An option that takes a value: its name, what it accepts (said when a value is refused, followed by the values
+// a table lists where there is one) and how it is read; the reader answers false for a value it does not take.
 struct VALUE_OPTION {
-    const char* name;      // nullptr ends the table
-    const char* accepts;   // empty: RunnableDialogs()
+    const char* name;          // nullptr ends the table
+    const char* accepts;
+    std::string (*listed)();   // nullptr: none
     bool (*read)(std::string_view value, Options& options);
 };
 
 constexpr VALUE_OPTION kValueOptions[] = {
-    {"--world", "a folder", [](std::string_view v, Options& o) { return !(o.world = std::string(v)).empty(); }},
-    {"--printer", "QN-804C or TESTSHT",
+    {"--world", "a folder", nullptr,
+     [](std::string_view v, Options& o) { return !(o.world = std::string(v)).empty(); }},
+    {"--printer", "QN-804C or TESTSHT", nullptr,
      [](std::string_view v, Options& o) { return !(o.printer = std::string(v)).empty(); }},
-    {"--script", "a file of steps",
+    {"--script", "a file of steps", nullptr,
      [](std::string_view v, Options& o) { return !(o.script = std::string(v)).empty(); }},
-    {"--out", "a folder", [](std::string_view v, Options& o) { return !(o.out = std::string(v)).empty(); }},
-    {"--change", "ID=VALUE, a control id and a number its setting takes (e.g. 301=1 or 630=-2)",
+    {"--out", "a folder", nullptr, [](std::string_view v, Options& o) { return !(o.out = std::string(v)).empty(); }},
+    {"--change", "ID=VALUE, a control id and a number its setting takes (e.g. 301=1 or 630=-2)", nullptr,
      [](std::string_view v, Options& o) { return o.userChange = ParseChange(v, o.change); }},
-    {"--answer", "yes, no, ok or cancel",
+    {"--answer", "yes, no, ok or cancel", nullptr,
      [](std::string_view v, Options& o) {
          o.answer = std::string(v);
          return v == "yes" || v == "no" || v == "ok" || v == "cancel";
      }},
-    {"--dialog", "",
+    {"--dialog", "one of ", RunnableDialogs,
      [](std::string_view v, Options& o) {
          std::pair<WORD, WORD> id;
          if (!ParseChange(std::string(v) + "=0", id) || !IsRunnableDialog(id.first))
@@ -214,7 +235,7 @@ constexpr VALUE_OPTION kValueOptions[] = {
          o.dialog = id.first;
          return true;
      }},
-    {"--set", "ID=VALUE, a control id and a number its setting takes (e.g. 612=1 or 630=-2)",
+    {"--set", "ID=VALUE, a control id and a number its setting takes (e.g. 612=1 or 630=-2)", nullptr,
      [](std::string_view v, Options& o) {
          std::pair<WORD, WORD> change;
          if (!ParseChange(v, change))
@@ -222,7 +243,11 @@ constexpr VALUE_OPTION kValueOptions[] = {
          o.changes.push_back(change);
          return true;
      }},
-    {nullptr, nullptr, nullptr},
+    {"--fault", "KIND:N or KIND:N+, N a call from 1 on (e.g. registry-write:20 or memory:1+), KIND one of ",
+     FaultKindNames, [](std::string_view v, Options& o) { return ParseFaultOption(v, o.fault); }},
+    {"--fault-from", "shown or start", nullptr,
+     [](std::string_view v, Options& o) { return o.faultFrom = ParseFaultCountStart(v, o.fault.start); }},
+    {nullptr, nullptr, nullptr, nullptr},
 };
 
 // Reads the options; false, with one line naming the argument and what it takes, for anything it does not know,
@@ -249,7 +274,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 std::fprintf(stderr, "qnsheet: %s is not an option; qnsheet --help lists them\n", argv[i]);
                 return false;
             }
-            const std::string accepts = row->accepts[0] != '\0' ? row->accepts : "one of " + RunnableDialogs();
+            const std::string accepts = row->accepts + (row->listed != nullptr ? row->listed() : "");
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "qnsheet: %s needs a value: %s; see qnsheet --help\n", argv[i],
                              accepts.c_str());
@@ -266,6 +291,17 @@ bool ParseOptions(int argc, char** argv, Options& options)
     // The device sheet is handed no devmode: there is nothing for --set to make its settings in.
     if (options.device && !options.changes.empty() && !options.help) {
         std::fprintf(stderr, "qnsheet: --set goes with the document sheet, not --device; see qnsheet --help\n");
+        return false;
+    }
+    // A fault's calls are counted from a window the run shows, which the listings and the one change do not.
+    const bool faulted = options.fault.kind != host::Fault::Count;
+    if (faulted && (options.options || options.userChange || options.summary) && !options.help) {
+        std::fprintf(stderr, "qnsheet: --fault goes with the sheet, --device, --dialog or --library; see qnsheet "
+                             "--help\n");
+        return false;
+    }
+    if (options.faultFrom && !faulted && !options.help) {
+        std::fprintf(stderr, "qnsheet: --fault-from goes with --fault; see qnsheet --help\n");
         return false;
     }
     return true;
@@ -481,6 +517,7 @@ int main(int argc, char** argv)
     }
     if (!parsed)
         return 2;
+    PlanFault(options.fault);
     std::string script = "sheet\n  click 1\n";
     if (options.dialog != 0)
         script = "dialog " + std::to_string(options.dialog) + "\n  click " +
@@ -524,15 +561,20 @@ int main(int argc, char** argv)
     // A popup menu is saved as it opens (OUT/menu-<the page's template>.png), and its items are listed: the
     // library menu draws them itself, so the record of what was shown holds no text for them. A combo box's
     // dropped list is saved over its window (OUT/list-<the combo box's id>.png).
+    // The fault's count starts as the first window other than a box is shown, once it is saved and listed: from
+    // there on the calls are the driver's, as the user meets the window opened. A box shown first tells of an
+    // opening that failed, which --fault-from start reaches.
     host::OnWindowShown([&](HWND window, const std::string& name) {
         save(window, name);
         if (name.rfind("list ", 0) == 0)
             savedAll = host::SaveWindowPicture(window, options.out / ("list-" + name.substr(5) + ".png")) && savedAll;
-        if (name.rfind("menu ", 0) != 0)
-            return;
-        savedAll = host::SaveWindowPicture(window, options.out / ("menu-" + name.substr(5) + ".png")) && savedAll;
-        for (const std::string& item : ListMenuItems(window, options.printer == "QN-804C"))
-            std::printf("%s: item %s\n", name.c_str(), item.c_str());
+        if (name.rfind("menu ", 0) == 0) {
+            savedAll = host::SaveWindowPicture(window, options.out / ("menu-" + name.substr(5) + ".png")) && savedAll;
+            for (const std::string& item : ListMenuItems(window, options.printer == "QN-804C"))
+                std::printf("%s: item %s\n", name.c_str(), item.c_str());
+        }
+        if (name.rfind("box ", 0) != 0)
+            StartFaultCount(FaultCountStart::WindowShown);
     });
     // As the user leaves a page, its controls are listed with their values and whether they are enabled.
     host::OnWindowLeft([&](HWND window, const std::string& name) {
@@ -573,12 +615,15 @@ int main(int argc, char** argv)
             : options.userChange ? RunUserChange(printer, dm, cb, options.changes, options.change, options.answer,
                                                  &changeMade)
                                  : ListSettingOptions(printer, dm, cb, options.changes);
+        EndFaultCount();
         // What the dialog showed (message boxes, beeps, help), as sheet mode lists it.
         if (options.dialog != 0)
             for (const std::string& line : host::ShownRecord())
                 std::printf("shown: %s\n", line.c_str());
         for (const std::string& line : lines)
             std::printf("%s\n", line.c_str());
+        if (const std::string outcome = FaultOutcome(); !outcome.empty())
+            std::printf("%s\n", outcome.c_str());
         ClosePrinter(printer);
         bool scriptOk = true;
         if (options.dialog != 0 || options.library) {
@@ -592,6 +637,7 @@ int main(int argc, char** argv)
     }
     LONG shown = 0;
     if (options.device) {
+        StartFaultCount(FaultCountStart::Opening);
         shown = ShowDeviceSheet(printer, name);
     } else {
         // --set: the application hands the sheet a devmode with those settings made, as the sheet's OK would
@@ -606,14 +652,18 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
+        StartFaultCount(FaultCountStart::Opening);
         shown = DocumentPropertiesW(nullptr, printer, const_cast<LPWSTR>(name.c_str()),
                                     reinterpret_cast<DEVMODEW*>(devmode.data()),
                                     input.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(input.data()),
                                     DM_IN_PROMPT | DM_OUT_BUFFER | (input.empty() ? 0 : DM_IN_BUFFER));
     }
+    EndFaultCount();
     for (const std::string& line : host::ShownRecord())
         std::printf("shown: %s\n", line.c_str());
     std::printf("result: %s\n", shown == IDOK ? "OK" : shown < 0 ? "no sheet" : "Cancel");
+    if (const std::string outcome = FaultOutcome(); !outcome.empty())
+        std::printf("%s\n", outcome.c_str());
     if (shown < 0) {
         const std::string broken = BrokenDriverFile(name);
         std::printf("qnsheet: the driver of %s shows no %s sheet: %s\n", options.printer.c_str(),

@@ -4,6 +4,7 @@
 #include "support/tool_run.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -304,8 +305,11 @@ TEST_F(Qnsheet, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
 {
     struct Case {
         std::vector<std::string> args;
-        const char* says;
+        std::string says;
     };
+    const std::string faultTakes = ": it takes KIND:N or KIND:N+, N a call from 1 on (e.g. registry-write:20 or "
+                                   "memory:1+), KIND one of memory, registry-write, file-write, file-copy, "
+                                   "file-delete, disk-full; see qnsheet --help\n";
     const Case cases[] = {
         {{"--bogus"}, "qnsheet: --bogus is not an option; qnsheet --help lists them\n"},
         {{"--dialog", "9999"},
@@ -320,9 +324,21 @@ TEST_F(Qnsheet, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
         {{"--answer", "maybe"}, "qnsheet: --answer maybe: it takes yes, no, ok or cancel; see qnsheet --help\n"},
         {{"--device", "--set", "612=1"},
          "qnsheet: --set goes with the document sheet, not --device; see qnsheet --help\n"},
+        {{"--fault", "paper-jam:3"}, "qnsheet: --fault paper-jam:3" + faultTakes},
+        {{"--dialog", "2560", "--fault", "registry-write:0"}, "qnsheet: --fault registry-write:0" + faultTakes},
+        {{"--fault", "memory:12x", "--library"}, "qnsheet: --fault memory:12x" + faultTakes},
+        {{"--fault", "memory:5", "--fault-from", "later"},
+         "qnsheet: --fault-from later: it takes shown or start; see qnsheet --help\n"},
+        {{"--summary", "--fault", "memory:5"},
+         "qnsheet: --fault goes with the sheet, --device, --dialog or --library; see qnsheet --help\n"},
+        {{"--dialog", "2500", "--fault-from", "start"},
+         "qnsheet: --fault-from goes with --fault; see qnsheet --help\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.front());
+        std::string args;
+        for (const std::string& arg : c.args)
+            args += arg + " ";
+        SCOPED_TRACE(args);
         const ToolRun run = RunQnsheet(c.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, c.says) << "one line, not the whole usage";
@@ -333,6 +349,71 @@ TEST_F(Qnsheet, ABadArgumentIsNamedWithWhatItTakesOnOneLine)
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_EQ(help.out.rfind("usage: qnsheet", 0), 0u) << help.out;
     }
+}
+
+// The calls the line "fault: KIND N never reached (the run made C calls)" counts; -1 when the output lacks it.
+long NeverReachedCalls(const std::string& out, const std::string& fault)
+{
+    std::smatch made;
+    const std::regex line("(^|\n)fault: " + fault + " never reached \\(the run made (\\d+) calls?\\)\n");
+    return std::regex_search(out, made, line) ? std::stol(made[2].str()) : -1;
+}
+
+// The last write of the organise dialog's closing (which writes the library's index) refused: the box the driver
+// shows over the dialog is listed, and the run says which write of how many was refused. How many writes there are
+// is what a run with a fault past them says.
+TEST_F(Qnsheet, ARegistryFaultInTheOrganiseDialogShowsItsBoxAndIsCounted)
+{
+    const ToolRun counted = RunQnsheet({"--dialog", "2560", "--fault", "registry-write:100000"});
+    ASSERT_EQ(counted.exitCode, 0) << counted.out << counted.err;
+    const long writes = NeverReachedCalls(counted.out, "registry-write 100000");
+    ASSERT_GT(writes, 0) << counted.out;
+    EXPECT_EQ(counted.out.find("shown: box"), std::string::npos) << "no box without the fault\n" << counted.out;
+
+    // The same closing in another fresh world, its last write refused; the script answers the box.
+    const std::string nth = std::to_string(writes);
+    const ToolRun refused =
+        RunQnsheet({"--world", (m_folder / "world2").string(), "--dialog", "2560", "--fault", "registry-write:" + nth,
+                    "--script", Script("close.txt", "dialog 2560\n  click 2575\n    box\n      answer ok\n").string()});
+    EXPECT_EQ(refused.exitCode, 0) << refused.out << refused.err;
+    EXPECT_TRUE(std::regex_search(refused.out, std::regex("(^|\n)shown: box .* owner dialog 2560\n"))) << refused.out;
+    std::smatch of;
+    ASSERT_TRUE(std::regex_search(refused.out, of,
+                                  std::regex("(^|\n)fault: registry-write " + nth + " of (\\d+) calls? refused\n")))
+        << refused.out;
+    EXPECT_GE(std::stol(of[2].str()), writes) << "the calls up to the refused one are all counted";
+}
+
+// A memory fault past the save dialog's calls is never reached, counted from the dialog shown or, with
+// --fault-from start, from before its opening, which builds the summary of the settings. Short of memory from the
+// first call after it opened, the save is refused with a box, and the library listed afterwards is not hit.
+TEST_F(Qnsheet, AMemoryFaultIsCountedFromWhereItStartsAndSparesTheListingAfterTheRun)
+{
+    const ToolRun shown = RunQnsheet({"--dialog", "2500", "--fault", "memory:100000"});
+    const ToolRun start = RunQnsheet({"--dialog", "2500", "--fault", "memory:100000", "--fault-from", "start"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(start.exitCode, 0) << start.err;
+    const long fromShown = NeverReachedCalls(shown.out, "memory 100000");
+    const long fromStart = NeverReachedCalls(start.out, "memory 100000");
+    EXPECT_GE(fromShown, 0) << shown.out;
+    EXPECT_GT(fromStart, fromShown) << start.out;
+
+    const ToolRun shortOfMemory =
+        RunQnsheet({"--dialog", "2500", "--fault", "memory:1+", "--script",
+                    Script("save.txt", "dialog 2500\n"
+                                       "  type 2505 \"Report\"\n"
+                                       "  click 1\n"
+                                       "    box\n"
+                                       "      answer ok\n"
+                                       "  click 2\n")
+                        .string()});
+    EXPECT_EQ(shortOfMemory.exitCode, 0) << shortOfMemory.out << shortOfMemory.err;
+    EXPECT_TRUE(std::regex_search(shortOfMemory.out, std::regex("(^|\n)shown: box .* owner dialog 2500\n")))
+        << shortOfMemory.out;
+    EXPECT_TRUE(std::regex_search(shortOfMemory.out, std::regex("(^|\n)fault: memory 1( to \\d+)? of \\d+ calls? "
+                                                                "refused\n")))
+        << shortOfMemory.out;
+    EXPECT_TRUE(HasOutputLine(shortOfMemory.out, "library: 5 of 25 entries")) << shortOfMemory.out;
 }
 
 } // namespace
