@@ -58,6 +58,13 @@ constexpr Promise kPromises[] = {
     {"device_finisher.txt", "DsDriver printStaplingSupported = 01"},
     {"--change 130=1 --set 804=1", "the page shows 130 Staple: unchecked (disabled)"},
     {"--change 130=1 --set 804=2", "the page shows 130 Staple: checked"},
+    {"--script /tmp/move.txt --fault registry-write:1+",
+     "shown: box \"Settings Library\" \"The changes to the library could not be stored: the library's list of sets in "
+     "your user settings could not be written. The sets keep the order and comments they had, and none was added or "
+     "removed.\" 0x00000030 owner dialog 2560"},
+    {"--library --fault registry-write:1+ --fault-from start",
+     "shown: box \"Settings Library\" \"The settings library cannot be opened now: its list of sets in your user "
+     "settings cannot be written. Its sets of settings are kept; try again later.\" 0x00000030 owner dialog 100"},
 };
 
 // An example refused or cancelled ends with status 1, as the README says beside it; every other one with 0.

@@ -359,12 +359,13 @@ long NeverReachedCalls(const std::string& out, const std::string& fault)
     return std::regex_search(out, made, line) ? std::stol(made[2].str()) : -1;
 }
 
-// The last write of the organise dialog's closing (which writes the library's index) refused: the box the driver
-// shows over the dialog is listed, and the run says which write of how many was refused. How many writes there are
-// is what a run with a fault past them says.
+// The last write of the organise dialog's closing (which writes the library's index, an entry having moved)
+// refused: the box the driver shows over the dialog is listed, and the run says which write of how many was
+// refused. How many writes there are is what a run with a fault past them says.
 TEST_F(Qnsheet, ARegistryFaultInTheOrganiseDialogShowsItsBoxAndIsCounted)
 {
-    const ToolRun counted = RunQnsheet({"--dialog", "2560", "--fault", "registry-write:100000"});
+    const std::string move = Script("move.txt", "dialog 2560\n  click 2570\n  click 2575\n").string();
+    const ToolRun counted = RunQnsheet({"--dialog", "2560", "--fault", "registry-write:100000", "--script", move});
     ASSERT_EQ(counted.exitCode, 0) << counted.out << counted.err;
     const long writes = NeverReachedCalls(counted.out, "registry-write 100000");
     ASSERT_GT(writes, 0) << counted.out;
@@ -374,7 +375,8 @@ TEST_F(Qnsheet, ARegistryFaultInTheOrganiseDialogShowsItsBoxAndIsCounted)
     const std::string nth = std::to_string(writes);
     const ToolRun refused =
         RunQnsheet({"--world", (m_folder / "world2").string(), "--dialog", "2560", "--fault", "registry-write:" + nth,
-                    "--script", Script("close.txt", "dialog 2560\n  click 2575\n    box\n      answer ok\n").string()});
+                    "--script",
+                    Script("close.txt", "dialog 2560\n  click 2570\n  click 2575\n    box\n      answer ok\n").string()});
     EXPECT_EQ(refused.exitCode, 0) << refused.out << refused.err;
     EXPECT_TRUE(std::regex_search(refused.out, std::regex("(^|\n)shown: box .* owner dialog 2560\n"))) << refused.out;
     std::smatch of;
