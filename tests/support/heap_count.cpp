@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cxxabi.h>
+#include <dlfcn.h>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -180,6 +182,26 @@ void PlaceBeforeUnmap(const void* begin, const void* end)
             g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i]);
 }
 
+// The room in the list of exit handlers is made with handlers of this owner, registered with the C library
+// itself (past the sanitizer's interceptor, whose own handler would stay) and withdrawn at once; the slots they
+// took stay free at the top of the list for the next ones.
+char g_exitRoomOwner;
+constexpr int kExitHandlerRoom = 64;   // two blocks of the list: a run maps a module a few times
+
+void NoExitWork(void*) {}
+
+using RegisterExitHandlerFn = int (*)(void (*)(void*), void*, void*);
+
+RegisterExitHandlerFn LibraryExitHandlerRegistration()
+{
+    void* library = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr)
+        return nullptr;
+    const auto fn = reinterpret_cast<RegisterExitHandlerFn>(dlsym(library, "__cxa_atexit"));
+    dlclose(library);
+    return fn;
+}
+
 void InstallHooks()
 {
     static std::once_flag installed;
@@ -207,6 +229,17 @@ Totals Now()
 Change Between(const Totals& before, const Totals& after)
 {
     return {after.taken - before.taken, after.given - before.given, after.bytes - before.bytes};
+}
+
+void MakeRoomForExitHandlers()
+{
+    static const RegisterExitHandlerFn registerHandler = LibraryExitHandlerRegistration();
+    if (!Counted() || registerHandler == nullptr)
+        return;
+    for (int i = 0; i < kExitHandlerRoom; ++i)
+        if (registerHandler(NoExitWork, nullptr, &g_exitRoomOwner) != 0)
+            break;
+    abi::__cxa_finalize(&g_exitRoomOwner);
 }
 
 void TrackBlocks(bool on)

@@ -39,6 +39,13 @@ inline Change Since(const Totals& before)
     return Between(before, Now());
 }
 
+// Makes room, before a count begins, in the C library's list of exit handlers for those the counted code
+// registers, so that the list takes no block while it runs. A module registers the destructors of its static
+// objects each time it is mapped and withdraws them as it is unmapped; but the sanitizer's interceptor registers
+// a handler of its own with each one, which stays, and the list takes a block of 32 slots now and then. Which
+// run takes it depends on how many modules the process mapped before, not on what that run keeps.
+void MakeRoomForExitHandlers();
+
 // With tracking on, the blocks taken and not yet given back, and the first blocks given back that were taken
 // while tracking was off, are noted without a block of their own (the hooks run inside the allocator), to be
 // told by where they were taken: a call stack each, with how many blocks were taken there.

@@ -129,4 +129,35 @@ TEST_F(HeapCountStacks, NamingStacksIsNotCounted)
     EXPECT_EQ(change.bytes, kTestBlockSize) << heap::Describe(change);
 }
 
+// A module registers the destructors of its static objects each time it is mapped (the test module: the text
+// its resource directory holds, made as the stand-in reads the directory at the load), and the sanitizer
+// registers a handler of its own with each, which stays: the C library's list of them takes a block every
+// sixteen rounds here. Room made before each count keeps that out of every round, whichever takes the block.
+class HeapCountExitHandlers : public HeapCountStacks {};
+
+TEST_F(HeapCountExitHandlers, AModuleMappedAgainAndAgainKeepsNoHeapOnceRoomIsMade)
+{
+    const auto mapAndUnmap = [this] {
+        const HMODULE module = LoadLibraryW(m_path.c_str());
+        EXPECT_NE(module, nullptr);
+        EXPECT_TRUE(FreeLibrary(module));
+        EXPECT_FALSE(Mapped());
+    };
+    const auto counted = [&mapAndUnmap] {
+        heap::MakeRoomForExitHandlers();
+        const heap::Totals before = heap::Now();
+        mapAndUnmap();
+        return heap::Since(before);
+    };
+    // The host's loader keeps some heap the first times it maps a library, as in NamingStacksIsNotCounted.
+    bool settled = false;
+    for (int round = 0; round < 5 && !settled; ++round)
+        settled = !counted().Kept();
+    ASSERT_TRUE(settled) << "loading and unmapping the module keeps heap every time";
+    for (int round = 0; round < 40; ++round) {
+        const heap::Change change = counted();
+        EXPECT_FALSE(change.Kept()) << "round " << round << ": " << heap::Describe(change);
+    }
+}
+
 } // namespace

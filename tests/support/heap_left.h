@@ -16,6 +16,7 @@ public:
     void Start()
     {
         ForgetHostRecords();
+        heap::MakeRoomForExitHandlers();
         heap::TrackBlocks(true);
         m_start = heap::Now();
         m_started = true;
