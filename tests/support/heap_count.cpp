@@ -12,6 +12,8 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -127,6 +129,15 @@ Placed& ThePlaced()
     return *placed;
 }
 
+// The modules the stand-in has unmapped since the hooks went in, each place once, for the stacks of the blocks
+// taken before tracking began: those may have been taken through a module gone before then, or through one
+// that lay where another lies now. Made and changed only while naming.
+std::set<UnmappedModule>& TheUnmapped()
+{
+    static auto* unmapped = new std::set<UnmappedModule>();   // never destroyed, as ThePlaced()
+    return *unmapped;
+}
+
 // Where a block was taken: its call stack as the sanitizer kept it (for a block given back too, while it waits
 // in the quarantine), the allocator's own frame first. The sanitizer keeps 30 frames unless told otherwise.
 struct Recorded {
@@ -142,13 +153,20 @@ Recorded RecordedStack(const void* block)
     return stack;
 }
 
-// The block's stack placed as the process is mapped now, once among the stacks placed since tracking began.
-std::uint32_t PlaceTakenStack(const void* block)
+// Whether the block was taken while tracking, or before it began.
+enum class TakenWhen { Tracking, Before };
+
+// The block's stack placed, once among the stacks placed since tracking began: as the process is mapped now for
+// a block taken while tracking (had a module it passed through gone since, it would have been placed then), or
+// among the modules unmapped too for one taken before.
+std::uint32_t PlaceTakenStack(const void* block, TakenWhen when)
 {
     const Recorded recorded = RecordedStack(block);
     Placed& placed = ThePlaced();
-    const auto [it, added] = placed.ids.emplace(PlaceCalls(recorded.frames, recorded.count),
-                                                static_cast<std::uint32_t>(placed.stacks.size() + 1));
+    const auto [it, added] = placed.ids.emplace(
+        when == TakenWhen::Tracking ? PlaceCalls(recorded.frames, recorded.count)
+                                    : PlaceCallsOfAnyTime(recorded.frames, recorded.count, TheUnmapped()),
+        static_cast<std::uint32_t>(placed.stacks.size() + 1));
     if (added)
         placed.stacks.push_back(&it->first);
     return it->second;
@@ -165,21 +183,23 @@ bool TakenWithin(const void* block, std::uintptr_t begin, std::uintptr_t end)
 
 // A module is about to be unmapped: the stacks of the tracked blocks that passed through it are placed now,
 // while every module they passed through is still mapped (it is the first of them to go since the block was
-// taken, or the stack would have been placed then).
+// taken, or the stack would have been placed then); and where it lay is remembered.
 void PlaceBeforeUnmap(const void* begin, const void* end)
 {
-    if (!g_tracking.load() || __asan_get_alloc_stack == nullptr)
-        return;
     Naming naming;
     const auto from = reinterpret_cast<std::uintptr_t>(begin);
     const auto to = reinterpret_cast<std::uintptr_t>(end);
-    for (std::size_t i = 0; i < kSlots; ++i)
-        if (const void* block = g_live[i]; block != nullptr && block != kGivenBack && g_placed[i] == 0
-            && TakenWithin(block, from, to))
-            g_placed[i] = PlaceTakenStack(block);
-    for (std::size_t i = 0; i < std::min(g_foreignCount.load(), kForeignSlots); ++i)
-        if (g_foreignPlaced[i] == 0 && TakenWithin(g_foreign[i], from, to))
-            g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i]);
+    if (g_tracking.load() && __asan_get_alloc_stack != nullptr) {
+        for (std::size_t i = 0; i < kSlots; ++i)
+            if (const void* block = g_live[i]; block != nullptr && block != kGivenBack && g_placed[i] == 0
+                && TakenWithin(block, from, to))
+                g_placed[i] = PlaceTakenStack(block, TakenWhen::Tracking);
+        for (std::size_t i = 0; i < std::min(g_foreignCount.load(), kForeignSlots); ++i)
+            if (g_foreignPlaced[i] == 0 && TakenWithin(g_foreign[i], from, to))
+                g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i], TakenWhen::Before);
+    }
+    if (UnmappedModule module = DescribeModule(from, to); !module.file.empty())
+        TheUnmapped().insert(std::move(module));
 }
 
 // The room in the list of exit handlers is made with handlers of this owner, registered with the C library
@@ -267,10 +287,10 @@ std::string TrackedStacks()
         Naming naming;
         for (std::size_t i = 0; i < kSlots; ++i)
             if (g_live[i] != nullptr && g_live[i] != kGivenBack && g_placed[i] == 0)
-                g_placed[i] = PlaceTakenStack(g_live[i]);
+                g_placed[i] = PlaceTakenStack(g_live[i], TakenWhen::Tracking);
         for (std::size_t i = 0; i < foreign; ++i)
             if (g_foreignPlaced[i] == 0)
-                g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i]);
+                g_foreignPlaced[i] = PlaceTakenStack(g_foreign[i], TakenWhen::Before);
         Placed& placed = ThePlaced();
         placed.texts = NameStacks(placed.stacks);
     }

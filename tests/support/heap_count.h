@@ -53,7 +53,8 @@ void TrackBlocks(bool on);
 // The stacks of what tracking noted, each call as "function file:line" (a function inlined there on a line of
 // its own before it), from the allocation out to the test or harness; tracking is off from then on. The stacks
 // that pass through a module the stand-in unmaps while tracking are tied to its file just before it goes, so
-// that its calls are named all the same.
+// that its calls are named all the same. So are those of the blocks taken before tracking began through a module
+// the stand-in has unmapped since the hooks went in: where each module lay is remembered as it goes.
 std::string TrackedStacks();
 
 // "N blocks taken, M given back, B bytes kept" for a report.

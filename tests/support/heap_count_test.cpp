@@ -40,14 +40,14 @@ protected:
     std::u16string m_path;
 };
 
-// The stack of the tracked stacks that names the function: its "LIVE xN" line and its calls' lines (each
-// indented); empty when none does.
-std::string StackNaming(const std::string& stacks, const std::string& function)
+// The stack of the tracked stacks that names the function: its heading line ("LIVE xN", or for a block taken
+// before tracking began "GIVEN BACK, TAKEN BEFORE xN") and its calls' lines (each indented); empty when none does.
+std::string StackNaming(const std::string& stacks, const std::string& function, const char* heading = "LIVE x")
 {
     const std::size_t at = stacks.find(function);
     if (at == std::string::npos)
         return {};
-    const std::size_t begin = stacks.rfind("LIVE x", at);
+    const std::size_t begin = stacks.rfind(heading, at);
     if (begin == std::string::npos)
         return {};
     std::size_t end = stacks.find('\n', begin);
@@ -64,6 +64,18 @@ void TellAStackOfTheTestsOwn()
     const auto block = std::make_unique<char[]>(kTestBlockSize);
     EXPECT_NE(StackNaming(heap::TrackedStacks(), "TellAStackOfTheTestsOwn"), "");
     heap::TrackBlocks(false);
+}
+
+// Of the tracked stacks, the one under the heading that names the module's function which took a block names it
+// with its file and the line, out to the test's own frame.
+void ExpectTheModuleCallNamed(const std::string& stacks, const char* heading, int line)
+{
+    const std::string stack = StackNaming(stacks, "TestModuleTakeBlock", heading);
+    ASSERT_FALSE(stack.empty()) << stacks;
+    EXPECT_NE(stack.find("TestModuleTakeBlock /"), std::string::npos) << stack;
+    EXPECT_NE(stack.find("/test_module.cpp:" + std::to_string(line) + "\n"), std::string::npos) << stack;
+    EXPECT_NE(stack.find("TestBody"), std::string::npos) << stack;
+    EXPECT_NE(stack.find("/heap_count_test.cpp:"), std::string::npos) << stack;
 }
 
 TEST_F(HeapCountStacks, NameTheModuleFunctionFileAndLineThatTookABlock)
@@ -86,13 +98,36 @@ TEST_F(HeapCountStacks, NameTheModuleFunctionFileAndLineThatTookABlock)
         if (!unmapFirst) {
             EXPECT_TRUE(FreeLibrary(module));
         }
-        const std::string stack = StackNaming(stacks, "TestModuleTakeBlock");
-        ASSERT_FALSE(stack.empty()) << stacks;
-        EXPECT_NE(stack.find("TestModuleTakeBlock /"), std::string::npos) << stack;
-        EXPECT_NE(stack.find("/test_module.cpp:" + std::to_string(line) + "\n"), std::string::npos) << stack;
-        // The test's own frame, out to which the stack is told.
-        EXPECT_NE(stack.find("TestBody"), std::string::npos) << stack;
-        EXPECT_NE(stack.find("/heap_count_test.cpp:"), std::string::npos) << stack;
+        ExpectTheModuleCallNamed(stacks, "LIVE x", line);
+    }
+}
+
+// A block taken through the module before tracking began, and given back while it runs, is told by where it
+// was taken too, though the module was unmapped before tracking began: where it lay was remembered as it went.
+// Whether the module is mapped again by then (where it lay, or elsewhere) changes nothing.
+TEST_F(HeapCountStacks, NameTheModuleFunctionThatTookABlockGivenBackWhileTracking)
+{
+    TellAStackOfTheTestsOwn();
+    for (const bool mappedAgain : {false, true}) {
+        SCOPED_TRACE(mappedAgain ? "the module mapped again" : "the module unmapped");
+        HMODULE module = nullptr;
+        const TestModuleTakeBlockFn take = Load(module);
+        ASSERT_NE(take, nullptr);
+        int line = 0;
+        std::unique_ptr<char[]> block(take(&line));
+        EXPECT_TRUE(FreeLibrary(module));
+        ASSERT_FALSE(Mapped()) << "the stand-in unmaps the module at its last FreeLibrary";
+        if (mappedAgain) {
+            ASSERT_NE(Load(module), nullptr);
+        }
+        heap::TrackBlocks(true);
+        block.reset();
+        const std::string stacks = heap::TrackedStacks();
+        heap::TrackBlocks(false);
+        if (mappedAgain) {
+            EXPECT_TRUE(FreeLibrary(module));
+        }
+        ExpectTheModuleCallNamed(stacks, "GIVEN BACK, TAKEN BEFORE x", line);
     }
 }
 

@@ -11,6 +11,10 @@
 
 class HeapLeft {
 public:
+    // The hooks go in now, if nothing put them in before: the modules unmapped from here on are remembered, so
+    // that a block taken through one of them before the count began, and given back in it, is told by where.
+    HeapLeft() { heap::Now(); }
+
     // Counts from here. The stand-in's records are forgotten first (they grow with every job), and the blocks
     // taken are tracked so that a failure can say where the ones kept were taken.
     void Start()

@@ -2,9 +2,11 @@
 // information by the host's symbolizer.
 #include "support/stack_names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -34,6 +36,14 @@ CallPlace PlaceNow(std::uintptr_t call)
         place.offset = reinterpret_cast<std::uintptr_t>(offset);
     }
     return place;
+}
+
+// The file with the links on the way to it resolved; the path itself when that fails.
+std::string ResolvedFile(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, ec);
+    return ec ? path : resolved.string();
 }
 
 std::string Hex(std::uintptr_t value)
@@ -130,6 +140,33 @@ PlacedStack PlaceCalls(void* const* returnAddresses, std::size_t count)
     for (std::size_t f = 1; f < count; ++f)
         // A return address follows its call, which may be the last instruction of a line or a function.
         stack.push_back(PlaceNow(reinterpret_cast<std::uintptr_t>(returnAddresses[f]) - 1));
+    return stack;
+}
+
+UnmappedModule DescribeModule(std::uintptr_t begin, std::uintptr_t end)
+{
+    const CallPlace place = PlaceNow(begin);
+    if (place.module.empty())
+        return {};
+    return {begin, end, begin - place.offset, ResolvedFile(place.module)};
+}
+
+PlacedStack PlaceCallsOfAnyTime(void* const* returnAddresses, std::size_t count,
+                                const std::set<UnmappedModule>& unmapped)
+{
+    PlacedStack stack = PlaceCalls(returnAddresses, count);
+    for (CallPlace& place : stack) {
+        std::vector<std::pair<std::string, std::uintptr_t>> places;
+        for (const UnmappedModule& module : unmapped)
+            if (module.begin <= place.call && place.call < module.end)
+                places.emplace_back(module.file, place.call - module.base);
+        if (places.empty())
+            continue;   // no module left there: the one there now, or none, is where the call lay
+        if (!place.module.empty())
+            places.emplace_back(ResolvedFile(place.module), place.offset);
+        const bool alike = std::all_of(places.begin(), places.end(), [&](const auto& p) { return p == places[0]; });
+        place = alike ? CallPlace{place.call, places[0].first, places[0].second} : CallPlace{place.call, {}, 0};
+    }
     return stack;
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,29 @@ using PlacedStack = std::vector<CallPlace>;
 // The calls that the return addresses of a recorded stack return from, placed as the process is mapped now;
 // the first address (the allocator's own) is left out.
 PlacedStack PlaceCalls(void* const* returnAddresses, std::size_t count);
+
+// A module that was unmapped: the addresses [begin, end) it occupied, the address its offsets count from, and
+// its host file with the links on the way resolved, so that it still names the file once the world that
+// linked the file is gone.
+struct UnmappedModule {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    std::uintptr_t base = 0;
+    std::string file;
+
+    auto operator<=>(const UnmappedModule&) const = default;
+};
+
+// The module mapped at [begin, end) now, as it will be remembered once unmapped; its file is empty when the
+// sanitizer knows of no module there.
+UnmappedModule DescribeModule(std::uintptr_t begin, std::uintptr_t end);
+
+// The same for a stack recorded at a time not known, as that of a block taken before tracking began: a call
+// lies in whichever module lay at its address then, the one there now or one unmapped since. Each call is
+// placed where every module that has lain at its address (the one there now and the unmapped ones) places it
+// alike: one file at one offset. A call they place differently is placed in no module.
+PlacedStack PlaceCallsOfAnyTime(void* const* returnAddresses, std::size_t count,
+                                const std::set<UnmappedModule>& unmapped);
 
 // The text of each stack: a line "    function file:line" per function, innermost first, as far out as the test
 // or harness (the test framework, the fuzzer and the start of the process are left off). Each module file is
