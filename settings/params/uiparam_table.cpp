@@ -5,8 +5,8 @@
 #include "settings/paper/table_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
-#include <vector>
 
 namespace {
 
@@ -366,21 +366,28 @@ WORD CountUiParams()
     return static_cast<WORD>(CountTableRows(kUiParamRows, IsEnd));
 }
 
+// The row of every id the table holds, for the lookups a sheet makes by the thousand: made by the compiler, so
+// nothing is built, allocated or registered for the module's exit as it is loaded or first asked.
+constexpr WORD MaxUiParamId()
+{
+    WORD highest = 0;
+    for (std::size_t i = 0; !IsEnd(kUiParamRows[i]); ++i)
+        highest = std::max(highest, kUiParamRows[i].wParamId);
+    return highest;
+}
+
+constexpr auto kUiParamRowIndex = [] {
+    std::array<WORD, MaxUiParamId() + 1> index{};
+    index.fill(kNoParamRow);
+    for (WORD i = 0; !IsEnd(kUiParamRows[i]); ++i)
+        if (index[kUiParamRows[i].wParamId] == kNoParamRow)
+            index[kUiParamRows[i].wParamId] = i;
+    return index;
+}();
+
 WORD GetUiParamRowIndex(WORD wParamId)
 {
-    // Built once: the row of every id the table holds, for the lookups a sheet makes by the thousand.
-    static const std::vector<WORD> kIndex = [] {
-        std::vector<WORD> index;
-        for (WORD i = 0; !IsEnd(kUiParamRows[i]); ++i) {
-            const WORD id = kUiParamRows[i].wParamId;
-            if (id >= index.size())
-                index.resize(static_cast<size_t>(id) + 1, kNoParamRow);
-            if (index[id] == kNoParamRow)
-                index[id] = i;
-        }
-        return index;
-    }();
-    return wParamId < kIndex.size() ? kIndex[wParamId] : kNoParamRow;
+    return wParamId < kUiParamRowIndex.size() ? kUiParamRowIndex[wParamId] : kNoParamRow;
 }
 
 const UIPARAM_ROW* FindUiParamRow(WORD wParamId)
