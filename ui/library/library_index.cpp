@@ -18,6 +18,7 @@
 #include "ui/library/library_messages.h"
 #include "ui/library/profile_text.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -121,17 +122,47 @@ bool ReadRegNumber(HKEY key, LPCWSTR pszValue, DWORD* pNumber)
     return true;
 }
 
-bool WriteRegText(HKEY key, LPCWSTR pszValue, LPCWSTR pszText)
+// A value as the library writes it: its type and its bytes.
+struct STORED_FORM {
+    DWORD Type;
+    const BYTE* pBytes;
+    DWORD cb;
+};
+
+STORED_FORM TextForm(LPCWSTR pszText)
 {
     const std::size_t length = BoundedTextLength(pszText, kLibraryKeyPathChars);
-    return WriteRegValue(nullptr, key, pszValue, REG_SZ, reinterpret_cast<const BYTE*>(pszText),
-                         static_cast<DWORD>((length + 1) * sizeof(WCHAR))) == ERROR_SUCCESS;
+    return {REG_SZ, reinterpret_cast<const BYTE*>(pszText), static_cast<DWORD>((length + 1) * sizeof(WCHAR))};
+}
+
+STORED_FORM NumberForm(const DWORD& number)
+{
+    return {REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number};
+}
+
+bool WriteForm(HKEY key, LPCWSTR pszValue, const STORED_FORM& form)
+{
+    return WriteRegValue(nullptr, key, pszValue, form.Type, form.pBytes, form.cb) == ERROR_SUCCESS;
+}
+
+// Whether a value is stored exactly as the library would write it: of its type, its bytes and no more.
+bool IsStoredAs(HKEY key, LPCWSTR pszValue, const STORED_FORM& form)
+{
+    BYTE stored[(kLibraryKeyPathChars + 1) * sizeof(WCHAR)];
+    DWORD type = REG_NONE;
+    DWORD cb = sizeof stored;
+    return form.cb <= sizeof stored && ReadRegValue(nullptr, key, pszValue, &type, stored, &cb) == ERROR_SUCCESS &&
+           type == form.Type && cb == form.cb && std::memcmp(stored, form.pBytes, cb) == 0;
+}
+
+bool WriteRegText(HKEY key, LPCWSTR pszValue, LPCWSTR pszText)
+{
+    return WriteForm(key, pszValue, TextForm(pszText));
 }
 
 bool WriteRegNumber(HKEY key, LPCWSTR pszValue, DWORD number)
 {
-    return WriteRegValue(nullptr, key, pszValue, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                         sizeof number) == ERROR_SUCCESS;
+    return WriteForm(key, pszValue, NumberForm(number));
 }
 
 // A number of a sub-key of the reading "Locate Info" key.
@@ -149,6 +180,40 @@ bool WriteLocateNumber(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszSubKey, LPCWS
     RegKeyGuard key;
     return JoinKey(pLibrary->LocateKey, pszSubKey, path) && OpenForWrite(path, key) &&
            WriteRegNumber(key.get(), pszValue, number);
+}
+
+// Whether a number of a sub-key of the current "Locate Info" key is stored as the library writes it.
+bool IsLocateNumberStored(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszSubKey, LPCWSTR pszValue, DWORD number)
+{
+    WCHAR path[kLibraryKeyPathChars];
+    RegKeyGuard key;
+    return JoinKey(pLibrary->LocateKey, pszSubKey, path) && OpenForRead(path, key) &&
+           IsStoredAs(key.get(), pszValue, NumberForm(number));
+}
+
+// A slot key of the current "Locate Info" key, opened to write (made when missing) or to read.
+bool OpenSlotKey(const LIBRARY_CONTEXT* pLibrary, DWORD slot, bool forWrite, RegKeyGuard& key)
+{
+    WCHAR slotKey[24];
+    SlotKeyName(slot, slotKey);
+    WCHAR path[kLibraryKeyPathChars];
+    return JoinKey(pLibrary->LocateKey, slotKey, path) &&
+           (forWrite ? OpenForWrite(path, key) : OpenForRead(path, key));
+}
+
+// A slot key's values in the order they are written: path, name, extension, kind.
+struct FILE_INFO_VALUE {
+    LPCWSTR pszValue;
+    STORED_FORM Form;
+};
+using FILE_INFO_VALUES = std::array<FILE_INFO_VALUE, 4>;
+
+FILE_INFO_VALUES FileInfoValues(LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension, const DWORD& kind)
+{
+    return {{{kPathValue, TextForm(pszFolder)},
+             {kNameValue, TextForm(pszName)},
+             {kExtentValue, TextForm(pszExtension)},
+             {kFileTypeValue, NumberForm(kind)}}};
 }
 
 // The driver directory of the source state, without its trailing backslash.
@@ -755,17 +820,37 @@ BOOL ReadFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, INDEX_FILE_INFO* 
 BOOL WriteFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolder, LPCWSTR pszName,
                    LPCWSTR pszExtension, DWORD kind)
 {
-    WCHAR slotKey[24];
-    SlotKeyName(slot, slotKey);
-    WCHAR path[kLibraryKeyPathChars];
     RegKeyGuard key;
-    if (!JoinKey(pLibrary->LocateKey, slotKey, path) || !OpenForWrite(path, key))
+    if (!OpenSlotKey(pLibrary, slot, /*forWrite=*/true, key))
         return FALSE;
-    return WriteRegText(key.get(), kPathValue, pszFolder) && WriteRegText(key.get(), kNameValue, pszName) &&
-                   WriteRegText(key.get(), kExtentValue, pszExtension) &&
-                   WriteRegNumber(key.get(), kFileTypeValue, kind)
-               ? TRUE
-               : FALSE;
+    for (const FILE_INFO_VALUE& value : FileInfoValues(pszFolder, pszName, pszExtension, kind))
+        if (!WriteForm(key.get(), value.pszValue, value.Form))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL IsIndexCountStored(const LIBRARY_CONTEXT* pLibrary, DWORD count)
+{
+    return IsLocateNumberStored(pLibrary, kCountKey, kCountValue, count) ? TRUE : FALSE;
+}
+
+BOOL IsIndexTurnStored(const LIBRARY_CONTEXT* pLibrary, DWORD position, DWORD slot)
+{
+    WCHAR name[12];
+    wsprintfW(name, u"%d", static_cast<int>(position));
+    return IsLocateNumberStored(pLibrary, kTurnKey, name, slot) ? TRUE : FALSE;
+}
+
+BOOL IsFileInfoStored(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolder, LPCWSTR pszName,
+                      LPCWSTR pszExtension, DWORD kind)
+{
+    RegKeyGuard key;
+    if (!OpenSlotKey(pLibrary, slot, /*forWrite=*/false, key))
+        return FALSE;
+    for (const FILE_INFO_VALUE& value : FileInfoValues(pszFolder, pszName, pszExtension, kind))
+        if (!IsStoredAs(key.get(), value.pszValue, value.Form))
+            return FALSE;
+    return TRUE;
 }
 
 void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary)

@@ -39,6 +39,13 @@ BOOL ReadFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, INDEX_FILE_INFO* 
 // Writes a slot key (path, name, extension, kind), stopping at the first value that fails.
 BOOL WriteFileInfo(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolder, LPCWSTR pszName,
                    LPCWSTR pszExtension, DWORD kind);
+// Whether the current index holds a count, a position's slot or a slot key exactly as the writers above would
+// write them: each value of its type and with its bytes. A value another writer left in another form, though it
+// reads the same (a missing extension reads as "zsf"), is not.
+BOOL IsIndexCountStored(const LIBRARY_CONTEXT* pLibrary, DWORD count);
+BOOL IsIndexTurnStored(const LIBRARY_CONTEXT* pLibrary, DWORD position, DWORD slot);
+BOOL IsFileInfoStored(const LIBRARY_CONTEXT* pLibrary, DWORD slot, LPCWSTR pszFolder, LPCWSTR pszName,
+                      LPCWSTR pszExtension, DWORD kind);
 // Deletes the current "Turn" key, then the current slot keys from 00 up, stopping at the first that is missing
 // or cannot be deleted.
 void ClearIndexKeys(const LIBRARY_CONTEXT* pLibrary);

@@ -435,14 +435,14 @@ void FindPendingChanges(const LIBRARY_CONTEXT* pLibrary, PENDING_CHANGES* pPendi
         if (pEntry->State != kEntryClean && pEntry->Kind == kEntryUser)
             pPending->Rewriting = true;
     }
-    // Texts are compared exactly: a name whose case alone changed is written too.
+    // The index is compared as stored, value by value: a name whose case alone changed is written too, and so is
+    // an index that reads the same but that another writer left in another form (a value missing or of another
+    // type), so that after a commit the index is always in the form every reader of it knows.
     pPending->Reindexing =
-        !read || committed.Count != pLibrary->Count + pLibrary->HeldCount ||
-        !VisitIndexPositions(pLibrary, [&committed](DWORD position, const INDEX_POSITION& at) {
-            const INDEX_FILE_INFO& record = committed.Records[position];
-            return at.Name != nullptr && lstrcmpW(record.Path, at.Folder) == 0 &&
-                   lstrcmpW(record.Name, at.Name) == 0 && lstrcmpW(record.Extent, at.Extension) == 0 &&
-                   record.FileType == at.Kind;
+        !read || !IsIndexCountStored(pLibrary, pLibrary->Count + pLibrary->HeldCount) ||
+        !VisitIndexPositions(pLibrary, [pLibrary](DWORD position, const INDEX_POSITION& at) {
+            return at.Name != nullptr && IsIndexTurnStored(pLibrary, position, at.Slot) &&
+                   IsFileInfoStored(pLibrary, at.Slot, at.Folder, at.Name, at.Extension, at.Kind);
         });
 }
 

@@ -512,6 +512,52 @@ TEST_F(LibraryCommitFaults, AnOpeningWhoseCommitIsRefusedLosesNoEntry)
     }
 }
 
+// An index that reads as the library but that another writer left in another form is written in the library's
+// own form by the next opening, as every reader of the index knows it (a reader that does not take a missing
+// extension as "zsf" would find no file). One already in that form is not written at all.
+TEST_F(LibraryStore, AnOpeningWritesAnIndexLeftInAnotherFormInItsOwn)
+{
+    const std::u16string slot1 = LocatePath() + u"\\File Info 01";
+    const auto put = [&](LPCWSTR name, DWORD type, const std::u16string& bytes) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, slot1.c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+        RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                       static_cast<DWORD>(bytes.size() * sizeof(WCHAR)));
+        RegCloseKey(key);
+    };
+    struct Case {
+        const char* form;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the extension missing, read as \"zsf\"", [&] {
+             HKEY key = nullptr;
+             ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, slot1.c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+             RegDeleteValueW(key, u"Extent");
+             RegCloseKey(key);
+         }},
+        {"the extension of another type", [&] { put(u"Extent", REG_BINARY, std::u16string(u"zsf", 4)); }},
+        {"a name stored without its terminator", [&] { put(u"Name", REG_SZ, u"E1"); }},
+        {"a folder with bytes after its terminator",
+         [&] { put(u"Path", REG_SZ, kFolder + std::u16string(u"\0x", 3)); }},
+    };
+    FillLibrary(3);
+    SettingsLibraryClose(SettingsLibraryOpen(nullptr, m_state));
+    const std::string own = Dump();
+    EXPECT_EQ(CountCalls(host::Fault::RegistryWrite, [&] { ASSERT_NE(Open(), nullptr); }), 0u)
+        << "an index in the library's form is left as it is";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        SettingsLibraryClose(m_library);
+        m_library = nullptr;
+        c.leave();
+        ASSERT_NE(Dump(), own);
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(Names(m_library), (std::vector<std::u16string>{u"E0", u"E1", u"E2"}));
+        EXPECT_EQ(Dump(), own);
+    }
+}
+
 // A save breaks off where the index it leaves lists less than the library, and the way back is refused: its undo
 // record stays. The user saves again with the registry working until that commit too breaks off. The second
 // commit puts the first one's record back before it copies the index, so what it leaves for the next opening is
