@@ -170,7 +170,7 @@ void DescribeLibrary(const UI_STATE* state, std::vector<std::string>& lines)
     lines.push_back("library: " + std::to_string(pLibrary->Count) + " of " + std::to_string(kLibraryMaxEntries) +
                     " entries");
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position]];
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry == nullptr)
             continue;
         const bool preset = pEntry->Kind == kEntryPreset;

@@ -73,7 +73,7 @@ bool NameTakenInLibrary(const LIBRARY_DIALOG_RECORD* pRecord, LPCWSTR pszName, i
     if (pLibrary == nullptr)
         return false;
     for (UINT position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (static_cast<int>(position) != except && pEntry != nullptr && lstrcmpiW(pEntry->Name, pszName) == 0)
             return true;
     }
@@ -248,12 +248,9 @@ void InitLibraryListBox(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord)
 
 const LIBRARY_ENTRY* GetSelectedEntry(const LIBRARY_DIALOG_RECORD* pRecord)
 {
-    const LIBRARY_CONTEXT* pLibrary = pRecord != nullptr ? pRecord->pLibrary : nullptr;
-    if (pLibrary == nullptr || pLibrary->Count == 0 || pRecord->Selection < 0 ||
-        pRecord->Selection >= static_cast<SHORT>(kLibraryMaxEntries) ||
-        static_cast<DWORD>(pRecord->Selection) >= pLibrary->Count)
+    if (pRecord == nullptr || pRecord->Selection < 0)
         return nullptr;
-    return pLibrary->Entries[pLibrary->Order[pRecord->Selection] % kLibraryMaxEntries];
+    return LibraryEntryAt(pRecord->pLibrary, static_cast<UINT>(pRecord->Selection));
 }
 
 void GetLibrarySelection(LIBRARY_DIALOG_RECORD* pRecord)
@@ -284,7 +281,7 @@ void ShowLibraryNames(HWND hDlg, const LIBRARY_DIALOG_RECORD* pRecord)
     const LIBRARY_CONTEXT* pLibrary = pRecord->pLibrary;
     const DWORD count = pLibrary != nullptr ? pLibrary->Count : 0;
     for (DWORD position = 0; position < count && position < kLibraryMaxEntries; ++position) {
-        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         SendDlgItemMessageW(hDlg, dialog->wList, LB_ADDSTRING, 0,
                             reinterpret_cast<LPARAM>(pEntry != nullptr ? pEntry->Name : u""));
     }

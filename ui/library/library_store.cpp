@@ -44,14 +44,6 @@ bool HeaderNamesMatch(const LIBRARY_HEADER& stored, const LIBRARY_HEADER& a, con
            same(stored.Model, a.Model, pB != nullptr ? pB->Model : nullptr);
 }
 
-LIBRARY_ENTRY* EntryAt(const LIBRARY_CONTEXT* pLibrary, UINT position)
-{
-    if (position >= pLibrary->Count || position >= kLibraryMaxEntries)
-        return nullptr;
-    const WORD slot = pLibrary->Order[position];
-    return slot < kLibraryMaxEntries ? pLibrary->Entries[slot] : nullptr;
-}
-
 // Moves the entries that remain to slots 0..n-1 in display order. A held-back entry keeps its place among them:
 // it follows as many as remain of those that were shown before it.
 void CompactLibraryEntries(LIBRARY_CONTEXT* pLibrary)
@@ -59,14 +51,14 @@ void CompactLibraryEntries(LIBRARY_CONTEXT* pLibrary)
     for (DWORD held = 0; held < pLibrary->HeldCount && held < kLibraryMaxEntries; ++held) {
         DWORD before = 0;
         for (DWORD position = 0; position < pLibrary->Held[held].Before && position < pLibrary->Count; ++position)
-            if (EntryAt(pLibrary, position) != nullptr)
+            if (LibraryEntryAt(pLibrary, position) != nullptr)
                 ++before;
         pLibrary->Held[held].Before = before;
     }
     LIBRARY_ENTRY* packed[kLibraryMaxEntries] = {};
     DWORD count = 0;
     for (DWORD position = 0; position < pLibrary->Count && position < kLibraryMaxEntries; ++position)
-        if (LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position))
+        if (LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position))
             packed[count++] = pEntry;
     for (DWORD slot = 0; slot < kLibraryMaxEntries; ++slot) {
         pLibrary->Entries[slot] = packed[slot];
@@ -205,7 +197,7 @@ bool IsPresetKind(DWORD kind)
 int FindEntryOfFile(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszName, LPCWSTR pszExtension)
 {
     for (UINT position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry != nullptr && SameFileText(pEntry->Folder, pszFolder) && SameFileText(pEntry->FileName, pszName) &&
             SameFileText(pEntry->Extension, pszExtension))
             return static_cast<int>(position);
@@ -232,7 +224,7 @@ constexpr UINT kNoPosition = kLibraryMaxEntries;
 bool IsFileNameTaken(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszName, UINT exceptPosition)
 {
     for (UINT position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (position != exceptPosition && pEntry != nullptr && SameFileText(pEntry->FileName, pszName))
             return true;
     }
@@ -350,7 +342,7 @@ bool VisitIndexPositions(const LIBRARY_CONTEXT* pLibrary, Visit visit)
             at = {pLibrary->Count + held++, entry.Folder, entry.FileName, entry.Extension, entry.Kind};
         } else {
             at.Slot = pLibrary->Order[listed];
-            if (const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, listed++))
+            if (const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, listed++))
                 at = {at.Slot, pEntry->WrittenFolder, pEntry->WrittenFileName, pEntry->WrittenExtension, pEntry->Kind};
         }
         if (!visit(position, at))
@@ -424,7 +416,7 @@ void FindPendingChanges(const LIBRARY_CONTEXT* pLibrary, PENDING_CHANGES* pPendi
     COMMITTED_INDEX committed;
     const bool read = ReadCommittedIndex(pLibrary, &committed);
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry == nullptr)
             continue;
         if (pEntry->State == kEntryNew)
@@ -457,7 +449,7 @@ void FindPlacedEntries(const LIBRARY_CONTEXT* pLibrary, PLACED_ENTRIES* pPlaced)
 {
     pPlaced->Count = 0;
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry != nullptr && pEntry->State == kEntryNew && KeepsPlaceUnwritten(pLibrary, pEntry))
             pPlaced->Entries[pPlaced->Count++] = pEntry;
     }
@@ -476,7 +468,7 @@ void DropUnwrittenNewEntries(LIBRARY_CONTEXT* pLibrary, const PLACED_ENTRIES& pl
 {
     bool dropped = false;
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry == nullptr || pEntry->State != kEntryNew || IsPlaced(placed, pEntry))
             continue;
         FreeLibraryEntry(pEntry);
@@ -528,7 +520,7 @@ BOOL CommitLibrary(LIBRARY_CONTEXT* pLibrary, bool atOpen)
     bool toldChange = false;
     bool dropped = false;
     for (DWORD position = 0; position < pLibrary->Count; ++position) {
-        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry == nullptr || pEntry->Kind != kEntryUser)
             continue;
         const BYTE state = pEntry->State;
@@ -605,6 +597,14 @@ bool FinishFileRename(const LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWST
 
 } // namespace
 
+LIBRARY_ENTRY* LibraryEntryAt(const LIBRARY_CONTEXT* pLibrary, UINT position)
+{
+    if (pLibrary == nullptr || position >= pLibrary->Count || position >= kLibraryMaxEntries)
+        return nullptr;
+    const WORD slot = pLibrary->Order[position];
+    return slot < kLibraryMaxEntries ? pLibrary->Entries[slot] : nullptr;
+}
+
 LIBRARY_CONTEXT* SettingsLibraryOpen(HWND hOwner, UI_STATE* pSource)
 {
     return SettingsLibraryCreate(hOwner, pSource, 0);
@@ -649,7 +649,7 @@ BOOL SaveSettingsAsEntry(LIBRARY_CONTEXT* pLibrary, UI_STATE* pWorking, LPCWSTR 
     WCHAR path[MAX_PATH];
     if (!MakeLibraryPath(pszFolder, pszName, u"zsf", path) || !IsFolderWritable(pLibrary, pszFolder) ||
         (GetFileAttrs(nullptr, path) != INVALID_FILE_ATTRIBUTES && !IsFileWritable(path)) ||
-        (reused >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(reused))->Kind)) ||
+        (reused >= 0 && IsPresetKind(LibraryEntryAt(pLibrary, static_cast<UINT>(reused))->Kind)) ||
         (held >= 0 && IsPresetKind(pLibrary->Held[held].Kind))) {
         ShowStoreMessage(pLibrary, kIdsSaveSettingsCaption, kIdsTargetNotWritable);
         return FALSE;
@@ -696,7 +696,7 @@ BOOL AddLibraryEntry(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszNa
         return FALSE;
     }
     for (UINT position = 0; position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pOther = EntryAt(pLibrary, position);
+        const LIBRARY_ENTRY* pOther = LibraryEntryAt(pLibrary, position);
         if (pOther != nullptr && lstrcmpiW(pOther->Name, pEntry->Name) == 0) {
             FreeLibraryEntry(pEntry);
             ShowStoreMessage(pLibrary, kIdsOrganizeCaption, kIdsNameTaken);
@@ -728,7 +728,7 @@ BOOL ReorderLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UINT operatio
         std::swap(pLibrary->Order[position], pLibrary->Order[position + 1]);
         return TRUE;
     case kLibraryRemove: {
-        LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+        LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry == nullptr)
             return FALSE;
         if (pEntry->Kind == kEntryPreset) {
@@ -749,7 +749,7 @@ BOOL RenameLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR pszNam
 {
     if (pLibrary == nullptr || pszName == nullptr || pszName[0] == u'\0')
         return FALSE;
-    LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
     if (pEntry == nullptr)
         return FALSE;
     if (lstrcmpW(pEntry->Name, pszName) == 0)
@@ -798,7 +798,7 @@ BOOL SetLibraryEntryComment(LIBRARY_CONTEXT* pLibrary, UINT position, LPCWSTR ps
 {
     if (pLibrary == nullptr)
         return FALSE;
-    LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
     if (pEntry == nullptr)
         return FALSE;
     const LPCWSTR comment = pszComment != nullptr ? pszComment : u"";
@@ -814,7 +814,7 @@ BOOL ApplyLibraryEntry(LIBRARY_CONTEXT* pLibrary, UINT position, UI_STATE* pShee
 {
     if (pLibrary == nullptr || pSheet == nullptr || pOptions == nullptr)
         return FALSE;
-    const LIBRARY_ENTRY* pEntry = EntryAt(pLibrary, position);
+    const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
     if (pEntry == nullptr || pEntry->pSettings == nullptr)
         return FALSE;
     DWORD mask = 0;
@@ -921,7 +921,7 @@ BOOL IsTargetLocked(LIBRARY_CONTEXT* pLibrary, LPCWSTR pszFolder, LPCWSTR pszNam
         return FALSE;
     const int position = FindEntryOfFile(pLibrary, pszFolder, pszName, pszExtension);
     const int held = FindHeldEntryOfFile(pLibrary, pszFolder, pszName, pszExtension);
-    return (position >= 0 && IsPresetKind(EntryAt(pLibrary, static_cast<UINT>(position))->Kind)) ||
+    return (position >= 0 && IsPresetKind(LibraryEntryAt(pLibrary, static_cast<UINT>(position))->Kind)) ||
                    (held >= 0 && IsPresetKind(pLibrary->Held[held].Kind))
                ? TRUE
                : FALSE;

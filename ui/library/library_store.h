@@ -127,6 +127,9 @@ BOOL SettingsLibraryClose(LIBRARY_CONTEXT* pLibrary);
 // entry of its file), and the user is told what was lost (the save, the file added, or the other changes) and
 // why (memory, the registry, the file); FALSE.
 BOOL CommitLibraryIndex(LIBRARY_CONTEXT* pLibrary);
+// The entry shown at the display position; null for a position past the count, a slot outside the library or a
+// slot without its entry.
+LIBRARY_ENTRY* LibraryEntryAt(const LIBRARY_CONTEXT* pLibrary, UINT position);
 // Whether the listed and the held-back entries together fill the library: nothing more can be saved or
 // registered. TRUE for null.
 BOOL IsLibraryFull(const LIBRARY_CONTEXT* pLibrary);

@@ -354,7 +354,7 @@ int CheckRegisteredFile(HWND hDlg, LPCWSTR pszPath, WORD nameOffset, WORD extens
     const LIBRARY_DIALOG_RECORD* pRecord = GetLibraryDialogRecord(hDlg);
     const LIBRARY_CONTEXT* pLibrary = pRecord != nullptr ? pRecord->pLibrary : nullptr;
     for (DWORD position = 0; pLibrary != nullptr && position < pLibrary->Count; ++position) {
-        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         if (pEntry != nullptr && lstrcmpiW(pEntry->Name, name) == 0) {
             ShowLibraryWarning(hDlg, kIdOrganizeName, kIdsOrganizeCaption, kIdsRegisterNameInLibrary);
             return kRegisterRefused;

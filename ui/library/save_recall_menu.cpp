@@ -70,7 +70,7 @@ void AppendMenuItems(HMENU hMenu, const LIBRARY_CONTEXT* pLibrary, LPWSTR pszCou
     CopyTextCut(pszCountLine, kCountLineChars, line);
     AppendOwnerDrawn(hMenu, MF_DISABLED, kIdMenuCount, pszCountLine);
     for (UINT position = 0; position < count; ++position) {
-        const LIBRARY_ENTRY* pEntry = pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries];
+        const LIBRARY_ENTRY* pEntry = LibraryEntryAt(pLibrary, position);
         const bool preset = pEntry != nullptr && pEntry->Kind == kEntryPreset;
         AppendOwnerDrawn(hMenu, 0, (preset ? kIdMenuFirstPreset : kIdMenuFirstUserEntry) + position,
                          pEntry != nullptr ? pEntry->Name : u"");
@@ -210,7 +210,7 @@ BOOL RecallStoredSetting(HWND hPage, UI_STATE* pState, WORD wId)
     const LIBRARY_ENTRY* pEntry = nullptr;
     if (pOptions != nullptr && !IsShiftedByHeldEntry(pLibrary, position)) {
         listed = position < pLibrary->Count;
-        pEntry = listed ? pLibrary->Entries[pLibrary->Order[position] % kLibraryMaxEntries] : nullptr;
+        pEntry = LibraryEntryAt(pLibrary, position);
         ReadRecallOptions(pOptions, pState);
         recalled = listed && ApplyLibraryEntry(pLibrary, position, pState, pOptions);
     }
